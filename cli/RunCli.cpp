@@ -1,0 +1,56 @@
+#include "cli/Commands.h"
+
+#include <iostream>
+
+namespace quarvex::cli {
+namespace {
+
+void PrintHelp(std::ostream& out)
+{
+    out << "quarvex-cli " << QUARVEX_VERSION << " - batch tool of the Quarvex preprocessor\n\n"
+        << "Usage: quarvex-cli COMMAND [ARGUMENTS]\n\nCommands:\n";
+    for (const Command& c : AllCommands())
+        out << "  " << c.name << ' ' << c.usage << "\n      " << c.summary << '\n';
+    out << "  --help\n      this text\n  --version\n      the version number\n";
+}
+
+const Command* FindCommand(const std::vector<std::string>& arguments, std::size_t& consumed)
+{
+    for (const Command& c : AllCommands()) {
+        const std::string name = c.name;
+        if (!arguments.empty() && arguments[0] == name) {
+            consumed = 1;
+            return &c;
+        }
+        if (arguments.size() >= 2 && arguments[0] + ' ' + arguments[1] == name) {
+            consumed = 2;
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h") {
+        PrintHelp(arguments.empty() ? err : out);
+        return arguments.empty() ? 2 : 0;
+    }
+    if (arguments[0] == "--version") {
+        out << "quarvex-cli " << QUARVEX_VERSION << '\n';
+        return 0;
+    }
+    std::size_t consumed = 0;
+    const Command* command = FindCommand(arguments, consumed);
+    if (!command) {
+        err << "quarvex-cli: unknown command '" << arguments[0] << "' (see quarvex-cli --help)\n";
+        return 2;
+    }
+    const std::vector<std::string> rest(arguments.begin() + static_cast<long>(consumed), arguments.end());
+    CommandIo io{rest, in, out, err};
+    return command->run(io);
+}
+
+}  // namespace quarvex::cli

@@ -1,0 +1,132 @@
+#include "core/io/SeamCodeStore.h"
+
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace quarvex {
+
+namespace {
+
+bool IsForbiddenInFileName(unsigned char c)
+{
+    return c < 0x20 || c == 0x7f || std::strchr("/\\<>:\"|?*", c) != nullptr;
+}
+
+constexpr std::size_t kStdioBuffer = 1 << 20;
+
+}  // namespace
+
+std::string SafeFileNamePart(const std::string& title)
+{
+    std::string out;
+    out.reserve(title.size());
+    for (std::size_t i = 0; i < title.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(title[i]);
+        if (c == '.' && i + 1 < title.size() && title[i + 1] == '.') {
+            out += '_';
+            ++i;  // the two dots become one '_'
+            continue;
+        }
+        out += IsForbiddenInFileName(c) ? '_' : static_cast<char>(c);
+    }
+    if (!out.empty() && out.front() == '.')
+        out.front() = '_';
+    return out;
+}
+
+std::string SeamCodeFileName(const std::string& folder, const std::string& title, int step)
+{
+    return folder + SafeFileNamePart(title) + "STEP" + std::to_string(step) + ".CHR";
+}
+
+std::string SeamCodeFileName(const ModelRecord& model, int step)
+{
+    return SeamCodeFileName(model.projectFolder, model.projectTitle, step);
+}
+
+std::optional<CharCube> TryCreateStepCube(const ModelRecord& model)
+{
+    return CharCube::TryCreate(1, model.seamCount, 1, model.gridColumns, 1, model.gridRows);
+}
+
+bool WriteStepCodes(std::FILE* file, const ModelRecord& model, const CharCube& cube)
+{
+    const std::size_t columns = static_cast<std::size_t>(std::max(model.gridColumns, 0));
+    for (int seam = 1; seam <= model.seamCount; ++seam) {
+        const CharMatrix& grid = cube[seam];
+        for (int row = model.gridRows; row >= 1; --row) {
+            if (columns > 0 && std::fwrite(grid.strip(row), 1, columns, file) != columns)
+                return false;
+            if (std::fputc('\n', file) == EOF)
+                return false;
+        }
+    }
+    return true;
+}
+
+StepReadResult ReadStepCodes(std::FILE* file, const ModelRecord& model, CharCube& cube)
+{
+    for (int seam = 1; seam <= model.seamCount; ++seam) {
+        CharMatrix& grid = cube[seam];
+        for (int row = model.gridRows; row >= 1; --row) {
+            char* line = grid.strip(row);
+            for (int column = 1; column <= model.gridColumns; ++column) {
+                int c = getc_unlocked(file);
+                while (c != EOF && std::isspace(c))
+                    c = getc_unlocked(file);
+                if (c == EOF)
+                    return {false, seam, column, row};
+                line[column - 1] = static_cast<char>(c);
+            }
+        }
+    }
+    return {};
+}
+
+FilePtr OpenBuffered(const std::string& path, const char* mode)
+{
+    FilePtr file(std::fopen(path.c_str(), mode));
+    if (file)
+        std::setvbuf(file.get(), nullptr, _IOFBF, kStdioBuffer);
+    return file;
+}
+
+bool WriteStepFile(const std::string& path, const ModelRecord& model, const CharCube& cube)
+{
+    FilePtr file = OpenBuffered(path, "wb");
+    if (!file)
+        return false;
+    const bool written = WriteStepCodes(file.get(), model, cube);
+    return std::fclose(file.release()) == 0 && written;
+}
+
+std::optional<StepReadResult> ReadStepFile(const std::string& path, const ModelRecord& model, CharCube& cube)
+{
+    FilePtr file = OpenBuffered(path, "rb");
+    if (!file)
+        return std::nullopt;
+    return ReadStepCodes(file.get(), model, cube);
+}
+
+void CopyStepFiles(const ModelRecord& model, const std::string& oldFolder, const std::string& newFolder)
+{
+    namespace fs = std::filesystem;
+    for (int step = 1; step <= model.stepCount; ++step) {
+        std::error_code ec;
+        fs::copy_file(SeamCodeFileName(oldFolder, model.projectTitle, step),
+                      SeamCodeFileName(newFolder, model.projectTitle, step),
+                      fs::copy_options::overwrite_existing, ec);
+    }
+}
+
+void DeleteStepFiles(const ModelRecord& model)
+{
+    for (int step = 1; step <= model.stepCount; ++step) {
+        std::error_code ec;
+        std::filesystem::remove(SeamCodeFileName(model, step), ec);
+    }
+}
+
+}  // namespace quarvex

@@ -1,0 +1,63 @@
+#pragma once
+// The seam-code store: the code grids of every seam of one mining step live
+// in one text file per step in the project folder, named from the project
+// title and the step number. For each seam, rows gridRows down to 1, one line
+// of gridColumns code characters each; no header.
+
+#include "core/model/IndexRangeArrays.h"
+#include "core/model/ModelRecord.h"
+
+#include <cstdio>
+#include <string>
+
+namespace quarvex {
+
+// The title as it may stand in a file name: path separators, "..", control
+// characters, characters that no file system accepts and a leading dot are
+// replaced by '_', so a title read from a file can never name a file outside
+// the project folder or a hidden one. The title itself is not changed.
+std::string SafeFileNamePart(const std::string& title);
+
+// projectFolder + title + "STEP" + n + ".CHR".
+std::string SeamCodeFileName(const ModelRecord& model, int step);
+std::string SeamCodeFileName(const std::string& folder, const std::string& title, int step);
+
+// A step cube: [seam 1..seamCount][column 1..gridColumns][row 1..gridRows],
+// 'A' everywhere. Empty when the memory for it is not there.
+std::optional<CharCube> TryCreateStepCube(const ModelRecord& model);
+
+// Writes seams 1..seamCount of the cube in the file layout. False when a
+// write failed.
+bool WriteStepCodes(std::FILE* file, const ModelRecord& model, const CharCube& cube);
+
+struct StepReadResult {
+    bool complete = true;
+    // The first cell for which the file had no character left.
+    int seam = 0, column = 0, row = 0;
+};
+
+// Reads seams 1..seamCount into the cube, each cell taking the next
+// character that is not white space. Stops at the first missing character.
+StepReadResult ReadStepCodes(std::FILE* file, const ModelRecord& model, CharCube& cube);
+
+// Whole-file helpers over the two above, with a large stdio buffer.
+bool WriteStepFile(const std::string& path, const ModelRecord& model, const CharCube& cube);
+// Empty optional when the file cannot be opened.
+std::optional<StepReadResult> ReadStepFile(const std::string& path, const ModelRecord& model, CharCube& cube);
+
+// Copies the files of steps 1..stepCount from oldFolder to newFolder under
+// the current title, overwriting; missing files are passed over.
+void CopyStepFiles(const ModelRecord& model, const std::string& oldFolder, const std::string& newFolder);
+
+// Deletes the files of steps 1..stepCount in the current folder under the
+// current title; missing files are passed over.
+void DeleteStepFiles(const ModelRecord& model);
+
+// RAII for stdio files, with a buffer large enough for whole grid rows.
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+FilePtr OpenBuffered(const std::string& path, const char* mode);
+
+}  // namespace quarvex

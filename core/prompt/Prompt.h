@@ -1,0 +1,33 @@
+#pragma once
+// The one channel through which Quarvex talks to its user: every message box
+// and every question of the program, core code included, goes through a
+// Prompt. The desktop program shows message boxes; the tests and the batch
+// tool use ScriptedPrompt, which records each text and answers from a script.
+
+#include <string>
+
+namespace quarvex {
+
+inline constexpr const char* kDefaultCaption = "Quarvex4.0.1";
+
+enum class PromptIcon { None, Information, Warning, Error, Question };
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class PromptAnswer { Ok, Cancel, Yes, No, Retry };
+
+class Prompt {
+public:
+    virtual ~Prompt() = default;
+
+    // A message with an OK button.
+    virtual void inform(const std::string& text, const std::string& caption = kDefaultCaption,
+                        PromptIcon icon = PromptIcon::None) = 0;
+
+    // A question; returns the button the user chose.
+    virtual PromptAnswer ask(const std::string& text, const std::string& caption = kDefaultCaption,
+                             PromptButtons buttons = PromptButtons::YesNo,
+                             PromptIcon icon = PromptIcon::Question) = 0;
+};
+
+const char* AnswerName(PromptAnswer answer);
+
+}  // namespace quarvex

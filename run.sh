@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Quarvex (Release) into build/ and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVEX_BUILD_TESTS=OFF
+cmake --build build --target quarvex quarvex-cli
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "Quarvex needs a graphical display: no DISPLAY or WAYLAND_DISPLAY is set (try xvfb-run ./run.sh)." >&2
+  exit 1
+fi
+exec build/gui/quarvex "$@"

@@ -1,0 +1,13 @@
+// Entry point of the GUI test programs: one QApplication for the whole run,
+// on whatever platform QT_QPA_PLATFORM names (offscreen under ctest).
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName("QuarvexTests");
+    QApplication::setApplicationName("Quarvex4.0 Application Tests");
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
