@@ -27,6 +27,10 @@ inline std::vector<std::string> RowsOf(const CharMatrix& plane)
     return rows;
 }
 
+// Grid rectangles by first and last row, then first and last column.
+inline GridRect Rect(int r1, int r2, int c1, int c2) { return {r1, r2, c1, c2}; }
+inline GridRect Cell(int r, int c) { return {r, r, c, c}; }
+
 // A model whose materials 1..coal are coal (type 1, first parameter 1).
 inline ModelRecord CoalModel(int coal, int materialCount)
 {
