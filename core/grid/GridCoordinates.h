@@ -8,6 +8,8 @@
 #include "core/model/IndexRangeArrays.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstring>
 
 namespace quarvex {
 
@@ -67,6 +69,13 @@ inline char* GridRowCodes(CharMatrix& plane, int gridRow)
 inline const char* GridRowCodes(const CharMatrix& plane, int gridRow)
 {
     return plane.strip(ModelRowOf(plane.chi(), gridRow));
+}
+
+// Copies every code of one seam plane into another of the same size.
+inline void CopyPlane(const CharMatrix& from, CharMatrix& to)
+{
+    assert(from.size() == to.size());
+    std::memcpy(to.data(), from.data(), from.size());
 }
 
 }  // namespace quarvex

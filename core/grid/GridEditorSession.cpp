@@ -3,12 +3,10 @@
 #include "core/grid/GridEditorSession.h"
 
 #include "core/grid/EditorStepFiles.h"
-#include "core/grid/GridTextImport.h"
 #include "core/grid/MessageText.h"
 #include "core/io/SeamCodeStore.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 namespace quarvex {
@@ -20,8 +18,6 @@ bool AskToSave(Prompt& prompt, const std::string& question)
     return prompt.ask(question, kPreprocessorCaption, PromptButtons::YesNo, PromptIcon::Question) ==
            PromptAnswer::Yes;
 }
-
-void CopyPlane(const CharMatrix& from, CharMatrix& to) { std::memcpy(to.data(), from.data(), from.size()); }
 
 }  // namespace
 

@@ -7,15 +7,7 @@
 #include "core/grid/MessageText.h"
 #include "core/io/SeamCodeStore.h"
 
-#include <cstring>
-
 namespace quarvex {
-
-namespace {
-
-void CopyCodes(const CharMatrix& from, CharMatrix& to) { std::memcpy(to.data(), from.data(), from.size()); }
-
-}  // namespace
 
 bool GridEditorSession::loadFrom(int seam, int step)
 {
@@ -29,7 +21,7 @@ bool GridEditorSession::loadFrom(int seam, int step)
         prompt_.inform("Failed to load the corresponding file. - GE3a\n");
         return false;
     }
-    CopyCodes((*scratch)[seam], stored_[seam_]);
+    CopyPlane((*scratch)[seam], stored_[seam_]);
     loadSeam();
     modified_ = true;
     return true;
@@ -51,10 +43,10 @@ bool GridEditorSession::saveAs(int seam, int step)
     // The grid as shown goes to the target seam, also when its changes were
     // not saved; the other seams go as last saved.
     CharMatrix shown = cmatrix(1, gridColumns(), 1, gridRows());
-    CopyCodes(plane(), shown);
+    CopyPlane(plane(), shown);
     readStep();
-    CopyCodes(shown, stored_[seam]);
-    CopyCodes(shown, working_[seam]);
+    CopyPlane(shown, stored_[seam]);
+    CopyPlane(shown, working_[seam]);
     const StepWriteMessages messages{"Could Not Open Temporary File for Seam Codes- GE2a",
                                      "Error writing the fine mesh codes - GE2b\n"};
     if (!WriteStepFileReporting(SeamCodeFileName(model_, step), model_, working_, prompt_, messages))
@@ -72,7 +64,7 @@ bool GridEditorSession::loadTextFile(const std::string& path)
     auto imported = ImportGridTextFile(path, seam_, gridRows(), gridColumns(), prompt_);
     if (!imported)
         return false;
-    CopyCodes(*imported, stored_[seam_]);
+    CopyPlane(*imported, stored_[seam_]);
     loadSeam();
     // Save Grid clears this; should it fail, the import is still unsaved
     // and closing the editor must ask about it.
