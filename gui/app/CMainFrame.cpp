@@ -83,8 +83,6 @@ void CMainFrame::buildMenus()
         }
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateCommandStates);
     }
-    for (int n = 0; n < kRecentFileEntries; ++n)
-        setHandler(kRecentFileFirst + n, {});
     actions_[kViewToolbar]->setCheckable(true);
     actions_[kViewStatusBar]->setCheckable(true);
 }

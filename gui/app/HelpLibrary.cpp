@@ -20,7 +20,7 @@ QString ReadText(const QString& path)
 QStringList KeywordsOf(const QString& html)
 {
     static const QRegularExpression meta(
-        QStringLiteral(R"(<meta\s+name="keywords"\s+content="([^"]*)")"),
+        QString::fromLatin1(R"re(<meta\s+name="keywords"\s+content="([^"]*)")re"),
         QRegularExpression::CaseInsensitiveOption);
     const auto match = meta.match(html);
     QStringList keywords;
