@@ -47,13 +47,18 @@ QString WidestNumber(int number) { return QString(QString::number(number).size()
 
 void CodeGridView::rebuildGlyphs()
 {
-    // All glyphs share one box (the union of their ink) and one baseline, so
-    // every code sits at the same height; each is centred across the box.
+    // All glyphs share one box and one baseline, so every code sits at the
+    // same height; each is centred across the box. The box holds the ink of
+    // the characters that name materials (and the digits): a rarer
+    // character with taller ink is cut to it rather than keeping the codes
+    // from showing in smaller cells.
     const QFontMetrics metrics(gridFont_);
     QRect box;
-    for (int value = 33; value < 256; ++value)
-        if (value < 127 || value > 160)
-            box = box.united(metrics.tightBoundingRect(QString(QChar(value))));
+    for (char c = 'A'; c <= 'Z'; ++c)
+        box = box.united(metrics.tightBoundingRect(QString(QChar(c))))
+                  .united(metrics.tightBoundingRect(QString(QChar(c - 'A' + 'a'))));
+    for (char c = '0'; c <= '9'; ++c)
+        box = box.united(metrics.tightBoundingRect(QString(QChar(c))));
     glyphSize_ = box.size();
     const qreal ratio = devicePixelRatioF();
     for (int value = 0; value < 256; ++value) {

@@ -69,10 +69,8 @@ void CNewEditGridsDlg::buildWindow()
     buildMenus(menuBar);
 
     auto* band = new QHBoxLayout;
-    band->addWidget(buildStatusGroup());
-    band->addWidget(buildSelectionGroup());
-    band->addWidget(buildActionGroup());
-    band->addWidget(buildSeamStepGroup());
+    for (QWidget* group : {buildStatusGroup(), buildSelectionGroup(), buildActionGroup(), buildSeamStepGroup()})
+        band->addWidget(group, 0, Qt::AlignTop);
     band->addStretch(1);
     layout->addLayout(band);
 

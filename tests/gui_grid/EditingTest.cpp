@@ -105,12 +105,31 @@ TEST_F(GridEditing, PasteReadsTextFromElsewhereAndOnlyWhileEditingIsAllowed)
     EXPECT_EQ(Shown(), (Rows{"AABC", "AADE", "AAAA"}));
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Shown(), (Rows{"AAAA", "AAAA", "AAAA"}));
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), (Rows{"AABC", "AADE", "AAAA"}));
+    Key(Qt::Key_Z, Qt::ControlModifier);
 
     Trigger("editingAction");
     EXPECT_FALSE(Action("editingAction")->isChecked());
     Select(1, 1, 1, 1);
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Shown(), (Rows{"AAAA", "AAAA", "AAAA"}));
+}
+
+TEST_F(GridEditing, CutAndTheSelectAllItemsChangeNoCell)
+{
+    Open(ModelWithStep1("ABCD\nAAAA\nAAAA\n" "AAAA\nAAAA\nAAAA\n"));
+    QApplication::clipboard()->setText("kept");
+    Select(1, 1, 1, 2);
+    Key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(Action("pasteAction")->isEnabled());
+    EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+    Trigger("contextCutAction");
+    Trigger("selectAllAction");
+    Trigger("contextSelectAllAction");
+    EXPECT_EQ(Grid().selection(), (GridRect{1, 1, 1, 2}));
+    EXPECT_EQ(Shown()[0], "ABCD");
+    EXPECT_EQ(FieldText("modifiedField"), "No");
 }
 
 TEST_F(GridEditing, CtrlKeysWorkFromAnEditFieldToo)
