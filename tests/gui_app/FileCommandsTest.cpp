@@ -37,7 +37,6 @@ FormCommandTable StandIns(std::vector<int>& opened)
                 opened.push_back(id);
                 return std::make_unique<StandInForm>(c.prompt, c.parent, id);
             },
-            .copyIn = {},
             .copyBack = [](const StandInForm& f, int, ModelRecord& m) {
                 if (f.id == kEditGrids)
                     m.gridDefined = 1;
