@@ -5,9 +5,17 @@ namespace quarvex::cli {
 // Each command is declared next to its table entry; its body lives in the
 // file named after it.
 
+int RunLamination(CommandIo&);
+int RunCalibration(CommandIo&);
+
 const std::vector<Command>& AllCommands()
 {
     static const std::vector<Command> commands = {
+        {"calc lamination", "< input.json", "lamination thickness from the abutment extent (thickness wizard)",
+         RunLamination},
+        {"calc calibration", "< input.json",
+         "subsidence factors, offsets, lamination thickness and final gob modulus (calibration wizard)",
+         RunCalibration},
     };
     return commands;
 }
