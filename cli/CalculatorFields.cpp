@@ -28,8 +28,7 @@ std::optional<int> ChoiceField(CommandIo& io, const nlohmann::json& input, const
         if (value == std::floor(value) && value >= first && value <= last)
             return static_cast<int>(value);
     }
-    io.err << "quarvex-cli: the input needs a whole number \"" << name << "\" from " << first << " to " << last
-           << "\n";
+    io.err << "quarvex-cli: the input needs a whole number \"" << name << "\" from " << first << " to " << last << "\n";
     return std::nullopt;
 }
 

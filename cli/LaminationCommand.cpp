@@ -51,12 +51,13 @@ int RunLamination(CommandIo& io)
     form.calculateThickness();
 
     const AbutmentWizardValues& out = form.values();
-    return PrintJson(io, {{"suggestedExtent", out.suggestedExtent},
-                          {"suggestedLoadShare", out.suggestedLoadShare},
-                          {"calculatedYieldZone", out.calculatedYieldZone},
-                          {"laminationThickness", out.laminationThickness},
-                          {"passes", form.thicknessPasses()},
-                          {"messages", MessagesJson(prompt)}});
+    return PrintJson(io,
+                     {{"suggestedExtent", out.suggestedExtent},
+                      {"suggestedLoadShare", out.suggestedLoadShare},
+                      {"calculatedYieldZone", out.calculatedYieldZone},
+                      {"laminationThickness", out.laminationThickness},
+                      {"passes", form.thicknessPasses()},
+                      {"messages", MessagesJson(prompt)}});
 }
 
 }  // namespace quarvex::cli

@@ -11,26 +11,44 @@ using Values = CalibrationWizardValues;
 
 // The value behind each field, in the order of CalibrationField.
 constexpr std::array<double Values::*, kCalibrationFieldCount> kFieldValues = {
-    &Values::depth,           &Values::stressGradient,     &Values::poissonsRatio,
-    &Values::overburdenStress, &Values::panelWidth,        &Values::panelLength,
-    &Values::hardRockPercent, &Values::subsidenceFactor,   &Values::laminationThickness,
-    &Values::initialGobModulus, &Values::gobStressLimit,   &Values::gobHeightFactor,
-    &Values::finalGobModulus, &Values::subsidexOffset,     &Values::offsetPercent,
-    &Values::velnarOffset,    &Values::measuredSubsidenceFactor, &Values::measuredDrawAngle,
+    &Values::depth,
+    &Values::stressGradient,
+    &Values::poissonsRatio,
+    &Values::overburdenStress,
+    &Values::panelWidth,
+    &Values::panelLength,
+    &Values::hardRockPercent,
+    &Values::subsidenceFactor,
+    &Values::laminationThickness,
+    &Values::initialGobModulus,
+    &Values::gobStressLimit,
+    &Values::gobHeightFactor,
+    &Values::finalGobModulus,
+    &Values::subsidexOffset,
+    &Values::offsetPercent,
+    &Values::velnarOffset,
+    &Values::measuredSubsidenceFactor,
+    &Values::measuredDrawAngle,
 };
 
 // Inputs taken from the rock mass and seam, and every computed output.
 constexpr CalibrationField kOutputFields[] = {
-    CalibrationField::Depth,          CalibrationField::StressGradient,      CalibrationField::PoissonsRatio,
-    CalibrationField::OverburdenStress, CalibrationField::SubsidenceFactor, CalibrationField::LaminationThickness,
-    CalibrationField::FinalGobModulus, CalibrationField::SubsidexOffset,     CalibrationField::OffsetPercent,
+    CalibrationField::Depth,
+    CalibrationField::StressGradient,
+    CalibrationField::PoissonsRatio,
+    CalibrationField::OverburdenStress,
+    CalibrationField::SubsidenceFactor,
+    CalibrationField::LaminationThickness,
+    CalibrationField::FinalGobModulus,
+    CalibrationField::SubsidexOffset,
+    CalibrationField::OffsetPercent,
     CalibrationField::VelnarOffset,
 };
 
 }  // namespace
 
-CalibrationForm::CalibrationForm(const CalibrationWizardValues& values, Prompt& prompt)
-    : values_(values), prompt_(prompt)
+CalibrationForm::CalibrationForm(const CalibrationWizardValues& values, Prompt& prompt) :
+    values_(values), prompt_(prompt)
 {
     for (CalibrationField id : kOutputFields)
         fields_[Index(id)].enabled = false;

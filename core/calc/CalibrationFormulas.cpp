@@ -99,8 +99,8 @@ double SubsidenceFactorFromGeometry(double depth, double panelWidth, double pane
 double SubsidenceFactorFromMeasured(double measuredFactor, double depth, double panelWidth, double panelLength,
                                     int unitSystem)
 {
-    const double g = WidthLengthFactor(ToFeet(depth, unitSystem), ToFeet(panelWidth, unitSystem),
-                                       ToFeet(panelLength, unitSystem));
+    const double g =
+        WidthLengthFactor(ToFeet(depth, unitSystem), ToFeet(panelWidth, unitSystem), ToFeet(panelLength, unitSystem));
     return FiniteOrZero(measuredFactor * g);
 }
 
@@ -130,8 +130,8 @@ double CalibratedLaminationThickness(const CalibrationThicknessInputs& in)
     case CalibrationMethod::MeasuredData: {
         // Angle of draw of a laminated plate: tan² β = 2π t / (H √(3 (1 − ν²))).
         const double tanDraw = std::tan(in.drawAngle * kPi / 180.0);
-        const double thickness = tanDraw * tanDraw * h * std::sqrt(3.0 * (1.0 - in.poissonsRatio * in.poissonsRatio)) /
-                                 (2.0 * kPi);
+        const double thickness =
+            tanDraw * tanDraw * h * std::sqrt(3.0 * (1.0 - in.poissonsRatio * in.poissonsRatio)) / (2.0 * kPi);
         return FiniteOrZero(FeetToDisplay(thickness, in.unitSystem));
     }
     default: return 0;

@@ -7,8 +7,8 @@ namespace quarvex {
 CalibrationWizardLabels CalibrationWizardLabelsFor(int u)
 {
     CalibrationWizardLabels l;
-    l.depth = UnitText(u, "Overburden Depth (in)", "Overburden Depth (ft)", "Overburden Depth (m)",
-                       "Overburden Depth (m)");
+    l.depth =
+        UnitText(u, "Overburden Depth (in)", "Overburden Depth (ft)", "Overburden Depth (m)", "Overburden Depth (m)");
     l.stressGradient = UnitText(u, "Vertical Stress Gradient (psi/in)", "Vertical Stress Gradient (psi/ft)",
                                 "Vertical Stress Gradient (Pa/m)", "Vertical Stress Gradient (MPa/m)");
     l.overburdenStress = UnitText(u, "Overburden Stress (psi)", "Overburden Stress (psi)", "Overburden Stress (Pa)",

@@ -36,12 +36,12 @@ double SmoothStress(const GobCalibrationPsi& g, double finalModulus)
 
 class ScanSearch {
 public:
-    explicit ScanSearch(const GobCalibrationPsi& gob)
-        : gob_(gob),
-          rising_(gob.initialModulus / gob.stressLimit > 0),
-          tolerance_(kRelativeTolerance * std::max(1.0, std::fabs(gob.overburdenStress))),
-          low_(gob.overburdenStress - kGobScanBandPsi - tolerance_),
-          high_(gob.overburdenStress + kGobScanBandPsi + tolerance_)
+    explicit ScanSearch(const GobCalibrationPsi& gob) :
+        gob_(gob),
+        rising_(gob.initialModulus / gob.stressLimit > 0),
+        tolerance_(kRelativeTolerance * std::max(1.0, std::fabs(gob.overburdenStress))),
+        low_(gob.overburdenStress - kGobScanBandPsi - tolerance_),
+        high_(gob.overburdenStress + kGobScanBandPsi + tolerance_)
     {
     }
 
@@ -135,8 +135,8 @@ std::optional<std::int64_t> FirstFittingGobScanPoint(const GobCalibrationPsi& go
 {
     // With any of these not finite no residual of the scan is a finite
     // number within the band.
-    if (!std::isfinite(gob.overburdenStress) || !std::isfinite(gob.initialModulus) ||
-        !std::isfinite(gob.stressLimit) || std::isnan(gob.strain))
+    if (!std::isfinite(gob.overburdenStress) || !std::isfinite(gob.initialModulus) || !std::isfinite(gob.stressLimit) ||
+        std::isnan(gob.strain))
         return std::nullopt;
     const ScanSearch search(gob);
     const PointRange near = PointsNearInitialModulus(gob);

@@ -12,18 +12,18 @@ using Values = AbutmentWizardValues;
 
 // The value behind each field, in the order of AbutmentField.
 constexpr std::array<double Values::*, kAbutmentFieldCount> kFieldValues = {
-    &Values::rockModulus,        &Values::poissonsRatio,       &Values::stressGradient,
-    &Values::seamModulus,        &Values::seamThickness,       &Values::seamDepth,
-    &Values::gobWidth,           &Values::coalStrength,        &Values::suggestedExtent,
-    &Values::loadExtent,         &Values::loadPortion,         &Values::suggestedLoadShare,
-    &Values::loadShare,          &Values::trialThickness,      &Values::calculatedYieldZone,
-    &Values::yieldZoneWidth,     &Values::laminationThickness,
+    &Values::rockModulus,    &Values::poissonsRatio,       &Values::stressGradient,
+    &Values::seamModulus,    &Values::seamThickness,       &Values::seamDepth,
+    &Values::gobWidth,       &Values::coalStrength,        &Values::suggestedExtent,
+    &Values::loadExtent,     &Values::loadPortion,         &Values::suggestedLoadShare,
+    &Values::loadShare,      &Values::trialThickness,      &Values::calculatedYieldZone,
+    &Values::yieldZoneWidth, &Values::laminationThickness,
 };
 
 // Fields that only show what the wizard was given or has computed.
 constexpr AbutmentField kDisabledFields[] = {
-    AbutmentField::RockModulus,     AbutmentField::PoissonsRatio,      AbutmentField::StressGradient,
-    AbutmentField::SuggestedExtent, AbutmentField::LoadPortion,        AbutmentField::SuggestedLoadShare,
+    AbutmentField::RockModulus,         AbutmentField::PoissonsRatio, AbutmentField::StressGradient,
+    AbutmentField::SuggestedExtent,     AbutmentField::LoadPortion,   AbutmentField::SuggestedLoadShare,
     AbutmentField::CalculatedYieldZone,
 };
 
@@ -31,8 +31,8 @@ std::string ResetText() { return FormatNumber("%.12lg", 1.0); }
 
 }  // namespace
 
-LaminationThicknessForm::LaminationThicknessForm(const AbutmentWizardValues& values, Prompt& prompt)
-    : values_(values), prompt_(prompt)
+LaminationThicknessForm::LaminationThicknessForm(const AbutmentWizardValues& values, Prompt& prompt) :
+    values_(values), prompt_(prompt)
 {
     for (AbutmentField id : kDisabledFields)
         fields_[Index(id)].enabled = false;
@@ -160,8 +160,8 @@ void LaminationThicknessForm::checkCalculatedYieldZone()
 
 void LaminationThicknessForm::showSuggestedLoadShare()
 {
-    const double share = SuggestedLoadShare(number(AbutmentField::SeamDepth), number(AbutmentField::GobWidth),
-                                            values_.abutmentAngle);
+    const double share =
+        SuggestedLoadShare(number(AbutmentField::SeamDepth), number(AbutmentField::GobWidth), values_.abutmentAngle);
     show(AbutmentField::SuggestedLoadShare, FullText(share));
 }
 

@@ -26,10 +26,10 @@ CalcRun RunCalc(const char* calculator, const nlohmann::json& input)
 // A 6 ft seam at 1000 ft under a 600 ft gob, in feet and psi.
 nlohmann::json Seam()
 {
-    return {{"unitSystem", 1},      {"rockModulus", 3e6},      {"poissonsRatio", 0.25},     {"stressGradient", 1.1},
-            {"seamModulus", 3e5},   {"seamThickness", 6},      {"seamDepth", 1000},         {"gobWidth", 600},
-            {"coalStrength", 900},  {"abutmentExtent", 150},   {"useSuggestedExtent", true}, {"loadShare", 0.5},
-            {"trialThickness", 50}, {"yieldZoneWidth", 20},    {"automatic", true},         {"abutmentAngle", 21}};
+    return {{"unitSystem", 1},      {"rockModulus", 3e6},    {"poissonsRatio", 0.25},      {"stressGradient", 1.1},
+            {"seamModulus", 3e5},   {"seamThickness", 6},    {"seamDepth", 1000},          {"gobWidth", 600},
+            {"coalStrength", 900},  {"abutmentExtent", 150}, {"useSuggestedExtent", true}, {"loadShare", 0.5},
+            {"trialThickness", 50}, {"yieldZoneWidth", 20},  {"automatic", true},          {"abutmentAngle", 21}};
 }
 
 std::vector<std::string> Texts(const nlohmann::json& messages)
@@ -50,8 +50,9 @@ TEST(LaminationCommand, AutomaticIterationWithTheCalculatedYieldZone)
     EXPECT_NEAR(run.out["calculatedYieldZone"].get<double>(), 11.0874103918, 1e-7);
     EXPECT_NEAR(run.out["laminationThickness"].get<double>(), 455.842385965, 1e-6);
     EXPECT_EQ(run.out["passes"], 11);
-    EXPECT_EQ(Texts(run.out["messages"]),
-              std::vector<std::string>{"This action will generate the yield zone calculation automatically --Continue?"});
+    EXPECT_EQ(
+        Texts(run.out["messages"]),
+        std::vector<std::string>{"This action will generate the yield zone calculation automatically --Continue?"});
 }
 
 TEST(LaminationCommand, OnePassWithTheTypedExtentAndYieldZone)
@@ -86,11 +87,20 @@ TEST(LaminationCommand, ZeroDepthIsRefusedAsInTheWizard)
 
 nlohmann::json Panel()
 {
-    return {{"unitSystem", 1},       {"method", 0},           {"depth", 1000},
-            {"stressGradient", 1.1}, {"poissonsRatio", 0.25}, {"panelWidth", 800},
-            {"panelLength", 2000},   {"hardRockPercent", 60}, {"measuredSubsidenceFactor", 0.5},
-            {"drawAngle", 30},       {"subsidenceFactor", 0.5}, {"initialGobModulus", 500},
-            {"gobStressLimit", 3000}, {"gobHeightFactor", 0.5 / 0.3}};
+    return {{"unitSystem", 1},
+            {"method", 0},
+            {"depth", 1000},
+            {"stressGradient", 1.1},
+            {"poissonsRatio", 0.25},
+            {"panelWidth", 800},
+            {"panelLength", 2000},
+            {"hardRockPercent", 60},
+            {"measuredSubsidenceFactor", 0.5},
+            {"drawAngle", 30},
+            {"subsidenceFactor", 0.5},
+            {"initialGobModulus", 500},
+            {"gobStressLimit", 3000},
+            {"gobHeightFactor", 0.5 / 0.3}};
 }
 
 TEST(CalibrationCommand, EveryResultOfThePanel)

@@ -79,11 +79,11 @@ TEST(WidthLengthFactor, CountsEachRatioOfOneOrMoreWithItsSquareRoot)
     };
     // rW = 1.2 H / W and rL = 1.2 H / Lp with H = 1000.
     const Case cases[] = {
-        {2000, 3000, 1},                  // both below 1
-        {1200, 1200, 1},                  // both exactly 1: √(1 × 1)
-        {2000, 1000, std::sqrt(1.2)},     // length only
-        {1000, 3000, std::sqrt(1.2)},     // width only
-        {600, 800, std::sqrt(2.0 * 1.5)}, // both
+        {2000, 3000, 1},  // both below 1
+        {1200, 1200, 1},  // both exactly 1: √(1 × 1)
+        {2000, 1000, std::sqrt(1.2)},  // length only
+        {1000, 3000, std::sqrt(1.2)},  // width only
+        {600, 800, std::sqrt(2.0 * 1.5)},  // both
     };
     for (const Case& c : cases)
         EXPECT_NEAR(WidthLengthFactor(1000, c.width, c.length), c.factor, 1e-12) << c.width << " " << c.length;

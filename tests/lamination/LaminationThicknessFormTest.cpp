@@ -81,7 +81,8 @@ TEST_F(LaminationThicknessFormTest, UntickingABoxShowsTheStoredValueForEditing)
         F field;
         const char* stored;
     };
-    for (const Case& c : {Case{C::UseSuggestedExtent, F::LoadExtent, "150"}, Case{C::UseCalculatedYieldZone, F::YieldZoneWidth, "20"}}) {
+    for (const Case& c : {Case{C::UseSuggestedExtent, F::LoadExtent, "150"},
+                          Case{C::UseCalculatedYieldZone, F::YieldZoneWidth, "20"}}) {
         form().click(c.box, false);
         EXPECT_FALSE(form().checked(c.box));
         EXPECT_EQ(text(c.field), c.stored);
@@ -150,7 +151,7 @@ TEST_F(LaminationThicknessFormTest, OneThicknessPassWithTheTypedYieldZone)
     form().calculateThickness();
     EXPECT_EQ(form().thicknessPasses(), 1);
     const double expected = 2 * 3e5 * std::sqrt(12 * 0.9375) / (3e6 * 72) *
-                            std::pow((std::sqrt(1000.0) * 5 - 20) * 12 / std::log(0.1), 2) / 12;
+        std::pow((std::sqrt(1000.0) * 5 - 20) * 12 / std::log(0.1), 2) / 12;
     EXPECT_NEAR(form().values().laminationThickness, expected, 1e-9);
     EXPECT_EQ(text(F::LaminationThickness), FullText(form().values().laminationThickness));
     EXPECT_EQ(text(F::TrialThickness), text(F::LaminationThickness));
@@ -200,8 +201,7 @@ TEST_F(LaminationThicknessFormTest, DecliningTheAutomaticCalculationUnticksItsBo
     openWith(FootPsiSeam());
     prompt_.script({PromptAnswer::No});
     form().calculateThickness();
-    EXPECT_EQ(prompt_.texts(),
-              (std::vector<std::string>{kAutomaticQuestion, kAutomaticDisabledMessage}));
+    EXPECT_EQ(prompt_.texts(), (std::vector<std::string>{kAutomaticQuestion, kAutomaticDisabledMessage}));
     EXPECT_EQ(form().thicknessPasses(), 0);
     EXPECT_FALSE(form().checked(C::UseCalculatedYieldZone));
     EXPECT_EQ(text(F::YieldZoneWidth), "20");
