@@ -6,11 +6,18 @@ namespace quarvex::cli {
 // file named after it.
 
 int RunYieldZones(CommandIo&);
+int RunLamination(CommandIo&);
+int RunCalibration(CommandIo&);
 
 const std::vector<Command>& AllCommands()
 {
     static const std::vector<Command> commands = {
         {"calc yield-zones", "< grid.json", "applies the yield zones of a material set to a code grid", RunYieldZones},
+        {"calc lamination", "< input.json", "lamination thickness from the abutment extent (thickness wizard)",
+         RunLamination},
+        {"calc calibration", "< input.json",
+         "subsidence factors, offsets, lamination thickness and final gob modulus (calibration wizard)",
+         RunCalibration},
     };
     return commands;
 }
