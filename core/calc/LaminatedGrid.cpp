@@ -63,11 +63,15 @@ LaminatedLayout LayOutRow(double seamDepth, double gobWidth, bool metric)
     layout.gobElements = static_cast<int>(whole) + (gobShare - whole >= 0.5 ? 1 : 0);
     layout.elementWidth = gobWidth / layout.gobElements;
     const double barrierShare = layout.barrierWidth / layout.elementWidth;
-    if (!(barrierShare >= 0 && barrierShare + layout.gobElements <= kLaminatedElements)) {
+    if (!(barrierShare >= 0 && barrierShare < kLaminatedElements + 1)) {
         layout.gobElements = 0;
         return layout;
     }
     layout.barrierElements = static_cast<int>(barrierShare);
+    if (layout.barrierElements + layout.gobElements > kLaminatedElements) {
+        layout.gobElements = 0;  // no room for the gob
+        return layout;
+    }
     layout.firstGobElement = layout.barrierElements + 1;
     layout.lastGobElement = layout.barrierElements + layout.gobElements;
     return layout;

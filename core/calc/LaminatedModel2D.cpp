@@ -76,8 +76,8 @@ void CVel3Vel2DDoc::SetUp()
     westBoundary = eastBoundary = 1;
     coalPoissonsRatio = kLaminatedCoalPoissonsRatio;
     gobPoissonsRatio = kLaminatedGobPoissonsRatio;
-    overRelaxation = 1.65;
-    maxSweeps = 200000;
+    // The over-relaxation factor and the sweep limit keep their constructed
+    // values (1.65, 200000); a study may set others before the run.
     ConvertToInternalUnits();
     lambda = std::sqrt(laminationThickness * laminationThickness / ((1 - poissonsRatio * poissonsRatio) * 12));
 
