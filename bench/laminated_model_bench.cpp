@@ -52,21 +52,21 @@ void BM_SeamSolution(benchmark::State& state)
         state.SkipWithError("the typical panel did not lay out");
         return;
     }
-    long long updates = 0;
     double stress = 0;
     for (auto _ : state) {
         if (model.SolveTrialModulus(40574, stress) != quarvex::kSeamConverged) {
             state.SkipWithError("the seam solution failed");
             break;
         }
-        benchmark::DoNotOptimize(stress);
-        updates += static_cast<long long>(model.lastSeamSweeps) * model.elementCount;
+        benchmark::ClobberMemory();  // DoNotOptimize on a double miscompiles with this GCC
     }
     model.Finish(0);
+    // Every solution of the loop takes the same sweeps; shown as seconds
+    // (of CPU time) per element update, e.g. "2n" for 2 ns.
     state.counters["sweeps"] = model.lastSeamSweeps;
-    state.counters["ns_per_update"] =
-        benchmark::Counter(static_cast<double>(updates), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["ns_per_update"] = state.counters["ns_per_update"].value;
+    state.counters["per_update"] =
+        benchmark::Counter(static_cast<double>(model.lastSeamSweeps) * model.elementCount,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SeamSolution)->Unit(benchmark::kMillisecond);
 
@@ -81,7 +81,7 @@ void BM_WholeTypicalRun(benchmark::State& state)
         SetTypicalPanel(model);
         iterations = model.CalculateGobModulus();
         modulus = model.finalGobModulus;
-        benchmark::DoNotOptimize(modulus);
+        benchmark::ClobberMemory();  // DoNotOptimize on a double miscompiles with this GCC
     }
     if (iterations < 0)
         state.SkipWithError("the typical run failed");

@@ -47,48 +47,28 @@ const char* StressFaultText(StressFault fault)
     return "";
 }
 
-double MaterialStress(const LaminatedMaterial& m, double epsilon)
+PreparedLaw PrepareLaw(const LaminatedMaterial& m)
 {
+    PreparedLaw law{m.type, m.p1, m.p2, m.p3, m.p4};
     switch (m.type) {
-    case 1:  // linear elastic coal
-        return m.p1 * epsilon;
-    case 2:  // strain-softening coal: linear to the peak, down to the residual, then flat
-        if (epsilon < m.p2)
-            return m.p1 / m.p2 * epsilon;
-        if (epsilon < m.p4)
-            return (epsilon - m.p2) / (m.p4 - m.p2) * (m.p3 - m.p1) + m.p1;
-        return m.p3;
-    case 3:  // elastic-plastic coal
-        if (epsilon < m.p2)
-            return m.p1 / m.p2 * epsilon;
-        return (epsilon - m.p2) * m.p3 + m.p1;
-    case 4: {  // bi-linear hardening gob, strain over the compressible height
-        const double e = epsilon / m.p4;
-        if (e < m.p2)
-            return m.p1 / m.p2 * e;
-        return (e - m.p2) * m.p3 + m.p1;
-    }
-    case 5: {  // strain-hardening gob: tangent modulus linear in stress, p1 at 0 to p2 at p3
-        const double e = epsilon / m.p4;
-        const double b = (m.p2 - m.p1) / m.p3;
-        // Equal initial and final moduli make the law linear; the closed form
-        // would divide 0 by 0 there.
-        if (b == 0)
-            return m.p1 * e;
-        return m.p1 / b * (std::exp(b * e) - 1);
-    }
-    case 6:  // linear elastic gob
-        return epsilon / m.p3 * m.p1;
+    case 2:
+        law.slope = m.p1 / m.p2;
+        law.dropStrain = m.p4 - m.p2;
+        law.dropStress = m.p3 - m.p1;
+        break;
+    case 3:
+    case 4:
+        law.slope = m.p1 / m.p2;
+        break;
+    case 5:
+        law.hardening = (m.p2 - m.p1) / m.p3;
+        if (law.hardening != 0)
+            law.slope = m.p1 / law.hardening;
+        break;
     default:
-        return 0;
+        break;
     }
-}
-
-double OpenElementStress(double epsilon, double previousStress, double rockModulus)
-{
-    if (epsilon <= 1)
-        return 0;
-    return 0.9 * previousStress + (epsilon - 1) * rockModulus * 0.1;
+    return law;
 }
 
 StressFault CheckElementCode(int code, const LaminatedMaterialTable& table)
