@@ -5,11 +5,13 @@ namespace quarvex::cli {
 // Each command is declared next to its table entry; its body lives in the
 // file named after it.
 
+int RunYieldZones(CommandIo&);
 int RunGobModulus(CommandIo& io);
 
 const std::vector<Command>& AllCommands()
 {
     static const std::vector<Command> commands = {
+        {"calc yield-zones", "< grid.json", "applies the yield zones of a material set to a code grid", RunYieldZones},
         {"calc gob-modulus", "< input.json",
          "final modulus of a strain-hardening gob from the 2-D laminated model (psi, or Pa for metric units)",
          RunGobModulus},
