@@ -8,6 +8,7 @@ namespace quarvex::cli {
 int RunYieldZones(CommandIo&);
 int RunLamination(CommandIo&);
 int RunCalibration(CommandIo&);
+int RunGobModulus(CommandIo& io);
 
 const std::vector<Command>& AllCommands()
 {
@@ -18,6 +19,9 @@ const std::vector<Command>& AllCommands()
         {"calc calibration", "< input.json",
          "subsidence factors, offsets, lamination thickness and final gob modulus (calibration wizard)",
          RunCalibration},
+        {"calc gob-modulus", "< input.json",
+         "final modulus of a strain-hardening gob from the 2-D laminated model (psi, or Pa for metric units)",
+         RunGobModulus},
     };
     return commands;
 }
