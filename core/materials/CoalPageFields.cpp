@@ -67,4 +67,27 @@ int SetCoreNumber(int setNumber, const std::array<int32_t, kMaxSets>& setEnd)
     return setEnd[static_cast<std::size_t>(setNumber - 2)] + 1;
 }
 
+SetShown ShownSet(bool tableEmpty, const SetShown& page, const SetShown& record)
+{
+    if (tableEmpty)
+        return page;
+    if (record.seamNumber != 0)
+        return record;
+    SetShown shown = page;
+    shown.zones = 4;
+    return shown;
+}
+
+SetShown ShownOf(const EpSet& record)
+{
+    return {record.epSeamNumber, record.epCoalModulus, record.epPlasticModulus, record.epCoalStrength,
+            record.epYieldZones};
+}
+
+SetShown ShownOf(const SsSet& record)
+{
+    return {record.ssSeamNumber, record.ssCoalModulus, record.ssResidualStrainFactor, record.ssCoalStrength,
+            record.ssYieldZones};
+}
+
 }  // namespace quarvex

@@ -42,4 +42,21 @@ CurrentSetChoice ChooseCurrentSet(int requested, const std::array<int32_t, kMaxS
 // end + 1 otherwise. The page's "Base Code" shows its code on its colour.
 int SetCoreNumber(int setNumber, const std::array<int32_t, kMaxSets>& setEnd);
 
+// The values a coal page shows for the chosen set: those of the set's
+// record when the table is not empty and the record names a seam,
+// otherwise the page's own with 4 zones (or with the page's zones while the
+// table's first material has no type). The second property is the plastic
+// modulus on the elastic-plastic page and the residual strain factor on the
+// strain-softening page.
+struct SetShown {
+    int seamNumber = 1;
+    double coalModulus = 0;
+    double secondProperty = 0;
+    double coalStrength = 0;
+    int zones = 4;
+};
+SetShown ShownSet(bool tableEmpty, const SetShown& page, const SetShown& record);
+SetShown ShownOf(const EpSet& record);
+SetShown ShownOf(const SsSet& record);
+
 }  // namespace quarvex

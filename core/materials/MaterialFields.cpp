@@ -73,6 +73,21 @@ void StoreFields(int type, const std::array<std::string, kMaterialSlots>& fieldT
         slots[static_cast<std::size_t>(i)] = LeadingReal(fieldTexts[static_cast<std::size_t>(i)]);
 }
 
+std::optional<double> FifthSlotOnLeavingFields(int type, double k0, double k1)
+{
+    if (type < 3 || type > 5 || k1 == 0)
+        return std::nullopt;
+    return k0 / k1;
+}
+
+void ApplyEditedMaterials(const MaterialTable& edited, ModelRecord& model)
+{
+    model.materialType = edited.materialType;
+    model.materialParam = edited.materialParam;
+    if (model.coalMaterialCount == 0)
+        model.coalMaterialCount = 1;
+}
+
 std::optional<std::string> MaterialNumberRefusal(std::optional<int> typed, int materialCount)
 {
     if (typed && *typed >= 1 && *typed <= materialCount)

@@ -31,6 +31,17 @@ bool ShowsInitialModulus(int type);
 // parse); the slots without a field are left as they are.
 void StoreFields(int type, const std::array<std::string, kMaterialSlots>& fieldTexts, MaterialSlots& slots);
 
+// Leaving the k0 or k1 field of an elastic-plastic, bi-linear or
+// strain-hardening material puts k0 / k1 (unrounded) into its fifth slot;
+// only the elastic-plastic material keeps it, as the other two store a
+// field there. Empty when the type does not do this or k1 is 0.
+std::optional<double> FifthSlotOnLeavingFields(int type, double k0, double k1);
+
+// OK of the editor: the model takes the edited types and parameters; a
+// model without coal materials counts one from now on (the counts are not
+// recomputed here).
+void ApplyEditedMaterials(const MaterialTable& edited, ModelRecord& model);
+
 // Message for a material number typed outside 1..materialCount, if it is.
 std::optional<std::string> MaterialNumberRefusal(std::optional<int> typed, int materialCount);
 

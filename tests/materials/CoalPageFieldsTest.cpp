@@ -49,6 +49,22 @@ TEST(CoalPageFields, ASetWithoutPredecessorFallsBackSetBySet)
     EXPECT_EQ(SetCoreNumber(2, ends), 10);
 }
 
+TEST(CoalPageFields, ChosenSetShowsItsRecordOrThePagesValues)
+{
+    const SetShown page{2, 300000, 0, 900, 6};
+    EpSet stored;
+    stored.epSeamNumber = 1;
+    stored.epCoalModulus = 250000;
+    stored.epCoalStrength = 800;
+    stored.epYieldZones = 3;
+    const SetShown fromRecord = ShownSet(false, page, ShownOf(stored));
+    EXPECT_EQ(fromRecord.coalModulus, 250000);
+    EXPECT_EQ(fromRecord.zones, 3);
+    EXPECT_EQ(ShownSet(false, page, ShownOf(EpSet{})).zones, 4);
+    EXPECT_EQ(ShownSet(false, page, ShownOf(SsSet{})).seamNumber, 2);
+    EXPECT_EQ(ShownSet(true, page, ShownOf(stored)).zones, 6);
+}
+
 TEST(CoalPageTexts, LabelsAndAlternativesFollowTheUnitSystem)
 {
     EXPECT_STREQ(ElasticPlasticLabelsOf(1).thickness, "Extraction Thickness (ft)");

@@ -31,6 +31,32 @@ TEST(MaterialFields, StoringParsesOnlyTheFieldsOfTheType)
     EXPECT_EQ(slots[0], 1e5);
 }
 
+TEST(MaterialFields, LeavingTheFirstFieldsSetsTheFifthSlotOfYieldingTypes)
+{
+    EXPECT_EQ(FifthSlotOnLeavingFields(3, 900, 0.003), 900 / 0.003);
+    EXPECT_EQ(FifthSlotOnLeavingFields(5, 100, 4), 25);
+    EXPECT_FALSE(FifthSlotOnLeavingFields(3, 900, 0));
+    EXPECT_FALSE(FifthSlotOnLeavingFields(2, 900, 0.003));
+}
+
+TEST(MaterialFields, OkCopiesTheTableBackAndCountsOneCoalMaterialAtLeast)
+{
+    ModelRecord model;
+    model.materialCount = 2;
+    model.gobCount = 7;
+    MaterialTable edited = MaterialTableOf(model);
+    edited.materialType[1] = 6;
+    edited.materialParam[1] = {1e5, 0.3, 4, 0, 0};
+    ApplyEditedMaterials(edited, model);
+    EXPECT_EQ(model.materialType[1], 6);
+    EXPECT_EQ(model.materialParam[1][2], 4);
+    EXPECT_EQ(model.coalMaterialCount, 1);
+    EXPECT_EQ(model.gobCount, 7);
+    model.coalMaterialCount = 5;
+    ApplyEditedMaterials(edited, model);
+    EXPECT_EQ(model.coalMaterialCount, 5);
+}
+
 TEST(MaterialFields, MaterialNumberOutsideTheCountIsRefused)
 {
     EXPECT_FALSE(MaterialNumberRefusal(26, 26));
