@@ -1,7 +1,7 @@
 // quarvex-cli calc coal-set: the materials of set 1 as either coal page of
 // the material wizard writes them into an empty material table.
 
-#include "cli/InputFields.h"
+#include "cli/CalculatorFields.h"
 #include "cli/JsonSupport.h"
 #include "core/materials/ElasticPlasticSet.h"
 #include "core/materials/StrainSofteningSet.h"
@@ -32,38 +32,35 @@ std::optional<SetRequest> ReadRequest(CommandIo& io, const nlohmann::json& input
     }
     SetRequest request;
     request.elasticPlastic = plastic;
-    const auto unitSystem = IntegerField(io, input, "unitSystem", 0, 3);
-    const auto zones = IntegerField(io, input, "zones", 1, 12);
-    const auto elementWidth = FiniteField(io, input, "elementWidth");
-    const auto thickness = FiniteField(io, input, "thickness");
-    const auto modulus = FiniteField(io, input, "coalModulus");
-    const auto strength = FiniteField(io, input, "coalStrength");
-    const auto poisson = FiniteField(io, input, "poissonsRatio");
-    if (!unitSystem || !zones || !elementWidth || !thickness || !modulus || !strength || !poisson)
+    double thickness = 0, modulus = 0, strength = 0;
+    const auto unitSystem = ChoiceField(io, input, "unitSystem", 0, 3);
+    const auto zones = ChoiceField(io, input, "zones", 1, 12);
+    if (!ReadNumberFields(io, input,
+                          {{"elementWidth", &request.elementWidth},
+                           {"thickness", &thickness},
+                           {"coalModulus", &modulus},
+                           {"coalStrength", &strength},
+                           {"poissonsRatio", &request.poissonsRatio}}) ||
+        !unitSystem || !zones)
         return std::nullopt;
     request.unitSystem = *unitSystem;
-    request.elementWidth = *elementWidth;
-    request.poissonsRatio = *poisson;
 
     if (plastic) {
-        const auto plasticModulus = FiniteField(io, input, "plasticModulus");
-        if (!plasticModulus)
+        double plasticModulus = 0;
+        if (!ReadNumberFields(io, input, {{"plasticModulus", &plasticModulus}}))
             return std::nullopt;
-        request.plastic = {1, *thickness, *modulus, *plasticModulus, *strength, 1, 1, *zones};
+        request.plastic = {1, thickness, modulus, plasticModulus, strength, 1, 1, *zones};
         return request;
     }
-    const auto factor = FiniteField(io, input, "residualStrainFactor");
-    const auto paramA = FiniteField(io, input, "paramA");
-    const auto paramB = FiniteField(io, input, "paramB");
-    if (!factor || !paramA || !paramB)
-        return std::nullopt;
     StrainSofteningInputs& s = request.softening;
-    s.thickness = *thickness;
-    s.coalModulus = *modulus;
-    s.coalStrength = *strength;
-    s.residualStrainFactor = *factor;
-    s.paramA = *paramA;
-    s.paramB = *paramB;
+    if (!ReadNumberFields(io, input,
+                          {{"residualStrainFactor", &s.residualStrainFactor},
+                           {"paramA", &s.paramA},
+                           {"paramB", &s.paramB}}))
+        return std::nullopt;
+    s.thickness = thickness;
+    s.coalModulus = modulus;
+    s.coalStrength = strength;
     s.zones = *zones;
     return request;
 }

@@ -1,7 +1,7 @@
 // quarvex-cli calc pillar: the ring model of a pillar, its response and
 // optionally both calibrations of the strain-softening coal page.
 
-#include "cli/InputFields.h"
+#include "cli/CalculatorFields.h"
 #include "cli/JsonSupport.h"
 #include "core/materials/PillarCalibration.h"
 
@@ -10,32 +10,30 @@ namespace {
 
 std::optional<CPillarModel> ReadPillar(CommandIo& io, const nlohmann::json& input)
 {
-    const char* const names[] = {"width", "length", "height", "elementSize", "modulus", "strength",
-                                 "residualStrainFactor", "paramA", "paramB", "targetDrop"};
-    double values[std::size(names)];
-    for (std::size_t i = 0; i < std::size(names); ++i) {
-        const auto value = FiniteField(io, input, names[i]);
-        if (!value)
-            return std::nullopt;
-        values[i] = *value;
-    }
-    const auto zones = IntegerField(io, input, "zones", 1, 12);
-    const auto unitSystem = IntegerField(io, input, "unitSystem", 0, 3, 0);
-    if (!zones || !unitSystem)
-        return std::nullopt;
-
+    double width = 0, length = 0, height = 0, elementSize = 0;
     CPillarModel model;
-    model.width = TruncatedLength(values[0]);
-    model.length = TruncatedLength(values[1]);
-    model.height = TruncatedLength(values[2]);
-    model.elementSize = TruncatedLength(values[3]);
+    const bool numbersRead = ReadNumberFields(io, input,
+                                              {{"width", &width},
+                                               {"length", &length},
+                                               {"height", &height},
+                                               {"elementSize", &elementSize},
+                                               {"modulus", &model.modulus},
+                                               {"strength", &model.strength},
+                                               {"residualStrainFactor", &model.residualStrainFactor},
+                                               {"paramA", &model.paramA},
+                                               {"paramB", &model.paramB},
+                                               {"targetDrop", &model.targetDrop}});
+    const auto zones = ChoiceField(io, input, "zones", 1, 12);
+    // The unit system only sets the stress unit of the Mark-Bieniawski
+    // strength; psi when it is not given.
+    const auto unitSystem = input.contains("unitSystem") ? ChoiceField(io, input, "unitSystem", 0, 3) : 0;
+    if (!numbersRead || !zones || !unitSystem)
+        return std::nullopt;
+    model.width = TruncatedLength(width);
+    model.length = TruncatedLength(length);
+    model.height = TruncatedLength(height);
+    model.elementSize = TruncatedLength(elementSize);
     model.zones = *zones;
-    model.modulus = values[4];
-    model.strength = values[5];
-    model.residualStrainFactor = values[6];
-    model.paramA = values[7];
-    model.paramB = values[8];
-    model.targetDrop = values[9];
     model.unitSystem = *unitSystem;
     return model;
 }
@@ -66,7 +64,7 @@ int RunCalcPillar(CommandIo& io)
     if (!input)
         return 2;
     auto model = ReadPillar(io, *input);
-    const auto calibrate = FlagField(io, *input, "calibrate");
+    const auto calibrate = input->contains("calibrate") ? FlagField(io, *input, "calibrate") : false;
     if (!model || !calibrate)
         return 2;
 

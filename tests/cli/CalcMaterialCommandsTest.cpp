@@ -62,7 +62,7 @@ TEST(CalcPillar, CalibrationAddsTheFittedValuesOrTheReasonItFailed)
 TEST(CalcPillar, BadInputIsRefusedWithoutOutput)
 {
     for (const auto& [field, value] : std::vector<std::pair<std::string, nlohmann::json>>{
-             {"zones", 13}, {"zones", 2.5}, {"width", "60"}, {"unitSystem", 4}, {"calibrate", 1}}) {
+             {"zones", 13}, {"zones", 2.5}, {"width", "60"}, {"unitSystem", 4}, {"calibrate", "yes"}}) {
         nlohmann::json input = SixtyFootPillar();
         input[field] = value;
         const CalcRun run = RunCalc("pillar", input);
