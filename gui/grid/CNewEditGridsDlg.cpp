@@ -39,7 +39,6 @@ CNewEditGridsDlg::~CNewEditGridsDlg() = default;
 
 void CNewEditGridsDlg::load(const ModelRecord& model)
 {
-    gridsDefinedAtLoad_ = model.gridDefined != 0;
     session_ = std::make_unique<GridEditorSession>(model, prompt(), services_.writeInputFile);
     {
         WaitCursor wait;

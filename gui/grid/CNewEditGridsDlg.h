@@ -72,8 +72,6 @@ public:
     // The session's copy of the model; gridDefined is 1 once closed.
     const ModelRecord& model() const { return session_->model(); }
     const GridEditorSession& session() const { return *session_; }
-    // The model's grids were not defined before this editor opened.
-    bool definedTheGrids() const { return !gridsDefinedAtLoad_; }
     CodeGridView& grid() const { return *grid_; }
     const GridEditorOptions& options() const { return options_; }
 
@@ -150,7 +148,6 @@ private:
     Services services_;
     std::unique_ptr<GridEditorSession> session_;
     GridEditorOptions options_;
-    bool gridsDefinedAtLoad_ = false;
     bool showingState_ = false;  // fields being filled by the editor itself
 
     CodeGridView* grid_ = nullptr;

@@ -26,9 +26,9 @@ FormCommand GridEditorCommand()
                 m.gridColumns = editor.model().gridColumns;
                 m.gridDefined = editor.model().gridDefined;
             },
-        // The grids reach the files through Save Grid; the record itself
-        // changes only when its grids become defined.
-        .changedModel = [](const CNewEditGridsDlg& editor, int) { return editor.definedTheGrids(); },
+        // The grids reach the files through Save Grid, and gridDefined is
+        // not part of the input file: the model to save is unchanged.
+        .changedModel = [](const CNewEditGridsDlg&, int) { return false; },
     });
     return [open](const ModelRecord& model, const FormContext& context) -> std::unique_ptr<FormSession> {
         // A record outside the editor's limits (a damaged file) has no
