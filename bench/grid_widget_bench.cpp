@@ -40,8 +40,10 @@ QApplication& App()
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: at exit Qt's own globals may be gone before a static
+    // application object, and its destruction would then crash.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 class BenchFolder {
