@@ -6,7 +6,7 @@
 namespace quarvex {
 namespace {
 
-constexpr std::size_t kBlock = std::size_t{1} << 20;
+constexpr std::size_t kBlock = kFileBlock;
 
 // Length of the leading run of bytes above the blank (no white space, no
 // control character). Scanned in chunks the compiler can vectorise.
@@ -27,6 +27,22 @@ std::size_t PlainRunLength(const unsigned char* p, std::size_t n)
 }
 
 }  // namespace
+
+FilePtr OpenForBufferedInput(const std::string& path)
+{
+    FilePtr file(std::fopen(path.c_str(), "rb"));
+    if (file)
+        std::setvbuf(file.get(), nullptr, _IONBF, 0);
+    return file;
+}
+
+FilePtr OpenForBlockOutput(const std::string& path)
+{
+    FilePtr file(std::fopen(path.c_str(), "wb"));
+    if (file)
+        std::setvbuf(file.get(), nullptr, _IOFBF, kFileBlock);
+    return file;
+}
 
 BufferedInput::BufferedInput(std::FILE* file) : file_(file), buffer_(new char[kBlock]) {}
 

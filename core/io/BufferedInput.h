@@ -4,12 +4,24 @@
 // millions of codes are read in large blocks; runs of codes without white
 // space are copied in one go.
 
+#include "core/io/SeamCodeStore.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 namespace quarvex {
+
+// Block size of the reads and writes of input and step files: large enough
+// to make the system calls negligible, small enough to stay out of the way
+// of the memory allocator.
+inline constexpr std::size_t kFileBlock = std::size_t{64} << 10;
+
+// A file opened for reading by a BufferedInput, which does its own buffering.
+FilePtr OpenForBufferedInput(const std::string& path);
+// A file opened for writing in blocks of kFileBlock.
+FilePtr OpenForBlockOutput(const std::string& path);
 
 // The white space of the C locale: blank, tab, line feed, vertical tab,
 // form feed, carriage return. Never a code.

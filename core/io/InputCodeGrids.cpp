@@ -91,7 +91,7 @@ int ReadCodeGrids(InputSource& src, const FileCounts& counts, const InputReadLim
             break;
         FilePtr out;
         if (stored) {
-            out = OpenBuffered(SeamCodeFileName(m, step), "wb");
+            out = OpenForBlockOutput(SeamCodeFileName(m, step));
             if (!out)
                 src.prompt.inform("Could Not Open Temporary File for Seam Codes- RI11a");
         }

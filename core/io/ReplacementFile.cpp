@@ -1,5 +1,7 @@
 #include "core/io/ReplacementFile.h"
 
+#include "core/io/BufferedInput.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <random>
@@ -15,7 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kStreamBuffer = std::size_t{1} << 20;
 
 // Saving over a symbolic link replaces the file it points to, not the link.
 std::string ResolveLink(const std::string& path)
@@ -77,7 +78,7 @@ bool ReplacementFile::open()
         discard();
         return false;
     }
-    std::setvbuf(stream_, nullptr, _IOFBF, kStreamBuffer);
+    std::setvbuf(stream_, nullptr, _IOFBF, kFileBlock);
     return true;
 }
 

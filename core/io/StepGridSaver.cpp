@@ -41,7 +41,7 @@ bool StepGridSaver::appendSteps(std::FILE* inputFile)
 // the step before it ('A' for step 1).
 bool StepGridSaver::loadStep(int step)
 {
-    FilePtr file = OpenBuffered(SeamCodeFileName(model_, step), "rb");
+    FilePtr file = OpenForBufferedInput(SeamCodeFileName(model_, step));
     if (!file) {
         prompt_.inform("No grid information has been found. Default Grid information will saved - SF1c",
                        kDefaultCaption, PromptIcon::Warning);
