@@ -26,6 +26,13 @@ std::optional<int> IntegerAfter(CommandIo& io, std::size_t& i, const std::string
     return value;
 }
 
+std::string AbsolutePath(const std::string& path)
+{
+    std::error_code ec;
+    const fs::path full = fs::absolute(path, ec);
+    return ec ? path : full.string();
+}
+
 std::string MakePrivateFolder()
 {
     std::error_code ec;
@@ -82,7 +89,7 @@ BatchSession::BatchSession(PromptAnswer answer) : prompt(answer), privateFolder_
 
 BatchSession::~BatchSession()
 {
-    if (removeCurrentStepFiles_)
+    if (removeStepFiles_)
         DeleteStepFiles(model);
     if (!privateFolder_.empty()) {
         std::error_code ec;
@@ -94,14 +101,36 @@ int BatchSession::open(const std::string& path)
 {
     if (privateFolder_.empty())
         return 1;
+    return openWithStepsIn(path, privateFolder_);
+}
+
+int BatchSession::openToSaveAs(const std::string& path, const std::string& savePath)
+{
+    savePath_ = AbsolutePath(savePath);
+    const std::string saveFolder = FolderOfPath(savePath_);
     std::error_code ec;
-    const std::string full = fs::absolute(path, ec).string();
-    openedPath_ = ec ? path : full;
-    SetInputFileNames(model, openedPath_);
-    model.projectFolder = privateFolder_;
-    const int result = ReadChosenInputFile(model, prompt, nullptr);
-    model.inputFilePath = privateFolder_ + model.inputFileName;
+    if (!fs::is_directory(saveFolder, ec))
+        return open(path);  // the save will fail and say so
+    const int result = openWithStepsIn(path, saveFolder);
+    // A read that ends with result 1 has written no step file.
+    removeStepFiles_ = result != 1;
     return result;
+}
+
+int BatchSession::openWithStepsIn(const std::string& path, const std::string& stepFolder)
+{
+    openedPath_ = AbsolutePath(path);
+    SetInputFileNames(model, openedPath_);
+    model.projectFolder = stepFolder;
+    const int result = ReadChosenInputFile(model, prompt, nullptr);
+    model.inputFilePath = stepFolder + model.inputFileName;
+    return result;
+}
+
+bool BatchSession::saveAs()
+{
+    removeStepFiles_ = true;
+    return SaveModelAs(model, savePath_, prompt);
 }
 
 ModelRecord BatchSession::modelAsOpened() const

@@ -32,27 +32,32 @@ public:
     BatchSession& operator=(const BatchSession&) = delete;
 
     // Reads path as Open does, the step files going to the private folder.
-    // The model names its file as if it lay in that folder, so that a later
-    // Save As copies the step files from there. Returns the reader's result,
-    // 1 also when no private folder could be made.
+    // Returns the reader's result, 1 also when no private folder could be made.
     int open(const std::string& path);
+
+    // The same for a model that is to be saved as savePath: the step files
+    // go straight to the folder of that file, where Save As would copy
+    // them, and are removed at the end as the program removes them at exit.
+    int openToSaveAs(const std::string& path, const std::string& savePath);
+
+    // Save As to the path given to openToSaveAs.
+    bool saveAs();
 
     // The model with the names of the file that was read, as Open leaves it.
     ModelRecord modelAsOpened() const;
-
-    // After a save the step files also lie beside the saved file; they are
-    // removed at the end, as the program removes them at exit.
-    void removeStepFilesAtEnd() { removeCurrentStepFiles_ = true; }
-
-    const std::string& privateFolder() const { return privateFolder_; }
 
     ModelRecord model;
     ScriptedPrompt prompt;
 
 private:
+    // The model names its file as if it lay in stepFolder, where its step
+    // files are, so that Save As finds them there.
+    int openWithStepsIn(const std::string& path, const std::string& stepFolder);
+
     std::string privateFolder_;  // with a trailing separator
     std::string openedPath_;
-    bool removeCurrentStepFiles_ = false;
+    std::string savePath_;
+    bool removeStepFiles_ = false;
 };
 
 }  // namespace quarvex::cli

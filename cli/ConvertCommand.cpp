@@ -8,8 +8,6 @@
 
 namespace quarvex::cli {
 
-bool SaveSessionAs(BatchSession& session, const std::string& path);
-
 int RunConvert(CommandIo& io)
 {
     const auto args = ParseIoArguments(io, 2);
@@ -20,13 +18,13 @@ int RunConvert(CommandIo& io)
         return 2;
     }
     BatchSession session(args->answer);
-    const int result = session.open(args->files[0]);
+    const int result = session.openToSaveAs(args->files[0], args->files[1]);
     const int from = session.model.unitSystem;
     bool saved = false;
     if (result == 0) {
         if (UnitConversionNeeded(from, *args->units)) {
             ConvertModelUnits(session.model, *args->units);
-            saved = SaveSessionAs(session, args->files[1]);
+            saved = session.saveAs();
         } else if (from == *args->units) {
             session.prompt.inform("No conversion needed!", kDefaultCaption, PromptIcon::None);
         } else {

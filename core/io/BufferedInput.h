@@ -13,15 +13,8 @@
 
 namespace quarvex {
 
-// Block size of the reads and writes of input and step files: large enough
-// to make the system calls negligible, small enough to stay out of the way
-// of the memory allocator.
-inline constexpr std::size_t kFileBlock = std::size_t{64} << 10;
-
 // A file opened for reading by a BufferedInput, which does its own buffering.
 FilePtr OpenForBufferedInput(const std::string& path);
-// A file opened for writing in blocks of kFileBlock.
-FilePtr OpenForBlockOutput(const std::string& path);
 
 // The white space of the C locale: blank, tab, line feed, vertical tab,
 // form feed, carriage return. Never a code.
@@ -40,13 +33,24 @@ public:
     // Returns how many were found: fewer than count only at the end of the file.
     std::size_t readCodes(char* codes, std::size_t count);
 
-    // Like readCodes for exactly count codes followed by a line feed, with
-    // nothing in between: true when the text had exactly that layout (the
-    // codes are read in either case, as readCodes would).
-    bool readCodeLine(char* codes, std::size_t count, std::size_t& found);
+    // Grid rows in the plain layout (exactly columns codes, then a line
+    // feed) that lie together at the reading position, at most maxRows of
+    // them: returns where they start and sets rows to their number, possibly
+    // 0. They stay unread until consumed.
+    const char* peekRows(std::size_t columns, std::size_t maxRows, std::size_t& rows);
+    void consume(std::size_t bytes) { begin_ += bytes; }
+    // Reads past a line feed that comes next, so that the rows after a row
+    // read code by code can again be taken whole.
+    void skipLineFeed()
+    {
+        if (fill() && buffer_[begin_] == '\n')
+            ++begin_;
+    }
 
     // True once nothing but white space is left.
     bool atEnd();
+    // True once nothing at all is left.
+    bool atEndExactly() { return !fill(); }
 
     bool readFailed() const { return failed_; }
 

@@ -116,6 +116,31 @@ TEST_F(CapacityTest, NegativeCountsHoldNothing)
     EXPECT_FALSE(fs::exists(SeamCodeFileName(model, 1)));
 }
 
+// Counts far beyond what the file holds end with the file, not after
+// billions of missing lines.
+TEST_F(CapacityTest, HugeCountsInAShortFileEndWithIt)
+{
+    InputText text;
+    text.host = "0.25, 3e+06, 600, 2000000000, 0, 4";
+    text.counts = "2000000000, 2000000000, 2000000000";
+    text.materials.clear();
+    text.sets.clear();
+    std::string file = text.text();
+    file = file.substr(0, file.find("2000000000, 2000000000, 2000000000") + 40);
+    ASSERT_EQ(read(file), 0);
+    EXPECT_EQ(model.materialCount, 52);
+    EXPECT_EQ(model.seamCount, 4);
+
+    InputText steps;
+    steps.control = "1.65, 1e-05, 20000, 1, 2000000000, 0, 0, 0, 1, 0, 0, 0, 0, 0";
+    steps.grids.clear();
+    prompt.clear();
+    ASSERT_EQ(read(steps.text()), 0);
+    EXPECT_EQ(prompt.records().size(), 3u) << "RI8a and two questions";
+    EXPECT_EQ(model.stepCount, 20);
+    EXPECT_EQ(ReadWholeFile(SeamCodeFileName(model, 20)), Grids(1, 10, 10));
+}
+
 TEST_F(CapacityTest, GridThatCannotBeHeldEndsTheReadBeforeAnyStepFile)
 {
     struct Case {

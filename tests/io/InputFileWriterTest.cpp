@@ -249,6 +249,25 @@ TEST_F(WriterTest, MissingCodesInAStepFileAreAskedAbout)
     EXPECT_EQ(prompt.texts().size(), 2u);
     // Yes leaves the cells as they were: here the codes of step 1.
     EXPECT_EQ(ReadWholeFile(SeamCodeFileName(m, 2)), "DDDDDDDDDD\nEEEEEEECCC\n");
+    const std::string text = ReadWholeFile(m.inputFilePath);
+    EXPECT_EQ(text.substr(text.size() - 45), "BBBBBBBBBB\nCCCCCCCCCC\nDDDDDDDDDD\nEEEEEEECCC\n\n");
+}
+
+// Step files need not be in the plain layout: codes split over lines, with
+// blanks between them or a line break missing, read the same.
+TEST_F(WriterTest, StepFilesInAnyLayoutAreSavedInThePlainOne)
+{
+    ModelRecord m = GoldenModel(folder);
+    m.gridRows = 4;
+    m.lmsEnabled = m.faultEnabled = m.offSeamEnabled = 0;
+    m.materialParam[0][1] = 0.33;
+    const std::string plain = "ABCDEFGHIJ\nKLMNOPQRST\nUVWXYZabcd\nefghijklmn\n";
+    WriteWholeFile(SeamCodeFileName(m, 1), "ABCDEFGHIJ\nKLMNO PQRST\r\nUVWXYZabcdefghij\nklmn\n\n\n");
+    ASSERT_TRUE(WriteInputFile(m, prompt));
+    EXPECT_TRUE(prompt.records().empty());
+    EXPECT_EQ(ReadWholeFile(SeamCodeFileName(m, 1)), plain);
+    const std::string text = ReadWholeFile(m.inputFilePath);
+    EXPECT_EQ(text.substr(text.size() - plain.size() - 1), plain + "\n");
 }
 
 // A save that does not complete leaves the old input file and the step
