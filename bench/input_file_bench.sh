@@ -48,4 +48,10 @@ for name in cp check save; do
   awk -v n="$name" -v w="$wall" -v cw="$cp_wall" -v c="$cpu" -v cc="$cp_cpu" -v kb="$kb" \
     'BEGIN { printf "%-6s %9.2f %7.2f %9.2f %7.2f %9.1f MB\n", n, w, w / cw, c, c / cc, kb / 1024 }'
 done
+# The save command reads before it saves: its part beyond check is the writer's.
+paste -d' ' "$work/save" "$work/check" | awk '{ print $1 - $4, $2 - $5 }' > "$work/writer"
+wall=$(cut -d' ' -f1 "$work/writer" | median)
+cpu=$(cut -d' ' -f2 "$work/writer" | median)
+awk -v w="$wall" -v cw="$cp_wall" -v c="$cpu" -v cc="$cp_cpu" \
+  'BEGIN { printf "%-6s %9.2f %7.2f %9.2f %7.2f   (save - check: the writer alone)\n", "writer", w, w / cw, c, c / cc }'
 echo "($rounds rounds; file $(stat -c %s "$work/big.inp") bytes; $(cp --version | head -1))"
