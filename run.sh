@@ -8,7 +8,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVEX_BUILD_TESTS=OF
 cmake --build build --target quarvex quarvex-cli
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "Quarvex needs a graphical display: no DISPLAY or WAYLAND_DISPLAY is set (try xvfb-run ./run.sh)." >&2
+  echo "Quarvex needs a graphical display: no DISPLAY or WAYLAND_DISPLAY is set." >&2
   exit 1
 fi
 exec build/gui/quarvex "$@"

@@ -9,6 +9,12 @@ int RunCheck(CommandIo&);
 int RunSave(CommandIo&);
 int RunConvert(CommandIo&);
 int RunGrid(CommandIo&);
+int RunYieldZones(CommandIo&);
+int RunLamination(CommandIo&);
+int RunCalibration(CommandIo&);
+int RunGobModulus(CommandIo& io);
+int RunCalcPillar(CommandIo& io);
+int RunCalcCoalSet(CommandIo& io);
 
 const std::vector<Command>& AllCommands()
 {
@@ -20,6 +26,22 @@ const std::vector<Command>& AllCommands()
          "read an input file, convert it to unit system N (0 to 3) and save it as OUT", RunConvert},
         {"grid", "FILE.inp --step N --seam I [--answer no]",
          "read an input file and print the code grid of one step and seam, top row first", RunGrid},
+        {"calc yield-zones", "< grid.json", "applies the yield zones of a material set to a code grid", RunYieldZones},
+        {"calc lamination", "< input.json", "lamination thickness from the abutment extent (thickness wizard)",
+         RunLamination},
+        {"calc calibration", "< input.json",
+         "subsidence factors, offsets, lamination thickness and final gob modulus (calibration wizard)",
+         RunCalibration},
+        {"calc gob-modulus", "< input.json",
+         "final modulus of a strain-hardening gob from the 2-D laminated model (psi, or Pa for metric units)",
+         RunGobModulus},
+        {"calc pillar", "< input.json",
+         "ring model of a coal pillar: rings, peak, residual, strength drop, Mark-Bieniawski strength; "
+         "with \"calibrate\": true also the calibrated paramA, paramB and strength (targetDrop is a fraction)",
+         RunCalcPillar},
+        {"calc coal-set", "< input.json",
+         "the 2Z + 1 materials of an elastic-plastic or strain-softening coal set written into an empty table",
+         RunCalcCoalSet},
     };
     return commands;
 }
