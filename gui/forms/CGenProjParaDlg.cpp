@@ -122,7 +122,7 @@ void CGenProjParaDlg::addCountRow(QGridLayout* grid, int row, const char* label,
     count.field->setFixedWidth(64);
     count.spinner = new ScrollSpinner(1, count.maximum, 1, group);
     count.spinner->setObjectName(QString(name) + "Spinner");
-    count.spinner->setFixedWidth(64);
+    count.spinner->setFixedWidth(kSpinnerWidth);
 
     grid->addWidget(new QLabel(label, group), row, 0);
     grid->addWidget(count.field, row, 1);

@@ -122,7 +122,7 @@ void CseamgeoDlg::addElementRow(QGridLayout* grid, int row, const char* label, c
     count.field->setObjectName(name);
     count.spinner = new ScrollSpinner(1, kMaxElements, kElementStep, group);
     count.spinner->setObjectName(QString(name) + "Spinner");
-    count.spinner->setFixedWidth(64);
+    count.spinner->setFixedWidth(kSpinnerWidth);
     grid->addWidget(new QLabel(label, group), row, 0);
     grid->addWidget(count.field, row, 1);
     grid->addWidget(count.spinner, row, 2);
@@ -143,7 +143,7 @@ QWidget* CseamgeoDlg::buildLocationGroup()
     seamField_->setObjectName("currentSeam");
     seamSpinner_ = new ScrollSpinner(1, 1, 1, group);
     seamSpinner_->setObjectName("currentSeamSpinner");
-    seamSpinner_->setFixedWidth(64);
+    seamSpinner_->setFixedWidth(kSpinnerWidth);
     grid->addWidget(new QLabel("Current Seam Number", group), 0, 0);
     grid->addWidget(seamField_, 0, 1);
     grid->addWidget(seamSpinner_, 0, 2);

@@ -10,6 +10,9 @@
 
 namespace quarvex {
 
+// Wide enough for the thumb to show where the count lies in its range.
+inline constexpr int kSpinnerWidth = 110;
+
 enum class SpinMove {
     Back,     // left arrow or left trough
     Forward,  // right arrow or right trough
