@@ -5,9 +5,23 @@ namespace quarvex::cli {
 // Each command is declared next to its table entry; its body lives in the
 // file named after it.
 
+int RunYieldZones(CommandIo&);
+int RunLamination(CommandIo&);
+int RunCalibration(CommandIo&);
+int RunGobModulus(CommandIo& io);
+
 const std::vector<Command>& AllCommands()
 {
     static const std::vector<Command> commands = {
+        {"calc yield-zones", "< grid.json", "applies the yield zones of a material set to a code grid", RunYieldZones},
+        {"calc lamination", "< input.json", "lamination thickness from the abutment extent (thickness wizard)",
+         RunLamination},
+        {"calc calibration", "< input.json",
+         "subsidence factors, offsets, lamination thickness and final gob modulus (calibration wizard)",
+         RunCalibration},
+        {"calc gob-modulus", "< input.json",
+         "final modulus of a strain-hardening gob from the 2-D laminated model (psi, or Pa for metric units)",
+         RunGobModulus},
     };
     return commands;
 }

@@ -7,6 +7,10 @@
 
 int main(int argc, char** argv)
 {
+    // The tests never need a real screen; without this, listing the tests at
+    // build time would fail on a machine without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // Qt adopts the user's locale; numbers in files and fields always use a
     // decimal point, so the C library keeps the "C" number format.

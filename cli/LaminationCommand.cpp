@@ -1,0 +1,63 @@
+// quarvex-cli calc lamination: the lamination thickness wizard's thickness
+// calculation from the abutment extent, as the wizard shows it after its
+// thickness "Calculate" (with "automatic", the iteration with the calculated
+// yield zone, every question answered Yes).
+
+#include "cli/CalculatorFields.h"
+#include "cli/JsonSupport.h"
+#include "core/calc/LaminationThicknessForm.h"
+#include "core/prompt/ScriptedPrompt.h"
+
+namespace quarvex::cli {
+
+int RunLamination(CommandIo& io)
+{
+    const std::optional<nlohmann::json> input = ReadJsonObject(io);
+    if (!input)
+        return 2;
+    AbutmentWizardValues v;
+    const std::optional<int> unitSystem = ChoiceField(io, *input, "unitSystem", 0, 3);
+    const std::optional<bool> useSuggestedExtent = FlagField(io, *input, "useSuggestedExtent");
+    const std::optional<bool> automatic = FlagField(io, *input, "automatic");
+    const bool numbersRead = ReadNumberFields(io, *input,
+                                              {{"rockModulus", &v.rockModulus},
+                                               {"poissonsRatio", &v.poissonsRatio},
+                                               {"stressGradient", &v.stressGradient},
+                                               {"seamModulus", &v.seamModulus},
+                                               {"seamThickness", &v.seamThickness},
+                                               {"seamDepth", &v.seamDepth},
+                                               {"gobWidth", &v.gobWidth},
+                                               {"coalStrength", &v.coalStrength},
+                                               {"abutmentExtent", &v.loadExtent},
+                                               {"loadShare", &v.loadShare},
+                                               {"trialThickness", &v.trialThickness},
+                                               {"yieldZoneWidth", &v.yieldZoneWidth},
+                                               {"abutmentAngle", &v.abutmentAngle}});
+    if (!unitSystem || !useSuggestedExtent || !automatic || !numbersRead)
+        return 2;
+    v.unitSystem = *unitSystem;
+    v.useSuggestedExtent = *useSuggestedExtent;
+    v.useSuggestedLoad = 0;  // the given share is used as typed
+    v.useCalculatedYieldZone = *automatic;
+
+    ScriptedPrompt prompt(PromptAnswer::Yes);
+    LaminationThicknessForm form(v, prompt);
+    form.open();
+    // The typed depth and gob width are checked as when the user leaves them.
+    form.leave(AbutmentField::SeamDepth);
+    form.leave(AbutmentField::GobWidth);
+    if (!*automatic)
+        form.calculateYieldZone();
+    form.calculateThickness();
+
+    const AbutmentWizardValues& out = form.values();
+    return PrintJson(io,
+                     {{"suggestedExtent", out.suggestedExtent},
+                      {"suggestedLoadShare", out.suggestedLoadShare},
+                      {"calculatedYieldZone", out.calculatedYieldZone},
+                      {"laminationThickness", out.laminationThickness},
+                      {"passes", form.thicknessPasses()},
+                      {"messages", MessagesJson(prompt)}});
+}
+
+}  // namespace quarvex::cli

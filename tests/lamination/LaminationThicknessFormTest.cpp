@@ -1,0 +1,267 @@
+#include "core/calc/LaminationThicknessForm.h"
+#include "core/calc/LaminationWizardLabels.h"
+#include "core/model/NumberText.h"
+#include "core/prompt/ScriptedPrompt.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace quarvex {
+namespace {
+
+using F = AbutmentField;
+using C = AbutmentCheck;
+
+// A 6 ft seam at 1000 ft under a 600 ft gob, in feet and psi.
+AbutmentWizardValues FootPsiSeam()
+{
+    AbutmentWizardValues v;
+    v.unitSystem = 1;
+    v.rockModulus = 3e6;
+    v.poissonsRatio = 0.25;
+    v.stressGradient = 1.1;
+    v.seamModulus = 3e5;
+    v.seamThickness = 6;
+    v.seamDepth = 1000;
+    v.gobWidth = 600;
+    v.coalStrength = 900;
+    v.loadExtent = 150;
+    v.loadShare = 0.5;
+    v.trialThickness = 50;
+    v.calculatedYieldZone = 30;
+    v.yieldZoneWidth = 20;
+    v.useSuggestedExtent = 1;
+    v.useSuggestedLoad = 0;
+    v.useCalculatedYieldZone = 1;
+    return v;
+}
+
+class LaminationThicknessFormTest : public ::testing::Test {
+protected:
+    void openWith(const AbutmentWizardValues& v)
+    {
+        form_.emplace(v, prompt_);
+        form_->open();
+    }
+    LaminationThicknessForm& form() { return *form_; }
+    const std::string& text(F id) { return form_->field(id).text; }
+    bool enabled(F id) { return form_->field(id).enabled; }
+
+    ScriptedPrompt prompt_;
+    std::optional<LaminationThicknessForm> form_;
+};
+
+TEST_F(LaminationThicknessFormTest, OpeningShowsTheSuggestionsThroughTheTickedBoxes)
+{
+    AbutmentWizardValues v = FootPsiSeam();
+    v.seamDepth = 400;
+    v.useSuggestedLoad = 1;
+    openWith(v);
+    EXPECT_EQ(text(F::SuggestedExtent), "100");
+    EXPECT_EQ(text(F::LoadExtent), "100");
+    EXPECT_FALSE(enabled(F::LoadExtent));
+    const double share = 400.0 / 600.0 * std::tan(21 * 3.1415926535 / 180);
+    EXPECT_EQ(text(F::SuggestedLoadShare), FullText(share));
+    EXPECT_EQ(text(F::LoadShare), FullText(share));
+    EXPECT_FALSE(enabled(F::LoadShare));
+    EXPECT_EQ(text(F::YieldZoneWidth), "30");
+    EXPECT_FALSE(enabled(F::YieldZoneWidth));
+    for (F shownOnly : {F::RockModulus, F::PoissonsRatio, F::StressGradient, F::LoadPortion, F::CalculatedYieldZone})
+        EXPECT_FALSE(enabled(shownOnly));
+    EXPECT_TRUE(form().field(F::LaminationThickness).readOnly);
+    EXPECT_TRUE(prompt_.records().empty());
+}
+
+TEST_F(LaminationThicknessFormTest, UntickingABoxShowsTheStoredValueForEditing)
+{
+    openWith(FootPsiSeam());
+    struct Case {
+        C box;
+        F field;
+        const char* stored;
+    };
+    for (const Case& c : {Case{C::UseSuggestedExtent, F::LoadExtent, "150"},
+                          Case{C::UseCalculatedYieldZone, F::YieldZoneWidth, "20"}}) {
+        form().click(c.box, false);
+        EXPECT_FALSE(form().checked(c.box));
+        EXPECT_EQ(text(c.field), c.stored);
+        EXPECT_TRUE(enabled(c.field));
+    }
+    form().click(C::UseSuggestedLoad, true);
+    EXPECT_EQ(text(F::LoadShare), text(F::SuggestedLoadShare));
+    EXPECT_FALSE(enabled(F::LoadShare));
+}
+
+TEST_F(LaminationThicknessFormTest, AnInvalidCalculatedYieldZoneIsReportedOnOpening)
+{
+    AbutmentWizardValues v = FootPsiSeam();
+    v.calculatedYieldZone = 0;
+    openWith(v);
+    EXPECT_EQ(prompt_.texts(), std::vector<std::string>{kInvalidYieldZoneMessage});
+}
+
+TEST_F(LaminationThicknessFormTest, TypingTheDepthUpdatesTheSuggestionsDownTheChain)
+{
+    openWith(FootPsiSeam());
+    form().edit(F::SeamDepth, "1000");
+    EXPECT_EQ(text(F::SuggestedExtent), "158.113883008");  // "%.12lg"
+    EXPECT_EQ(text(F::LoadExtent), "158.113883008419");  // full text of the value
+    EXPECT_EQ(text(F::SuggestedLoadShare), FullText(1 - 600 / (4 * 1000 * std::tan(21 * 3.1415926535 / 180))));
+    form().edit(F::GobWidth, "1000");
+    EXPECT_EQ(text(F::SuggestedLoadShare), FullText(std::tan(21 * 3.1415926535 / 180)));
+}
+
+TEST_F(LaminationThicknessFormTest, ZeroDepthAndGobWidthAreRefusedAndReset)
+{
+    openWith(FootPsiSeam());
+    for (const char* refused : {"0", "abc", "-40"}) {
+        prompt_.clear();
+        form().edit(F::SeamDepth, refused);
+        EXPECT_FALSE(form().leave(F::SeamDepth)) << refused;
+        EXPECT_EQ(prompt_.texts(), std::vector<std::string>{kZeroDepthMessage});
+        EXPECT_EQ(text(F::SeamDepth), "1");
+        EXPECT_EQ(text(F::SuggestedExtent), "5");
+        EXPECT_EQ(form().takeFocusRequest(), F::SeamDepth);
+    }
+
+    prompt_.clear();
+    form().edit(F::GobWidth, "0");
+    EXPECT_FALSE(form().leave(F::GobWidth));
+    EXPECT_EQ(text(F::GobWidth), "1");
+    EXPECT_EQ(form().takeFocusRequest(), F::GobWidth);
+    EXPECT_TRUE(form().leave(F::GobWidth));
+
+    // Typing an extent checks the gob width too.
+    form().click(C::UseSuggestedExtent, false);
+    form().edit(F::GobWidth, "0");
+    prompt_.clear();
+    form().edit(F::LoadExtent, "120");
+    EXPECT_EQ(prompt_.texts(), std::vector<std::string>{kZeroGobWidthMessage});
+    EXPECT_EQ(form().takeFocusRequest(), F::GobWidth);
+    EXPECT_FALSE(form().takeFocusRequest().has_value());
+}
+
+TEST_F(LaminationThicknessFormTest, OneThicknessPassWithTheTypedYieldZone)
+{
+    AbutmentWizardValues v = FootPsiSeam();
+    v.useCalculatedYieldZone = 0;
+    v.loadPortion = 0.5;  // shown only: the decay to 10 percent is fixed
+    openWith(v);
+    form().calculateThickness();
+    EXPECT_EQ(form().thicknessPasses(), 1);
+    const double expected = 2 * 3e5 * std::sqrt(12 * 0.9375) / (3e6 * 72) *
+        std::pow((std::sqrt(1000.0) * 5 - 20) * 12 / std::log(0.1), 2) / 12;
+    EXPECT_NEAR(form().values().laminationThickness, expected, 1e-9);
+    EXPECT_EQ(text(F::LaminationThickness), FullText(form().values().laminationThickness));
+    EXPECT_EQ(text(F::TrialThickness), text(F::LaminationThickness));
+    EXPECT_TRUE(prompt_.records().empty());
+}
+
+TEST_F(LaminationThicknessFormTest, AutomaticPassesRunUntilTheThicknessSettles)
+{
+    openWith(FootPsiSeam());
+    prompt_.script({PromptAnswer::Yes});
+    form().calculateThickness();
+    ASSERT_EQ(prompt_.records().size(), 1u);
+    EXPECT_EQ(prompt_.records()[0].text, kAutomaticQuestion);
+    EXPECT_EQ(prompt_.records()[0].caption, kAutomaticCaption);
+    EXPECT_EQ(form().thicknessPasses(), 11);
+    EXPECT_NEAR(form().values().laminationThickness, 455.842385965, 1e-6);
+    EXPECT_NEAR(form().values().calculatedYieldZone, 11.0874103918, 1e-7);
+    EXPECT_EQ(text(F::YieldZoneWidth), text(F::CalculatedYieldZone));
+    EXPECT_EQ(text(F::TrialThickness), text(F::LaminationThickness));
+
+    // Running again from the settled thickness settles at once.
+    form().calculateThickness();
+    EXPECT_EQ(form().thicknessPasses(), 2);
+}
+
+TEST_F(LaminationThicknessFormTest, AutomaticPassesStopAfterFiftyOneWhenTheThicknessCycles)
+{
+    // The yield zone balance fails every third pass, so the thickness cycles.
+    AbutmentWizardValues v = FootPsiSeam();
+    v.rockModulus = 600000;
+    v.seamModulus = 15000;
+    v.seamDepth = 1500;
+    v.gobWidth = 1000;
+    v.coalStrength = 300;
+    v.loadShare = 0.8;
+    v.trialThickness = 10;
+    openWith(v);
+    form().calculateThickness();
+    EXPECT_EQ(form().thicknessPasses(), 1 + kFurtherThicknessPasses);
+    EXPECT_NEAR(form().values().calculatedYieldZone, 102.582, 1e-3);
+    EXPECT_NEAR(form().values().laminationThickness, 43.7207, 1e-4);
+    EXPECT_EQ(text(F::LaminationThickness), FullText(form().values().laminationThickness));
+}
+
+TEST_F(LaminationThicknessFormTest, DecliningTheAutomaticCalculationUnticksItsBox)
+{
+    openWith(FootPsiSeam());
+    prompt_.script({PromptAnswer::No});
+    form().calculateThickness();
+    EXPECT_EQ(prompt_.texts(), (std::vector<std::string>{kAutomaticQuestion, kAutomaticDisabledMessage}));
+    EXPECT_EQ(form().thicknessPasses(), 0);
+    EXPECT_FALSE(form().checked(C::UseCalculatedYieldZone));
+    EXPECT_EQ(text(F::YieldZoneWidth), "20");
+    EXPECT_TRUE(enabled(F::YieldZoneWidth));
+    EXPECT_EQ(text(F::LaminationThickness), "0");
+}
+
+TEST_F(LaminationThicknessFormTest, OkReadsEveryFieldOrRefusesTextThatIsNotANumber)
+{
+    openWith(FootPsiSeam());
+    form().edit(F::CoalStrength, "9OO");
+    EXPECT_FALSE(form().accept());
+    EXPECT_EQ(prompt_.texts(), std::vector<std::string>{kEnterNumberMessage});
+    EXPECT_EQ(form().takeFocusRequest(), F::CoalStrength);
+
+    form().edit(F::CoalStrength, " 950 ");
+    form().edit(F::SeamDepth, "1000");
+    ASSERT_TRUE(form().accept());
+    EXPECT_EQ(form().values().coalStrength, 950);
+    // The extent shown in its field is what OK keeps.
+    EXPECT_EQ(form().values().suggestedExtent, 158.113883008);
+    EXPECT_EQ(form().values().loadExtent, 158.113883008419);
+}
+
+TEST(AbutmentWizardValues, LoadAndStoreWithTheModel)
+{
+    ModelRecord model;
+    model.seamThickness[1] = 7;
+    model.seamDepth[1] = 900;
+    model.abutSeamThickness = 5;
+    model.abutSeamDepth = 800;
+    model.laminationThickness = 33;
+    AbutmentWizardValues v = LoadAbutmentWizard(model);
+    EXPECT_EQ(v.seamThickness, 7);  // seam 1 until the wizard has been used
+    EXPECT_EQ(v.seamDepth, 900);
+    EXPECT_EQ(v.trialThickness, 33);
+
+    v.laminationThickness = 0;
+    v.suggestedLoadShare = 0.3;
+    StoreAbutmentWizard(v, model);
+    EXPECT_EQ(model.abutWizardUsed, 1);
+    EXPECT_EQ(model.laminationThickness, 33);  // no result: the thickness stays
+    EXPECT_EQ(model.abutSuggestedLoadPercent, 0.8);  // not stored by the wizard
+
+    model.abutSeamDepth = 800;
+    EXPECT_EQ(LoadAbutmentWizard(model).seamDepth, 800);
+    v.laminationThickness = 41.5;
+    StoreAbutmentWizard(v, model);
+    EXPECT_EQ(model.laminationThickness, 41.5);
+    EXPECT_EQ(model.abutLaminationThickness, 41.5);
+}
+
+TEST(AbutmentWizardLabels, NameTheUnitsOfEachSystem)
+{
+    EXPECT_EQ(AbutmentWizardLabelsFor(0).stressGradient, "Vertical Stress Gradient (psi/in)");
+    EXPECT_EQ(AbutmentWizardLabelsFor(1).seamDepth, "Seam Depth (ft)");
+    EXPECT_EQ(AbutmentWizardLabelsFor(2).coalStrength, "In-Situ Coal Strength (Pa)");
+    EXPECT_EQ(AbutmentWizardLabelsFor(3).seamModulus, "Elastic Modulus (MPa)");
+    EXPECT_EQ(AbutmentWizardLabelsFor(3).suggestedExtent, "Empirically Suggested Abutment Extent (m)");
+}
+
+}  // namespace
+}  // namespace quarvex
