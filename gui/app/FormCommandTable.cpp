@@ -6,9 +6,16 @@ namespace quarvex {
 // Each form's binding is declared next to its entry; its body lives beside
 // the form. A command without an entry does nothing yet.
 
+FormCommand ProjectParametersCommand();
+FormCommand SeamGeometryCommand();
+FormCommand RockMassCommand();
+
 FormCommandTable ProgramFormCommands()
 {
     return {
+        {command::kProjectParameters, ProjectParametersCommand()},
+        {command::kSeamGeometry, SeamGeometryCommand()},
+        {command::kRockMass, RockMassCommand()},
     };
 }
 
