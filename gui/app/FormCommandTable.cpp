@@ -6,9 +6,18 @@ namespace quarvex {
 // Each form's binding is declared next to its entry; its body lives beside
 // the form. A command without an entry does nothing yet.
 
+FormCommand ProgramControlsCommand();
+FormCommand OffSeamPlaneCommand();
+FormCommand FaultPlaneCommand();
+FormCommand LocalMineStiffnessCommand();
+
 FormCommandTable ProgramFormCommands()
 {
     return {
+        {command::kProgramControls, ProgramControlsCommand()},
+        {command::kOffSeamPlane, OffSeamPlaneCommand()},
+        {command::kFaultPlane, FaultPlaneCommand()},
+        {command::kLocalMineStiffness, LocalMineStiffnessCommand()},
     };
 }
 
