@@ -114,7 +114,9 @@ QWidget* CFaultModelDlg::makeLocationGroup()
     nextIndexField_->setObjectName("faultGridIndexNext");
     nextIndexField_->setEnabled(false);
     nextIndexField_->setMaximumWidth(60);
-    grid->addWidget(nextIndexField_, 0, 2);
+    int indexRow = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(positions_[0].field), &indexRow, &column, &rowSpan, &columnSpan);
+    grid->addWidget(nextIndexField_, indexRow, 2);
     grid->setColumnMinimumWidth(1, 80);
     grid->setColumnMinimumWidth(3, 60);
     // The companion follows every change of the index; its field is
