@@ -1,0 +1,157 @@
+// The grid editor's heavy operations on the largest model: 4 seams of
+// 2000 x 2000 codes. Typing into, find and replace over, undo and redo of a
+// whole-grid selection; copy and paste of the whole grid; opening the
+// editor and switching seam; and 12 yield zones on a grid full of pillars.
+#include "core/grid/GridEditorSession.h"
+#include "core/prompt/ScriptedPrompt.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+using quarvex::GridEditorSession;
+using quarvex::GridRect;
+
+constexpr int kSize = 2000;
+const GridRect kWholeGrid{1, kSize, 1, kSize};
+
+class BenchFolder {
+public:
+    BenchFolder()
+        : path_(std::filesystem::temp_directory_path() / ("quarvex-grid-bench-" + std::to_string(getpid())))
+    {
+        std::filesystem::create_directories(path_);
+    }
+    ~BenchFolder() { std::filesystem::remove_all(path_); }
+    std::string folder() const { return path_.string() + "/"; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// 52 coal materials so every letter may be typed, and set 1 of core 'A'
+// with 12 zones up to 'Y'.
+quarvex::ModelRecord LargestModel(const std::string& folder)
+{
+    quarvex::ModelRecord model;
+    model.projectFolder = folder;
+    model.projectTitle = "BENCH";
+    model.seamCount = 4;
+    model.stepCount = 1;
+    model.gridColumns = kSize;
+    model.gridRows = kSize;
+    model.gridDefined = 0;
+    model.materialCount = quarvex::kMaxMaterials;
+    for (std::size_t i = 0; i < quarvex::kMaxMaterials; ++i) {
+        model.materialType[i] = 1;
+        model.materialParam[i][0] = 1.0;
+    }
+    model.materialSetFirst[0] = 1;
+    model.materialSetLast[0] = 25;
+    return model;
+}
+
+struct OpenEditor {
+    BenchFolder folder;
+    quarvex::ScriptedPrompt prompt;
+    GridEditorSession session{LargestModel(folder.folder()), prompt};
+    OpenEditor() { session.open(); }
+};
+
+void BM_TypeCodeIntoWholeGrid(benchmark::State& state)
+{
+    OpenEditor editor;
+    char code = 'B';
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(editor.session.typeCode(code, kWholeGrid));
+        code = code == 'B' ? 'C' : 'B';
+    }
+}
+BENCHMARK(BM_TypeCodeIntoWholeGrid)->Unit(benchmark::kMillisecond);
+
+void BM_FindAndReplaceWholeGrid(benchmark::State& state)
+{
+    OpenEditor editor;
+    editor.session.typeCode('B', GridRect{1, kSize / 2, 1, kSize});
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(editor.session.findAndReplace(kWholeGrid, 'A', 'C'));
+        benchmark::DoNotOptimize(editor.session.findAndReplace(kWholeGrid, 'C', 'A'));
+    }
+    state.SetItemsProcessed(state.iterations() * 2);  // items/s: replacements per second
+}
+BENCHMARK(BM_FindAndReplaceWholeGrid)->Unit(benchmark::kMillisecond);
+
+// One iteration is an Undo and a Redo of a whole-grid edit.
+void BM_UndoThenRedoWholeGrid(benchmark::State& state)
+{
+    OpenEditor editor;
+    editor.session.typeCode('B', kWholeGrid);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(editor.session.undo());
+        benchmark::DoNotOptimize(editor.session.redo());
+    }
+}
+BENCHMARK(BM_UndoThenRedoWholeGrid)->Unit(benchmark::kMillisecond);
+
+void BM_CopyAndPasteWholeGrid(benchmark::State& state)
+{
+    OpenEditor editor;
+    for (auto _ : state) {
+        const std::string text = editor.session.copy(kWholeGrid);
+        benchmark::DoNotOptimize(editor.session.paste(GridRect{1, 1, 1, 1}, text, true));
+    }
+}
+BENCHMARK(BM_CopyAndPasteWholeGrid)->Unit(benchmark::kMillisecond);
+
+void BM_OpenEditorOnLargestModel(benchmark::State& state)
+{
+    BenchFolder folder;
+    quarvex::ModelRecord model = LargestModel(folder.folder());
+    quarvex::ScriptedPrompt prompt;
+    GridEditorSession(model, prompt).open();  // writes the step file
+    model.gridDefined = 1;
+    for (auto _ : state) {
+        GridEditorSession session(model, prompt);
+        session.open();
+        benchmark::DoNotOptimize(session.workingPlane().data());
+    }
+}
+BENCHMARK(BM_OpenEditorOnLargestModel)->Unit(benchmark::kMillisecond);
+
+void BM_SwitchSeam(benchmark::State& state)
+{
+    OpenEditor editor;
+    int seam = 1;
+    for (auto _ : state) {
+        seam = seam % 4 + 1;
+        benchmark::DoNotOptimize(editor.session.switchSeam(seam));
+    }
+}
+BENCHMARK(BM_SwitchSeam)->Unit(benchmark::kMillisecond);
+
+// Pillars of 40 x 40 elements between roads 4 elements wide (about 2100
+// pillars, those at the far edges cut by the grid), each peeled by 12 zones
+// down to a 16 x 16 core.
+void BM_TwelveYieldZonesOnPillarGrid(benchmark::State& state)
+{
+    OpenEditor editor;
+    GridEditorSession& session = editor.session;
+    session.typeCode('1', kWholeGrid);
+    for (int row = 1; row <= kSize; row += 44)
+        for (int column = 1; column <= kSize; column += 44)
+            session.typeCode('A', GridRect{row + 2, row + 41, column + 2, column + 41});
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(session.applyYieldZone());
+        state.PauseTiming();
+        session.undo();
+        editor.prompt.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TwelveYieldZonesOnPillarGrid)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,146 @@
+// Opening, reading a step, showing a seam, switching seam, step and set,
+// Save Grid and closing.
+#include "core/grid/GridEditorSession.h"
+
+#include "core/grid/EditorStepFiles.h"
+#include "core/grid/MessageText.h"
+#include "core/io/SeamCodeStore.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace quarvex {
+
+namespace {
+
+bool AskToSave(Prompt& prompt, const std::string& question)
+{
+    return prompt.ask(question, kPreprocessorCaption, PromptButtons::YesNo, PromptIcon::Question) ==
+           PromptAnswer::Yes;
+}
+
+}  // namespace
+
+bool GridEditorSession::IsEditable(const ModelRecord& model)
+{
+    return model.seamCount >= 1 && model.seamCount <= kMaxSeams && model.stepCount >= 1 &&
+           model.stepCount <= kMaxSteps && model.gridColumns >= 1 && model.gridColumns <= kMaxGridSize &&
+           model.gridRows >= 1 && model.gridRows <= kMaxGridSize;
+}
+
+GridEditorSession::GridEditorSession(const ModelRecord& model, Prompt& prompt, InputFileWriter writeInputFile)
+    : model_(model), prompt_(prompt), writeInputFile_(std::move(writeInputFile))
+{
+    if (!IsEditable(model_))
+        throw std::invalid_argument("the model's seam, step or grid counts are outside the editor's range");
+    stored_ = ccubix(1, model_.seamCount, 1, model_.gridColumns, 1, model_.gridRows);
+    working_ = ccubix(1, model_.seamCount, 1, model_.gridColumns, 1, model_.gridRows);
+}
+
+void GridEditorSession::open()
+{
+    if (model_.gridDefined == 0)
+        for (int step = 1; step <= model_.stepCount; ++step)
+            WriteUniformStepFile(SeamCodeFileName(model_, step), model_, prompt_);
+    seam_ = step_ = set_ = 1;
+    modified_ = false;
+    menus_ = {};
+    readStep();
+    loadSeam();
+}
+
+void GridEditorSession::readStep()
+{
+    ReadStepForEditor(SeamCodeFileName(model_, step_), model_, stored_, prompt_);
+    copyStoredToWorking();
+}
+
+// The seam on show takes its stored codes; a '?' left by an unreadable
+// code shows as 'A'.
+void GridEditorSession::loadSeam()
+{
+    CharMatrix& shown = plane();
+    CopyPlane(stored_[seam_], shown);
+    std::replace(shown.data(), shown.data() + shown.size(), '?', 'A');
+}
+
+void GridEditorSession::revertSeam(int seam) { CopyPlane(stored_[seam], working_[seam]); }
+
+void GridEditorSession::copyStoredToWorking()
+{
+    for (int seam = 1; seam <= model_.seamCount; ++seam)
+        CopyPlane(stored_[seam], working_[seam]);
+}
+
+void GridEditorSession::copyWorkingToStored()
+{
+    for (int seam = 1; seam <= model_.seamCount; ++seam)
+        CopyPlane(working_[seam], stored_[seam]);
+}
+
+bool GridEditorSession::switchSeam(int seam)
+{
+    if (seam < 1 || seam > model_.seamCount)
+        return false;
+    const int shown = seam_;
+    seam_ = seam;
+    if (modified_) {
+        if (AskToSave(prompt_, " Do you want to save the current Seam changes ? ")) {
+            saveGrid();
+        } else {
+            modified_ = false;
+            revertSeam(shown);
+        }
+    }
+    loadSeam();
+    modified_ = false;
+    return true;
+}
+
+bool GridEditorSession::switchStep(int step)
+{
+    if (modified_) {
+        if (AskToSave(prompt_, " Do you want to save the current Step changes ? "))
+            saveGrid();
+        else
+            modified_ = false;
+    }
+    if (step < 1 || step > model_.stepCount)
+        return false;
+    step_ = step;
+    readStep();
+    loadSeam();
+    modified_ = false;
+    return true;
+}
+
+bool GridEditorSession::chooseSet(int set)
+{
+    if (set < 1 || set > model_.materialSetCount)
+        return false;
+    set_ = set;
+    return true;
+}
+
+bool GridEditorSession::saveGrid()
+{
+    const StepWriteMessages messages{"Could Not Open Temporary File for Seam Codes- GE1a",
+                                     "Error writing the fine mesh codes - GE1b\n"};
+    if (!WriteStepFileReporting(SeamCodeFileName(model_, step_), model_, working_, prompt_, messages))
+        return false;
+    copyWorkingToStored();
+    modified_ = false;
+    if (writeInputFile_)
+        writeInputFile_(model_, prompt_);
+    return true;
+}
+
+int GridEditorSession::close()
+{
+    if (modified_ && AskToSave(prompt_, " Do you want to save changes? "))
+        saveGrid();
+    model_.gridDefined = 1;
+    return kClosedResult;
+}
+
+}  // namespace quarvex

@@ -1,0 +1,139 @@
+#pragma once
+// The grid editor without its window: the codes of the step being edited,
+// the seam, step and set on show, the modified flag, the one-level undo and
+// redo, the paste size and the states of the Edit menus, and every command
+// of the editor as a function. The window shows the working codes of the
+// current seam (workingPlane) and routes its commands here; each editing
+// command returns the rectangle whose cells it changed, so only that part
+// needs repainting.
+//
+// Two code sets are kept for all seams of the current step: the stored
+// codes, as last read from or written to the step's seam-code file, and the
+// working codes, as edited. Save Grid writes the working codes and makes
+// them the stored ones; declining a save puts the stored ones back.
+
+#include "core/grid/ClipboardText.h"
+#include "core/grid/GridCoordinates.h"
+#include "core/grid/GridSnapshot.h"
+#include "core/grid/YieldZones.h"
+#include "core/model/ModelRecord.h"
+#include "core/prompt/Prompt.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quarvex {
+
+// Enabled items of the editor's Edit menu (main) and of the grid's context
+// menu. Undo and Redo are only offered on the seam and step on which their
+// snapshot was taken.
+struct EditMenuState {
+    bool mainUndo = false;
+    bool mainRedo = false;
+    bool mainCopy = false;
+    bool mainPaste = false;
+    bool contextUndo = false;
+    bool contextRedo = false;
+    friend bool operator==(const EditMenuState&, const EditMenuState&) = default;
+};
+
+class GridEditorSession {
+public:
+    // Writes the whole input file from the editor's copy of the model; the
+    // document's writer, reporting its own failures.
+    using InputFileWriter = std::function<bool(ModelRecord&, Prompt&)>;
+
+    // The result the editor always ends with.
+    static constexpr int kClosedResult = 4;
+
+    // A model the editor can show: 1..4 seams, 1..20 steps and a grid of
+    // 1..2000 columns and rows.
+    static bool IsEditable(const ModelRecord& model);
+
+    // Takes its own copy of the model's fields; throws std::invalid_argument
+    // for a model that is not editable. Nothing is read until open().
+    GridEditorSession(const ModelRecord& model, Prompt& prompt, InputFileWriter writeInputFile = {});
+
+    // Opening: with gridDefined 0 every step's file is first written with
+    // 'A' everywhere; then step 1 is read and seam 1 shown.
+    void open();
+
+    const ModelRecord& model() const { return model_; }
+    int gridRows() const { return model_.gridRows; }
+    int gridColumns() const { return model_.gridColumns; }
+    int currentSeam() const { return seam_; }
+    int currentStep() const { return step_; }
+    int currentSet() const { return set_; }
+    bool modified() const { return modified_; }
+
+    // The codes on show: grid row r (1 = top) is GridRowCodes(workingPlane(), r).
+    const CharMatrix& workingPlane() const { return working_[seam_]; }
+    const CharCube& workingCodes() const { return working_; }
+    const CharCube& storedCodes() const { return stored_; }
+
+    // Seam, step and set fields. A seam or step outside its range changes
+    // nothing and gives false (the step question is still asked first).
+    bool switchSeam(int seam);
+    bool switchStep(int step);
+    bool chooseSet(int set);
+
+    // Writes the working codes to the current step's file and then the
+    // input file. False when the step file could not be opened.
+    bool saveGrid();
+    // Asks to save when modified; returns kClosedResult with gridDefined 1
+    // in model().
+    int close();
+
+    // Editing. The selection is clipped to the grid; an empty one does
+    // nothing.
+    void selectionChanged();
+    GridRect typeCode(char code, const GridRect& selection);
+    std::string copy(const GridRect& selection);
+    GridRect cut();
+    // The clipboard text is pasted only while editing is allowed. Returns
+    // the pasted range, which the window then selects.
+    GridRect paste(const GridRect& selection, std::string_view clipboardText, bool editingAllowed);
+    GridRect undo();
+    GridRect redo();
+    GridRect findAndReplace(const GridRect& selection, char find, char replace);
+    GridRect applyYieldZone(const PassProgress& progress = {});
+    EditMenuState menuState() const;
+    std::optional<PasteSize> pasteSize() const { return pasteSize_; }
+
+    // Grid transfers. Seam and step numbers outside their ranges are
+    // refused with false and change nothing.
+    bool loadFrom(int seam, int step);
+    bool saveAs(int seam, int step);
+    bool loadTextFile(const std::string& path);
+
+private:
+    CharMatrix& plane() { return working_[seam_]; }
+    GridRect clip(const GridRect& selection) const { return Intersect(selection, WholeGrid(gridRows(), gridColumns())); }
+    bool applicable(const std::optional<GridSnapshot>& snapshot) const;
+    void readStep();
+    void loadSeam();
+    void revertSeam(int seam);
+    void copyStoredToWorking();
+    void copyWorkingToStored();
+
+    ModelRecord model_;
+    Prompt& prompt_;
+    InputFileWriter writeInputFile_;
+
+    int seam_ = 1;
+    int step_ = 1;
+    int set_ = 1;
+    bool modified_ = false;
+    CharCube stored_;
+    CharCube working_;
+
+    std::optional<GridSnapshot> undo_;
+    std::optional<GridSnapshot> redo_;
+    EditMenuState menus_;
+    std::optional<PasteSize> pasteSize_;
+    GridRect lastCopiedOrPasted_;
+};
+
+}  // namespace quarvex

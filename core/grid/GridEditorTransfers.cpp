@@ -1,0 +1,77 @@
+// Moving whole grids between seams, steps and files: Load From, Save As and
+// Load Text File. None of them takes an undo snapshot.
+#include "core/grid/GridEditorSession.h"
+
+#include "core/grid/EditorStepFiles.h"
+#include "core/grid/GridTextImport.h"
+#include "core/grid/MessageText.h"
+#include "core/io/SeamCodeStore.h"
+
+namespace quarvex {
+
+bool GridEditorSession::loadFrom(int seam, int step)
+{
+    if (seam < 1 || seam > model_.seamCount || step < 1 || step > model_.stepCount)
+        return false;
+    auto scratch = TryCreateStepCube(model_);
+    if (!scratch)
+        return false;
+    // Codes the file lacks stay 'A', without a question.
+    if (!ReadStepFile(SeamCodeFileName(model_, step), model_, *scratch)) {
+        prompt_.inform("Failed to load the corresponding file. - GE3a\n");
+        return false;
+    }
+    CopyPlane((*scratch)[seam], stored_[seam_]);
+    loadSeam();
+    modified_ = true;
+    return true;
+}
+
+bool GridEditorSession::saveAs(int seam, int step)
+{
+    if (seam < 1 || seam > model_.seamCount || step < 1 || step > model_.stepCount)
+        return false;
+    if (modified_) {
+        const std::string question =
+            MessageText(" Do you want to save the changes done to the Seam # %i and Step # %i? ", seam_, step_);
+        if (prompt_.ask(question, kPreprocessorCaption, PromptButtons::YesNo, PromptIcon::Question) ==
+            PromptAnswer::Yes)
+            saveGrid();
+        else
+            modified_ = false;
+    }
+    // The grid as shown goes to the target seam, also when its changes were
+    // not saved; the other seams go as last saved.
+    CharMatrix shown = cmatrix(1, gridColumns(), 1, gridRows());
+    CopyPlane(plane(), shown);
+    readStep();
+    CopyPlane(shown, stored_[seam]);
+    CopyPlane(shown, working_[seam]);
+    const StepWriteMessages messages{"Could Not Open Temporary File for Seam Codes- GE2a",
+                                     "Error writing the fine mesh codes - GE2b\n"};
+    if (!WriteStepFileReporting(SeamCodeFileName(model_, step), model_, working_, prompt_, messages))
+        return false;
+    // The target step's file now holds the shown grid, so switching to it
+    // loses nothing and asks nothing.
+    modified_ = false;
+    switchStep(step);
+    switchSeam(seam);
+    return true;
+}
+
+bool GridEditorSession::loadTextFile(const std::string& path)
+{
+    auto imported = ImportGridTextFile(path, seam_, gridRows(), gridColumns(), prompt_);
+    if (!imported)
+        return false;
+    CopyPlane(*imported, stored_[seam_]);
+    loadSeam();
+    // Save Grid clears this; should it fail, the import is still unsaved
+    // and closing the editor must ask about it.
+    modified_ = true;
+    saveGrid();
+    prompt_.inform("The Input File was Successfully Read");
+    return true;
+}
+
+}  // namespace quarvex
