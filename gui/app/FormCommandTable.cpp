@@ -9,6 +9,10 @@ namespace quarvex {
 FormCommand ProjectParametersCommand();
 FormCommand SeamGeometryCommand();
 FormCommand RockMassCommand();
+FormCommand ProgramControlsCommand();
+FormCommand OffSeamPlaneCommand();
+FormCommand FaultPlaneCommand();
+FormCommand LocalMineStiffnessCommand();
 
 FormCommandTable ProgramFormCommands()
 {
@@ -16,6 +20,10 @@ FormCommandTable ProgramFormCommands()
         {command::kProjectParameters, ProjectParametersCommand()},
         {command::kSeamGeometry, SeamGeometryCommand()},
         {command::kRockMass, RockMassCommand()},
+        {command::kProgramControls, ProgramControlsCommand()},
+        {command::kOffSeamPlane, OffSeamPlaneCommand()},
+        {command::kFaultPlane, FaultPlaneCommand()},
+        {command::kLocalMineStiffness, LocalMineStiffnessCommand()},
     };
 }
 
