@@ -1,0 +1,128 @@
+#include "core/io/BufferedInput.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quarvex {
+namespace {
+
+constexpr std::size_t kBlock = std::size_t{1} << 20;
+
+// Length of the leading run of bytes above the blank (no white space, no
+// control character). Scanned in chunks the compiler can vectorise.
+std::size_t PlainRunLength(const unsigned char* p, std::size_t n)
+{
+    constexpr std::size_t kChunk = 32;
+    std::size_t i = 0;
+    for (; i + kChunk <= n; i += kChunk) {
+        unsigned char low = 0;
+        for (std::size_t j = 0; j < kChunk; ++j)
+            low |= static_cast<unsigned char>(p[i + j] <= ' ');
+        if (low)
+            break;
+    }
+    while (i < n && p[i] > ' ')
+        ++i;
+    return i;
+}
+
+}  // namespace
+
+BufferedInput::BufferedInput(std::FILE* file) : file_(file), buffer_(new char[kBlock]) {}
+
+bool BufferedInput::fill()
+{
+    if (begin_ < end_)
+        return true;
+    begin_ = end_ = 0;
+    return ensure(1);
+}
+
+bool BufferedInput::ensure(std::size_t count)
+{
+    if (end_ - begin_ >= count)
+        return true;
+    if (count > kBlock)
+        return false;
+    // Keep the unread bytes and top the block up behind them.
+    std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+    while (!eof_ && end_ < count) {
+        const std::size_t got = std::fread(buffer_.get() + end_, 1, kBlock - end_, file_);
+        end_ += got;
+        if (got == 0) {
+            eof_ = true;
+            failed_ = std::ferror(file_) != 0;
+        }
+    }
+    return end_ >= count;
+}
+
+bool BufferedInput::readLine(std::string& line)
+{
+    line.clear();
+    bool any = false;
+    while (fill()) {
+        any = true;
+        const char* start = buffer_.get() + begin_;
+        const std::size_t available = end_ - begin_;
+        const void* lf = std::memchr(start, '\n', available);
+        if (lf) {
+            const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lf) - start);
+            line.append(start, length);
+            begin_ += length + 1;
+            return true;
+        }
+        line.append(start, available);
+        begin_ = end_;
+    }
+    return any;
+}
+
+bool BufferedInput::skipSeparators()
+{
+    while (fill()) {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(buffer_.get());
+        while (begin_ < end_ && IsCodeSeparator(p[begin_]))
+            ++begin_;
+        if (begin_ < end_)
+            return true;
+    }
+    return false;
+}
+
+std::size_t BufferedInput::readCodes(char* codes, std::size_t count)
+{
+    std::size_t found = 0;
+    while (found < count && skipSeparators()) {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(buffer_.get()) + begin_;
+        const std::size_t want = std::min(end_ - begin_, count - found);
+        std::size_t run = PlainRunLength(p, want);
+        if (run == 0)
+            run = 1;  // a control character that is not white space is a code like any other
+        std::memcpy(codes + found, p, run);
+        found += run;
+        begin_ += run;
+    }
+    return found;
+}
+
+bool BufferedInput::readCodeLine(char* codes, std::size_t count, std::size_t& found)
+{
+    if (ensure(count + 1)) {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(buffer_.get()) + begin_;
+        if (PlainRunLength(p, count) == count && p[count] == '\n') {
+            std::memcpy(codes, p, count);
+            begin_ += count + 1;
+            found = count;
+            return true;
+        }
+    }
+    found = readCodes(codes, count);
+    return false;
+}
+
+bool BufferedInput::atEnd() { return !skipSeparators(); }
+
+}  // namespace quarvex

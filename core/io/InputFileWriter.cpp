@@ -1,0 +1,105 @@
+#include "core/io/InputFileWriter.h"
+
+#include "core/io/CLocaleScope.h"
+#include "core/io/InputLineFormats.h"
+#include "core/io/RecordCapacity.h"
+#include "core/io/ReplacementFile.h"
+#include "core/io/SeamCodeStore.h"
+#include "core/io/StepGridSaver.h"
+#include "core/io/TextFormat.h"
+#include "core/io/UnitScaling.h"
+
+#include <optional>
+
+namespace quarvex {
+namespace {
+
+// The record is in file units while this object lives.
+class FileUnitsScope {
+public:
+    explicit FileUnitsScope(ModelRecord& m) : m_(m) { ToFileUnits(m_); }
+    ~FileUnitsScope() { FromFileUnits(m_); }
+    FileUnitsScope(const FileUnitsScope&) = delete;
+    FileUnitsScope& operator=(const FileUnitsScope&) = delete;
+
+private:
+    ModelRecord& m_;
+};
+
+bool Put(std::FILE* file, const std::string& text)
+{
+    return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+}
+
+std::optional<CharCube> CreateStepCube(const ModelRecord& m, Prompt& prompt)
+{
+    std::optional<CharCube> cube;
+    if (StepGridCanBeHeld(m, kMaxStepCells))
+        cube = CharCube::TryCreate(1, HeldSeams(m), 1, m.gridColumns, 1, m.gridRows);
+    if (!cube)
+        prompt.inform(Format("The grid of %i by %i elements for %i seams can not be held - SF1d\n", m.gridColumns,
+                             m.gridRows, m.seamCount));
+    return cube;
+}
+
+// Everything from the title line to the last code; false when the user
+// stopped the save at a missing code.
+bool WriteContents(ModelRecord& m, Prompt& prompt, std::FILE* out, StepGridSaver& grids)
+{
+    Put(out, TitleLine(m));
+    const FileUnitsScope fileUnits(m);
+    Put(out, HostLine(m) + LaminationLine(m) + CountsLine(m));
+    // The file holds the shear modulus of the linear elastic materials; the
+    // way back rounds Poisson's ratio to two decimals.
+    const bool poissonHeld = m.elasticSecondIsPoisson == 1;
+    if (poissonHeld)
+        PoissonToShear(m);
+    Put(out, MaterialBlock(m));
+    if (poissonHeld)
+        ShearToPoisson(m, prompt);
+    Put(out, GeometryBlock(m));
+    if (!grids.appendSteps(out))
+        return false;
+    Put(out, "\n");
+    return true;
+}
+
+}  // namespace
+
+bool WriteInputFile(ModelRecord& model, Prompt& prompt) { return WriteInputFile(model, prompt, nullptr); }
+
+bool WriteInputFile(ModelRecord& model, Prompt& prompt, SettingsStore* recentFiles)
+{
+    const CLocaleScope cNumbers;
+    std::optional<CharCube> cube = CreateStepCube(model, prompt);
+    if (!cube)
+        return false;
+    ReplacementFile file(model.inputFilePath);
+    if (!file.open()) {
+        prompt.inform("Error in Opening the File to Write in - SF1a\n");
+        return false;
+    }
+    if (recentFiles)
+        UpdateRecentFiles(*recentFiles, model.inputFilePath);
+
+    // Only versions 1 and 4 carry the lamination, set and gob lines, which
+    // are always written; any other version would not read back as written.
+    // Set before the scaling to file units, which depends on the version.
+    if (!HasWizardLines(model.fileFormatVersion))
+        model.fileFormatVersion = 4;
+
+    StepGridSaver grids(model, prompt, *cube);
+    if (!WriteContents(model, prompt, file.stream(), grids))
+        return false;
+    if (!file.close() || !file.commit()) {
+        prompt.inform("Trouble Saving this File - SF1b\n");
+        return false;
+    }
+    grids.commitStepFiles();
+    model.gridResized = 0;
+    model.previousGridColumns = model.gridColumns;
+    model.previousGridRows = model.gridRows;
+    return true;
+}
+
+}  // namespace quarvex

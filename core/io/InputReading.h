@@ -1,0 +1,35 @@
+#pragma once
+// The two halves of reading an input file, shared by the reader's files:
+// the text lines that fill the record, then the code grids.
+
+#include "core/io/BufferedInput.h"
+#include "core/io/InputFileReader.h"
+#include "core/model/ModelRecord.h"
+#include "core/prompt/Prompt.h"
+
+namespace quarvex {
+
+// The counts as the file gives them. They decide how many lines and grids
+// follow, even where the record holds fewer entries: the surplus is read
+// past so that everything after it still lands in its place.
+struct FileCounts {
+    int seams = 0, materials = 0, sets = 0, gobs = 0, steps = 0;
+};
+
+struct InputSource {
+    BufferedInput& in;
+    ModelRecord& model;
+    Prompt& prompt;
+    std::string line;
+
+    // False when the file has no line left.
+    bool nextLine() { return in.readLine(line); }
+};
+
+// Host line to pillar line, with their checks and messages.
+FileCounts ReadTextLines(InputSource& source);
+
+// The code grids of every step into the step files. Result as ReadInputFile.
+int ReadCodeGrids(InputSource& source, const FileCounts& counts, const InputReadLimits& limits);
+
+}  // namespace quarvex

@@ -1,0 +1,400 @@
+// The text lines of an input file, in their fixed order. A missing line
+// leaves its fields as they were; a short line reads its missing fields as
+// 0. Out-of-range values are reported and kept, except counts beyond what
+// the record can hold, which are cut to its capacity once the surplus lines
+// have been read past.
+#include "core/io/InputReading.h"
+#include "core/io/LineFields.h"
+#include "core/io/RecordCapacity.h"
+#include "core/io/TextFormat.h"
+#include "core/io/UnitScaling.h"
+#include "core/model/ModelOperations.h"
+
+#include <cstdint>
+
+namespace quarvex {
+namespace {
+
+void ReadHostLine(InputSource& src, FileCounts& counts)
+{
+    ModelRecord& m = src.model;
+    if (src.nextLine()) {
+        const LineFields f(src.line);
+        m.rockPoissonsRatio = f.real(0);
+        m.rockModulus = f.real(1);
+        m.laminationThickness = f.real(2);
+        m.seamCount = f.integer(3);
+        m.unitSystem = f.integer(4);
+        m.fileFormatVersion = f.integer(5);
+    } else {
+        src.prompt.inform("Error reading the host properties - RI3a\n");
+    }
+    if (m.seamCount > kMaxSeams)
+        src.prompt.inform("Can Only Specify up to 4 Different Seams - RI3b\n");
+    if (m.unitSystem > 3)
+        src.prompt.inform("Can Only Specify a Unit Number up to 4 - RI3c\n");
+    counts.seams = m.seamCount;
+    m.seamCount = HeldSeams(m);
+}
+
+void ReadLaminationLine(InputSource& src)
+{
+    ModelRecord& m = src.model;
+    if (!src.nextLine()) {
+        src.prompt.inform("Error reading the Lamination Thickness Data - RI4a\n");
+        return;
+    }
+    const LineFields f(src.line);
+    m.abutSeamThickness = f.real(0);
+    m.abutSeamModulus = f.real(1);
+    m.abutGobWidth = f.real(2);
+    m.abutCoalStrength = f.real(3);
+    m.abutSuggestedExtent = f.real(4);
+    m.abutLoadExtent = f.real(5);
+    m.abutLoadPortion = f.real(6);
+    m.abutCalculatedYieldZone = f.real(7);
+    m.abutYieldZoneWidth = f.real(8);
+    m.abutLaminationThickness = f.real(9);
+    m.abutUseSuggestedExtent = f.integer(10);
+    m.abutUseCalculatedYieldZone = f.integer(11);
+    m.abutSeamDepth = f.real(12);
+    m.laminationWizardKind = f.integer(13);
+    m.calibrationMethod = f.integer(14);
+    m.calibOverburdenStress = f.real(15);
+    m.calibPanelWidth = f.real(16);
+    m.calibPanelLength = f.real(17);
+    m.calibHardRockPercent = f.real(18);
+    m.calibSubsidenceFactor = f.real(19);
+    m.calibLaminationThickness = f.real(20);
+    m.calibInitialGobModulus = f.real(21);
+    m.calibGobStressLimit = f.real(22);
+    m.calibGobHeightFactor = f.real(23);
+    m.calibFinalGobModulus = f.real(24);
+    m.calibSubsidexOffset = f.real(25);
+    m.calibOffsetPercent = f.real(26);
+    m.calibVelnarOffset = f.real(27);
+    m.calibMeasuredSubsidenceFactor = f.real(28);
+    m.calibMeasuredDrawAngle = f.real(29);
+}
+
+void ReadCountsLine(InputSource& src, FileCounts& counts)
+{
+    ModelRecord& m = src.model;
+    if (src.nextLine()) {
+        const LineFields f(src.line);
+        m.materialCount = f.integer(0);
+        m.materialSetCount = f.integer(1);
+        m.gobCount = f.integer(2);
+    } else {
+        src.prompt.inform("Error reading the number of in seam materials or sets - RI5a\n");
+    }
+    if (m.fileFormatVersion == 0 && m.materialSetCount == 0)
+        m.materialSetCount = 1;
+    if (m.materialCount < 1 || m.materialCount > kMaxMaterials)
+        src.prompt.inform("The Number of In Seam Materials Must Be Between 1 and 52 - RI5b\n");
+    counts.materials = m.materialCount;
+    counts.sets = m.materialSetCount;
+    counts.gobs = m.gobCount;
+    m.materialCount = HeldMaterials(m);
+    m.materialSetCount = HeldSets(m);
+    m.gobCount = HeldGobs(m);
+}
+
+void ReadMaterialLines(InputSource& src, const FileCounts& counts)
+{
+    ModelRecord& m = src.model;
+    bool badType = false;
+    for (int n = 0; n < counts.materials; ++n) {
+        const bool present = src.nextLine();
+        if (n >= kMaxMaterials)
+            continue;
+        if (present) {
+            const LineFields f(src.line);
+            m.materialType[n] = f.integer(0);
+            for (int k = 0; k < kMaterialSlots; ++k)
+                m.materialParam[n][k] = f.real(k + 1);
+        }
+        badType = badType || m.materialType[n] < 1 || m.materialType[n] > 6;
+    }
+    RecountMaterials(m);
+    if (badType)
+        src.prompt.inform("The Material Type Number Must Be Between 1 and 6 - RI6a\n");
+    m.elasticSecondIsPoisson = 1;
+    ShearToPoisson(m, src.prompt);
+}
+
+void ParseElasticPlasticSet(const LineFields& f, EpSet& r)
+{
+    r.epSeamNumber = f.intViaReal(1);
+    r.epSetNumber = f.intViaReal(2);
+    r.epCoalModulus = f.real(3);
+    r.epPlasticModulus = f.real(4);
+    r.epCoalStrength = f.real(5);
+    r.epYieldZones = f.intViaReal(6);
+}
+
+void ParseStrainSofteningSet(const LineFields& f, SsSet& r)
+{
+    r.ssMode = f.intViaReal(1);
+    r.ssSeamNumber = f.intViaReal(2);
+    r.ssSetNumber = f.intViaReal(3);
+    r.ssPillarWidth = f.real(4);
+    r.ssPillarLength = f.real(5);
+    r.ssCoalModulus = f.real(6);
+    r.ssCoalStrength = f.real(7);
+    r.ssResidualStrainFactor = f.real(8);
+    r.ssParamA = f.real(9);
+    r.ssParamB = f.real(10);
+    r.ssStrengthDropPercent = f.real(11);
+}
+
+// Line A names the set's materials; line B holds the record of the coal
+// model that the set's first zone material has (the kind written in its
+// first field is not trusted).
+void ReadSetLines(InputSource& src, const FileCounts& counts)
+{
+    ModelRecord& m = src.model;
+    for (int s = 0; s < counts.sets; ++s) {
+        const bool held = s < kMaxSets;
+        if (src.nextLine() && held) {
+            const LineFields f(src.line);
+            m.materialSetFirst[s] = f.real(0);
+            m.materialSetLast[s] = f.real(1);
+            m.materialSetEnd[s] = TruncateToInt(m.materialSetLast[s]);
+        }
+        if (!src.nextLine() || !held)
+            continue;
+        const LineFields f(src.line);
+        switch (SetRecordKind(m, s)) {
+        case 3: ParseElasticPlasticSet(f, m.epSet[s]); break;
+        case 2: ParseStrainSofteningSet(f, m.ssSet[s]); break;
+        default: break;
+        }
+    }
+}
+
+void ReadGobLines(InputSource& src, const FileCounts& counts)
+{
+    for (int g = 0; g < counts.gobs; ++g) {
+        if (!src.nextLine() || g >= kMaxMaterials)
+            continue;
+        const LineFields f(src.line);
+        GobRecord& r = src.model.gob[g];
+        r.gobMaterialsToDefine = f.intViaReal(1);
+        r.gobNumber = f.intViaReal(2);
+        r.gobSeamThickness = f.real(3);
+        r.gobSeamDepth = f.real(4);
+        r.gobWidth = f.real(5);
+        r.gobUseSuggestedLoad = f.real(6);
+        r.gobLoad = f.real(7);
+        r.gobInitialModulus = f.real(8);
+        r.gobUpperLimitStress = f.real(9);
+        r.gobHeightFactor = f.real(10);
+        r.gobFinalModulus = f.real(11);
+        r.gobCoalModulus = f.real(12);
+        r.gobCoalPlasticModulus = f.real(13);
+        r.gobCoalStrength = f.real(14);
+    }
+}
+
+void ReadGeometryLine(InputSource& src)
+{
+    ModelRecord& m = src.model;
+    if (src.nextLine()) {
+        const LineFields f(src.line);
+        m.elementWidth = f.real(0);
+        m.gridColumns = f.integer(1);
+        m.gridRows = f.integer(2);
+        m.verticalStressGradient = f.real(3);
+    }
+    if (m.gridColumns % 10 != 0 || m.gridRows % 10 != 0)
+        src.prompt.inform(Format("Fine mesh size must be divisible by %i - RI7a\n", 10));
+    if (m.elementWidth == 0)
+        src.prompt.inform("Element width must be non-zero - RI7b\n");
+    if (m.gridColumns == 0)
+        src.prompt.inform("The number of X elements must be non-zero - RI7c\n");
+    if (m.gridRows == 0)
+        src.prompt.inform("The number of Y elements must be non-zero - RI7d\n");
+}
+
+// The file holds each depth as a negative elevation.
+void ReadSeamLines(InputSource& src, const FileCounts& counts)
+{
+    ModelRecord& m = src.model;
+    for (int i = 1; i <= counts.seams; ++i) {
+        if (!src.nextLine() || i > kMaxSeams)
+            continue;
+        const LineFields f(src.line);
+        m.seamOriginX[i] = f.real(0);
+        m.seamOriginY[i] = f.real(1);
+        m.seamDepth[i] = -f.real(2);
+        m.seamThickness[i] = f.real(3);
+    }
+}
+
+void ReadControlLine(InputSource& src, FileCounts& counts)
+{
+    ModelRecord& m = src.model;
+    if (src.nextLine()) {
+        const LineFields f(src.line);
+        m.overRelaxationFactor = f.real(0);
+        m.convergenceLevel = f.real(1);
+        m.maxIterations = f.integer(2);
+        m.initialStepNumber = f.integer(3);
+        m.stepCount = f.integer(4);
+        m.freeSurfaceEffects = f.integer(5);
+        m.offSeamEnabled = f.integer(6);
+        m.topographyFile = f.integer(7);
+        m.safetyFactors = f.integer(8);
+        m.multipleSeamSubsidence = f.integer(9);
+        m.energyCalculations = f.integer(10);
+        m.faultEnabled = f.integer(11);
+        m.roofBeamBending = f.integer(12);
+        m.lmsEnabled = f.integer(13);
+    }
+    if (m.stepCount > kMaxSteps)
+        src.prompt.inform(Format("The Number of Steps Must be Less Than %i - RI8a\n", kMaxSteps));
+    counts.steps = m.stepCount;
+    m.stepCount = HeldSteps(m);
+}
+
+bool IsZeroOrOne(int v) { return v == 0 || v == 1; }
+
+void ReadBoundaryLine(InputSource& src)
+{
+    ModelRecord& m = src.model;
+    if (src.nextLine()) {
+        const LineFields f(src.line);
+        m.boundaryNorth = f.integer(0);
+        m.boundaryEast = f.integer(1);
+        m.boundarySouth = f.integer(2);
+        m.boundaryWest = f.integer(3);
+    }
+    if (!IsZeroOrOne(m.boundaryNorth) || !IsZeroOrOne(m.boundaryEast) || !IsZeroOrOne(m.boundarySouth) ||
+        !IsZeroOrOne(m.boundaryWest))
+        src.prompt.inform("The Boundary Conditions must be either a '0' or a '1' - RI9a\n");
+}
+
+void ReadOffSeamLine(InputSource& src)
+{
+    ModelRecord& m = src.model;
+    if (src.nextLine()) {
+        const LineFields f(src.line);
+        m.offSeamOutputDisplacement = f.flag(0);
+        m.offSeamOutputStress = f.flag(1);
+        m.offSeamOriginX = f.real(2);
+        m.offSeamOriginY = f.real(3);
+        m.offSeamOriginDepth = -f.real(4);
+        m.offSeamBlockSize = f.real(5);
+        m.offSeamZInterval = f.real(6);
+        m.offSeamPointsX = f.integer(7);
+        m.offSeamPointsY = f.integer(8);
+        m.offSeamPointsZ = f.integer(9);
+        m.offSeamPointsTotal = f.integer(10);
+    }
+    const int64_t product = int64_t{m.offSeamPointsX} * m.offSeamPointsY * m.offSeamPointsZ;
+    if (product != m.offSeamPointsTotal)
+        src.prompt.inform("Inconsistent Data in the Offseam Input Line - RI10a\n");
+}
+
+// The fault runs along a grid line: strike 0 indexes a row line and spans
+// columns, strike 1 indexes a column line and spans rows.
+void CheckFault(InputSource& src)
+{
+    const ModelRecord& m = src.model;
+    Prompt& p = src.prompt;
+    if (!IsZeroOrOne(m.faultStrike))
+        p.inform("Error in reading the Fault Strike - RI30a\n");
+    const bool nextConsistent = m.faultGridIndexNext == int64_t{m.faultGridIndex} + 1;
+    if (m.faultStrike == 0) {
+        const int64_t span = int64_t{m.gridColumns} + 1;
+        if (m.faultGridIndex > m.gridRows)
+            p.inform("Error in reading the Grid Index of Fault Strike - RI31a\n");
+        if (!nextConsistent)
+            p.inform("Inconsistent Data in the Fault Plane Input Line - RI32a\n");
+        if (m.faultStart > span)
+            p.inform("Error in reading the Starting Grid Coordinate of the Fault  - RI33a\n");
+        if (m.faultEnd > span)
+            p.inform("Error in reading the Ending Grid Coordinate of the Fault  - RI33a\n");
+    } else if (m.faultStrike == 1) {
+        const int64_t span = int64_t{m.gridRows} + 1;
+        if (m.faultGridIndex > m.gridColumns)
+            p.inform("Error in reading the Grid Index of Fault Strike - RI34a\n");
+        if (!nextConsistent)
+            p.inform("Inconsistent Data in the Fault Plane Input Line - RI35a\n");
+        if (m.faultStart > span)
+            p.inform("Error in reading the Starting Grid Coordinate of the Fault  - RI36a\n");
+        if (m.faultEnd > span)
+            p.inform("Error in reading the Ending Grid Coordinate of the Fault  - RI37a\n");
+    }
+}
+
+void ReadFaultLine(InputSource& src)
+{
+    ModelRecord& m = src.model;
+    if (src.nextLine()) {
+        const LineFields f(src.line);
+        m.faultStrike = f.integer(0);
+        m.faultGridIndex = f.integer(1);
+        m.faultGridIndexNext = f.integer(2);
+        m.faultStart = f.integer(3);
+        m.faultEnd = f.integer(4);
+    }
+    CheckFault(src);
+}
+
+void ReadPillarLine(InputSource& src)
+{
+    ModelRecord& m = src.model;
+    if (src.nextLine()) {
+        const LineFields f(src.line);
+        m.lmsPillarCount = f.integer(0);
+        for (int p = 0; p < HeldPillars(m); ++p) {
+            m.lmsPillarX[p] = f.integer(2 * p + 1);
+            m.lmsPillarY[p] = f.integer(2 * p + 2);
+        }
+    }
+    if (m.lmsPillarCount > kMaxPillars)
+        src.prompt.inform("The Number of Pillars for Local Mine Stiffness Calculation Must be between 1 to 5 - RI24a\n");
+    m.lmsPillarCount = HeldPillars(m);
+    for (int p = 0; p < m.lmsPillarCount; ++p) {
+        if (m.lmsPillarX[p] > m.gridColumns)
+            src.prompt.inform(Format("According to your model geometry, the X Coordinate of Pillars for Local Mine "
+                                     "Stiffness Calculation Must be between 1 to %i - RI25a\n",
+                                     m.gridColumns));
+        if (m.lmsPillarY[p] > m.gridRows)
+            src.prompt.inform(Format("According to your model geometry, the Y Coordinate of Pillars for Local Mine "
+                                     "Stiffness Calculation Must be between 1 to %i - RI26a\n",
+                                     m.gridRows));
+    }
+}
+
+}  // namespace
+
+FileCounts ReadTextLines(InputSource& src)
+{
+    ModelRecord& m = src.model;
+    FileCounts counts;
+    ReadHostLine(src, counts);
+    if (HasWizardLines(m.fileFormatVersion))
+        ReadLaminationLine(src);
+    ReadCountsLine(src, counts);
+    ReadMaterialLines(src, counts);
+    if (HasWizardLines(m.fileFormatVersion)) {
+        ReadSetLines(src, counts);
+        ReadGobLines(src, counts);
+    }
+    ReadGeometryLine(src);
+    ReadSeamLines(src, counts);
+    ReadControlLine(src, counts);
+    ReadBoundaryLine(src);
+    if (m.offSeamEnabled == 1)
+        ReadOffSeamLine(src);
+    if (m.faultEnabled == 1)
+        ReadFaultLine(src);
+    if (m.lmsEnabled == 1)
+        ReadPillarLine(src);
+    return counts;
+}
+
+}  // namespace quarvex
