@@ -6,9 +6,14 @@ namespace quarvex {
 // Each form's binding is declared next to its entry; its body lives beside
 // the form. A command without an entry does nothing yet.
 
+FormCommand AbutmentExtentWizardCommand();
+FormCommand CalibrationWizardCommand();
+
 FormCommandTable ProgramFormCommands()
 {
     return {
+        {command::kAbutmentExtentWizard, AbutmentExtentWizardCommand()},
+        {command::kCalibrationWizard, CalibrationWizardCommand()},
     };
 }
 
