@@ -1,0 +1,119 @@
+// quarvex-cli calc gob-modulus: runs the 2-D laminated model on the values
+// given as a JSON object on stdin (in the units of its unit system) and
+// prints the final gob modulus with the layout of the row.
+#include "cli/JsonSupport.h"
+#include "core/calc/LaminatedModel2D.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace quarvex::cli {
+namespace {
+
+// A fresh folder for the reports when the caller names none; removed when
+// the command ends.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quarvex-gob-XXXXXX").string();
+        if (mkdtemp(pattern.data()))
+            path_ = pattern;
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        if (!path_.empty())
+            std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+std::string WithSeparator(std::string folder)
+{
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+bool ReadInputs(CommandIo& io, const nlohmann::json& input, CVel3Vel2DDoc& model)
+{
+    struct Field {
+        const char* name;
+        double* value;
+    };
+    const Field fields[] = {
+        {"rockModulus", &model.rockModulus},
+        {"poissonsRatio", &model.poissonsRatio},
+        {"laminationThickness", &model.laminationThickness},
+        {"stressGradient", &model.stressGradient},
+        {"seamDepth", &model.seamDepth},
+        {"seamThickness", &model.seamThickness},
+        {"overburdenStress", &model.overburdenStress},
+        {"coalStrength", &model.coalStrength},
+        {"coalModulus", &model.coalModulus},
+        {"coalPlasticModulus", &model.coalPlasticModulus},
+        {"gobWidth", &model.gobWidth},
+        {"goalGobStress", &model.goalGobStress},
+        {"gobInitialModulus", &model.gobInitialModulus},
+        {"gobUpperLimitStress", &model.gobUpperLimitStress},
+        {"gobHeightFactor", &model.gobHeightFactor},
+    };
+    const auto unit = input.find("unitSystem");
+    if (unit == input.end() || !unit->is_number_integer() || *unit < 0 || *unit > 3) {
+        io.err << "quarvex-cli: the input needs \"unitSystem\", an integer from 0 to 3\n";
+        return false;
+    }
+    model.unitCode = unit->get<int>();
+    for (const Field& f : fields) {
+        const auto value = NumberField(io, input, f.name);
+        if (!value)
+            return false;
+        *f.value = *value;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunGobModulus(CommandIo& io)
+{
+    const auto input = ReadJsonObject(io);
+    if (!input)
+        return 2;
+    ScriptedPrompt prompt;
+    CVel3Vel2DDoc model(prompt);
+    if (!ReadInputs(io, *input, model))
+        return 2;
+
+    std::optional<ScratchFolder> scratch;
+    if (const auto folder = input->find("folder"); folder != input->end()) {
+        if (!folder->is_string()) {
+            io.err << "quarvex-cli: \"folder\" must be a string\n";
+            return 2;
+        }
+        model.folderPath = WithSeparator(folder->get<std::string>());
+    } else {
+        scratch.emplace();
+        model.folderPath = WithSeparator(scratch->path());
+    }
+
+    const int code = model.CalculateGobModulus();
+    nlohmann::json output = {
+        {"code", code},
+        {"finalModulus", model.finalGobModulus},
+        {"elementWidth", model.layout.elementWidth},
+        {"gobElements", model.layout.gobElements},
+        {"barrierElements", model.layout.barrierElements},
+        {"messages", MessagesJson(prompt)},
+    };
+    return PrintJson(io, output, code >= 0 ? 0 : 1);
+}
+
+}  // namespace quarvex::cli

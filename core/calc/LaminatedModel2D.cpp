@@ -1,0 +1,271 @@
+#include "core/calc/LaminatedModel2D.h"
+
+#include "core/model/NumberText.h"
+
+#include <cmath>
+
+namespace quarvex {
+namespace {
+
+constexpr double kInchesPerFootHere = 12.0;
+constexpr double kPascalsPerMegapascalHere = 1000000.0;
+
+const char* LengthUnitName(int unitCode)
+{
+    switch (unitCode) {
+    case 0:
+        return "in";
+    case 1:
+        return "ft";
+    default:
+        return "m";
+    }
+}
+
+}  // namespace
+
+double FalsePositionModulus(double lowModulus, double lowStress, double highModulus, double highStress, double goal)
+{
+    // Ends of equal stress leave nothing to interpolate (0 / 0).
+    double modulus = highStress == lowStress
+                         ? lowModulus
+                         : lowModulus + (highModulus - lowModulus) * (goal - lowStress) / (highStress - lowStress);
+    return modulus < 0 ? 100 : modulus;
+}
+
+CVel3Vel2DDoc::CVel3Vel2DDoc(Prompt& prompt) : prompt_(prompt) {}
+
+int CVel3Vel2DDoc::CalculateGobModulus()
+{
+    if (const int code = PrepareRun(); code != 0)
+        return Finish(code);
+    WriteInputEcho();
+    return Finish(Search());
+}
+
+int CVel3Vel2DDoc::PrepareRun()
+{
+    finalGobModulus = 0;
+    SetUp();
+    AllocateWorkArrays();
+    return CreateGrid();
+}
+
+void CVel3Vel2DDoc::AllocateWorkArrays()
+{
+    characters_ = cvector(1, elementCount);
+    codes_ = ivector(1, elementCount);
+    pillarCodes_ = ivector(1, elementCount);
+    u_ = dvector(0, elementCount + 1);
+    sigma_ = dvector(1, elementCount);
+    for (int i = 0; i <= elementCount + 1; ++i)
+        u_[i] = 0;
+    for (int i = 1; i <= elementCount; ++i)
+        sigma_[i] = pillarCodes_[i] = 0;
+}
+
+void CVel3Vel2DDoc::SetUp()
+{
+    report_ = reportFlag ? LaminatedReport(folderPath) : LaminatedReport();
+    if (reportFlag && !report_.opened())
+        prompt_.inform("Error in Opening the Vel3Vel2D Output Files - IDD1\n");
+    // Without its reports the run still computes: the result does not depend on them.
+
+    yieldZones = kLaminatedYieldZones;
+    materialCount = kLaminatedMaterials;
+    westBoundary = eastBoundary = 1;
+    coalPoissonsRatio = kLaminatedCoalPoissonsRatio;
+    gobPoissonsRatio = kLaminatedGobPoissonsRatio;
+    // The over-relaxation factor and the sweep limit keep their constructed
+    // values (1.65, 200000); a study may set others before the run.
+    ConvertToInternalUnits();
+    lambda = std::sqrt(laminationThickness * laminationThickness / ((1 - poissonsRatio * poissonsRatio) * 12));
+
+    displacementCriterion = metric() ? 2.54e-8 : 1e-6;
+    stressCriterion = metric() ? 6.89475729 : 0.001;
+    firstLowModulus = metric() ? 689475729 : 100000;
+    firstHighModulus = metric() ? 6894757290 : 1000000;
+}
+
+void CVel3Vel2DDoc::ConvertToInternalUnits()
+{
+    if (unitCode == 1) {  // feet to inches
+        laminationThickness *= kInchesPerFootHere;
+        seamDepth *= kInchesPerFootHere;
+        seamThickness *= kInchesPerFootHere;
+        gobWidth *= kInchesPerFootHere;
+        stressGradient /= kInchesPerFootHere;
+    } else if (unitCode == 3) {  // megapascals to pascals
+        for (double* stress : {&rockModulus, &stressGradient, &overburdenStress, &coalStrength, &coalModulus,
+                               &coalPlasticModulus, &goalGobStress, &gobInitialModulus, &gobUpperLimitStress})
+            *stress *= kPascalsPerMegapascalHere;
+    }
+}
+
+int CVel3Vel2DDoc::CreateGrid()
+{
+    if (unitCode < 0 || unitCode > 3) {
+        report_.error("Unit Code Out of Range in Grid Creation Routine - CG1\n");
+        return kUnitCodeOutOfRange;
+    }
+    layout = LayOutRow(seamDepth, gobWidth, metric());
+    if (layout.gobElements < 1) {
+        // The element width would be undefined: refuse before any solution.
+        const double smallest = SmallestGobWidth(seamDepth, metric()) / (unitCode == 1 ? kInchesPerFootHere : 1);
+        std::string text = "The Width of Gob is too small for the 2-D gob model: it must be at least " +
+                           FormatNumber("%.6g", smallest) + " " + LengthUnitName(unitCode) + " - CG2\n";
+        if (!std::isfinite(smallest))
+            text = "The Seam Depth must be zero or more for the 2-D gob model - CG2\n";
+        report_.error(text.c_str());
+        prompt_.inform(text);
+        return kGobTooNarrow;
+    }
+
+    AssignRowCharacters(layout, characters_);
+    ConvertCharactersToCodes(characters_, codes_);
+    CoalAndGobProperties properties{coalStrength,        coalModulus,     coalPlasticModulus,
+                                    seamThickness,       gobInitialModulus, firstLowModulus,
+                                    gobUpperLimitStress, gobHeightFactor};
+    materials = BuildMaterialTable(properties, layout.elementWidth);
+    std::array<int, kLaminatedMaterialSlots> slotTypes{};
+    for (std::size_t slot = 0; slot < slotTypes.size(); ++slot)
+        slotTypes[slot] = materials[slot].type;
+    ApplyYieldZones(codes_, slotTypes, yieldZones, characters_, pillarCodes_);
+    ConvertCharactersToCodes(characters_, codes_);
+
+    rowCharacters.assign(characters_.data(), static_cast<std::size_t>(elementCount));
+    rowPillarCodes.clear();
+    for (int i = 1; i <= elementCount; ++i)
+        rowPillarCodes += static_cast<char>('0' + pillarCodes_[i]);
+
+    seam_ = SeamSystem{rockModulus,
+                       lambda,
+                       seamThickness,
+                       overburdenStress,
+                       layout.elementWidth,
+                       overRelaxation,
+                       displacementCriterion,
+                       displacementCriterion + (metric() ? 0.0254 : 1),
+                       maxSweeps,
+                       westBoundary,
+                       eastBoundary};
+    return 0;
+}
+
+int CVel3Vel2DDoc::SolveTrialModulus(double finalModulus, double& averageStress)
+{
+    materials[kGobMaterialSlot].p2 = finalModulus;
+    const SeamSolutionResult result = SolveSeam(seam_, materials, codes_, u_, sigma_, report_);
+    lastSeamSweeps = result.sweeps;
+    if (result.code == kSeamConverged)
+        averageStress = AverageGobStress();
+    return result.code;
+}
+
+double CVel3Vel2DDoc::AverageGobStress() const
+{
+    double sum = 0;
+    for (int i = layout.firstGobElement; i <= layout.lastGobElement; ++i)
+        sum += sigma_[i];
+    return sum / layout.gobElements;
+}
+
+int CVel3Vel2DDoc::BracketGoal(BracketEnd& low, BracketEnd& high)
+{
+    high.modulus = firstHighModulus;
+    if (SolveTrialModulus(high.modulus, high.stress) != kSeamConverged)
+        return kHighEndFailed;
+    low.modulus = firstLowModulus;
+    if (SolveTrialModulus(low.modulus, low.stress) != kSeamConverged)
+        return kLowEndFailed;
+
+    // The gob stress grows with the final modulus: move the ends outwards
+    // until they enclose the goal.
+    for (int expansions = 0; goalGobStress > high.stress; ++expansions) {
+        if (expansions == maxBracketExpansions) {
+            report_.error("Maximum Number of Bracket Expansions (%i) Reached in Gob Modulus Calculation: "
+                          "the Goal Gob Stress is above every Gob Stress Reached \n\n",
+                          maxBracketExpansions);
+            return kGoalAboveReach;
+        }
+        low = high;
+        high.modulus *= expansionFactor;
+        if (SolveTrialModulus(high.modulus, high.stress) != kSeamConverged)
+            return kHighEndFailed;
+    }
+    for (int expansions = 0; low.stress > goalGobStress; ++expansions) {
+        if (expansions == maxBracketExpansions) {
+            report_.error("Maximum Number of Bracket Expansions (%i) Reached in Gob Modulus Calculation: "
+                          "the Goal Gob Stress is below every Gob Stress Reached \n\n",
+                          maxBracketExpansions);
+            return kGoalBelowReach;
+        }
+        high = low;
+        low.modulus /= expansionFactor;
+        if (SolveTrialModulus(low.modulus, low.stress) != kSeamConverged)
+            return kLowEndFailed;
+    }
+    return 0;
+}
+
+int CVel3Vel2DDoc::Search()
+{
+    report_.text("Starting iteration to calculate gob modulus\n\n");
+    BracketEnd low, high;
+    if (const int code = BracketGoal(low, high); code != 0)
+        return code;
+
+    double error = goalGobStress - low.stress;
+    double testModulus = FalsePositionModulus(low.modulus, low.stress, high.modulus, high.stress, goalGobStress);
+    ReportIteration(0, error, low, high, testModulus, 0);
+    for (int iteration = 0;;) {
+        if (!(std::fabs(error) > stressCriterion)) {
+            finalGobModulus = testModulus;
+            return iteration;
+        }
+        if (++iteration == maxSearchIterations) {
+            report_.error("Maximum Number of Iterations (%i) Reached in Gob Modulus Calculation \n\n",
+                          maxSearchIterations);
+            return kSearchLimit;
+        }
+        double testStress = 0;
+        if (SolveTrialModulus(testModulus, testStress) != kSeamConverged)
+            return kSearchSolveFailed;
+        error = goalGobStress - testStress;
+        ReportIteration(iteration, error, low, high, testModulus, testStress);
+        if (goalGobStress > testStress)
+            low = {testModulus, testStress};
+        else
+            high = {testModulus, testStress};
+        testModulus = FalsePositionModulus(low.modulus, low.stress, high.modulus, high.stress, goalGobStress);
+    }
+}
+
+void CVel3Vel2DDoc::ReportIteration(int iteration, double error, const BracketEnd& low, const BracketEnd& high,
+                                    double testModulus, double testStress)
+{
+    report_.text("Iteration = %i, Stress Error = %g \n", iteration, error);
+    if (iteration == 0)
+        report_.text("low stress = %g, goal stress = %g, high stress = %g \n", low.stress, goalGobStress,
+                     high.stress);
+    else
+        report_.text("low stress = %g, test stress = %g, high stress = %g, goal stress = %g \n", low.stress,
+                     testStress, high.stress, goalGobStress);
+    report_.text("low modulus = %g, test modulus = %g, high modulus = %g \n\n", low.modulus, testModulus,
+                 high.modulus);
+}
+
+int CVel3Vel2DDoc::Finish(int code)
+{
+    if (code >= 0)
+        report_.text("Freeing Program Memory\n\n");
+    release_cvector(characters_, 1, elementCount);
+    release_ivector(codes_, 1, elementCount);
+    release_ivector(pillarCodes_, 1, elementCount);
+    release_dvector(u_, 0, elementCount + 1);
+    release_dvector(sigma_, 1, elementCount);
+    report_.close();
+    return code;
+}
+
+}  // namespace quarvex

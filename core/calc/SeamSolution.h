@@ -1,0 +1,45 @@
+#pragma once
+// The seam solution of the 2-D laminated model for one trial gob modulus:
+// the closure u of every element under the laminated overburden, from
+//     u[i-1] - 2 u[i] + u[i+1] = 2 dx^2 (sigma[i] - p) / (lambda E),
+// solved by successive over-relaxation. The element stresses follow from the
+// closures through the material laws and are evaluated once per sweep,
+// before it; the sweep then runs in Gauss-Seidel order.
+
+#include "core/calc/LaminatedMaterials.h"
+#include "core/calc/LaminatedReport.h"
+#include "core/model/IndexRangeArrays.h"
+
+namespace quarvex {
+
+struct SeamSystem {
+    double rockModulus = 0;       // E
+    double lambda = 0;            // laminated plate constant
+    double seamThickness = 0;     // h
+    double overburdenStress = 0;  // p
+    double elementWidth = 0;      // dx
+    double overRelaxation = 1.65;
+    double displacementCriterion = 0;
+    double firstChange = 0;  // above the criterion, so the first sweep runs
+    int maxSweeps = 200000;
+    int westBoundary = 1;  // 1 symmetric, 0 fixed at zero closure
+    int eastBoundary = 1;
+};
+
+// A closure that stops being a finite number (an unstable stiff material,
+// a zero rock modulus) fails the solution instead of passing for converged.
+enum SeamSolutionCode { kSeamConverged = 0, kSeamStressFault = -11, kSeamSweepLimit = -12, kSeamDiverged = -13 };
+
+struct SeamSolutionResult {
+    int code = kSeamConverged;
+    int sweeps = 0;  // the sweeps performed, the converging one included
+};
+
+// Solves for the closures u[0..N+1] and leaves in sigma[1..N] the stresses
+// evaluated before the last sweep. Both start from zero. codes[1..N] are the
+// element codes. Progress goes to the text report every tenth sweep; a
+// failure is written to the error report.
+SeamSolutionResult SolveSeam(const SeamSystem& system, const LaminatedMaterialTable& table, const IVector& codes,
+                             DVector& u, DVector& sigma, LaminatedReport& report);
+
+}  // namespace quarvex

@@ -1,0 +1,31 @@
+#pragma once
+// A typical panel for whole runs of the 2-D laminated model: rock modulus
+// 3e6 psi, lamination 600 in, depth 1000 ft, seam 7 ft, gob 800 ft wide
+// carrying 30 % of the 1100 psi overburden stress; feet and psi.
+
+#include "core/calc/LaminatedModel2D.h"
+
+namespace quarvex::testing {
+
+inline void SetTypicalPanel(CVel3Vel2DDoc& model, const std::string& folder)
+{
+    model.unitCode = 1;
+    model.folderPath = folder;
+    model.rockModulus = 3e6;
+    model.poissonsRatio = 0.25;
+    model.laminationThickness = 50;
+    model.stressGradient = 1.1;
+    model.seamDepth = 1000;
+    model.seamThickness = 7;
+    model.overburdenStress = 1100;
+    model.coalStrength = 900;
+    model.coalModulus = 300000;
+    model.coalPlasticModulus = 0;
+    model.gobWidth = 800;
+    model.goalGobStress = 330;
+    model.gobInitialModulus = 100;
+    model.gobUpperLimitStress = 4000;
+    model.gobHeightFactor = 1;
+}
+
+}  // namespace quarvex::testing

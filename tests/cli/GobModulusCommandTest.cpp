@@ -1,0 +1,80 @@
+#include "cli/Commands.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <sstream>
+
+namespace quarvex::cli {
+namespace {
+
+nlohmann::json TypicalPanel()
+{
+    return {{"unitSystem", 1},         {"rockModulus", 3e6},        {"poissonsRatio", 0.25},
+            {"laminationThickness", 50}, {"stressGradient", 1.1},    {"seamDepth", 1000},
+            {"seamThickness", 7},       {"overburdenStress", 1100},  {"coalStrength", 900},
+            {"coalModulus", 300000},    {"coalPlasticModulus", 0},   {"gobWidth", 800},
+            {"goalGobStress", 330},     {"gobInitialModulus", 100},  {"gobUpperLimitStress", 4000},
+            {"gobHeightFactor", 1}};
+}
+
+int RunGobModulusWith(const nlohmann::json& input, nlohmann::json& output, std::string& err)
+{
+    std::istringstream in(input.dump());
+    std::ostringstream out, e;
+    const int code = RunCli({"calc", "gob-modulus"}, in, out, e);
+    err = e.str();
+    output = out.str().empty() ? nlohmann::json() : nlohmann::json::parse(out.str());
+    return code;
+}
+
+TEST(GobModulusCommand, TypicalPanelPrintsTheModulusAndTheRowLayout)
+{
+    quarvex::testing::TempFolder folder;
+    nlohmann::json input = TypicalPanel();
+    input["folder"] = folder.path().string();  // the separator is added
+    nlohmann::json output;
+    std::string err;
+    ASSERT_EQ(RunGobModulusWith(input, output, err), 0) << err;
+    EXPECT_GE(output["code"].get<int>(), 0);
+    EXPECT_GT(output["finalModulus"].get<double>(), 30000);
+    EXPECT_LT(output["finalModulus"].get<double>(), 60000);
+    EXPECT_EQ(output["gobElements"], 162);
+    EXPECT_EQ(output["barrierElements"], 119);
+    EXPECT_DOUBLE_EQ(output["elementWidth"].get<double>(), 9600.0 / 162);  // inches
+    EXPECT_TRUE(output["messages"].empty());
+    EXPECT_NE(quarvex::testing::ReadWholeFile(folder.file("Vel3Vel2D.out")).find("Freeing Program Memory"),
+              std::string::npos);
+}
+
+TEST(GobModulusCommand, RejectedGobAndBadInputs)
+{
+    nlohmann::json input = TypicalPanel();
+    input["gobWidth"] = 1;
+    nlohmann::json output;
+    std::string err;
+    EXPECT_EQ(RunGobModulusWith(input, output, err), 1);
+    EXPECT_EQ(output["code"], -4);
+    EXPECT_EQ(output["finalModulus"], 0.0);
+    ASSERT_EQ(output["messages"].size(), 1u);
+    EXPECT_NE(output["messages"][0]["text"].get<std::string>().find("- CG2"), std::string::npos);
+
+    input = TypicalPanel();
+    input.erase("coalModulus");
+    EXPECT_EQ(RunGobModulusWith(input, output, err), 2);
+    EXPECT_NE(err.find("\"coalModulus\""), std::string::npos);
+
+    input = TypicalPanel();
+    input["unitSystem"] = 4;
+    EXPECT_EQ(RunGobModulusWith(input, output, err), 2);
+    EXPECT_NE(err.find("unitSystem"), std::string::npos);
+
+    input = TypicalPanel();
+    input["folder"] = 7;
+    EXPECT_EQ(RunGobModulusWith(input, output, err), 2);
+}
+
+}  // namespace
+}  // namespace quarvex::cli
