@@ -10,6 +10,8 @@
 #include "gui/app/HelpWindow.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -156,7 +158,19 @@ void CQuarvexIIIApp::printPreview()
 
 void CQuarvexIIIApp::printSetup()
 {
-    QPageSetupDialog dialog(printer_.get(), frame_.get());
+    // The page set-up dialog works on system printers only; without one
+    // (printing into a PDF file) the print dialog holds the page settings.
+    if (printer_->outputFormat() == QPrinter::NativeFormat) {
+        QPageSetupDialog dialog(printer_.get(), frame_.get());
+        dialog.exec();
+        return;
+    }
+    QPrintDialog dialog(printer_.get(), frame_.get());
+    dialog.setWindowTitle(QObject::tr("Print Setup"));
+    // Here the dialog only keeps the settings: its button must not say Print.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QObject::tr("OK"));
     dialog.exec();
 }
 

@@ -64,8 +64,12 @@ void CQuarvexIIIView::print(QPrinter& printer) const
     QPainter painter(&printer);
     if (!painter.isActive())
         return;
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    Paint(painter, QRect(QPoint(0, 0), page.size()), background_, welcomeText());
+    // The page shows the view as the screen does, at the width of the page
+    // and in the proportions of the stretched picture, not pulled to the
+    // height of the paper.
+    const QSize page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    const QSize area = QSize(600, 350).scaled(page, Qt::KeepAspectRatio);
+    Paint(painter, QRect(QPoint((page.width() - area.width()) / 2, 0), area), background_, welcomeText());
 }
 
 }  // namespace quarvex

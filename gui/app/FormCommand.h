@@ -55,14 +55,15 @@ using FormCommand = std::function<std::unique_ptr<FormSession>(const ModelRecord
 // Form commands by command number.
 using FormCommandTable = std::map<int, FormCommand>;
 
+// Every member may be left out of a designated initializer.
 template <class Form>
 struct FormBinding {
     // Builds the form; by default as Form(prompt, parent).
-    std::function<std::unique_ptr<Form>(const FormContext&)> make;
-    std::function<void(const ModelRecord&, Form&)> copyIn;
-    std::function<void(const Form&, int result, ModelRecord&)> copyBack;
+    std::function<std::unique_ptr<Form>(const FormContext&)> make = {};
+    std::function<void(const ModelRecord&, Form&)> copyIn = {};
+    std::function<void(const Form&, int result, ModelRecord&)> copyBack = {};
     // Whether a take-back changed the model; by default every one does.
-    std::function<bool(const Form&, int result)> changedModel;
+    std::function<bool(const Form&, int result)> changedModel = {};
 };
 
 template <class Form>

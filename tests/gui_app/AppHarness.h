@@ -11,6 +11,8 @@
 #include "gui/app/FileDialogs.h"
 #include "gui/app/Resources.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDialog>
 
 #include <deque>
@@ -60,6 +62,18 @@ private:
     std::deque<std::string> paths_;
 };
 
+// Notes for every message whether the wait cursor was showing.
+class CursorNotingPrompt : public ScriptedPrompt {
+public:
+    void inform(const std::string& text, const std::string& caption, PromptIcon icon) override
+    {
+        const QCursor* cursor = QApplication::overrideCursor();
+        underWaitCursor.push_back(cursor && cursor->shape() == Qt::WaitCursor);
+        ScriptedPrompt::inform(text, caption, icon);
+    }
+    std::vector<bool> underWaitCursor;
+};
+
 struct AppHarness {
     explicit AppHarness(FormCommandTable forms = {}, std::function<void(AppServices&)> adjust = {})
     {
@@ -79,7 +93,7 @@ struct AppHarness {
     CMainFrame& frame() { return app->mainFrame(); }
     DocumentCommands& commands() { return app->commands(); }
 
-    ScriptedPrompt prompt;
+    CursorNotingPrompt prompt;
     MemorySettingsStore settings;
     StandInFileDialogs dialogs;
     // Plays the user in every form the commands open; Cancel when unset.

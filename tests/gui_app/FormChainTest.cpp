@@ -29,7 +29,6 @@ FormCommand StandIn(int formCommand)
         .make = [formCommand](const FormContext& c) { return std::make_unique<StandInForm>(c.prompt, formCommand); },
         .copyIn = [](const ModelRecord& m, StandInForm& f) { f.value = m.maxIterations; },
         .copyBack = [](const StandInForm& f, int, ModelRecord& m) { m.maxIterations = f.value; },
-        .changedModel = {},
     });
 }
 
@@ -204,7 +203,6 @@ TEST_F(FormChainTest, TheFirstConfirmedProjectFormAppliesTheUnitDefaultsOnce)
         .make = [](const FormContext& c) { return std::make_unique<StandInForm>(c.prompt, kProjectParameters); },
         .copyIn = [](const ModelRecord& m, StandInForm& f) { f.value = m.unitSystem; },
         .copyBack = [](const StandInForm& f, int, ModelRecord& m) { m.unitSystem = f.value; },
-        .changedModel = {},
     });
     ApplyUnitDefaults(model);
 
@@ -231,7 +229,6 @@ TEST_F(FormChainTest, TheChainStopsAtAFormThatIsNotThereAndABindingMayKeepTheMod
     table.erase(kRockMass);
     table[kEditGrids] = BindForm<StandInForm>({
         .make = [](const FormContext& c) { return std::make_unique<StandInForm>(c.prompt, kEditGrids); },
-        .copyIn = {},
         .copyBack = [](const StandInForm&, int, ModelRecord& m) { m.gridDefined = 1; },
         .changedModel = [](const StandInForm& f, int) { return f.value != 0; },
     });

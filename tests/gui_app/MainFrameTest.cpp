@@ -33,7 +33,6 @@ FormCommandTable FormsWithFlags()
     for (int id : {kSeamGeometry, kRockMass, kMaterialEditor, kMaterialWizard, kProgramControls, kOffSeamPlane,
                    kFaultPlane, kLocalMineStiffness, kProjectParameters})
         table[id] = BindForm<FlagsForm>({
-            .make = {},
             .copyIn = [](const ModelRecord& m, FlagsForm& f) {
                 f.offSeam = m.offSeamEnabled;
                 f.fault = m.faultEnabled;
@@ -44,8 +43,7 @@ FormCommandTable FormsWithFlags()
                 m.faultEnabled = f.fault;
                 m.lmsEnabled = f.lms;
             },
-            .changedModel = {},
-        });
+            });
     return table;
 }
 
