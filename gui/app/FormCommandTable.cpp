@@ -13,6 +13,8 @@ FormCommand ProgramControlsCommand();
 FormCommand OffSeamPlaneCommand();
 FormCommand FaultPlaneCommand();
 FormCommand LocalMineStiffnessCommand();
+FormCommand AbutmentExtentWizardCommand();
+FormCommand CalibrationWizardCommand();
 
 FormCommandTable ProgramFormCommands()
 {
@@ -24,6 +26,8 @@ FormCommandTable ProgramFormCommands()
         {command::kOffSeamPlane, OffSeamPlaneCommand()},
         {command::kFaultPlane, FaultPlaneCommand()},
         {command::kLocalMineStiffness, LocalMineStiffnessCommand()},
+        {command::kAbutmentExtentWizard, AbutmentExtentWizardCommand()},
+        {command::kCalibrationWizard, CalibrationWizardCommand()},
     };
 }
 
