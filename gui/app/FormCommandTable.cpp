@@ -15,6 +15,7 @@ FormCommand FaultPlaneCommand();
 FormCommand LocalMineStiffnessCommand();
 FormCommand AbutmentExtentWizardCommand();
 FormCommand CalibrationWizardCommand();
+FormCommand MaterialEditorCommand();
 
 FormCommandTable ProgramFormCommands()
 {
@@ -28,6 +29,7 @@ FormCommandTable ProgramFormCommands()
         {command::kLocalMineStiffness, LocalMineStiffnessCommand()},
         {command::kAbutmentExtentWizard, AbutmentExtentWizardCommand()},
         {command::kCalibrationWizard, CalibrationWizardCommand()},
+        {command::kMaterialEditor, MaterialEditorCommand()},
     };
 }
 
