@@ -9,6 +9,8 @@ int RunYieldZones(CommandIo&);
 int RunLamination(CommandIo&);
 int RunCalibration(CommandIo&);
 int RunGobModulus(CommandIo& io);
+int RunCalcPillar(CommandIo& io);
+int RunCalcCoalSet(CommandIo& io);
 
 const std::vector<Command>& AllCommands()
 {
@@ -22,6 +24,13 @@ const std::vector<Command>& AllCommands()
         {"calc gob-modulus", "< input.json",
          "final modulus of a strain-hardening gob from the 2-D laminated model (psi, or Pa for metric units)",
          RunGobModulus},
+        {"calc pillar", "< input.json",
+         "ring model of a coal pillar: rings, peak, residual, strength drop, Mark-Bieniawski strength; "
+         "with \"calibrate\": true also the calibrated paramA, paramB and strength (targetDrop is a fraction)",
+         RunCalcPillar},
+        {"calc coal-set", "< input.json",
+         "the 2Z + 1 materials of an elastic-plastic or strain-softening coal set written into an empty table",
+         RunCalcCoalSet},
     };
     return commands;
 }

@@ -1,0 +1,85 @@
+// quarvex-cli calc pillar: the ring model of a pillar, its response and
+// optionally both calibrations of the strain-softening coal page.
+
+#include "cli/CalculatorFields.h"
+#include "cli/JsonSupport.h"
+#include "core/materials/PillarCalibration.h"
+
+namespace quarvex::cli {
+namespace {
+
+std::optional<CPillarModel> ReadPillar(CommandIo& io, const nlohmann::json& input)
+{
+    double width = 0, length = 0, height = 0, elementSize = 0;
+    CPillarModel model;
+    const bool numbersRead = ReadNumberFields(io, input,
+                                              {{"width", &width},
+                                               {"length", &length},
+                                               {"height", &height},
+                                               {"elementSize", &elementSize},
+                                               {"modulus", &model.modulus},
+                                               {"strength", &model.strength},
+                                               {"residualStrainFactor", &model.residualStrainFactor},
+                                               {"paramA", &model.paramA},
+                                               {"paramB", &model.paramB},
+                                               {"targetDrop", &model.targetDrop}});
+    const auto zones = ChoiceField(io, input, "zones", 1, 12);
+    // The unit system only sets the stress unit of the Mark-Bieniawski
+    // strength; psi when it is not given.
+    const auto unitSystem = input.contains("unitSystem") ? ChoiceField(io, input, "unitSystem", 0, 3) : 0;
+    if (!numbersRead || !zones || !unitSystem)
+        return std::nullopt;
+    model.width = TruncatedLength(width);
+    model.length = TruncatedLength(length);
+    model.height = TruncatedLength(height);
+    model.elementSize = TruncatedLength(elementSize);
+    model.zones = *zones;
+    model.unitSystem = *unitSystem;
+    return model;
+}
+
+nlohmann::json Describe(const CPillarModel& model)
+{
+    nlohmann::json elements = nlohmann::json::array();
+    nlohmann::json distances = nlohmann::json::array();
+    for (int ring = 1; ring <= model.RingCount(); ++ring) {
+        elements.push_back(model.RingElements(ring));
+        distances.push_back(model.RingDistance(ring));
+    }
+    const PillarResponse response = model.Response();
+    return {{"rings", model.RingCount()},
+            {"ringElements", elements},
+            {"ringDistances", distances},
+            {"peak", response.peak},
+            {"residual", response.residual},
+            {"drop", response.drop},
+            {"sigmaMB", model.MarkBieniawskiStrength()}};
+}
+
+}  // namespace
+
+int RunCalcPillar(CommandIo& io)
+{
+    const auto input = ReadJsonObject(io);
+    if (!input)
+        return 2;
+    auto model = ReadPillar(io, *input);
+    const auto calibrate = input->contains("calibrate") ? FlagField(io, *input, "calibrate") : false;
+    if (!model || !calibrate)
+        return 2;
+
+    nlohmann::json output = Describe(*model);
+    if (!*calibrate)
+        return PrintJson(io, output);
+    const CalibrationOutcome outcome = CalibratePillar(*model);
+    if (!outcome.converged) {
+        output["error"] = outcome.message;
+        return PrintJson(io, output, 1);
+    }
+    output["paramA"] = model->paramA;
+    output["paramB"] = model->paramB;
+    output["strength"] = model->strength;
+    return PrintJson(io, output);
+}
+
+}  // namespace quarvex::cli
