@@ -119,9 +119,9 @@ TEST_F(ElasticPlasticPageTest, LeavingABoxWithAValueOutOfRangeReportsAndResetsIt
          "Material Models Parameters: Range Error", "12"},
         {&CoalWizardPage::seamField, "3", "        Number of Seams Must be from 1 to 2", "Coal Wizard: Range Error",
          "1"},
-        {&CoalWizardPage::seamField, "x", "The input for the Seam Number must be an integer", "Quarvex4.0.1", "1"},
         {&CoalWizardPage::setField, "4", "        Value 4 outside input range.\n        Input range is: 1-1",
          "Coal Wizard: Range Error", "1"},
+        {&CoalWizardPage::seamField, "x", "The input for the Seam Number must be an integer", "Quarvex4.0.1", "1"},
     };
     openWizard();
     for (const Case& c : cases) {

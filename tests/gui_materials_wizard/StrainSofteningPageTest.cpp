@@ -58,7 +58,7 @@ TEST_F(StrainSofteningPageTest, EachAlternativeEnablesItsBoxesAndPutsItsValues)
     ss().strengthDropField()->setText("12");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        QTest::mouseClick(ss().alternativeButton(c.mode), Qt::LeftButton);
+        choose(ss().alternativeButton(c.mode));
         EXPECT_TRUE(ss().alternativeButton(c.mode)->isChecked());
         EXPECT_EQ(ss().pillarWidthField()->isEnabled(), c.pillar);
         EXPECT_EQ(ss().pillarLengthField()->isEnabled(), c.pillar);
@@ -79,7 +79,7 @@ TEST_F(StrainSofteningPageTest, EachAlternativeEnablesItsBoxesAndPutsItsValues)
 TEST_F(StrainSofteningPageTest, CalculatedValueShowsTheCalibratedStrengthAndParametersAndUsesThem)
 {
     openSofteningPage();
-    QTest::mouseClick(ss().alternativeButton(2), Qt::LeftButton);
+    choose(ss().alternativeButton(2));
     typeInto(ss().zonesField(), "4");
     press(ss().defineSetButton());
 
@@ -98,7 +98,7 @@ TEST_F(StrainSofteningPageTest, CalculatedValueShowsTheCalibratedStrengthAndPara
 TEST_F(StrainSofteningPageTest, SpecifiedValueShowsTheStrengthDropAndKeepsTheStrength)
 {
     openSofteningPage();
-    QTest::mouseClick(ss().alternativeButton(3), Qt::LeftButton);
+    choose(ss().alternativeButton(3));
     typeInto(ss().pillarWidthField(), "60");
     typeInto(ss().pillarLengthField(), "40");
     prompt.clear();
@@ -118,7 +118,7 @@ TEST_F(StrainSofteningPageTest, SpecifiedValueShowsTheStrengthDropAndKeepsTheStr
 TEST_F(StrainSofteningPageTest, NegativeStrengthStopsWithTheFocusOnTheStrengthBox)
 {
     openSofteningPage();
-    QTest::mouseClick(ss().alternativeButton(3), Qt::LeftButton);
+    choose(ss().alternativeButton(3));
     typeInto(ss().coalStrengthField(), "-5");
     prompt.clear();
     press(ss().defineSetButton());

@@ -67,6 +67,11 @@ protected:
     // Leaves the focused field the way a user does: by clicking another one.
     static void clickInto(QLineEdit* field) { QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(3, 3)); }
     static void press(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // A radio button takes a click on its indicator, at its left end.
+    static void choose(QAbstractButton* radio)
+    {
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+    }
 
     // Ends the wizard with a button and hands its values to a copy of the
     // model the way the document does for a confirming result.
