@@ -8,7 +8,7 @@ std::optional<FieldRefusal> CheckNumberOfSets(int value)
 {
     if (value >= 1 && value <= kMaxSets)
         return std::nullopt;
-    return FieldRefusal{MessageText("        Value %i is outside of input range.\n        Input range is: 1-10", value),
+    return FieldRefusal{FormattedText("        Value %i is outside of input range.\n        Input range is: 1-10", value),
                         kWizardCaption, PromptIcon::Error, 1};
 }
 
@@ -18,7 +18,7 @@ std::optional<FieldRefusal> CheckZonesPerSet(int value)
     if (value >= 1 && value <= kMaxZones)
         return std::nullopt;
     return FieldRefusal{
-        MessageText("        Value %i is outside of input range.\n        Input range is: 1-%i", value, kMaxZones),
+        FormattedText("        Value %i is outside of input range.\n        Input range is: 1-%i", value, kMaxZones),
         kZonesRangeCaption, PromptIcon::Error, kMaxZones};
 }
 
@@ -27,7 +27,7 @@ std::optional<FieldRefusal> CheckSeamNumber(int value, int seamCount)
     if (value == 0)
         return FieldRefusal{"The input for the Seam Number must be an integer", kDefaultCaption, PromptIcon::None, 1};
     if (value < 1 || value > seamCount)
-        return FieldRefusal{MessageText("        Number of Seams Must be from 1 to %i", seamCount), kCoalRangeCaption,
+        return FieldRefusal{FormattedText("        Number of Seams Must be from 1 to %i", seamCount), kCoalRangeCaption,
                             PromptIcon::None, 1};
     return std::nullopt;
 }
@@ -37,7 +37,7 @@ std::optional<FieldRefusal> CheckCurrentSet(int value, int numberOfSets)
     if (value >= 1 && value <= numberOfSets)
         return std::nullopt;
     return FieldRefusal{
-        MessageText("        Value %i outside input range.\n        Input range is: 1-%i", value, numberOfSets),
+        FormattedText("        Value %i outside input range.\n        Input range is: 1-%i", value, numberOfSets),
         kCoalRangeCaption, PromptIcon::None, 1};
 }
 
@@ -53,7 +53,7 @@ CurrentSetChoice ChooseCurrentSet(int requested, const std::array<int32_t, kMaxS
     CurrentSetChoice choice;
     int set = requested < 1 ? 1 : requested > kMaxSets ? kMaxSets : requested;
     while (set > 1 && setEnd[static_cast<std::size_t>(set - 2)] == 0) {
-        choice.messages.push_back(MessageText("Please define the materials for set # %i ", set - 1));
+        choice.messages.push_back(FormattedText("Please define the materials for set # %i ", set - 1));
         --set;
     }
     choice.setNumber = set;

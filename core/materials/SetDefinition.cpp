@@ -11,7 +11,7 @@ bool IsPlaceable(Prompt& prompt, const SetLayout& sets, int setNumber, int zones
     if (setNumber < 1 || setNumber > kMaxSets || zones < 1 || zones > kMaxZonesPerSet)
         return false;
     if (setNumber > 1 && sets.materialSetEnd[static_cast<std::size_t>(setNumber - 2)] == 0) {
-        prompt.inform(MessageText("Please define the materials for set # %i ", setNumber - 1), kWizardCaption,
+        prompt.inform(FormattedText("Please define the materials for set # %i ", setNumber - 1), kWizardCaption,
                       PromptIcon::Error);
         return false;
     }
@@ -35,7 +35,7 @@ void Publish(Prompt& prompt, CoalPage& page, WizardSheet& sheet, const SetPlacem
 {
     if (page.elasticSecondIsPoisson == 0)
         PoissonToShear(page.table);
-    prompt.inform(MessageText("%i Coal material models defined: %c - %c .", placement.required(),
+    prompt.inform(FormattedText("%i Coal material models defined: %c - %c .", placement.required(),
                               MaterialCodeOf(placement.first), MaterialCodeOf(placement.last)));
     RecountTable(page.table);
     sheet.table = page.table;
@@ -47,7 +47,7 @@ void Publish(Prompt& prompt, CoalPage& page, WizardSheet& sheet, const SetPlacem
 
 std::string SetConfirmationQuestion(const MaterialTable& table, const SetPlacement& placement)
 {
-    return MessageText("%i COAL material models and %i GOB material models are defined. This action will create %i "
+    return FormattedText("%i COAL material models and %i GOB material models are defined. This action will create %i "
                        "COAL material models from type %c to type %c ,   --Continue?",
                        table.coalMaterialCount, table.gobCount, placement.required(),
                        MaterialCodeOf(placement.first), MaterialCodeOf(placement.last));

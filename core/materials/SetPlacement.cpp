@@ -9,7 +9,7 @@ namespace {
 
 bool AgreesToOverwrite(Prompt& prompt, const SetPlacement& placement)
 {
-    const std::string question = MessageText(
+    const std::string question = FormattedText(
         "The Set # %i or other material type have been defined before. Do you want to overwrite?", placement.setNumber);
     if (prompt.ask(question, kWizardCaption) != PromptAnswer::Yes) {
         prompt.inform("Set Material Model not Overwrited. Operation Canceled.");
@@ -30,13 +30,13 @@ int OldSetSize(const SetLayout& sets, int setIndex)
 
 bool AgreesToRaiseCount(Prompt& prompt, int allowed, int defined, int required, int newCount)
 {
-    const std::string first = MessageText(
+    const std::string first = FormattedText(
         "A total of %i material models are presently allowed,  %i material models have already been defined, and  "
         "%i additional material models are required for this action.   --Continue?",
         allowed, defined, required);
     if (prompt.ask(first, kWizardCaption) != PromptAnswer::Yes)
         return false;
-    const std::string second = MessageText(
+    const std::string second = FormattedText(
         "Quarvex will automatically increase the Total Numbers of In-Seam Materials from %i to %i.   --Continue?",
         allowed, newCount);
     return prompt.ask(second, kWizardCaption) == PromptAnswer::Yes;

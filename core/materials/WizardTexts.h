@@ -19,7 +19,7 @@ inline constexpr const char* kCoalNotCreated = "Coal Material Models not created
 
 // A message with numbers and material codes in it, in the C locale.
 template <typename... Args>
-std::string MessageText(const char* format, Args... args)
+std::string FormattedText(const char* format, Args... args)
 {
     const int size = std::snprintf(nullptr, 0, format, args...);
     std::string text(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
