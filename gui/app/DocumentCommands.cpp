@@ -162,8 +162,8 @@ void DocumentCommands::editGrids()
 {
     ModelRecord& model = document_.model();
     if (model.hasFile == 0) {
-        const PromptAnswer answer = services_.prompt.ask("You Must Save Your Data Before to Start Working With the Grid",
-                                                         kDefaultCaption, PromptButtons::OkCancel, PromptIcon::Error);
+        const PromptAnswer answer = services_.prompt.ask(kSaveBeforeGridQuestion, kDefaultCaption,
+                                                         PromptButtons::OkCancel, PromptIcon::Error);
         if (answer != PromptAnswer::Ok)
             return;
         fileSaveAs();

@@ -33,6 +33,7 @@ inline constexpr const char* kEraseQuestion = "This action erases all unsaved da
 inline constexpr const char* kOpenFilter = "Input Files (*.inp)|*.inp|All Files (*.*)|*.*||";
 inline constexpr const char* kSaveFilter = "Quarvex4.0 Output files (*.inp)|*.inp|All Files (*.*)|*.*||";
 inline constexpr const char* kSaveAsFilter = "Quarvex4.0 Output file (*.inp)|*.inp|All Files (*.*)|*.*||";
+inline constexpr const char* kSaveBeforeGridQuestion = "You Must Save Your Data Before to Start Working With the Grid";
 inline constexpr const char* kExitQuestion = "Save changes to the current model before closing?";
 
 class DocumentCommands : private FormChainHost {

@@ -219,7 +219,8 @@ TEST_F(FileCommandsTest, ReadsAndSavesRunUnderTheWaitCursorButItsMessagesDoNot)
     const std::string path = saveAs("busy.inp");  // no step file yet: SF1c during the write
     ASSERT_FALSE(harness.prompt.underWaitCursor.empty());
     EXPECT_TRUE(harness.prompt.underWaitCursor.front());
-    EXPECT_EQ(harness.prompt.texts().front(), "No grid information has been found. Default Grid information will saved - SF1c");
+    EXPECT_EQ(harness.prompt.texts().front(),
+              "No grid information has been found. Default Grid information will saved - SF1c");
 
     harness.model().hasFile = 0;
     harness.prompt = {};
