@@ -16,6 +16,7 @@ FormCommand LocalMineStiffnessCommand();
 FormCommand AbutmentExtentWizardCommand();
 FormCommand CalibrationWizardCommand();
 FormCommand MaterialEditorCommand();
+FormCommand MaterialWizardCommand();
 
 FormCommandTable ProgramFormCommands()
 {
@@ -30,6 +31,7 @@ FormCommandTable ProgramFormCommands()
         {command::kAbutmentExtentWizard, AbutmentExtentWizardCommand()},
         {command::kCalibrationWizard, CalibrationWizardCommand()},
         {command::kMaterialEditor, MaterialEditorCommand()},
+        {command::kMaterialWizard, MaterialWizardCommand()},
     };
 }
 
