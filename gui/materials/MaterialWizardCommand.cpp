@@ -1,5 +1,6 @@
 #include "gui/app/FormCommand.h"
 #include "gui/materials/CElasplaspg.h"
+#include "gui/materials/CMaterialSummary.h"
 #include "gui/materials/CStrainSoftpc.h"
 #include "gui/materials/Cwiz.h"
 
@@ -31,6 +32,12 @@ FormCommand MaterialWizardCommand()
                 CopyInto(m, f.strainSofteningPage());
                 f.strainSofteningPage().softeningWizardDefaults = m.softeningWizardDefaults;
                 f.strainSofteningPage().ssSet = m.ssSet;
+                // "Material Summary" shows the sheet's working table.
+                f.showSummary = [&f](const MaterialTable& table) {
+                    auto* summary = new CMaterialSummary(table, &f);
+                    summary->setAttribute(Qt::WA_DeleteOnClose);
+                    summary->open();
+                };
             },
         .copyBack =
             [](const Cwiz& f, int, ModelRecord& m) {
