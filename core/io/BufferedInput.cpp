@@ -6,7 +6,9 @@
 namespace quarvex {
 namespace {
 
-constexpr std::size_t kBlock = std::size_t{1} << 20;
+// Large enough to make the system calls negligible, small enough to stay
+// out of the way of the memory allocator.
+constexpr std::size_t kBlock = std::size_t{128} << 10;
 
 // Length of the leading run of bytes above the blank (no white space, no
 // control character). Scanned in chunks the compiler can vectorise.
@@ -27,6 +29,14 @@ std::size_t PlainRunLength(const unsigned char* p, std::size_t n)
 }
 
 }  // namespace
+
+FilePtr OpenForBufferedInput(const std::string& path)
+{
+    FilePtr file(std::fopen(path.c_str(), "rb"));
+    if (file)
+        std::setvbuf(file.get(), nullptr, _IONBF, 0);
+    return file;
+}
 
 BufferedInput::BufferedInput(std::FILE* file) : file_(file), buffer_(new char[kBlock]) {}
 
@@ -108,19 +118,20 @@ std::size_t BufferedInput::readCodes(char* codes, std::size_t count)
     return found;
 }
 
-bool BufferedInput::readCodeLine(char* codes, std::size_t count, std::size_t& found)
+const char* BufferedInput::peekRows(std::size_t columns, std::size_t maxRows, std::size_t& rows)
 {
-    if (ensure(count + 1)) {
-        const unsigned char* p = reinterpret_cast<const unsigned char*>(buffer_.get()) + begin_;
-        if (PlainRunLength(p, count) == count && p[count] == '\n') {
-            std::memcpy(codes, p, count);
-            begin_ += count + 1;
-            found = count;
-            return true;
-        }
+    rows = 0;
+    const std::size_t rowBytes = columns + 1;
+    ensure(rowBytes);
+    const unsigned char* start = reinterpret_cast<const unsigned char*>(buffer_.get()) + begin_;
+    const unsigned char* p = start;
+    std::size_t left = end_ - begin_;
+    while (rows < maxRows && left >= rowBytes && PlainRunLength(p, columns) == columns && p[columns] == '\n') {
+        ++rows;
+        p += rowBytes;
+        left -= rowBytes;
     }
-    found = readCodes(codes, count);
-    return false;
+    return reinterpret_cast<const char*>(start);
 }
 
 bool BufferedInput::atEnd() { return !skipSeparators(); }

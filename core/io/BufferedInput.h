@@ -4,12 +4,17 @@
 // millions of codes are read in large blocks; runs of codes without white
 // space are copied in one go.
 
+#include "core/io/SeamCodeStore.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 namespace quarvex {
+
+// A file opened for reading by a BufferedInput, which does its own buffering.
+FilePtr OpenForBufferedInput(const std::string& path);
 
 // The white space of the C locale: blank, tab, line feed, vertical tab,
 // form feed, carriage return. Never a code.
@@ -28,13 +33,24 @@ public:
     // Returns how many were found: fewer than count only at the end of the file.
     std::size_t readCodes(char* codes, std::size_t count);
 
-    // Like readCodes for exactly count codes followed by a line feed, with
-    // nothing in between: true when the text had exactly that layout (the
-    // codes are read in either case, as readCodes would).
-    bool readCodeLine(char* codes, std::size_t count, std::size_t& found);
+    // Grid rows in the plain layout (exactly columns codes, then a line
+    // feed) that lie together at the reading position, at most maxRows of
+    // them: returns where they start and sets rows to their number, possibly
+    // 0. They stay unread until consumed.
+    const char* peekRows(std::size_t columns, std::size_t maxRows, std::size_t& rows);
+    void consume(std::size_t bytes) { begin_ += bytes; }
+    // Reads past a line feed that comes next, so that the rows after a row
+    // read code by code can again be taken whole.
+    void skipLineFeed()
+    {
+        if (fill() && buffer_[begin_] == '\n')
+            ++begin_;
+    }
 
     // True once nothing but white space is left.
     bool atEnd();
+    // True once nothing at all is left.
+    bool atEndExactly() { return !fill(); }
 
     bool readFailed() const { return failed_; }
 

@@ -2,6 +2,7 @@
 // from the top (row gridRows) down, one code per element. Each step's grids
 // are copied row by row into that step's seam-code file, so no more than
 // one row is held in memory at a time.
+#include "core/io/BlockWriter.h"
 #include "core/io/InputReading.h"
 #include "core/io/RecordCapacity.h"
 #include "core/io/SeamCodeStore.h"
@@ -62,10 +63,33 @@ private:
     int accepted_ = 0;
 };
 
-bool WriteRow(std::FILE* file, const char* row, int columns)
+// Copies the rows of one seam's grid to out (when it is open), rows from
+// rows down to 1. Rows in the plain layout go straight from the input's
+// block to the output; others are read code by code. False when the user
+// stopped the read.
+bool CopyGrid(InputSource& src, RowReader& reader, BlockWriter* out, std::vector<char>& row, int seam, int rows)
 {
-    return std::fwrite(row, 1, static_cast<std::size_t>(columns), file) == static_cast<std::size_t>(columns) &&
-           std::fputc('\n', file) != EOF;
+    const auto columns = row.size();
+    for (int r = rows; r >= 1;) {
+        std::size_t plainRows = 0;
+        const char* plain = src.in.peekRows(columns, static_cast<std::size_t>(r), plainRows);
+        if (plainRows > 0) {
+            if (out)
+                out->put(std::string_view(plain, plainRows * (columns + 1)));
+            src.in.consume(plainRows * (columns + 1));
+            r -= static_cast<int>(plainRows);
+            continue;
+        }
+        if (!reader.read(row.data(), static_cast<int>(columns), seam, r))
+            return false;
+        src.in.skipLineFeed();
+        if (out) {
+            out->put(std::string_view(row.data(), columns));
+            out->put('\n');
+        }
+        --r;
+    }
+    return true;
 }
 
 }  // namespace
@@ -89,27 +113,17 @@ int ReadCodeGrids(InputSource& src, const FileCounts& counts, const InputReadLim
         // Steps beyond the record's capacity are read past, as long as there is anything to read.
         if (!stored && (!hasCells || reader.exhausted()))
             break;
-        FilePtr out;
-        if (stored) {
-            out = OpenBuffered(SeamCodeFileName(m, step), "wb");
-            if (!out)
-                src.prompt.inform("Could Not Open Temporary File for Seam Codes- RI11a");
-        }
-        bool written = true;
+        BlockWriter out;
+        if (stored && !out.create(SeamCodeFileName(m, step)))
+            src.prompt.inform("Could Not Open Temporary File for Seam Codes- RI11a");
         for (int seam = 1; hasCells && seam <= counts.seams; ++seam) {
             const bool kept = stored && seam <= kMaxSeams;
             if (!kept && reader.exhausted())
                 break;
-            for (int r = rows; r >= 1; --r) {
-                if (!reader.read(row.data(), columns, seam, r))
-                    return 2;
-                if (kept && out && written)
-                    written = WriteRow(out.get(), row.data(), columns);
-            }
+            if (!CopyGrid(src, reader, kept && out.isOpen() ? &out : nullptr, row, seam, rows))
+                return 2;
         }
-        if (out && std::fclose(out.release()) != 0)
-            written = false;
-        if (!written)
+        if (out.isOpen() && !out.close())
             src.prompt.inform("Error writing the fine mesh codes - RI11c\n");
     }
     return 0;

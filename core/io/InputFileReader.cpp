@@ -15,7 +15,7 @@ int ReadInputFile(ModelRecord& model, Prompt& prompt) { return ReadInputFile(mod
 int ReadInputFile(ModelRecord& model, Prompt& prompt, const InputReadLimits& limits)
 {
     const CLocaleScope cNumbers;
-    FilePtr file(std::fopen(model.inputFilePath.c_str(), "rb"));
+    FilePtr file = OpenForBufferedInput(model.inputFilePath);
     if (!file) {
         prompt.inform("Error in Opening Input File - RI1a\n");
         return 1;

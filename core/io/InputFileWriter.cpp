@@ -26,11 +26,6 @@ private:
     ModelRecord& m_;
 };
 
-bool Put(std::FILE* file, const std::string& text)
-{
-    return std::fwrite(text.data(), 1, text.size(), file) == text.size();
-}
-
 std::optional<CharCube> CreateStepCube(const ModelRecord& m, Prompt& prompt)
 {
     std::optional<CharCube> cube;
@@ -44,23 +39,23 @@ std::optional<CharCube> CreateStepCube(const ModelRecord& m, Prompt& prompt)
 
 // Everything from the title line to the last code; false when the user
 // stopped the save at a missing code.
-bool WriteContents(ModelRecord& m, Prompt& prompt, std::FILE* out, StepGridSaver& grids)
+bool WriteContents(ModelRecord& m, Prompt& prompt, BlockWriter& out, StepGridSaver& grids)
 {
-    Put(out, TitleLine(m));
+    out.put(TitleLine(m));
     const FileUnitsScope fileUnits(m);
-    Put(out, HostLine(m) + LaminationLine(m) + CountsLine(m));
+    out.put(HostLine(m) + LaminationLine(m) + CountsLine(m));
     // The file holds the shear modulus of the linear elastic materials; the
     // way back rounds Poisson's ratio to two decimals.
     const bool poissonHeld = m.elasticSecondIsPoisson == 1;
     if (poissonHeld)
         PoissonToShear(m);
-    Put(out, MaterialBlock(m));
+    out.put(MaterialBlock(m));
     if (poissonHeld)
         ShearToPoisson(m, prompt);
-    Put(out, GeometryBlock(m));
+    out.put(GeometryBlock(m));
     if (!grids.appendSteps(out))
         return false;
-    Put(out, "\n");
+    out.put('\n');
     return true;
 }
 
@@ -88,8 +83,8 @@ bool WriteInputFile(ModelRecord& model, Prompt& prompt, SettingsStore* recentFil
     if (!HasWizardLines(model.fileFormatVersion))
         model.fileFormatVersion = 4;
 
-    StepGridSaver grids(model, prompt, *cube);
-    if (!WriteContents(model, prompt, file.stream(), grids))
+    StepGridSaver grids(model, prompt, std::move(*cube));
+    if (!WriteContents(model, prompt, file.out(), grids))
         return false;
     if (!file.close() || !file.commit()) {
         prompt.inform("Trouble Saving this File - SF1b\n");

@@ -21,9 +21,16 @@ struct InputSource {
     ModelRecord& model;
     Prompt& prompt;
     std::string line;
+    bool ended = false;  // the file has no line left
 
     // False when the file has no line left.
-    bool nextLine() { return in.readLine(line); }
+    bool nextLine()
+    {
+        ended = ended || !in.readLine(line);
+        return !ended;
+    }
+    // Whether lines beyond the record's capacity are still to be read past.
+    bool surplusLeft() const { return !ended; }
 };
 
 // Host line to pillar line, with their checks and messages.

@@ -105,6 +105,8 @@ void ReadMaterialLines(InputSource& src, const FileCounts& counts)
     ModelRecord& m = src.model;
     bool badType = false;
     for (int n = 0; n < counts.materials; ++n) {
+        if (n >= kMaxMaterials && !src.surplusLeft())
+            break;
         const bool present = src.nextLine();
         if (n >= kMaxMaterials)
             continue;
@@ -156,6 +158,8 @@ void ReadSetLines(InputSource& src, const FileCounts& counts)
     ModelRecord& m = src.model;
     for (int s = 0; s < counts.sets; ++s) {
         const bool held = s < kMaxSets;
+        if (!held && !src.surplusLeft())
+            break;
         if (src.nextLine() && held) {
             const LineFields f(src.line);
             m.materialSetFirst[s] = f.real(0);
@@ -176,6 +180,8 @@ void ReadSetLines(InputSource& src, const FileCounts& counts)
 void ReadGobLines(InputSource& src, const FileCounts& counts)
 {
     for (int g = 0; g < counts.gobs; ++g) {
+        if (g >= kMaxMaterials && !src.surplusLeft())
+            break;
         if (!src.nextLine() || g >= kMaxMaterials)
             continue;
         const LineFields f(src.line);
@@ -222,6 +228,8 @@ void ReadSeamLines(InputSource& src, const FileCounts& counts)
 {
     ModelRecord& m = src.model;
     for (int i = 1; i <= counts.seams; ++i) {
+        if (i > kMaxSeams && !src.surplusLeft())
+            break;
         if (!src.nextLine() || i > kMaxSeams)
             continue;
         const LineFields f(src.line);

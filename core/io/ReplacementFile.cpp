@@ -1,6 +1,7 @@
 #include "core/io/ReplacementFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -15,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kStreamBuffer = std::size_t{1} << 20;
 
 // Saving over a symbolic link replaces the file it points to, not the link.
 std::string ResolveLink(const std::string& path)
@@ -31,8 +31,9 @@ std::string ResolveLink(const std::string& path)
 std::string TemporaryName(const std::string& target, unsigned tag)
 {
     const fs::path p(target);
-    const std::string name = "." + p.filename().string() + ".part" + std::to_string(getpid()) + "_" +
-                             std::to_string(tag);
+    std::string name = p.filename().string();
+    name.insert(0, 1, '.');
+    name += ".part" + std::to_string(getpid()) + "_" + std::to_string(tag);
     return (p.parent_path() / name).string();
 }
 
@@ -43,12 +44,12 @@ ReplacementFile::ReplacementFile(std::string target) : target_(ResolveLink(targe
 ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
     : target_(std::move(other.target_)),
       temporary_(std::move(other.temporary_)),
-      stream_(other.stream_),
+      out_(std::move(other.out_)),
+      closed_(other.closed_),
       failed_(other.failed_),
       committed_(other.committed_)
 {
     other.temporary_.clear();
-    other.stream_ = nullptr;
 }
 
 ReplacementFile::~ReplacementFile() { discard(); }
@@ -71,29 +72,22 @@ bool ReplacementFile::open()
     struct stat old {};
     if (::stat(target_.c_str(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
-    stream_ = ::fdopen(fd, "wb");
-    if (!stream_) {
-        ::close(fd);
-        discard();
-        return false;
-    }
-    std::setvbuf(stream_, nullptr, _IOFBF, kStreamBuffer);
+    out_.adopt(fd);
     return true;
 }
 
 bool ReplacementFile::close()
 {
-    if (!stream_)
+    if (closed_ || !out_.isOpen())
         return false;
-    failed_ = std::fflush(stream_) != 0 || std::ferror(stream_) != 0 || failed_;
-    failed_ = std::fclose(stream_) != 0 || failed_;
-    stream_ = nullptr;
+    closed_ = true;
+    failed_ = !out_.close();
     return !failed_;
 }
 
 bool ReplacementFile::commit()
 {
-    if (stream_ || failed_ || temporary_.empty())
+    if (!closed_ || failed_ || temporary_.empty())
         return false;
     if (std::rename(temporary_.c_str(), target_.c_str()) != 0)
         return false;
@@ -104,10 +98,8 @@ bool ReplacementFile::commit()
 
 void ReplacementFile::discard()
 {
-    if (stream_) {
-        std::fclose(stream_);
-        stream_ = nullptr;
-    }
+    if (out_.isOpen())
+        out_.close();
     if (!temporary_.empty()) {
         std::remove(temporary_.c_str());
         temporary_.clear();

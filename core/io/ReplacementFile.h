@@ -4,7 +4,8 @@
 // by commit(); until then the target keeps its old content, and a file that
 // is never committed is removed.
 
-#include <cstdio>
+#include "core/io/BlockWriter.h"
+
 #include <string>
 
 namespace quarvex {
@@ -20,8 +21,8 @@ public:
 
     // Creates the temporary file; false when the folder does not allow it.
     bool open();
-    // The stream to write to, between open() and close().
-    std::FILE* stream() const { return stream_; }
+    // Where to write, between open() and close().
+    BlockWriter& out() { return out_; }
     // Flushes and closes; false when any write failed (a full disk, an I/O error).
     bool close();
     // Renames the closed file over the target; false when that fails.
@@ -34,7 +35,8 @@ public:
 private:
     std::string target_;  // the file to replace, with symbolic links resolved
     std::string temporary_;
-    std::FILE* stream_ = nullptr;
+    BlockWriter out_;
+    bool closed_ = false;
     bool failed_ = false;
     bool committed_ = false;
 };

@@ -6,6 +6,7 @@
 #include "core/io/TextFormat.h"
 
 #include <algorithm>
+#include <cstring>
 #include <array>
 
 namespace quarvex {
@@ -15,55 +16,114 @@ constexpr int kQuestionsPerSave = 2;
 
 bool HasCells(int columns, int rows) { return columns > 0 && rows > 0; }
 
-bool WriteRow(std::FILE* file, const char* row, std::size_t columns)
+void WriteGrids(BlockWriter& out, const ModelRecord& m, const CharCube& cube)
 {
-    return std::fwrite(row, 1, columns, file) == columns && std::fputc('\n', file) != EOF;
+    if (!HasCells(m.gridColumns, m.gridRows))
+        return;
+    const auto columns = static_cast<std::size_t>(m.gridColumns);
+    for (int seam = 1; seam <= HeldSeams(m); ++seam) {
+        const CharMatrix& grid = cube[seam];
+        for (int row = m.gridRows; row >= 1; --row) {
+            out.put(std::string_view(grid.strip(row), columns));
+            out.put('\n');
+        }
+    }
 }
 
 }  // namespace
 
-StepGridSaver::StepGridSaver(const ModelRecord& model, Prompt& prompt, CharCube& cube)
-    : model_(model), prompt_(prompt), cube_(cube)
+StepGridSaver::StepGridSaver(const ModelRecord& model, Prompt& prompt, CharCube cube)
+    : model_(model), prompt_(prompt), cube_(std::move(cube))
 {
 }
 
-bool StepGridSaver::appendSteps(std::FILE* inputFile)
+bool StepGridSaver::appendSteps(BlockWriter& inputFile)
 {
     for (int step = 1; step <= HeldSteps(model_); ++step) {
-        if (!loadStep(step))
+        bool written = false, unchanged = false;
+        if (!loadStep(step, inputFile, written, unchanged))
             return false;
-        writeStep(inputFile, step);
+        if (!written)
+            WriteGrids(inputFile, model_, cube_);
+        if (!unchanged)
+            rewriteStepFile(step);
     }
     return true;
 }
 
 // A missing step file leaves the cube as it is: the step gets the codes of
-// the step before it ('A' for step 1).
-bool StepGridSaver::loadStep(int step)
+// the step before it ('A' for step 1). At the current grid size the rows go
+// on to the input file as they are read (written is then set).
+bool StepGridSaver::loadStep(int step, BlockWriter& inputFile, bool& written, bool& unchanged)
 {
-    FilePtr file = OpenBuffered(SeamCodeFileName(model_, step), "rb");
+    FilePtr file = OpenForBufferedInput(SeamCodeFileName(model_, step));
     if (!file) {
         prompt_.inform("No grid information has been found. Default Grid information will saved - SF1c",
                        kDefaultCaption, PromptIcon::Warning);
         return true;
     }
     BufferedInput in(file.get());
-    const CellsRead result = model_.gridResized == 1 ? readPreviousSize(in) : readCurrentSize(in);
+    if (model_.gridResized == 1)
+        return readPreviousSize(in) != CellsRead::Stopped;
+    bool plain = false;
+    const CellsRead result = readCurrentSize(in, inputFile, plain);
+    written = true;
+    unchanged = result == CellsRead::Complete && plain && in.atEndExactly();
     return result != CellsRead::Stopped;
 }
 
-StepGridSaver::CellsRead StepGridSaver::readCurrentSize(BufferedInput& in)
+// Reads the step file into the cube and writes each row on to the input
+// file. Rows in the plain layout (their codes, then a line feed) are taken
+// and passed on whole; plain tells whether every row was. A row with
+// missing codes is written with the values its cells keep; the rows after
+// it keep theirs too.
+StepGridSaver::CellsRead StepGridSaver::readCurrentSize(BufferedInput& in, BlockWriter& inputFile, bool& plain)
 {
+    plain = true;
     if (!HasCells(model_.gridColumns, model_.gridRows))
         return CellsRead::Complete;
+    const auto columns = static_cast<std::size_t>(model_.gridColumns);
     for (int seam = 1; seam <= HeldSeams(model_); ++seam) {
-        for (int row = model_.gridRows; row >= 1; --row) {
-            const CellsRead r = readCells(in, cube_[seam].strip(row), model_.gridColumns, seam, row, 1, false);
-            if (r != CellsRead::Complete)
+        CharMatrix& grid = cube_[seam];
+        for (int row = model_.gridRows; row >= 1;) {
+            std::size_t rows = 0;
+            const char* lines = in.peekRows(columns, static_cast<std::size_t>(row), rows);
+            if (rows > 0) {
+                for (std::size_t i = 0; i < rows; ++i)
+                    std::memcpy(grid.strip(row - static_cast<int>(i)), lines + i * (columns + 1), columns);
+                inputFile.put(std::string_view(lines, rows * (columns + 1)));
+                in.consume(rows * (columns + 1));
+                row -= static_cast<int>(rows);
+                continue;
+            }
+            plain = false;
+            const CellsRead r = readCells(in, grid.strip(row), model_.gridColumns, seam, row, 1, false);
+            if (r == CellsRead::Stopped)
                 return r;
+            if (r == CellsRead::FileEnded) {
+                writeRowsFrom(inputFile, seam, row);
+                return r;
+            }
+            inputFile.put(std::string_view(grid.strip(row), columns));
+            inputFile.put('\n');
+            in.skipLineFeed();
+            --row;
         }
     }
     return CellsRead::Complete;
+}
+
+// The rest of the step from row fromRow of seam fromSeam, from the cube.
+void StepGridSaver::writeRowsFrom(BlockWriter& out, int fromSeam, int fromRow) const
+{
+    const auto columns = static_cast<std::size_t>(model_.gridColumns);
+    for (int seam = fromSeam; seam <= HeldSeams(model_); ++seam) {
+        const CharMatrix& grid = cube_[seam];
+        for (int row = seam == fromSeam ? fromRow : model_.gridRows; row >= 1; --row) {
+            out.put(std::string_view(grid.strip(row), columns));
+            out.put('\n');
+        }
+    }
 }
 
 // The file still has the grid size from before the last resize. Rows count
@@ -132,24 +192,12 @@ bool StepGridSaver::askToGoOn(int seam, int row, int column, bool resized)
     return true;
 }
 
-void StepGridSaver::writeStep(std::FILE* inputFile, int step)
+void StepGridSaver::rewriteStepFile(int step)
 {
     ReplacementFile stepFile(SeamCodeFileName(model_, step));
-    std::FILE* stepStream = stepFile.open() ? stepFile.stream() : nullptr;
-    bool stepWritten = stepStream != nullptr;
-    if (HasCells(model_.gridColumns, model_.gridRows)) {
-        const auto columns = static_cast<std::size_t>(model_.gridColumns);
-        for (int seam = 1; seam <= HeldSeams(model_); ++seam) {
-            const CharMatrix& grid = cube_[seam];
-            for (int row = model_.gridRows; row >= 1; --row) {
-                WriteRow(inputFile, grid.strip(row), columns);
-                if (stepWritten)
-                    stepWritten = WriteRow(stepStream, grid.strip(row), columns);
-            }
-        }
-    }
-    stepWritten = stepFile.close() && stepWritten;
-    if (!stepWritten) {
+    if (stepFile.open())
+        WriteGrids(stepFile.out(), model_, cube_);
+    if (!stepFile.close()) {
         prompt_.inform("Error writing the fine mesh codes for temp grid - RI11c\n");
         unwrittenStepFiles_.push_back(stepFile.target());
         return;

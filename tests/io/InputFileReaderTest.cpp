@@ -1,0 +1,387 @@
+#include "core/io/InputFileReader.h"
+#include "core/io/SeamCodeStore.h"
+#include "core/prompt/ScriptedPrompt.h"
+#include "IoTestSupport.h"
+#include "InputTextBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace quarvex {
+namespace {
+
+using namespace quarvex::testing;
+namespace fs = std::filesystem;
+
+std::string Question(int seam, int row, int column)
+{
+    return "Error reading the fine mesh codes for Seam # " + std::to_string(seam) + ",Row # " + std::to_string(row) +
+           ", and Col # " + std::to_string(column) + "? Do you want to continue?";
+}
+
+class ReaderTest : public ::testing::Test {
+protected:
+    // Writes text as the input file and reads it into model.
+    int read(const std::string& text)
+    {
+        WriteWholeFile(folder.file("in.inp"), text);
+        model = ModelAt(folder.file("in.inp"), folder);
+        return ReadInputFile(model, prompt);
+    }
+    std::string stepFile(int step) const { return ReadWholeFile(SeamCodeFileName(model, step)); }
+
+    TempFolder folder;
+    ModelRecord model;
+    ScriptedPrompt prompt;
+};
+
+TEST_F(ReaderTest, ReadsEveryLineOfAFullFile)
+{
+    ASSERT_EQ(read(FixtureText("full_v4.inp")), 0);
+    EXPECT_TRUE(prompt.records().empty()) << prompt.texts().front();
+
+    const ModelRecord& m = model;
+    EXPECT_EQ(m.projectTitle, "Panel 7, north district");
+    // Host and lamination lines: first and last fields, and the integers between the reals.
+    EXPECT_EQ(m.rockPoissonsRatio, 0.25);
+    EXPECT_EQ(m.rockModulus, 3e6);
+    EXPECT_EQ(m.seamCount, 2);
+    EXPECT_EQ(m.fileFormatVersion, 4);
+    EXPECT_EQ(m.abutSeamThickness, 72);
+    EXPECT_EQ(m.abutUseSuggestedExtent, 1);
+    EXPECT_EQ(m.abutUseCalculatedYieldZone, 0);
+    EXPECT_EQ(m.abutSeamDepth, 6000);
+    EXPECT_EQ(m.laminationWizardKind, 1);
+    EXPECT_EQ(m.calibrationMethod, 2);
+    EXPECT_EQ(m.calibGobStressLimit, 4000);
+    EXPECT_EQ(m.calibMeasuredDrawAngle, 25);
+    // Materials: the shear modulus of type 1 comes back as Poisson's ratio.
+    EXPECT_EQ(m.materialCount, 6);
+    EXPECT_EQ(m.materialType[0], 1);
+    EXPECT_EQ(m.materialParam[0][0], 3e6);
+    EXPECT_EQ(m.materialParam[0][1], 0.25);
+    EXPECT_EQ(m.materialType[5], 5);
+    EXPECT_EQ(m.materialParam[5][4], 0.25);
+    EXPECT_EQ(m.coalMaterialCount, 5);
+    EXPECT_EQ(m.gobCount, 1);
+    EXPECT_EQ(m.definedMaterialCount, 6);
+    // Sets: the first is elastic-plastic, the second strain-softening.
+    EXPECT_EQ(m.materialSetCount, 2);
+    EXPECT_EQ(m.materialSetLast[1], 5);
+    EXPECT_EQ(m.materialSetEnd[1], 5);
+    EXPECT_EQ(m.epSet[0].epSetNumber, 2);
+    EXPECT_EQ(m.epSet[0].epYieldZones, 1);
+    EXPECT_EQ(m.ssSet[1].ssMode, 2);
+    EXPECT_EQ(m.ssSet[1].ssStrengthDropPercent, 20);
+    EXPECT_EQ(m.gob[0].gobNumber, 6);
+    EXPECT_EQ(m.gob[0].gobFinalModulus, 850.5);
+    EXPECT_EQ(m.gob[0].gobCoalStrength, 900);
+    // Geometry, seams (depths negated back), control, boundary.
+    EXPECT_EQ(m.gridColumns, 10);
+    EXPECT_EQ(m.verticalStressGradient, 0.09375);
+    EXPECT_EQ(m.seamDepth[1], 500);
+    EXPECT_EQ(m.seamDepth[2], 650.5);
+    EXPECT_EQ(m.seamThickness[2], 4.5);
+    EXPECT_EQ(m.convergenceLevel, 1e-5);
+    EXPECT_EQ(m.stepCount, 2);
+    EXPECT_EQ(m.lmsEnabled, 1);
+    EXPECT_EQ(m.boundaryWest, 1);
+    // Optional lines.
+    EXPECT_EQ(m.offSeamOutputDisplacement, 1);
+    EXPECT_EQ(m.offSeamOutputStress, 0);
+    EXPECT_EQ(m.offSeamOriginDepth, 100);
+    EXPECT_EQ(m.offSeamPointsTotal, 24);
+    EXPECT_EQ(m.faultEnd, 11);
+    EXPECT_EQ(m.lmsPillarCount, 2);
+    EXPECT_EQ(m.lmsPillarX[1], 7);
+    EXPECT_EQ(m.lmsPillarY[1], 8);
+
+    // The grids of each step, seam by seam, land in that step's file as they stand in the input.
+    const std::string text = FixtureText("full_v4.inp");
+    const std::size_t gridStart = text.find("ABCDEFGHIJ");
+    const std::size_t stepLength = 2 * 10 * 11;
+    EXPECT_EQ(stepFile(1), text.substr(gridStart, stepLength));
+    EXPECT_EQ(stepFile(2), text.substr(gridStart + stepLength, stepLength));
+}
+
+TEST_F(ReaderTest, ReportsEachOutOfRangeValueAndKeepsIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void(InputText&)> edit;
+        std::vector<std::string> messages;
+    };
+    const std::string pillarX = "According to your model geometry, the X Coordinate of Pillars for Local Mine "
+                                "Stiffness Calculation Must be between 1 to 10 - RI25a\n";
+    const std::string pillarY = "According to your model geometry, the Y Coordinate of Pillars for Local Mine "
+                                "Stiffness Calculation Must be between 1 to 10 - RI26a\n";
+    const Case cases[] = {
+        {"valid", [](InputText&) {}, {}},
+        {"unit 4", [](InputText& t) { t.host = "0.25, 3e6, 600, 1, 4, 4"; },
+         {"Can Only Specify a Unit Number up to 4 - RI3c\n"}},
+        {"no material", [](InputText& t) { t.counts = "0, 1, 0"; t.materials.clear(); },
+         {"The Number of In Seam Materials Must Be Between 1 and 52 - RI5b\n"}},
+        {"type 7", [](InputText& t) { t.materials = {"7, 100, 0, 0, 0, 0"}; },
+         {"The Material Type Number Must Be Between 1 and 6 - RI6a\n"}},
+        {"zero shear modulus", [](InputText& t) { t.materials = {"6, 100, 0, 1, 0, 0"}; },
+         {"Warning: Shear Modulus = 0"}},
+        {"95 columns",
+         [](InputText& t) {
+             t.geometry = "10, 95, 100, 0.09375";
+             t.grids = Grids(1, 95, 100);
+         },
+         {"Fine mesh size must be divisible by 10 - RI7a\n"}},
+        {"zero width", [](InputText& t) { t.geometry = "0, 10, 10, 0.09375"; },
+         {"Element width must be non-zero - RI7b\n"}},
+        {"no columns", [](InputText& t) { t.geometry = "10, 0, 10, 0.09375"; t.grids.clear(); },
+         {"The number of X elements must be non-zero - RI7c\n"}},
+        {"no rows", [](InputText& t) { t.geometry = "10, 10, 0, 0.09375"; t.grids.clear(); },
+         {"The number of Y elements must be non-zero - RI7d\n"}},
+        {"boundary 2", [](InputText& t) { t.boundary = "0, 2, 0, 3"; },
+         {"The Boundary Conditions must be either a '0' or a '1' - RI9a\n"}},
+        {"off-seam total",
+         [](InputText& t) {
+             t.control = InputText::Control(1, 1, 0, 0);
+             t.options = {"1, 1, 0, 0, -10, 1, 1, 2, 3, 4, 25"};
+         },
+         {"Inconsistent Data in the Offseam Input Line - RI10a\n"}},
+        {"fault strike 2",
+         [](InputText& t) {
+             t.control = InputText::Control(1, 0, 1, 0);
+             t.options = {"2, 1, 2, 1, 1"};
+         },
+         {"Error in reading the Fault Strike - RI30a\n"}},
+        {"fault along a row",
+         [](InputText& t) {
+             t.control = InputText::Control(1, 0, 1, 0);
+             t.options = {"0, 11, 13, 12, 12"};
+         },
+         {"Error in reading the Grid Index of Fault Strike - RI31a\n",
+          "Inconsistent Data in the Fault Plane Input Line - RI32a\n",
+          "Error in reading the Starting Grid Coordinate of the Fault  - RI33a\n",
+          "Error in reading the Ending Grid Coordinate of the Fault  - RI33a\n"}},
+        {"fault along a column",
+         [](InputText& t) {
+             t.control = InputText::Control(1, 0, 1, 0);
+             t.options = {"1, 11, 11, 12, 12"};
+         },
+         {"Error in reading the Grid Index of Fault Strike - RI34a\n",
+          "Inconsistent Data in the Fault Plane Input Line - RI35a\n",
+          "Error in reading the Starting Grid Coordinate of the Fault  - RI36a\n",
+          "Error in reading the Ending Grid Coordinate of the Fault  - RI37a\n"}},
+        {"fault at the far edge",
+         [](InputText& t) {
+             t.control = InputText::Control(1, 0, 1, 0);
+             t.options = {"0, 10, 11, 11, 11"};
+         },
+         {}},
+        {"pillars outside the grid",
+         [](InputText& t) {
+             t.control = InputText::Control(1, 0, 0, 1);
+             t.options = {"2, 10, 10, 11, 11,"};
+         },
+         {pillarX, pillarY}},
+    };
+    for (const Case& c : cases) {
+        InputText text;
+        c.edit(text);
+        prompt.clear();
+        EXPECT_EQ(read(text.text()), 0) << c.name;
+        EXPECT_EQ(prompt.texts(), c.messages) << c.name;
+    }
+}
+
+TEST_F(ReaderTest, KeepsTheValuesThatItReports)
+{
+    InputText text;
+    text.geometry = "10, 95, 100, 0.09375";
+    text.grids = Grids(1, 95, 100);
+    text.boundary = "0, 2, 0, 0";
+    text.materials = {"6, 100, 0, 1, 0, 0"};
+    ASSERT_EQ(read(text.text()), 0);
+    EXPECT_EQ(model.gridColumns, 95);
+    EXPECT_EQ(model.boundaryEast, 2);
+    EXPECT_EQ(model.materialParam[0][1], 0.25);
+}
+
+// A file that ends early: each missing line is reported where it has a
+// message and leaves its fields as they were; the grid then asks twice.
+TEST_F(ReaderTest, TruncatedFilesReportTheirMissingLines)
+{
+    const std::string full = InputText().text();
+    const auto firstLines = [&](int n) {
+        std::size_t end = 0;
+        for (int i = 0; i < n; ++i)
+            end = full.find('\n', end) + 1;
+        return full.substr(0, end);
+    };
+    const std::string ri3a = "Error reading the host properties - RI3a\n";
+    const std::string ri4a = "Error reading the Lamination Thickness Data - RI4a\n";
+    const std::string ri5a = "Error reading the number of in seam materials or sets - RI5a\n";
+    const std::string ri6a = "The Material Type Number Must Be Between 1 and 6 - RI6a\n";
+    struct Case {
+        int lines;
+        std::vector<std::string> messages;
+    };
+    // The default model's material has type 0, which a missing material line leaves in place.
+    const Case cases[] = {
+        {1, {ri3a, ri4a, ri5a, ri6a, Question(1, 100, 1), Question(1, 100, 2)}},
+        {2, {ri4a, ri5a, ri6a, Question(1, 100, 1), Question(1, 100, 2)}},
+        {3, {ri5a, ri6a, Question(1, 100, 1), Question(1, 100, 2)}},
+        {5, {Question(1, 100, 1), Question(1, 100, 2)}},
+        {11, {Question(1, 10, 1), Question(1, 10, 2)}},
+    };
+    for (const Case& c : cases) {
+        prompt.clear();
+        EXPECT_EQ(read(firstLines(c.lines)), 0) << c.lines;
+        EXPECT_EQ(prompt.texts(), c.messages) << c.lines;
+    }
+    // With the title only, nothing else of the default model changes.
+    read(firstLines(1));
+    EXPECT_EQ(model.projectTitle, "T");
+    EXPECT_EQ(model.rockModulus, ModelRecord().rockModulus);
+    EXPECT_EQ(model.gridColumns, 100);
+    EXPECT_EQ(model.seamDepth[1], 1.0);
+}
+
+TEST_F(ReaderTest, FileOrTitleThatCannotBeReadEndsTheRead)
+{
+    model = ModelAt(folder.file("missing.inp"), folder);
+    EXPECT_EQ(ReadInputFile(model, prompt), 1);
+    EXPECT_EQ(read(""), 1);
+    EXPECT_EQ(prompt.texts(),
+              (std::vector<std::string>{"Error in Opening Input File - RI1a\n", "Error in Reading Title - RI2a\n"}));
+    EXPECT_EQ(model.projectTitle, "UNTITLED");
+}
+
+TEST_F(ReaderTest, ShortLinesReadTheirMissingFieldsAsZero)
+{
+    InputText text;
+    text.host = "0.3, 2e6";
+    text.seams = {"5"};
+    ASSERT_EQ(read(text.text()), 0);
+    EXPECT_EQ(model.rockPoissonsRatio, 0.3);
+    EXPECT_EQ(model.laminationThickness, 0);
+    EXPECT_EQ(model.seamCount, 0);
+    EXPECT_EQ(model.fileFormatVersion, 0);
+}
+
+TEST_F(ReaderTest, MissingCodesAnsweredYesKeepA)
+{
+    InputText text;
+    text.control = InputText::Control(2, 0, 0, 0);
+    text.grids = Grids(1, 10, 9, 'B') + "BBBBB";  // five codes short of one grid, none for step 2
+    ASSERT_EQ(read(text.text()), 0);
+    EXPECT_EQ(prompt.texts(), (std::vector<std::string>{Question(1, 1, 6), Question(1, 1, 7)}));
+    EXPECT_EQ(prompt.records()[0].caption, "Quarvex4.0 Preprocessor");
+    EXPECT_EQ(stepFile(1), Grids(1, 10, 9, 'B') + "BBBBBAAAAA\n");
+    EXPECT_EQ(stepFile(2), Grids(1, 10, 10, 'A'));
+}
+
+TEST_F(ReaderTest, MissingCodeAnsweredNoStopsTheRead)
+{
+    InputText text;
+    text.control = InputText::Control(2, 0, 0, 0);
+    text.grids = Grids(1, 10, 10, 'B');
+    prompt.script({PromptAnswer::Yes, PromptAnswer::No});
+    EXPECT_EQ(read(text.text()), 2);
+    EXPECT_EQ(prompt.texts(), (std::vector<std::string>{Question(1, 10, 1), Question(1, 10, 2)}));
+    EXPECT_EQ(stepFile(1), Grids(1, 10, 10, 'B'));
+}
+
+TEST_F(ReaderTest, WhiteSpaceIsNeverACodeAndOtherCharactersAreKept)
+{
+    InputText text;
+    text.geometry = "10, 10, 2, 0.09375";
+    // A blank line and blanks before the first code, codes split over lines,
+    // tabs between codes, and characters that name no material.
+    text.grids = "\n  \t ABCDE\r\nFG H\tIJ\n#~1%z\x7f.?!,\n";
+    ASSERT_EQ(read(text.text()), 0);
+    EXPECT_EQ(prompt.texts(), (std::vector<std::string>{"Fine mesh size must be divisible by 10 - RI7a\n"}));
+    EXPECT_EQ(stepFile(1), "ABCDEFGHIJ\n#~1%z\x7f.?!,\n");
+}
+
+TEST_F(ReaderTest, CarriageReturnsAreIgnored)
+{
+    std::string crlf;
+    for (char c : FixtureText("full_v4.inp")) {
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
+    ASSERT_EQ(read(FixtureText("full_v4.inp")), 0);
+    const ModelRecord lf = model;
+    const std::string lfStep = stepFile(2);
+    ASSERT_EQ(read(crlf), 0);
+    ExpectSameModel(lf, model);
+    EXPECT_EQ(stepFile(2), lfStep);
+}
+
+TEST_F(ReaderTest, StepFilesThatCannotBeWrittenAreReported)
+{
+    InputText text;
+    text.control = InputText::Control(2, 0, 0, 0);
+    text.grids = Grids(2, 10, 10);
+    WriteWholeFile(folder.file("in.inp"), text.text());
+    model = ModelAt(folder.file("in.inp"), folder);
+    model.projectFolder = folder.folder() + "no such folder/";
+    EXPECT_EQ(ReadInputFile(model, prompt), 0);
+    const std::string ri11a = "Could Not Open Temporary File for Seam Codes- RI11a";
+    EXPECT_EQ(prompt.texts(), (std::vector<std::string>{ri11a, ri11a}));
+
+    // A step file on a full device.
+    prompt.clear();
+    model = ModelAt(folder.file("in.inp"), folder);
+    fs::create_symlink("/dev/full", folder.file("TSTEP2.CHR"));
+    EXPECT_EQ(ReadInputFile(model, prompt), 0);
+    EXPECT_EQ(prompt.texts(), (std::vector<std::string>{"Error writing the fine mesh codes - RI11c\n"}));
+    EXPECT_EQ(stepFile(1), Grids(1, 10, 10));
+}
+
+TEST_F(ReaderTest, SetRecordFollowsTheTypeOfTheSetsFirstZoneMaterial)
+{
+    InputText text;
+    text.counts = "3, 1, 0";
+    text.materials = {"1, 3e6, 1.2e6, 0, 0, 0", "2, 900, 0.003, 400, 0.01, 0.33", "2, 800, 0.003, 400, 0.01, 0.33"};
+    // Written as an elastic-plastic line, but material 2 (index 1) is strain softening.
+    text.sets = {"1, 3", "3, 7, 8, 9, 10, 11, 12"};
+    ASSERT_EQ(read(text.text()), 0);
+    EXPECT_EQ(model.ssSet[0].ssMode, 7);
+    EXPECT_EQ(model.ssSet[0].ssSeamNumber, 8);
+    EXPECT_EQ(model.ssSet[0].ssPillarLength, 11);
+    EXPECT_EQ(model.epSet[0].epSeamNumber, 0);
+}
+
+TEST_F(ReaderTest, VersionZeroWithoutSetsHasOneSet)
+{
+    InputText text;
+    text.host = "0.25, 3e+06, 600, 1, 0, 0";
+    text.lamination.reset();
+    text.counts = "1, 0, 0";
+    text.sets.clear();
+    ASSERT_EQ(read(text.text()), 0);
+    EXPECT_EQ(model.materialSetCount, 1);
+    EXPECT_EQ(model.seamDepth[1], 500);
+}
+
+TEST(InputField, CountsCommasAndStopsAtTheLineEnd)
+{
+    struct Case {
+        const char* line;
+        int n;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"a,b,c", 0, "a"},        {"a,b,c", 2, "c"},          {"a,b,c", 3, ""},
+        {" 1 , 2 ", 1, " 2 "},    {"a,,c", 1, ""},            {"a,b\r\n", 1, "b"},
+        {"a,b\rc,d", 2, ""},      {"a,b\nc", 1, "b"},          {"", 0, ""},
+        {"x", -1, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(InputField(c.line, c.n), c.field) << c.line << " field " << c.n;
+}
+
+}  // namespace
+}  // namespace quarvex

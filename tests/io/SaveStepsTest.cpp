@@ -1,0 +1,131 @@
+#include "core/io/InputFileReader.h"
+#include "core/io/OpenSteps.h"
+#include "core/io/RecentFiles.h"
+#include "core/io/SaveSteps.h"
+#include "core/io/SeamCodeStore.h"
+#include "core/prompt/ScriptedPrompt.h"
+#include "IoTestSupport.h"
+#include "InputTextBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace quarvex {
+namespace {
+
+using namespace quarvex::testing;
+namespace fs = std::filesystem;
+
+std::vector<std::string> RecentList(const SettingsStore& s)
+{
+    std::vector<std::string> list;
+    for (int i = 1; i <= 4; ++i)
+        list.push_back(s.value("Recent File List", "File" + std::to_string(i)));
+    return list;
+}
+
+TEST(RecentFiles, NewPathsPushTheOldestOutAndKnownOnesMoveUp)
+{
+    MemorySettingsStore s;
+    UpdateRecentFiles(s, "a");
+    EXPECT_EQ(RecentList(s), (std::vector<std::string>{"a", "", "", ""}));
+    for (const char* p : {"b", "c", "d"})
+        UpdateRecentFiles(s, p);
+    EXPECT_EQ(RecentList(s), (std::vector<std::string>{"d", "c", "b", "a"}));
+    UpdateRecentFiles(s, "d");
+    EXPECT_EQ(RecentList(s), (std::vector<std::string>{"d", "c", "b", "a"}));
+    UpdateRecentFiles(s, "b");
+    EXPECT_EQ(RecentList(s), (std::vector<std::string>{"b", "d", "c", "a"}));
+    UpdateRecentFiles(s, "e");
+    EXPECT_EQ(RecentList(s), (std::vector<std::string>{"e", "b", "d", "c"}));
+    UpdateRecentFiles(s, "C");
+    EXPECT_EQ(RecentList(s), (std::vector<std::string>{"C", "e", "b", "d"})) << "exact comparison";
+}
+
+class SaveStepsTest : public ::testing::Test {
+protected:
+    // A model opened from the fixture in folder a.
+    ModelRecord opened()
+    {
+        WriteWholeFile(a.file("in.inp"), FixtureText("full_v4.inp"));
+        ModelRecord m;
+        ScriptedPrompt quiet;
+        EXPECT_EQ(OpenInputFile(m, a.file("in.inp"), quiet, &settings), 0);
+        return m;
+    }
+
+    TempFolder a, b;
+    ScriptedPrompt prompt;
+    MemorySettingsStore settings;
+};
+
+TEST_F(SaveStepsTest, OpenSetsNamesFlagsAndTheRecentList)
+{
+    ScriptedPrompt openPrompt;
+    ModelRecord m;
+    WriteWholeFile(a.file("in.inp"), FixtureText("full_v4.inp"));
+    ASSERT_EQ(OpenInputFile(m, a.file("in.inp"), openPrompt, &settings), 0);
+    EXPECT_EQ(m.inputFileName, "in.inp");
+    EXPECT_EQ(m.projectFolder, a.folder());
+    EXPECT_EQ(m.hasFile, 1);
+    EXPECT_EQ(m.gridDefined, 1);
+    EXPECT_EQ(m.projectParametersSet, 1);
+    EXPECT_EQ(openPrompt.texts(), (std::vector<std::string>{"The Input File was Successfully Read"}));
+    EXPECT_EQ(RecentList(settings)[0], a.file("in.inp"));
+
+    ModelRecord failed;
+    openPrompt.clear();
+    EXPECT_EQ(OpenInputFile(failed, a.file("none.inp"), openPrompt, &settings), 1);
+    EXPECT_EQ(openPrompt.texts().back(), "The Input File has not the Correct Format - OF1a");
+    EXPECT_EQ(failed.hasFile, 0);
+    EXPECT_EQ(RecentList(settings)[0], a.file("in.inp"));
+}
+
+TEST_F(SaveStepsTest, SaveAsToAnotherFolderCopiesTheStepFiles)
+{
+    ModelRecord m = opened();
+    const std::string step2 = ReadWholeFile(SeamCodeFileName(m, 2));
+    ASSERT_TRUE(SaveModelAs(m, b.file("out.inp"), prompt, &settings));
+    EXPECT_TRUE(prompt.records().empty()) << "the grids were found";
+    EXPECT_EQ(m.inputFilePath, b.file("out.inp"));
+    EXPECT_EQ(m.inputFileName, "out.inp");
+    EXPECT_EQ(m.projectFolder, b.folder());
+    EXPECT_EQ(m.hasFile, 1);
+    EXPECT_EQ(ReadWholeFile(SeamCodeFileName(m, 2)), step2);
+    EXPECT_EQ(RecentList(settings)[0], b.file("out.inp"));
+    EXPECT_EQ(RecentList(settings)[1], a.file("in.inp"));
+}
+
+TEST_F(SaveStepsTest, SaveAsInTheSameFolderCopiesNothing)
+{
+    ModelRecord m = opened();
+    ASSERT_TRUE(SaveModelAs(m, a.file("copy.inp"), prompt));
+    EXPECT_TRUE(prompt.records().empty());
+    EXPECT_EQ(ReadWholeFile(a.file("copy.inp")).substr(0, 24), "Panel 7, north district\n");
+}
+
+TEST_F(SaveStepsTest, SaveOfAModelWithoutAFileWritesDefaultGrids)
+{
+    ModelRecord m;
+    m.stepCount = 3;
+    m.gridColumns = m.gridRows = 10;
+    ASSERT_TRUE(SaveModelToNewPath(m, b.file("new.inp"), prompt));
+    const std::string noGrid = "No grid information has been found. Default Grid information will saved - SF1c";
+    EXPECT_EQ(prompt.texts(), (std::vector<std::string>(3, noGrid)));
+    EXPECT_EQ(m.hasFile, 1);
+    EXPECT_EQ(m.projectFolder, b.folder());
+    const std::string text = ReadWholeFile(b.file("new.inp"));
+    const std::string grids = Grids(3, 10, 10) + "\n";
+    EXPECT_EQ(text.substr(text.size() - grids.size()), grids);
+}
+
+TEST_F(SaveStepsTest, FailedSaveDoesNotMarkTheModel)
+{
+    ModelRecord m;
+    EXPECT_FALSE(SaveModelToNewPath(m, b.file("missing folder/new.inp"), prompt));
+    EXPECT_EQ(m.hasFile, 0);
+}
+
+}  // namespace
+}  // namespace quarvex
