@@ -3,6 +3,7 @@
 #include "gui/grid/CNewEditGridsDlg.h"
 
 #include "core/grid/GridDisplay.h"
+#include "core/grid/GridEditorSession.h"
 #include "gui/app/WaitCursor.h"
 #include "gui/grid/CodeColours.h"
 #include "gui/grid/CodeGridView.h"
@@ -36,6 +37,8 @@ CNewEditGridsDlg::CNewEditGridsDlg(Prompt& prompt, QWidget* parent) : FormDialog
 }
 
 CNewEditGridsDlg::~CNewEditGridsDlg() = default;
+
+const ModelRecord& CNewEditGridsDlg::model() const { return session_->model(); }
 
 void CNewEditGridsDlg::load(const ModelRecord& model)
 {

@@ -10,7 +10,8 @@
 // may already ask questions), then run the window; it always ends with
 // GridEditorSession::kClosedResult.
 
-#include "core/grid/GridEditorSession.h"
+#include "core/grid/GridCoordinates.h"
+#include "core/model/ModelRecord.h"
 #include "gui/app/FormDialog.h"
 #include "gui/grid/GridEditorOptions.h"
 
@@ -33,17 +34,21 @@ class QPushButton;
 namespace quarvex {
 
 class CodeGridView;
+// The session is only declared here: its header brings in the yield-zone
+// names, which would meet the material wizard's in the Qt meta-object code
+// compiled together with this window's.
+class GridEditorSession;
 class SpinnerBar;
 
 class CNewEditGridsDlg : public FormDialog {
     Q_OBJECT
 public:
     // What the editor uses from the program around it. Empty entries take
-    // the desktop's own: exec(), the standard file and font dialogs, and no
-    // material summary.
+    // the desktop's own: exec(), the standard file and font dialogs, and the
+    // material summary over the editor's copy of the table.
     struct Services {
         // Writes the whole input file after Save Grid has written the step.
-        GridEditorSession::InputFileWriter writeInputFile;
+        std::function<bool(ModelRecord&, Prompt&)> writeInputFile;
         // Runs the seam-and-step dialogs of Load From and Save As.
         std::function<int(QDialog&)> runDialog;
         // The text file for Load Text File; empty when cancelled.
@@ -70,7 +75,7 @@ public:
     void load(const ModelRecord& model);
 
     // The session's copy of the model; gridDefined is 1 once closed.
-    const ModelRecord& model() const { return session_->model(); }
+    const ModelRecord& model() const;
     const GridEditorSession& session() const { return *session_; }
     CodeGridView& grid() const { return *grid_; }
     const GridEditorOptions& options() const { return options_; }

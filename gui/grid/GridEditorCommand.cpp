@@ -2,6 +2,7 @@
 // of the model and saves the input file through the document's Save; only
 // gridDefined (with the unchanged grid size) comes back when it closes.
 
+#include "core/grid/GridEditorSession.h"
 #include "gui/app/FormCommand.h"
 #include "gui/grid/CNewEditGridsDlg.h"
 

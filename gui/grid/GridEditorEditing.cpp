@@ -3,10 +3,13 @@
 // and replace, yield zones and the two one-character code fields.
 #include "gui/grid/CNewEditGridsDlg.h"
 
+#include "core/grid/GridEditorSession.h"
 #include "core/grid/CodeEditing.h"
+#include "core/materials/MaterialTable.h"
 #include "gui/app/WaitCursor.h"
 #include "gui/grid/CodeColours.h"
 #include "gui/grid/CodeGridView.h"
+#include "gui/materials/CMaterialSummary.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -167,8 +170,16 @@ void CNewEditGridsDlg::applyYieldZone()
 
 void CNewEditGridsDlg::showMaterialSummary()
 {
-    if (services_.showMaterialSummary && session_)
+    if (!session_)
+        return;
+    if (services_.showMaterialSummary) {
         services_.showMaterialSummary(session_->model());
+        return;
+    }
+    // The editor's own copy of the table, as it was when the editor opened.
+    auto* summary = new CMaterialSummary(MaterialTableOf(session_->model()), this);
+    summary->setAttribute(Qt::WA_DeleteOnClose);
+    summary->open();
 }
 
 void CNewEditGridsDlg::codeFieldEdited(QLineEdit* field, const QString& text)

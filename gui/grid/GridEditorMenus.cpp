@@ -3,6 +3,7 @@
 // switches.
 #include "gui/grid/CNewEditGridsDlg.h"
 
+#include "core/grid/GridEditorSession.h"
 #include "gui/grid/CodeGridView.h"
 
 #include <QAction>

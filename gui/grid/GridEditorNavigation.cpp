@@ -3,6 +3,7 @@
 // field's text that names one; the number is checked when the field is left.
 #include "gui/grid/CNewEditGridsDlg.h"
 
+#include "core/grid/GridEditorSession.h"
 #include "core/grid/GridDisplay.h"
 #include "core/grid/SeamStepFields.h"
 #include "gui/app/WaitCursor.h"

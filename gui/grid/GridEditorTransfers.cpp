@@ -2,6 +2,7 @@
 // seam-and-step dialogs, the file dialog, and showing the result.
 #include "gui/grid/CNewEditGridsDlg.h"
 
+#include "core/grid/GridEditorSession.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/app/WaitCursor.h"
 #include "gui/grid/CGridLoadFromDlg.h"

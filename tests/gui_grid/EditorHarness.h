@@ -5,6 +5,7 @@
 // answers the editor's dialogs from a script.
 
 #include "core/grid/GridCoordinates.h"
+#include "core/grid/GridEditorSession.h"
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/grid/CNewEditGridsDlg.h"
 #include "gui/grid/CodeGridView.h"

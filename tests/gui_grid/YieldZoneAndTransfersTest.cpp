@@ -4,9 +4,11 @@
 
 #include "gui/grid/CGridLoadFromDlg.h"
 #include "gui/grid/CGridSaveAsDlg.h"
+#include "gui/materials/CMaterialSummary.h"
 
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace quarvex::testing {
 namespace {
@@ -81,6 +83,17 @@ TEST_F(YieldZoneInEditor, AStopLeavesTheGridButOffersUndo)
         EXPECT_TRUE(Progress()->isEnabled());
         EXPECT_EQ(Progress()->value(), 0);
     }
+}
+
+TEST_F(YieldZoneInEditor, MaterialSummaryShowsTheEditorsTable)
+{
+    Open(PillarModel());
+    QTest::mouseClick(Child<QPushButton>(*editor, "summaryButton"), Qt::LeftButton);
+    auto* summary = editor->findChild<CMaterialSummary*>();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_TRUE(summary->isVisible());
+    EXPECT_EQ(summary->table()->rowCount(), 5);
+    summary->close();
 }
 
 TEST_F(GridTransfers, LoadFromCopiesTheChosenSeamAndStepIntoTheSeamShown)
