@@ -41,7 +41,7 @@ void CheckTypedFields(CalibrationInput& in, Prompt& prompt)
         {CalibrationField::MeasuredDrawAngle, &in.drawAngle},
     };
     for (const auto& [field, value] : typed) {
-        if (const std::optional<FieldRefusal> refusal = CheckCalibrationField(field, *value)) {
+        if (const std::optional<CalibrationFieldRefusal> refusal = CheckCalibrationField(field, *value)) {
             prompt.inform(refusal->message);
             *value = refusal->resetValue;
         }

@@ -1,5 +1,8 @@
 #include "gui/app/CMainFrame.h"
-#include "gui/app/CQuarvexIIIDoc.h"
+#include "gui/app/CQuarvexIIIApp.h"
+#include "gui/app/QtPrompt.h"
+#include "gui/app/QtSettingsStore.h"
+#include "gui/app/Resources.h"
 
 #include <QApplication>
 
@@ -11,8 +14,17 @@ int main(int argc, char** argv)
     // Qt adopts the user's locale; numbers in files and fields always use a
     // decimal point, so the C library keeps the "C" number format.
     std::setlocale(LC_NUMERIC, "C");
-    quarvex::CQuarvexIIIDoc document;
-    quarvex::CMainFrame window(document);
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Quarvex4.0"));
+    quarvex::InitResources();
+    QApplication::setWindowIcon(quarvex::ApplicationIcon());
+
+    // A file named on the command line is not read: every model comes in
+    // through Open or the recent-file list.
+    quarvex::QtSettingsStore settings;
+    quarvex::QtPrompt prompt;
+    quarvex::CQuarvexIIIApp theApp(quarvex::AppServices(prompt, settings));
+    if (!theApp.InitInstance())
+        return 0;
+    prompt.setParent(&theApp.mainFrame());
     return app.exec();
 }

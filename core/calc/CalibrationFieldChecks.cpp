@@ -2,28 +2,28 @@
 
 namespace quarvex {
 
-std::optional<FieldRefusal> CheckCalibrationField(CalibrationField field, double value)
+std::optional<CalibrationFieldRefusal> CheckCalibrationField(CalibrationField field, double value)
 {
     switch (field) {
     case CalibrationField::PanelWidth:
         if (value <= 0)
-            return FieldRefusal{"The Panel Width input must be more than zero!", 1};
+            return CalibrationFieldRefusal{"The Panel Width input must be more than zero!", 1};
         break;
     case CalibrationField::PanelLength:
         if (value <= 0)
-            return FieldRefusal{"The Panel Length input must be more than zero!", 1};
+            return CalibrationFieldRefusal{"The Panel Length input must be more than zero!", 1};
         break;
     case CalibrationField::HardRockPercent:
         if (value < 0 || value > 100)
-            return FieldRefusal{"The Percent of Hard Rock input must be between 0 and 100!", 0};
+            return CalibrationFieldRefusal{"The Percent of Hard Rock input must be between 0 and 100!", 0};
         break;
     case CalibrationField::MeasuredSubsidenceFactor:
         if (value < 0 || value > 1)
-            return FieldRefusal{"The Measured Subsidence Factor input must be between 0 and 1!", 0};
+            return CalibrationFieldRefusal{"The Measured Subsidence Factor input must be between 0 and 1!", 0};
         break;
     case CalibrationField::MeasuredDrawAngle:
         if (value < 0 || value > 90)
-            return FieldRefusal{"The Measured Angle of Draw input must be between 0 and 90!", 0};
+            return CalibrationFieldRefusal{"The Measured Angle of Draw input must be between 0 and 90!", 0};
         break;
     default: break;
     }

@@ -28,13 +28,13 @@ enum class CalibrationField {
 };
 inline constexpr int kCalibrationFieldCount = 18;
 
-struct FieldRefusal {
+struct CalibrationFieldRefusal {
     const char* message;
     double resetValue;
 };
 
 // The refusal of a value the field does not accept; empty when it is
 // accepted or the field has no check.
-std::optional<FieldRefusal> CheckCalibrationField(CalibrationField field, double value);
+std::optional<CalibrationFieldRefusal> CheckCalibrationField(CalibrationField field, double value);
 
 }  // namespace quarvex

@@ -89,7 +89,7 @@ void CalibrationForm::textChanged(CalibrationField id)
 
 bool CalibrationForm::leave(CalibrationField id)
 {
-    const std::optional<FieldRefusal> refusal = CheckCalibrationField(id, number(id));
+    const std::optional<CalibrationFieldRefusal> refusal = CheckCalibrationField(id, number(id));
     if (!refusal)
         return true;
     prompt_.inform(refusal->message);

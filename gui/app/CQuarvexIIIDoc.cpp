@@ -24,6 +24,13 @@ void CQuarvexIIIDoc::ResetModel()
     setTitle(QString::fromStdString(model_.projectTitle));
 }
 
+void CQuarvexIIIDoc::NewModel()
+{
+    ResetModel();
+    ApplyUnitDefaults(model_);
+    modified_ = false;
+}
+
 void CQuarvexIIIDoc::setTitle(const QString& title)
 {
     if (title_ == title)

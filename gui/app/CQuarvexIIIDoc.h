@@ -1,7 +1,7 @@
 #pragma once
 // The document of the single-document application: it owns the one model
-// record of the running program. Forms get copies of the fields they edit
-// and the document's commands copy them back.
+// record of the running program, the document title shown in the caption
+// and whether the model holds changes that no file has yet.
 
 #include "core/model/ModelRecord.h"
 
@@ -23,9 +23,17 @@ public:
 
     // Reset to a new model, titled after the project title.
     void ResetModel();
+    // A new model with the defaults of unit system 0 and no changes: what
+    // New, and Open over a model with a file, start from.
+    void NewModel();
 
     QString title() const { return title_; }
     void setTitle(const QString& title);
+
+    // Changes not yet saved (set by confirmed forms and conversions, cleared
+    // by New, a successful read and every successful save).
+    bool isModified() const { return modified_; }
+    void setModified(bool modified) { modified_ = modified; }
 
 signals:
     void titleChanged(const QString& title);
@@ -33,6 +41,7 @@ signals:
 private:
     ModelRecord model_;
     QString title_;
+    bool modified_ = false;
 };
 
 }  // namespace quarvex

@@ -1,5 +1,6 @@
 #include "gui/app/QtPrompt.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace quarvex {
@@ -40,12 +41,34 @@ PromptAnswer FromQt(int button)
     }
 }
 
+// A message shown while the program works under the wait cursor (a reader
+// reporting a bad line) must still show the ordinary pointer.
+class ArrowCursorWhileShown {
+public:
+    ArrowCursorWhileShown() : active_(QApplication::overrideCursor() != nullptr)
+    {
+        if (active_)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~ArrowCursorWhileShown()
+    {
+        if (active_)
+            QApplication::restoreOverrideCursor();
+    }
+    ArrowCursorWhileShown(const ArrowCursorWhileShown&) = delete;
+    ArrowCursorWhileShown& operator=(const ArrowCursorWhileShown&) = delete;
+
+private:
+    bool active_;
+};
+
 }  // namespace
 
 void QtPrompt::inform(const std::string& text, const std::string& caption, PromptIcon icon)
 {
     QMessageBox box(ToQt(icon), QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,
                     parent_);
+    ArrowCursorWhileShown arrow;
     box.exec();
 }
 
@@ -54,6 +77,7 @@ PromptAnswer QtPrompt::ask(const std::string& text, const std::string& caption, 
 {
     QMessageBox box(ToQt(icon), QString::fromStdString(caption), QString::fromStdString(text), ToQt(buttons),
                     parent_);
+    ArrowCursorWhileShown arrow;
     return FromQt(box.exec());
 }
 

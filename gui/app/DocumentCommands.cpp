@@ -1,0 +1,230 @@
+#include "gui/app/DocumentCommands.h"
+
+#include "core/io/InputFileReader.h"
+#include "core/io/SaveSteps.h"
+#include "core/io/SeamCodeStore.h"
+#include "core/io/UnitConversion.h"
+#include "gui/app/CFileUnitsConv.h"
+#include "gui/app/CQuarvexIIIDoc.h"
+#include "gui/app/CommandIds.h"
+#include "gui/app/FileDialogs.h"
+#include "gui/app/HelpViewer.h"
+#include "gui/app/WaitCursor.h"
+
+#include <QStringList>
+
+#include <filesystem>
+
+namespace quarvex {
+
+DocumentCommands::DocumentCommands(CQuarvexIIIDoc& document, DocumentServices services, FormCommandTable forms)
+    : document_(document), services_(std::move(services)), chain_(document.model(), std::move(forms), *this)
+{
+}
+
+bool DocumentCommands::askToErase()
+{
+    return services_.prompt.ask(kEraseQuestion, kDefaultCaption, PromptButtons::OkCancel, PromptIcon::Error) ==
+           PromptAnswer::Ok;
+}
+
+void DocumentCommands::fileNew()
+{
+    if (askToErase())
+        document_.NewModel();
+}
+
+void DocumentCommands::fileOpen()
+{
+    ModelRecord& model = document_.model();
+    // A model without a file is read over without a reset.
+    if (model.hasFile == 1) {
+        if (!askToErase())
+            return;
+        document_.NewModel();
+    }
+    const std::string path = services_.fileDialogs.chooseFileToOpen(kOpenFilter, ".inp");
+    if (path.empty())
+        return;
+    SetInputFileNames(model, path);
+    readChosenFile(true);
+}
+
+void DocumentCommands::openRecentFile(int n)
+{
+    const std::string path = services_.settings.value(kRecentFileSection, "File" + std::to_string(n));
+    if (path.empty())
+        return;
+    ModelRecord& model = document_.model();
+    if (model.hasFile == 1) {
+        if (!askToErase())
+            return;
+        document_.NewModel();
+    }
+    SetInputFileNames(model, path);
+    readChosenFile(false);
+}
+
+void DocumentCommands::readChosenFile(bool addToRecentFiles)
+{
+    ModelRecord& model = document_.model();
+    int result = 0;
+    {
+        WaitCursor wait;
+        result = ReadInputFile(model, services_.prompt);
+    }
+    if (result != 0) {
+        services_.prompt.inform("The Input File has not the Correct Format - OF1a");
+        return;
+    }
+    if (addToRecentFiles)
+        UpdateRecentFiles(services_.settings, model.inputFilePath);
+    model.hasFile = 1;
+    model.gridDefined = 1;
+    model.projectParametersSet = 1;
+    document_.setTitle(QString::fromStdString(model.inputFilePath));
+    document_.setModified(false);
+    services_.prompt.inform("The Input File was Successfully Read");
+}
+
+std::string DocumentCommands::proposedSaveName() const
+{
+    const ModelRecord& model = document_.model();
+    if (model.hasFile == 1)
+        return model.inputFilePath;
+    // The title may hold characters a file name cannot.
+    const std::string name = SafeFileNamePart(model.projectTitle);
+    std::error_code error;
+    return std::filesystem::is_directory(model.projectFolder, error) ? model.projectFolder + name : name;
+}
+
+void DocumentCommands::saved()
+{
+    document_.setTitle(QString::fromStdString(document_.model().inputFilePath));
+    document_.setModified(false);
+}
+
+bool DocumentCommands::fileSave()
+{
+    ModelRecord& model = document_.model();
+    bool ok = false;
+    if (model.hasFile == 1) {
+        WaitCursor wait;
+        ok = SaveModel(model, services_.prompt, &services_.settings);
+    } else {
+        const std::string path = services_.fileDialogs.chooseFileToSave(proposedSaveName(), kSaveFilter, ".inp");
+        if (path.empty())
+            return false;
+        WaitCursor wait;
+        ok = SaveModelToNewPath(model, path, services_.prompt, &services_.settings);
+    }
+    if (ok)
+        saved();
+    return ok;
+}
+
+bool DocumentCommands::fileSaveAs()
+{
+    const std::string path = services_.fileDialogs.chooseFileToSave(proposedSaveName(), kSaveAsFilter, ".inp");
+    if (path.empty())
+        return false;
+    bool ok = false;
+    {
+        WaitCursor wait;
+        ok = SaveModelAs(document_.model(), path, services_.prompt, &services_.settings);
+    }
+    if (ok)
+        saved();
+    return ok;
+}
+
+FormContext DocumentCommands::formContext()
+{
+    return FormContext{services_.formParent, services_.prompt, [this] { return fileSave(); }};
+}
+
+int DocumentCommands::execute(QDialog& form)
+{
+    return services_.runForm ? services_.runForm(form) : form.exec();
+}
+
+void DocumentCommands::modelChanged()
+{
+    document_.setModified(true);
+}
+
+void DocumentCommands::runForm(int commandId)
+{
+    chain_.run(commandId, formContext());
+}
+
+void DocumentCommands::editGrids()
+{
+    ModelRecord& model = document_.model();
+    if (model.hasFile == 0) {
+        const PromptAnswer answer = services_.prompt.ask(kSaveBeforeGridQuestion, kDefaultCaption,
+                                                         PromptButtons::OkCancel, PromptIcon::Error);
+        if (answer != PromptAnswer::Ok)
+            return;
+        fileSaveAs();
+        if (model.hasFile == 0)
+            return;
+    }
+    if (model.gridColumns == 1) {
+        services_.prompt.inform("  Set Grid Size First!    ");
+        return;
+    }
+    runForm(command::kEditGrids);
+}
+
+void DocumentCommands::fileConversions()
+{
+    ModelRecord& model = document_.model();
+    CFileUnitsConv form(services_.prompt, services_.formParent);
+    form.setCurrentUnitSystem(model.unitSystem);
+    if (execute(form) != kFormOk || !UnitConversionNeeded(form.currentUnitSystem(), form.targetUnitSystem()))
+        return;
+    ConvertModelUnits(model, form.targetUnitSystem());
+    document_.setModified(true);
+    if (form.keepOldFile() == 1)
+        fileSaveAs();
+    else
+        fileSave();
+}
+
+void DocumentCommands::helpContents()
+{
+    services_.help.showContents();
+}
+
+void DocumentCommands::helpIndex()
+{
+    services_.help.showIndex();
+}
+
+void DocumentCommands::helpSearch()
+{
+    services_.help.showSearch();
+}
+
+bool DocumentCommands::queryExit()
+{
+    if (!document_.isModified())
+        return true;
+    switch (services_.prompt.ask(kExitQuestion, "Quarvex4.0 Preprocessor", PromptButtons::YesNoCancel,
+                                 PromptIcon::Question)) {
+    case PromptAnswer::Yes: return fileSave();
+    case PromptAnswer::No: return true;
+    default: return false;
+    }
+}
+
+QStringList DocumentCommands::recentFiles() const
+{
+    QStringList files;
+    for (int n = 1; n <= kRecentFileCount; ++n)
+        files << QString::fromStdString(services_.settings.value(kRecentFileSection, "File" + std::to_string(n)));
+    return files;
+}
+
+}  // namespace quarvex

@@ -1,0 +1,85 @@
+#pragma once
+// The commands the document handles: New, Open, the recent files, Save and
+// Save As, the form commands with their chain, the grid editor's
+// preconditions, File Conversions, the help commands and the question
+// before the program ends.
+
+#include "core/io/RecentFiles.h"
+#include "core/prompt/Prompt.h"
+#include "gui/app/FormChain.h"
+
+#include <functional>
+#include <string>
+
+namespace quarvex {
+
+class CQuarvexIIIDoc;
+class FileDialogs;
+class HelpViewer;
+
+// What the commands use from the program around them.
+struct DocumentServices {
+    Prompt& prompt;
+    FileDialogs& fileDialogs;
+    SettingsStore& settings;
+    HelpViewer& help;
+    // Owner of the forms.
+    QWidget* formParent = nullptr;
+    // Runs a form modally and returns its result; exec() when empty.
+    std::function<int(QDialog&)> runForm;
+};
+
+inline constexpr const char* kEraseQuestion = "This action erases all unsaved data";
+inline constexpr const char* kOpenFilter = "Input Files (*.inp)|*.inp|All Files (*.*)|*.*||";
+inline constexpr const char* kSaveFilter = "Quarvex4.0 Output files (*.inp)|*.inp|All Files (*.*)|*.*||";
+inline constexpr const char* kSaveAsFilter = "Quarvex4.0 Output file (*.inp)|*.inp|All Files (*.*)|*.*||";
+inline constexpr const char* kSaveBeforeGridQuestion = "You Must Save Your Data Before to Start Working With the Grid";
+inline constexpr const char* kExitQuestion = "Save changes to the current model before closing?";
+
+class DocumentCommands : private FormChainHost {
+public:
+    DocumentCommands(CQuarvexIIIDoc& document, DocumentServices services, FormCommandTable forms);
+
+    void fileNew();
+    void fileOpen();
+    // Recent file n (1..4), from the settings entry "File<n>".
+    void openRecentFile(int n);
+    // True when the model was saved.
+    bool fileSave();
+    bool fileSaveAs();
+
+    // A form command and the chain it starts; false when there is no form.
+    bool handlesForm(int commandId) const { return chain_.handles(commandId); }
+    void runForm(int commandId);
+    void editGrids();
+    void fileConversions();
+
+    void helpContents();
+    void helpIndex();
+    void helpSearch();
+
+    // Whether the program may end now; asks to save unsaved changes.
+    bool queryExit();
+
+    // The recent-file list, "File1" first.
+    QStringList recentFiles() const;
+
+private:
+    // FormChainHost.
+    int execute(QDialog& form) override;
+    void openHelpIndex() override { helpIndex(); }
+    void modelChanged() override;
+
+    bool askToErase();
+    // Reads the file the model now names; the marks and messages of Open.
+    void readChosenFile(bool addToRecentFiles);
+    void saved();
+    std::string proposedSaveName() const;
+    FormContext formContext();
+
+    CQuarvexIIIDoc& document_;
+    DocumentServices services_;
+    FormChain chain_;
+};
+
+}  // namespace quarvex

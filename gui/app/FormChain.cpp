@@ -1,0 +1,36 @@
+#include "gui/app/FormChain.h"
+
+#include "gui/app/FormChainRules.h"
+
+namespace quarvex {
+
+int FormChain::run(int commandId, const FormContext& context)
+{
+    int firstResult = 0;
+    for (int command = commandId, link = 0; command != 0 && handles(command); ++link) {
+        const int result = runOne(command, context);
+        if (link == 0)
+            firstResult = result;
+        if (OpensHelp(command, result))
+            host_.openHelpIndex();
+        command = NextForm(command, result, model_);
+    }
+    return firstResult;
+}
+
+int FormChain::runOne(int commandId, const FormContext& context)
+{
+    std::unique_ptr<FormSession> session = commands_.at(commandId)(model_, context);
+    if (!session)
+        return 0;
+    const int result = host_.execute(session->dialog());
+    if (TakesBack(commandId, result)) {
+        session->copyBack(result, model_);
+        RecordConfirmation(commandId, model_);
+        if (session->changedModel(result))
+            host_.modelChanged();
+    }
+    return result;
+}
+
+}  // namespace quarvex

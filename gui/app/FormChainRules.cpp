@@ -1,0 +1,108 @@
+#include "gui/app/FormChainRules.h"
+
+#include "core/model/ModelOperations.h"
+#include "gui/app/CommandIds.h"
+#include "gui/app/FormResults.h"
+
+#include <initializer_list>
+
+namespace quarvex {
+namespace {
+
+using namespace command;
+
+// Results of the forms other than OK, Cancel and Help.
+constexpr int kNextForm = 3;
+constexpr int kSeamGeometryNext = 1027;
+constexpr int kRockMassAbutmentWizard = 4;
+constexpr int kRockMassHelp = 5;
+constexpr int kRockMassCalibrationWizard = 6;
+constexpr int kProgramControlsNext = 1075;
+constexpr int kGridEditorClosed = 4;
+
+bool OneOf(int result, std::initializer_list<int> results)
+{
+    for (int r : results)
+        if (r == result)
+            return true;
+    return false;
+}
+
+// The optional forms in chain order, starting at the given one.
+int FirstOptionalForm(const ModelRecord& model, int from)
+{
+    if (from == kOffSeamPlane && model.offSeamEnabled == 1)
+        return kOffSeamPlane;
+    if ((from == kOffSeamPlane || from == kFaultPlane) && model.faultEnabled == 1)
+        return kFaultPlane;
+    if (model.lmsEnabled == 1)
+        return kLocalMineStiffness;
+    return 0;
+}
+
+}  // namespace
+
+bool TakesBack(int formCommand, int result)
+{
+    switch (formCommand) {
+    case kProjectParameters: return OneOf(result, {kFormOk, kNextForm});
+    case kSeamGeometry: return OneOf(result, {kFormOk, kSeamGeometryNext});
+    case kRockMass:
+        return OneOf(result, {kFormOk, kNextForm, kRockMassAbutmentWizard, kRockMassCalibrationWizard});
+    case kAbutmentExtentWizard:
+    case kCalibrationWizard:
+    case kMaterialEditor: return result == kFormOk;
+    case kMaterialWizard: return OneOf(result, {kFormOk, kNextForm});
+    case kProgramControls: return OneOf(result, {kFormOk, kProgramControlsNext});
+    case kOffSeamPlane:
+    case kFaultPlane:
+    case kLocalMineStiffness: return OneOf(result, {kFormOk, kNextForm});
+    case kEditGrids: return result == kGridEditorClosed;
+    default: return false;
+    }
+}
+
+bool OpensHelp(int formCommand, int result)
+{
+    switch (formCommand) {
+    case kRockMass: return result == kRockMassHelp;
+    case kEditGrids: return false;  // its result 4 is its ordinary end
+    default: return result == kFormHelp;
+    }
+}
+
+int NextForm(int formCommand, int result, const ModelRecord& model)
+{
+    switch (formCommand) {
+    case kProjectParameters: return result == kNextForm ? kSeamGeometry : 0;
+    case kSeamGeometry: return result == kSeamGeometryNext ? kRockMass : 0;
+    case kRockMass:
+        switch (result) {
+        case kNextForm: return kMaterialWizard;
+        case kRockMassAbutmentWizard: return kAbutmentExtentWizard;
+        case kRockMassCalibrationWizard: return kCalibrationWizard;
+        default: return 0;
+        }
+    // Both wizards give way to the rock-mass form again unless the user
+    // asked for help.
+    case kAbutmentExtentWizard:
+    case kCalibrationWizard: return OneOf(result, {kFormOk, kFormCancel}) ? kRockMass : 0;
+    case kMaterialWizard: return result == kNextForm ? kProgramControls : 0;
+    case kProgramControls: return result == kProgramControlsNext ? FirstOptionalForm(model, kOffSeamPlane) : 0;
+    case kOffSeamPlane: return result == kNextForm ? FirstOptionalForm(model, kFaultPlane) : 0;
+    case kFaultPlane: return result == kNextForm ? FirstOptionalForm(model, kLocalMineStiffness) : 0;
+    default: return 0;
+    }
+}
+
+void RecordConfirmation(int formCommand, ModelRecord& model)
+{
+    if (formCommand == kProjectParameters && !model.projectParametersSet) {
+        ApplyUnitDefaults(model);
+        model.projectParametersSet = 1;
+    }
+    if (formCommand == kAbutmentExtentWizard)
+        model.abutWizardUsed = 1;
+}
+
+}  // namespace quarvex

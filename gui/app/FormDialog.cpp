@@ -1,0 +1,196 @@
+#include "gui/app/FormDialog.h"
+
+#include "core/model/NumberText.h"
+
+#include <QAbstractButton>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace quarvex {
+namespace {
+
+// Focus lost to another window (a message box, another program) or to a
+// popup (the field's own context menu) does not mean the user left the field.
+bool IsLeavingTheField(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+           reason != Qt::MenuBarFocusReason;
+}
+
+}  // namespace
+
+FormDialog::FormDialog(Prompt& prompt, QWidget* parent) : QDialog(parent), prompt_(prompt) {}
+
+FormDialog::~FormDialog()
+{
+    // The fields die after this part of the form; they must not call back.
+    for (QObject* field : watched_)
+        disconnect(field, nullptr, this, nullptr);
+}
+
+void FormDialog::reject()
+{
+    done(kFormCancel);
+}
+
+void FormDialog::keyPressEvent(QKeyEvent* event)
+{
+    // The focused control has had the key already; here it would close the form.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Cancel) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void FormDialog::selectAllOnClick(QLineEdit* field)
+{
+    watch(field);
+    selectOnClick_.insert(field);
+}
+
+void FormDialog::checkOnLeave(QLineEdit* field, std::function<bool()> check)
+{
+    watch(field);
+    leaveChecks_.insert(field, std::move(check));
+}
+
+void FormDialog::watch(QLineEdit* field)
+{
+    if (watched_.contains(field))
+        return;
+    watched_.insert(field);
+    field->installEventFilter(this);
+    connect(field, &QObject::destroyed, this, [this](QObject* gone) { forget(gone); });
+}
+
+void FormDialog::forget(QObject* field)
+{
+    watched_.remove(field);
+    selectOnClick_.remove(field);
+    leaveChecks_.remove(field);
+}
+
+bool FormDialog::refuse(QLineEdit* field, const std::string& message, const QString& resetText,
+                        const std::string& caption)
+{
+    prompt_.inform(message, caption);
+    field->setText(resetText);
+    return false;
+}
+
+void FormDialog::focusField(QLineEdit* field)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+}
+
+bool FormDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (!field)
+        return QDialog::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::FocusOut:
+        // A refused field has the focus again by now; the line edit must
+        // not go on to treat the event as a loss of focus.
+        if (leaveChecks_.contains(field) && !onFocusOut(field, static_cast<QFocusEvent*>(event)->reason()))
+            return true;
+        break;
+    case QEvent::MouseButtonPress:
+        if (selectOnClick_.contains(field) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            // Qt gives a real press the focus before filters see it; giving
+            // it again would leave a field whose value was just refused.
+            if (!event->spontaneous())
+                field->setFocus(Qt::MouseFocusReason);
+            if (focusWidget() == field)
+                field->selectAll();
+            return true;
+        }
+        break;
+    case QEvent::MouseMove:
+        // The press was consumed, so there is no drag selection to extend.
+        if (selectOnClick_.contains(field) && (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool FormDialog::onFocusOut(QLineEdit* field, Qt::FocusReason reason)
+{
+    if (checking_ || !isVisible() || !IsLeavingTheField(reason))
+        return true;
+    return runCheck(field);
+}
+
+bool FormDialog::checkFocusedField()
+{
+    auto* field = qobject_cast<QLineEdit*>(focusWidget());
+    if (checking_ || !field || !leaveChecks_.contains(field))
+        return true;
+    return runCheck(field);
+}
+
+bool FormDialog::runCheck(QLineEdit* field)
+{
+    // The check may show a message box, which takes the focus and gives it
+    // back, and a refusal moves the focus again: none of that may start
+    // another check, or one refused value would give several messages.
+    checking_ = true;
+    const auto check = leaveChecks_.value(field);
+    const bool accepted = check();
+    if (!accepted)
+        focusField(field);
+    checking_ = false;
+    return accepted;
+}
+
+void FormDialog::connectButton(QAbstractButton* button, std::function<void()> handler)
+{
+    // A button that took the focus on a press would make the field's check
+    // run in the middle of the click; with tab focus only, the click
+    // handler runs the check itself and stops when the value is refused.
+    button->setFocusPolicy(Qt::TabFocus);
+    connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] {
+        if (checkFocusedField())
+            handler();
+    });
+}
+
+void FormDialog::connectEndButton(QAbstractButton* button, int result)
+{
+    button->setFocusPolicy(Qt::TabFocus);
+    connect(button, &QAbstractButton::clicked, this, [this, result] { endWith(result); });
+}
+
+bool FormDialog::transferReal(QLineEdit* field, double& value)
+{
+    const auto number = StrictReal(field->text().toStdString());
+    if (!number) {
+        prompt_.inform("Please enter a number.");
+        focusField(field);
+        return false;
+    }
+    value = *number;
+    return true;
+}
+
+bool FormDialog::transferInt(QLineEdit* field, int& value)
+{
+    const auto number = StrictInt(field->text().toStdString());
+    if (!number) {
+        prompt_.inform("Please enter an integer.");
+        focusField(field);
+        return false;
+    }
+    value = *number;
+    return true;
+}
+
+}  // namespace quarvex

@@ -1,0 +1,124 @@
+#pragma once
+// FormDialog: the behaviour every Quarvex form shares, so that a form only
+// describes its own fields, checks and buttons.
+//
+// How a form uses it:
+//
+//   class CWidthDlg : public FormDialog {
+//   public:
+//       explicit CWidthDlg(Prompt& prompt, QWidget* parent = nullptr) : FormDialog(prompt, parent)
+//       {
+//           label_->setText(QString::fromStdString("Width " + LengthUnitLabel(unitSystem)));
+//           BindReal(widthField_, width_);        // the value follows every change of the text
+//           selectAllOnClick(widthField_);        // a left press focuses and selects the whole text
+//           checkOnLeave(widthField_, [this] {    // runs when the user leaves the field
+//               return width_ > 0 || refuse(widthField_, "Width must be positive", "1");
+//           });
+//           connectButton(okButton_, [this] { endWith(kFormOk); });  // runs after the field check
+//           connectEndButton(cancelButton_, kFormCancel);             // ends at once, no check
+//       }
+//   };
+//
+// What the base does for every form:
+// - Escape and the Cancel key never close the form; the window's close box
+//   ends it with kFormCancel. Forms end with numeric results (endWith).
+// - A refused value is reported once: the check shows its message through
+//   the Prompt (refuse() also resets the text), then the field gets the focus
+//   back with its text selected. Focus changes made while a check runs (a
+//   message box taking the focus and giving it back, the focus being put
+//   back) run no further checks, and losing the focus to another window or
+//   a popup menu is not leaving the field.
+// - Buttons connected with connectButton do not take the focus on a click,
+//   so the field being left still has it when the handler starts; the
+//   handler runs only after that field's check has passed, and so sees the
+//   checked value. Enter (default button) and mnemonics go the same way.
+//   A handler of its own can call checkFocusedField() first.
+// - transferReal / transferInt are the strict number checks of OK: they
+//   report "Please enter a number." / "Please enter an integer." and put the
+//   focus into the field.
+//
+// Forms take the Prompt they report through; tests pass a ScriptedPrompt and
+// show the form with open() (exec() only where the program runs it).
+
+#include "core/prompt/Prompt.h"
+#include "gui/app/FormResults.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QSet>
+
+#include <functional>
+#include <string>
+
+class QAbstractButton;
+class QLineEdit;
+
+namespace quarvex {
+
+class FormDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit FormDialog(Prompt& prompt, QWidget* parent = nullptr);
+    ~FormDialog() override;
+
+    Prompt& prompt() const { return prompt_; }
+
+    // Ends the form with a numeric result (kFormOk, kFormCancel, kFormHelp
+    // or a form's own Next Form result).
+    void endWith(int result) { done(result); }
+
+    // Runs the leave check of the field that has the focus, as if the user
+    // were leaving it now. False when the value was refused (reported, reset
+    // and the focus back in the field); true when there is nothing to check.
+    bool checkFocusedField();
+
+    // The window's close box: the form ends as Cancel does.
+    void reject() override;
+
+protected:
+    // A left press in the field gives it the focus and selects its whole
+    // text (caret at the end); the press is consumed.
+    void selectAllOnClick(QLineEdit* field);
+
+    // check runs when the user leaves the field. It returns true to accept;
+    // to refuse, it reports and resets (see refuse) and returns false, and
+    // the field gets the focus back.
+    void checkOnLeave(QLineEdit* field, std::function<bool()> check);
+
+    // Reports message through the prompt, then shows resetText in the field
+    // (a bound value follows). Returns false, so a check can end with it.
+    bool refuse(QLineEdit* field, const std::string& message, const QString& resetText,
+                const std::string& caption = kDefaultCaption);
+
+    // Puts the focus into the field and selects its text.
+    static void focusField(QLineEdit* field);
+
+    // handler runs on a click (or Enter, or a mnemonic) once the focused
+    // field's check has passed.
+    void connectButton(QAbstractButton* button, std::function<void()> handler);
+    // The button ends the form with result at once, without any check.
+    void connectEndButton(QAbstractButton* button, int result);
+
+    // Strict transfer of a field as OK does it: the whole text must be a
+    // number. On failure the message is shown, the field gets the focus and
+    // value is left unchanged.
+    bool transferReal(QLineEdit* field, double& value);
+    bool transferInt(QLineEdit* field, int& value);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool onFocusOut(QLineEdit* field, Qt::FocusReason reason);
+    bool runCheck(QLineEdit* field);
+    void watch(QLineEdit* field);
+    void forget(QObject* field);
+
+    Prompt& prompt_;
+    QHash<QObject*, std::function<bool()>> leaveChecks_;
+    QSet<QObject*> selectOnClick_;
+    QSet<QObject*> watched_;
+    bool checking_ = false;
+};
+
+}  // namespace quarvex

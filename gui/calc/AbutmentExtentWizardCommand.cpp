@@ -1,0 +1,23 @@
+// The document command of the lamination thickness wizard (abutment-extent
+// method), which only the rock-mass form opens. OK stores the wizard's
+// values, marks the wizard used (later openings start from its own seam
+// thickness and depth) and takes a thickness above 0 as the model's
+// lamination thickness; the chain then shows the rock-mass form again.
+
+#include "core/calc/AbutmentWizardValues.h"
+#include "gui/app/FormCommand.h"
+#include "gui/calc/CZidThickWizardDlg.h"
+
+namespace quarvex {
+
+FormCommand AbutmentExtentWizardCommand()
+{
+    return BindForm<CZidThickWizardDlg>({
+        .make = {},
+        .copyIn = [](const ModelRecord& m, CZidThickWizardDlg& f) { f.values = LoadAbutmentWizard(m); },
+        .copyBack = [](const CZidThickWizardDlg& f, int, ModelRecord& m) { StoreAbutmentWizard(f.values, m); },
+        .changedModel = {},
+    });
+}
+
+}  // namespace quarvex

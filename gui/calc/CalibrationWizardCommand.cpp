@@ -1,0 +1,23 @@
+// The document command of the calibration wizard, which only the rock-mass
+// form opens. OK stores the wizard's values and takes a thickness above 0
+// as the model's lamination thickness (the final gob modulus stays in the
+// wizard's own field, where the gob page reads it); the chain then shows
+// the rock-mass form again.
+
+#include "core/calc/CalibrationWizardValues.h"
+#include "gui/app/FormCommand.h"
+#include "gui/calc/CZidThickWizDisp.h"
+
+namespace quarvex {
+
+FormCommand CalibrationWizardCommand()
+{
+    return BindForm<CZidThickWizDisp>({
+        .make = {},
+        .copyIn = [](const ModelRecord& m, CZidThickWizDisp& f) { f.values = LoadCalibrationWizard(m); },
+        .copyBack = [](const CZidThickWizDisp& f, int, ModelRecord& m) { StoreCalibrationWizard(f.values, m); },
+        .changedModel = {},
+    });
+}
+
+}  // namespace quarvex

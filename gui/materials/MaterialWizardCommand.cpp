@@ -1,0 +1,49 @@
+#include "gui/app/FormCommand.h"
+#include "gui/materials/CElasplaspg.h"
+#include "gui/materials/CMaterialSummary.h"
+#include "gui/materials/CStrainSoftpc.h"
+#include "gui/materials/Cwiz.h"
+
+namespace quarvex {
+namespace {
+
+void CopyInto(const ModelRecord& m, CoalWizardPage& page)
+{
+    page.page = CoalPageOf(m);
+    page.seamCount = m.seamCount;
+    page.seamThickness = m.seamThickness;
+    page.wizardZonesPerSet = m.wizardZonesPerSet;
+}
+
+}  // namespace
+
+// "Create using Material Wizard": the sheet and its coal pages start from
+// the model's table, counts, set layout and set records; OK and Next Form
+// hand back the sheet's state with the record of each set's page.
+FormCommand MaterialWizardCommand()
+{
+    return BindForm<Cwiz>({
+        .copyIn =
+            [](const ModelRecord& m, Cwiz& f) {
+                f.sheet = OpenWizardSheet(m);
+                CopyInto(m, f.elasticPlasticPage());
+                f.elasticPlasticPage().coalWizardPlasticModulus = m.coalWizardPlasticModulus;
+                f.elasticPlasticPage().epSet = m.epSet;
+                CopyInto(m, f.strainSofteningPage());
+                f.strainSofteningPage().softeningWizardDefaults = m.softeningWizardDefaults;
+                f.strainSofteningPage().ssSet = m.ssSet;
+                // "Material Summary" shows the sheet's working table.
+                f.showSummary = [&f](const MaterialTable& table) {
+                    auto* summary = new CMaterialSummary(table, &f);
+                    summary->setAttribute(Qt::WA_DeleteOnClose);
+                    summary->open();
+                };
+            },
+        .copyBack =
+            [](const Cwiz& f, int, ModelRecord& m) {
+                ApplyWizardSheet(f.sheet, f.elasticPlasticPage().epSet, f.strainSofteningPage().ssSet, m);
+            },
+    });
+}
+
+}  // namespace quarvex

@@ -1,0 +1,105 @@
+#pragma once
+// Runs the whole application offscreen with recording prompts, settings in
+// memory, a stand-in for the file dialogs and a script for the forms.
+
+#include "core/io/RecentFiles.h"
+#include "core/prompt/ScriptedPrompt.h"
+#include "gui/app/CMainFrame.h"
+#include "gui/app/CQuarvexIIIApp.h"
+#include "gui/app/CQuarvexIIIDoc.h"
+#include "gui/app/DocumentCommands.h"
+#include "gui/app/FileDialogs.h"
+#include "gui/app/Resources.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quarvex::testing {
+
+// Answers each file dialog with the next scripted path ("" = Cancel) and
+// records what it was asked.
+class StandInFileDialogs : public FileDialogs {
+public:
+    struct Request {
+        bool save = false;
+        std::string proposed;
+        std::string filter;
+        std::string extension;
+    };
+
+    void script(std::initializer_list<std::string> paths) { paths_.insert(paths_.end(), paths); }
+
+    std::string chooseFileToOpen(const std::string& filter, const std::string& extension) override
+    {
+        requests.push_back({false, "", filter, extension});
+        return next();
+    }
+    std::string chooseFileToSave(const std::string& proposed, const std::string& filter,
+                                 const std::string& extension) override
+    {
+        requests.push_back({true, proposed, filter, extension});
+        return next();
+    }
+
+    std::vector<Request> requests;
+
+private:
+    std::string next()
+    {
+        if (paths_.empty())
+            return {};
+        std::string path = paths_.front();
+        paths_.pop_front();
+        return path;
+    }
+    std::deque<std::string> paths_;
+};
+
+// Notes for every message whether the wait cursor was showing.
+class CursorNotingPrompt : public ScriptedPrompt {
+public:
+    void inform(const std::string& text, const std::string& caption, PromptIcon icon) override
+    {
+        const QCursor* cursor = QApplication::overrideCursor();
+        underWaitCursor.push_back(cursor && cursor->shape() == Qt::WaitCursor);
+        ScriptedPrompt::inform(text, caption, icon);
+    }
+    std::vector<bool> underWaitCursor;
+};
+
+struct AppHarness {
+    explicit AppHarness(FormCommandTable forms = {}, std::function<void(AppServices&)> adjust = {})
+    {
+        InitResources();
+        AppServices services(prompt, settings);
+        services.fileDialogs = &dialogs;
+        services.runForm = [this](QDialog& form) { return formScript ? formScript(form) : 2; };
+        services.forms = std::move(forms);
+        if (adjust)
+            adjust(services);
+        app = std::make_unique<CQuarvexIIIApp>(services);
+        started = app->InitInstance();
+    }
+
+    CQuarvexIIIDoc& document() { return app->document(); }
+    ModelRecord& model() { return app->document().model(); }
+    CMainFrame& frame() { return app->mainFrame(); }
+    DocumentCommands& commands() { return app->commands(); }
+
+    CursorNotingPrompt prompt;
+    MemorySettingsStore settings;
+    StandInFileDialogs dialogs;
+    // Plays the user in every form the commands open; Cancel when unset.
+    std::function<int(QDialog&)> formScript;
+    std::unique_ptr<CQuarvexIIIApp> app;
+    bool started = false;
+};
+
+}  // namespace quarvex::testing

@@ -1,0 +1,330 @@
+#include "AppHarness.h"
+#include "support/TempFolder.h"
+
+#include "core/io/SeamCodeStore.h"
+#include "gui/app/CommandIds.h"
+#include "gui/app/FormDialog.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace quarvex {
+namespace {
+
+using namespace command;
+using testing::AppHarness;
+using testing::ReadWholeFile;
+using testing::TempFolder;
+using testing::WriteWholeFile;
+
+// Stands in for the project form and the grid editor: it records that it
+// ran; the grid editor's stand-in hands back the grid as the editor does.
+class StandInForm : public FormDialog {
+public:
+    StandInForm(Prompt& prompt, QWidget* parent, int id) : FormDialog(prompt, parent), id(id) {}
+    const int id;
+};
+
+FormCommandTable StandIns(std::vector<int>& opened)
+{
+    FormCommandTable table;
+    for (int id : {kProjectParameters, kEditGrids})
+        table[id] = BindForm<StandInForm>({
+            .make = [id, &opened](const FormContext& c) {
+                opened.push_back(id);
+                return std::make_unique<StandInForm>(c.prompt, c.parent, id);
+            },
+            .copyBack = [](const StandInForm& f, int, ModelRecord& m) {
+                if (f.id == kEditGrids)
+                    m.gridDefined = 1;
+            },
+            .changedModel = [](const StandInForm& f, int) { return f.id != kEditGrids; },
+        });
+    return table;
+}
+
+class FileCommandsTest : public ::testing::Test {
+protected:
+    // A new model's one material has no type yet, which the reader reports.
+    void SetUp() override { GiveTheMaterialAType(); }
+    void GiveTheMaterialAType()
+    {
+        harness.model().materialType[0] = 1;
+        harness.model().materialParam[0] = {300000, 0.25, 0, 0, 0};
+    }
+
+    // Saves the model as folder/name through Save As.
+    std::string saveAs(const std::string& name)
+    {
+        const std::string path = folder.file(name);
+        harness.dialogs.script({path});
+        EXPECT_TRUE(harness.commands().fileSaveAs());
+        return path;
+    }
+
+    const PromptRecord& lastRecord() const { return harness.prompt.records().back(); }
+    std::string lastText() const { return harness.prompt.records().empty() ? "" : lastRecord().text; }
+
+    TempFolder folder;
+    std::vector<int> opened;
+    AppHarness harness{StandIns(opened)};
+};
+
+TEST_F(FileCommandsTest, NewAsksBeforeErasingAndStartsFromTheDefaults)
+{
+    ModelRecord& model = harness.model();
+    model.seamCount = 3;
+    model.unitSystem = 2;
+    harness.document().setModified(true);
+
+    harness.prompt.script({PromptAnswer::Cancel});
+    harness.commands().fileNew();
+    EXPECT_EQ(model.seamCount, 3);
+    EXPECT_EQ(lastRecord().text, "This action erases all unsaved data");
+    EXPECT_EQ(lastRecord().buttons, PromptButtons::OkCancel);
+    EXPECT_EQ(lastRecord().icon, PromptIcon::Error);
+
+    harness.prompt.script({PromptAnswer::Ok});
+    harness.commands().fileNew();
+    EXPECT_EQ(model.seamCount, 1);
+    EXPECT_EQ(model.unitSystem, 0);
+    EXPECT_EQ(model.rockModulus, 3000000);
+    EXPECT_EQ(harness.document().title(), "UNTITLED");
+    EXPECT_FALSE(harness.document().isModified());
+}
+
+TEST_F(FileCommandsTest, SaveAsWritesTheFileAndNamesTheDocumentAfterIt)
+{
+    harness.model().projectTitle = "PANEL/7";
+    harness.commands().fileSaveAs();  // the dialog is cancelled
+    ASSERT_EQ(harness.dialogs.requests.size(), 1u);
+    EXPECT_TRUE(harness.dialogs.requests[0].save);
+    EXPECT_EQ(harness.dialogs.requests[0].proposed, "PANEL_7") << "a title is no path";
+    EXPECT_EQ(harness.dialogs.requests[0].filter, "Quarvex4.0 Output file (*.inp)|*.inp|All Files (*.*)|*.*||");
+    EXPECT_EQ(harness.dialogs.requests[0].extension, ".inp");
+    EXPECT_EQ(harness.model().hasFile, 0);
+
+    harness.document().setModified(true);
+    const std::string path = saveAs("panel.inp");
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(harness.model().hasFile, 1);
+    EXPECT_EQ(harness.model().projectFolder, folder.folder());
+    EXPECT_EQ(harness.document().title().toStdString(), path);
+    EXPECT_EQ(harness.frame().windowTitle().toStdString(), path + " - Quarvex4.0");
+    EXPECT_EQ(harness.settings.value("Recent File List", "File1"), path);
+    EXPECT_FALSE(harness.document().isModified());
+
+    // With a file, Save As proposes the file itself.
+    harness.commands().fileSaveAs();
+    EXPECT_EQ(harness.dialogs.requests.back().proposed, path);
+}
+
+TEST_F(FileCommandsTest, SaveAsksForANameOnlyWhileTheModelHasNoFile)
+{
+    const std::string path = folder.file("first.inp");
+    harness.dialogs.script({path});
+    EXPECT_TRUE(harness.commands().fileSave());
+    ASSERT_EQ(harness.dialogs.requests.size(), 1u);
+    EXPECT_EQ(harness.dialogs.requests[0].filter, "Quarvex4.0 Output files (*.inp)|*.inp|All Files (*.*)|*.*||");
+    EXPECT_EQ(harness.model().inputFilePath, path);
+
+    harness.model().stepCount = 2;
+    std::filesystem::remove(path);
+    EXPECT_TRUE(harness.commands().fileSave());
+    EXPECT_EQ(harness.dialogs.requests.size(), 1u) << "no dialog for a model with a file";
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST_F(FileCommandsTest, OpenReadsAFileIntoAModelWithoutAFileWithoutAsking)
+{
+    harness.model().seamCount = 2;
+    harness.model().elementWidth = 7.5;
+    const std::string path = saveAs("two seams.inp");
+    harness.prompt.script({PromptAnswer::Ok});
+    harness.commands().fileNew();
+    GiveTheMaterialAType();
+    harness.settings.setValue("Recent File List", "File1", "");
+    harness.prompt.clear();
+
+    harness.dialogs.script({path});
+    harness.commands().fileOpen();
+    EXPECT_EQ(harness.dialogs.requests.back().filter, "Input Files (*.inp)|*.inp|All Files (*.*)|*.*||");
+    EXPECT_EQ(harness.prompt.texts(), std::vector<std::string>{"The Input File was Successfully Read"});
+    const ModelRecord& model = harness.model();
+    EXPECT_EQ(model.seamCount, 2);
+    EXPECT_EQ(model.elementWidth, 7.5);
+    EXPECT_EQ(model.hasFile, 1);
+    EXPECT_EQ(model.gridDefined, 1);
+    EXPECT_EQ(model.projectParametersSet, 1);
+    EXPECT_EQ(model.inputFileName, "two seams.inp");
+    EXPECT_EQ(model.projectFolder, folder.folder());
+    EXPECT_EQ(harness.document().title().toStdString(), path);
+    EXPECT_EQ(harness.settings.value("Recent File List", "File1"), path);
+}
+
+TEST_F(FileCommandsTest, OpenOverAModelWithAFileAsksFirst)
+{
+    const std::string path = saveAs("model.inp");
+    harness.model().seamCount = 3;
+    const std::size_t dialogsBefore = harness.dialogs.requests.size();
+
+    harness.prompt.script({PromptAnswer::Cancel});
+    harness.commands().fileOpen();
+    EXPECT_EQ(lastText(), "This action erases all unsaved data");
+    EXPECT_EQ(harness.dialogs.requests.size(), dialogsBefore) << "Cancel ends the command";
+    EXPECT_EQ(harness.model().seamCount, 3);
+
+    harness.prompt.script({PromptAnswer::Ok});
+    harness.dialogs.script({path});
+    harness.commands().fileOpen();
+    EXPECT_EQ(lastText(), "The Input File was Successfully Read");
+    EXPECT_EQ(harness.model().seamCount, 1);
+}
+
+TEST_F(FileCommandsTest, AFileInTheWrongFormatIsReportedAndNotMarkedAsTheModelsFile)
+{
+    const std::string path = folder.file("empty.inp");
+    WriteWholeFile(path, "");
+    harness.dialogs.script({path});
+    harness.commands().fileOpen();
+    EXPECT_EQ(lastText(), "The Input File has not the Correct Format - OF1a");
+    EXPECT_EQ(harness.model().hasFile, 0);
+    EXPECT_EQ(harness.document().title(), "UNTITLED");
+    EXPECT_EQ(harness.settings.value("Recent File List", "File1"), "");
+}
+
+TEST_F(FileCommandsTest, RecentFileTwoReadsThePathStoredUnderFile2AndLeavesTheListAlone)
+{
+    const std::string path = saveAs("recent.inp");
+    harness.model().hasFile = 0;  // read over without the question
+    harness.model().seamCount = 4;
+    harness.settings.setValue("Recent File List", "File1", "/nowhere/first.inp");
+    harness.settings.setValue("Recent File List", "File2", path);
+    harness.prompt.clear();
+
+    ASSERT_TRUE(harness.frame().runCommand(kRecentFileFirst + 1));
+    EXPECT_EQ(harness.prompt.texts(), std::vector<std::string>{"The Input File was Successfully Read"});
+    EXPECT_EQ(harness.model().seamCount, 1);
+    EXPECT_EQ(harness.model().inputFilePath, path);
+    EXPECT_EQ(harness.document().title().toStdString(), path);
+    EXPECT_EQ(harness.settings.value("Recent File List", "File1"), "/nowhere/first.inp");
+    EXPECT_EQ(harness.settings.value("Recent File List", "File2"), path);
+}
+
+TEST_F(FileCommandsTest, ReadsAndSavesRunUnderTheWaitCursorButItsMessagesDoNot)
+{
+    const std::string path = saveAs("busy.inp");  // no step file yet: SF1c during the write
+    ASSERT_FALSE(harness.prompt.underWaitCursor.empty());
+    EXPECT_TRUE(harness.prompt.underWaitCursor.front());
+    EXPECT_EQ(harness.prompt.texts().front(),
+              "No grid information has been found. Default Grid information will saved - SF1c");
+
+    harness.model().hasFile = 0;
+    harness.prompt = {};
+    harness.dialogs.script({path});
+    harness.commands().fileOpen();
+    EXPECT_EQ(harness.prompt.underWaitCursor, std::vector<bool>{false}) << "the success message";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(FileCommandsTest, ConfirmedFormsMarkTheModelChangedAndEverySaveOrReadClearsIt)
+{
+    harness.formScript = [](QDialog&) { return kFormCancel; };
+    harness.frame().runCommand(kProjectParameters);
+    EXPECT_FALSE(harness.document().isModified());
+
+    harness.formScript = [](QDialog&) { return kFormOk; };
+    harness.frame().runCommand(kProjectParameters);
+    EXPECT_TRUE(harness.document().isModified());
+
+    const std::string path = saveAs("changes.inp");
+    EXPECT_FALSE(harness.document().isModified());
+
+    harness.frame().runCommand(kProjectParameters);
+    harness.model().hasFile = 0;
+    harness.dialogs.script({path});
+    harness.commands().fileOpen();
+    EXPECT_FALSE(harness.document().isModified());
+}
+
+TEST_F(FileCommandsTest, ExitAsksOnlyAboutUnsavedChanges)
+{
+    CMainFrame& frame = harness.frame();
+    EXPECT_TRUE(frame.close());
+    EXPECT_TRUE(harness.prompt.records().empty());
+    frame.show();
+
+    harness.document().setModified(true);
+    harness.prompt.script({PromptAnswer::Cancel});
+    EXPECT_FALSE(frame.close());
+    EXPECT_EQ(lastText(), "Save changes to the current model before closing?");
+    EXPECT_EQ(lastRecord().buttons, PromptButtons::YesNoCancel);
+
+    // Yes saves as Save does; a cancelled file dialog keeps the program open.
+    harness.prompt.script({PromptAnswer::Yes});
+    EXPECT_FALSE(frame.close());
+    EXPECT_TRUE(harness.document().isModified());
+
+    const std::string path = folder.file("kept.inp");
+    harness.prompt.script({PromptAnswer::Yes});
+    harness.dialogs.script({path});
+    EXPECT_TRUE(frame.close());
+    EXPECT_TRUE(std::filesystem::exists(path));
+    frame.show();
+
+    harness.document().setModified(true);
+    harness.prompt.script({PromptAnswer::No});
+    harness.frame().runCommand(kExit);
+    EXPECT_FALSE(frame.isVisible());
+}
+
+TEST_F(FileCommandsTest, TheGridEditorNeedsASavedModelWithAGridSize)
+{
+    harness.formScript = [](QDialog&) { return 4; };
+
+    harness.prompt.script({PromptAnswer::Cancel});
+    harness.commands().editGrids();
+    EXPECT_EQ(lastText(), "You Must Save Your Data Before to Start Working With the Grid");
+    EXPECT_EQ(lastRecord().buttons, PromptButtons::OkCancel);
+    EXPECT_TRUE(harness.dialogs.requests.empty());
+
+    harness.prompt.script({PromptAnswer::Ok});  // Save As offered, its dialog cancelled
+    harness.commands().editGrids();
+    EXPECT_EQ(harness.dialogs.requests.size(), 1u);
+    EXPECT_TRUE(opened.empty());
+
+    harness.prompt.script({PromptAnswer::Ok});
+    harness.dialogs.script({folder.file("grid.inp")});
+    harness.commands().editGrids();
+    EXPECT_EQ(harness.model().hasFile, 1);
+    EXPECT_EQ(opened, std::vector<int>{kEditGrids});
+    EXPECT_EQ(harness.model().gridDefined, 1);
+    EXPECT_FALSE(harness.document().isModified()) << "a grid editor without unsaved edits changes nothing";
+
+    harness.model().gridColumns = 1;
+    harness.prompt.clear();
+    harness.commands().editGrids();
+    EXPECT_EQ(harness.prompt.texts(), std::vector<std::string>{"  Set Grid Size First!    "});
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(FileCommandsTest, TheEndOfTheProgramDeletesTheStepFilesButNotTheInputFile)
+{
+    harness.model().stepCount = 3;
+    const std::string path = saveAs("steps.inp");
+    std::vector<std::string> stepFiles;
+    for (int step = 1; step <= 3; ++step) {
+        stepFiles.push_back(SeamCodeFileName(harness.model(), step));
+        ASSERT_TRUE(std::filesystem::exists(stepFiles.back())) << step;
+    }
+    harness.app.reset();
+    for (const auto& file : stepFiles)
+        EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+}  // namespace
+}  // namespace quarvex

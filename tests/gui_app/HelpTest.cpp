@@ -1,0 +1,135 @@
+#include "AppHarness.h"
+
+#include "gui/app/CommandIds.h"
+#include "gui/app/FormDialog.h"
+#include "gui/app/HelpWindow.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace quarvex {
+namespace {
+
+using namespace command;
+using testing::AppHarness;
+
+class HelpLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override { InitResources(); }
+};
+
+TEST_F(HelpLibraryTest, EveryContentsEntryIsAPageWithATitleAndKeywords)
+{
+    const HelpLibrary library;
+    ASSERT_GE(library.contents().size(), 25);
+    EXPECT_EQ(library.firstPage(), "index.html");
+    QStringList indexed;
+    for (const QStringList& pages : library.index())
+        indexed << pages;
+    for (const auto& entry : library.contents()) {
+        SCOPED_TRACE(entry.file.toStdString());
+        EXPECT_EQ(library.title(entry.file), entry.title);
+        EXPECT_TRUE(indexed.contains(entry.file)) << "no keywords";
+    }
+    // One page per form and wizard, the grid editor, file formats and units.
+    for (const char* page : {"project-parameters.html", "seam-geometry.html", "rock-mass.html",
+                             "program-controls.html", "off-seam-plane.html", "fault-plane.html",
+                             "local-mine-stiffness.html", "material-editor.html", "material-summary.html",
+                             "material-wizard.html", "elastic-plastic-coal.html", "strain-softening-coal.html",
+                             "strain-hardening-gob.html", "lamination-thickness-wizard.html",
+                             "calibration-wizard.html", "file-conversions.html", "grid-editor.html",
+                             "input-file.html", "seam-code-files.html", "units.html"})
+        EXPECT_FALSE(library.title(page).isEmpty()) << page;
+}
+
+TEST_F(HelpLibraryTest, SearchFindsPagesHoldingEveryWordMostHitsFirst)
+{
+    const HelpLibrary library;
+    const QStringList poisson = library.search("poisson");
+    ASSERT_FALSE(poisson.isEmpty());
+    EXPECT_TRUE(poisson.contains("rock-mass.html"));
+    EXPECT_TRUE(poisson.contains("materials.html"));
+
+    const QStringList both = library.search("  ANGLE   draw ");
+    EXPECT_EQ(both.front(), "calibration-wizard.html");
+
+    EXPECT_TRUE(library.search("").isEmpty());
+    EXPECT_TRUE(library.search("poisson xylophone").isEmpty());
+}
+
+TEST_F(HelpLibraryTest, TheIndexPointsAtThePagesThatListAKeyword)
+{
+    const HelpLibrary library;
+    EXPECT_EQ(library.index().value("Poisson's ratio"), QStringList{"rock-mass.html"});
+    EXPECT_TRUE(library.index().value("units").contains("units.html"));
+}
+
+// The Help menu and every form's Help result reach the window's pages.
+class HelpCommandsTest : public ::testing::Test {
+protected:
+    static FormCommandTable ProjectForm()
+    {
+        return {{kProjectParameters, BindForm<FormDialog>({})}};
+    }
+    QTabWidget* tabs() { return harness.app->helpWindow().findChild<QTabWidget*>(); }
+
+    AppHarness harness{ProjectForm()};
+};
+
+TEST_F(HelpCommandsTest, TheHelpMenuOpensContentsIndexAndSearch)
+{
+    CMainFrame& frame = harness.frame();
+    HelpWindow& help = harness.app->helpWindow();
+
+    ASSERT_TRUE(frame.runCommand(kHelpContents));
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(tabs()->currentIndex(), 0);
+    EXPECT_EQ(help.currentPage(), "index.html");
+
+    ASSERT_TRUE(frame.runCommand(kHelpIndex));
+    EXPECT_EQ(tabs()->currentIndex(), 1);
+
+    auto* field = help.findChild<QLineEdit*>("helpSearchField");
+    field->setText("old words");
+    ASSERT_TRUE(frame.runCommand(kHelpSearch));
+    EXPECT_EQ(tabs()->currentIndex(), 2);
+    EXPECT_TRUE(field->text().isEmpty()) << "the search starts empty";
+
+    QTest::keyClicks(field, "subsidence factor");
+    QTest::keyClick(field, Qt::Key_Return);
+    auto* results = help.findChild<QListWidget*>("helpSearchResults");
+    ASSERT_GT(results->count(), 0);
+    EXPECT_EQ(results->item(0)->text(), "Calibration wizard");
+    emit results->itemClicked(results->item(0));
+    EXPECT_EQ(help.currentPage(), "calibration-wizard.html");
+    EXPECT_TRUE(help.findChild<QTextBrowser*>("helpPage")->toPlainText().contains("angle of draw"));
+}
+
+TEST_F(HelpCommandsTest, TheIndexSelectsTheFirstKeywordTypedAndOpensItsPage)
+{
+    HelpWindow& help = harness.app->helpWindow();
+    help.showIndex();
+    auto* field = help.findChild<QLineEdit*>("helpIndexField");
+    QTest::keyClicks(field, "fault");
+    auto* list = help.findChild<QListWidget*>("helpIndexList");
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_TRUE(list->currentItem()->text().startsWith("fault", Qt::CaseInsensitive));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(help.currentPage(), "fault-plane.html");
+}
+
+TEST_F(HelpCommandsTest, AFormsHelpResultOpensTheIndex)
+{
+    harness.formScript = [](QDialog&) { return kFormHelp; };
+    ASSERT_TRUE(harness.frame().runCommand(kProjectParameters));
+    EXPECT_TRUE(harness.app->helpWindow().isVisible());
+    EXPECT_EQ(tabs()->currentIndex(), 1);
+}
+
+}  // namespace
+}  // namespace quarvex

@@ -1,0 +1,270 @@
+#include "core/prompt/ScriptedPrompt.h"
+#include "gui/forms/COffSeamPlaneCharDlg.h"
+#include "tests/gui_forms_options/FormDriver.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include <memory>
+
+namespace quarvex {
+namespace {
+
+using namespace test;
+
+constexpr const char* kUpwards =
+    "The input positive number for Interval in Z Axis means the Off-Seam Planes  will be generated upwards from "
+    "the specified origin.   --Continue?";
+constexpr const char* kDownwards =
+    "The input negative number for Interval in Z Axis means the Off-Seam Plane  will be generated downwards from "
+    "the specified origin.   --Continue?";
+
+struct OpenForm {
+    explicit OpenForm(PromptAnswer answer = PromptAnswer::Yes) : prompt(answer) {}
+    ScriptedPrompt prompt;
+    COffSeamPlaneCharDlg form{prompt};
+};
+
+std::unique_ptr<OpenForm> Opened(PromptAnswer answer = PromptAnswer::Yes,
+                                 const std::function<void(COffSeamPlaneCharDlg&)>& setUp = {})
+{
+    auto opened = std::make_unique<OpenForm>(answer);
+    if (setUp)
+        setUp(opened->form);
+    OpenAndActivate(opened->form);
+    return opened;
+}
+
+std::vector<QString> LabelTexts(const QWidget& form)
+{
+    std::vector<QString> texts;
+    for (QLabel* label : form.findChildren<QLabel*>())
+        texts.push_back(label->text());
+    return texts;
+}
+
+TEST(OffSeamPlaneFormTest, OpensWithUnitLabelsValuesTotalAndSpinnerPositions)
+{
+    const std::vector<std::vector<QString>> labels = {
+        {"Grid Block Size in X and Y Axis ( in )", "Intervals in Z Axis ( in )", "X coordinate of Grid Origin ( in )",
+         "Y coordinate of Grid Origin ( in )", "Depth of Grid Origin ( in )"},
+        {"Grid Block Size in X and Y Axis (ft)", "Intervals in Z Axis ( ft )", "X coordinate of Grid Origin ( ft )",
+         "Y coordinate of Grid Origin ( ft )", "Depth of Grid Origin ( ft )"},
+        {"Grid Block Size in X and Y Axis (m)", "Intervals in Z Axis ( m )", "X coordinate of Grid Origin ( m )",
+         "Y coordinate of Grid Origin ( m )", "Depth of Grid Origin ( m )"},
+        {"Grid Block Size in X and Y Axis (m)", "Intervals in Z Axis ( m )", "X coordinate of Grid Origin ( m )",
+         "Y coordinate of Grid Origin ( m )", "Depth of Grid Origin ( m )"},
+    };
+    for (int unitSystem = 0; unitSystem < 4; ++unitSystem) {
+        SCOPED_TRACE(unitSystem);
+        auto opened = Opened(PromptAnswer::Yes, [unitSystem](COffSeamPlaneCharDlg& f) {
+            f.unitSystem = unitSystem;
+            f.offSeamOutputDisplacement = 1;
+            f.offSeamOriginX = -12.5;
+            f.offSeamZInterval = -3;
+            f.offSeamPointsX = 20;
+            f.offSeamPointsY = 30;
+            f.offSeamPointsZ = 4;
+            f.offSeamPointsTotal = 7;  // a stale total is not shown
+        });
+        const auto& f = opened->form;
+        const auto shown = LabelTexts(f);
+        for (const QString& label : labels[static_cast<std::size_t>(unitSystem)])
+            EXPECT_NE(std::find(shown.begin(), shown.end(), label), shown.end()) << label.toStdString();
+        EXPECT_EQ(Field(f, "offSeamOriginX")->text(), "-12.5");
+        EXPECT_EQ(Field(f, "offSeamZInterval")->text(), "-3");
+        EXPECT_EQ(Field(f, "offSeamPointsTotal")->text(), "2400");
+        EXPECT_FALSE(Field(f, "offSeamPointsTotal")->isEnabled());
+        EXPECT_EQ(Bar(f, "offSeamPointsYBar")->value(), 30);
+        EXPECT_EQ(Bar(f, "offSeamPointsYBar")->minimum(), 1);
+        EXPECT_EQ(Bar(f, "offSeamPointsYBar")->maximum(), 2000);
+        for (QCheckBox* box : f.findChildren<QCheckBox*>())
+            EXPECT_EQ(box->isChecked(), box->text() == "Displacement");
+        EXPECT_TRUE(opened->prompt.records().empty());
+    }
+}
+
+TEST(OffSeamPlaneFormTest, NextFormOnlyWhenTheFaultOrTheLocalMineStiffnessFormFollows)
+{
+    for (int flags = 0; flags < 4; ++flags) {
+        auto opened = Opened(PromptAnswer::Yes, [flags](COffSeamPlaneCharDlg& f) {
+            f.faultEnabled = flags & 1;
+            f.lmsEnabled = flags >> 1;
+        });
+        EXPECT_EQ(NextFormButton(opened->form)->text(), flags ? "Next Form" : "Finish") << flags;
+    }
+}
+
+TEST(OffSeamPlaneFormTest, LeavingAFieldChecksItsValue)
+{
+    struct Case {
+        const char* field;
+        const char* typed;
+        PromptAnswer answer;  // to the z-interval question
+        std::vector<std::string> prompts;
+        const char* textAfter;
+    };
+    const auto yes = PromptAnswer::Yes, no = PromptAnswer::No;
+    const std::string blockSize = "The input for the Grid Block Size must be a positive number";
+    const std::string originX = "The input for the X Coordinate of Grid Origin must be a number";
+    const std::string depth = "The input for the Depth of Grid Origin must be a number >= 0";
+    const Case cases[] = {
+        {"offSeamBlockSize", "2.5", yes, {}, "2.5"},
+        {"offSeamBlockSize", "0", yes, {blockSize}, "1"},
+        {"offSeamBlockSize", "-4", yes, {blockSize}, "1"},
+        {"offSeamBlockSize", "abc", yes, {blockSize}, "1"},
+        {"offSeamZInterval", "0", yes, {"The input for the Interval in Z Axis must be a non-zero number"}, "1"},
+        {"offSeamZInterval", "1", yes, {kUpwards}, "1"},
+        {"offSeamZInterval", "25", no, {kUpwards}, "1"},
+        {"offSeamZInterval", "-25", yes, {kDownwards}, "-25"},
+        {"offSeamZInterval", "-25", no, {kDownwards}, "1"},
+        {"offSeamOriginX", "0", yes, {}, "0"},
+        {"offSeamOriginX", "-7.5", yes, {}, "-7.5"},
+        {"offSeamOriginX", "0.0", yes, {originX}, "0"},
+        {"offSeamOriginX", "x", yes, {originX}, "0"},
+        {"offSeamOriginY", "", yes, {"The input for the Y Coordinate of Grid Origin must be a number"}, "0"},
+        {"offSeamOriginDepth", "0", yes, {}, "0"},
+        {"offSeamOriginDepth", "350", yes, {}, "350"},
+        {"offSeamOriginDepth", "-1", yes, {depth}, "0"},
+        {"offSeamOriginDepth", "0.0", yes, {depth}, "0"},
+        {"offSeamPointsX", "25", yes, {}, "25"},
+        {"offSeamPointsX", "0", yes, {"The input for the Number of Grid Points in X axis must be an integer"}, "1"},
+        {"offSeamPointsY", "many", yes, {"The input for the Number of Grid Points in Y axis must be an integer"}, "1"},
+        {"offSeamPointsZ", "2001", yes, {"Number of Grid Points in Z axis Must be between 1 to 2000"}, "1"},
+        {"offSeamPointsX", "-3", yes, {"Number of Grid Points in X axis Must be between 1 to 2000"}, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " '" + c.typed + "'");
+        auto opened = Opened(c.answer);
+        QLineEdit* field = Field(opened->form, c.field);
+        TypeAndLeave(field, c.typed);
+        const auto& records = opened->prompt.records();
+        EXPECT_EQ(opened->prompt.texts(), c.prompts);
+        if (!records.empty() && records[0].kind == PromptRecord::Kind::Ask) {
+            EXPECT_EQ(records[0].caption, "VLN Preprocessor Wizard");
+            EXPECT_EQ(records[0].buttons, PromptButtons::YesNo);
+        }
+        EXPECT_EQ(field->text(), c.textAfter);
+        const bool kept = c.prompts.empty() || (c.answer == yes && records[0].kind == PromptRecord::Kind::Ask);
+        EXPECT_EQ(FocusWidget() == field, !kept) << "the focus goes back only to a refused field";
+    }
+}
+
+TEST(OffSeamPlaneFormTest, TheTotalFollowsTheCountsWhetherTypedResetOrScrolled)
+{
+    auto opened = Opened();
+    auto& f = opened->form;
+    QLineEdit* total = Field(f, "offSeamPointsTotal");
+    TypeAndLeave(Field(f, "offSeamPointsX"), "20");
+    TypeAndLeave(Field(f, "offSeamPointsY"), "30");
+    EXPECT_EQ(total->text(), "600");
+    EXPECT_EQ(Bar(f, "offSeamPointsYBar")->value(), 30);
+
+    TypeAndLeave(Field(f, "offSeamPointsY"), "2001");
+    EXPECT_EQ(total->text(), "20");
+    EXPECT_EQ(Bar(f, "offSeamPointsYBar")->value(), 1);
+
+    StepUp(Bar(f, "offSeamPointsZBar"));
+    EXPECT_EQ(Field(f, "offSeamPointsZ")->text(), "11");
+    EXPECT_EQ(total->text(), "220");
+    EXPECT_EQ(f.offSeamPointsTotal, 220);
+}
+
+TEST(OffSeamPlaneFormTest, SpinnersMoveInTensAndStayWithinTenTo2000)
+{
+    struct Case {
+        int count;
+        std::function<void(QScrollBar*)> move;
+        int after;
+    };
+    const Case cases[] = {
+        {50, StepUp, 60},
+        {50, StepDown, 40},
+        {15, StepDown, 10},
+        {1, StepDown, 10},
+        {1995, StepUp, 2000},
+        {50, [](QScrollBar* b) { Drag(b, 700); }, 700},
+        {50, [](QScrollBar* b) { Drag(b, 3); }, 10},
+        {50, [](QScrollBar* b) { b->triggerAction(QAbstractSlider::SliderToMaximum); }, 50},
+    };
+    for (const Case& c : cases) {
+        auto opened = Opened(PromptAnswer::Yes, [&c](COffSeamPlaneCharDlg& f) { f.offSeamPointsX = c.count; });
+        QScrollBar* bar = Bar(opened->form, "offSeamPointsXBar");
+        c.move(bar);
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(opened->form.offSeamPointsX, c.after);
+        EXPECT_EQ(Field(opened->form, "offSeamPointsX")->text(), QString::number(c.after));
+        EXPECT_EQ(bar->value(), c.after);
+    }
+}
+
+TEST(OffSeamPlaneFormTest, OkAndNextFormReadEveryFieldAndEndWithTheirResults)
+{
+    for (const auto& [button, result] : {std::pair{"OK", kFormOk}, std::pair{"Next Form", kOffSeamNextForm}}) {
+        SCOPED_TRACE(button);
+        auto opened = Opened(PromptAnswer::Yes, [](COffSeamPlaneCharDlg& f) { f.lmsEnabled = 1; });
+        auto& f = opened->form;
+        for (QCheckBox* box : f.findChildren<QCheckBox*>())
+            if (box->text() == "Stress")
+                box->click();
+        TypeInto(Field(f, "offSeamOriginX"), "100");
+        TypeInto(Field(f, "offSeamOriginY"), "-250.5");
+        TypeInto(Field(f, "offSeamOriginDepth"), "800");
+        TypeInto(Field(f, "offSeamBlockSize"), "12");
+        TypeInto(Field(f, "offSeamZInterval"), "-20");
+        TypeInto(Field(f, "offSeamPointsX"), "40");
+        TypeInto(Field(f, "offSeamPointsY"), "50");
+        TypeInto(Field(f, "offSeamPointsZ"), "3");
+        Click(Button(f, button));
+
+        EXPECT_EQ(opened->prompt.texts(), (std::vector<std::string>{kDownwards}));
+        EXPECT_EQ(f.result(), result);
+        EXPECT_EQ(f.offSeamOutputStress, 1);
+        EXPECT_EQ(f.offSeamOutputDisplacement, 0);
+        EXPECT_EQ(f.offSeamOriginX, 100);
+        EXPECT_EQ(f.offSeamOriginY, -250.5);
+        EXPECT_EQ(f.offSeamOriginDepth, 800);
+        EXPECT_EQ(f.offSeamBlockSize, 12);
+        EXPECT_EQ(f.offSeamZInterval, -20);
+        EXPECT_EQ(f.offSeamPointsX, 40);
+        EXPECT_EQ(f.offSeamPointsY, 50);
+        EXPECT_EQ(f.offSeamPointsZ, 3);
+        EXPECT_EQ(f.offSeamPointsTotal, 6000);
+    }
+}
+
+TEST(OffSeamPlaneFormTest, OkAndNextFormStayOpenOnATextThatIsNotANumberOrATotalBeyondAnInt)
+{
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* message;
+        const char* focused;
+    };
+    const Case cases[] = {
+        {"offSeamOriginY", "5 m", "Please enter a number.", "offSeamOriginY"},
+        {"offSeamPointsY", "12.5", "Please enter an integer.", "offSeamPointsY"},
+        {"offSeamPointsX", "2000", "The Total Number of Grid Points must not be above 2147483647", "offSeamPointsZ"},
+    };
+    for (const char* button : {"OK", "Next Form"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(button) + " " + c.field);
+            auto opened = Opened(PromptAnswer::Yes, [](COffSeamPlaneCharDlg& f) {
+                f.faultEnabled = 1;
+                f.offSeamPointsY = 2000;
+                f.offSeamPointsZ = 2000;
+            });
+            auto& f = opened->form;
+            TypeAndLeave(Field(f, c.field), c.typed);
+            Field(f, "offSeamOriginX")->setFocus();
+            opened->prompt.clear();
+            Click(Button(f, button));
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(opened->prompt.texts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(FocusWidget(), Field(f, c.focused));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quarvex

@@ -1,0 +1,151 @@
+#include "core/prompt/ScriptedPrompt.h"
+#include "gui/forms/CcontrolDlg.h"
+#include "tests/gui_forms_options/FormDriver.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace quarvex {
+namespace {
+
+using namespace test;
+
+class ProgramControlsFormTest : public ::testing::Test {
+protected:
+    void open() { OpenAndActivate(form); }
+    QCheckBox* option(const char* text)
+    {
+        for (QCheckBox* box : form.findChildren<QCheckBox*>())
+            if (box->text() == text)
+                return box;
+        throw std::runtime_error(std::string("no check box ") + text);
+    }
+
+    ScriptedPrompt prompt;
+    CcontrolDlg form{prompt};
+};
+
+TEST_F(ProgramControlsFormTest, OpensWithTheValuesTheUnitOfTheConvergenceLevelAndTheOptionsTicked)
+{
+    const char* labels[] = {"Displacement Convergence Level ( in )", "Displacement Convergence Level (ft)",
+                            "Displacement Convergence Level (m)", "Displacement Convergence Level (m)"};
+    for (int unitSystem = 0; unitSystem < 4; ++unitSystem) {
+        SCOPED_TRACE(unitSystem);
+        ScriptedPrompt p;
+        CcontrolDlg f(p);
+        f.unitSystem = unitSystem;
+        f.convergenceLevel = 1e-5;
+        f.maxIterations = 15000;
+        f.energyCalculations = 1;
+        f.safetyFactors = 0;
+        OpenAndActivate(f);
+        bool labelFound = false;
+        for (QLabel* label : f.findChildren<QLabel*>())
+            labelFound = labelFound || label->text() == labels[unitSystem];
+        EXPECT_TRUE(labelFound);
+        EXPECT_EQ(Field(f, "overRelaxationFactor")->text(), "1.65");
+        EXPECT_EQ(Field(f, "convergenceLevel")->text(), "1e-05");
+        EXPECT_EQ(Field(f, "maxIterations")->text(), "15000");
+        EXPECT_EQ(Field(f, "initialStepNumber")->text(), "1");
+        for (QCheckBox* box : f.findChildren<QCheckBox*>())
+            EXPECT_EQ(box->isChecked(), box->text() == "   Include Energy Calculations") << box->text().toStdString();
+    }
+}
+
+TEST_F(ProgramControlsFormTest, TheLastButtonReadsNextFormWhileAnOptionalFormFollows)
+{
+    for (int flags = 0; flags < 8; ++flags) {
+        SCOPED_TRACE(flags);
+        ScriptedPrompt p;
+        CcontrolDlg f(p);
+        f.offSeamEnabled = flags & 1;
+        f.faultEnabled = (flags >> 1) & 1;
+        f.lmsEnabled = (flags >> 2) & 1;
+        OpenAndActivate(f);
+        EXPECT_EQ(NextFormButton(f)->text(), flags ? "Next Form" : "Finish");
+    }
+}
+
+TEST_F(ProgramControlsFormTest, OkAndFinishTakeAnyNumberAndTheOptionsAsTheyStand)
+{
+    struct Case {
+        const char* button;
+        int result;
+    };
+    for (const Case c : {Case{"OK", kFormOk}, Case{"Finish", kProgramControlsNextForm}}) {
+        SCOPED_TRACE(c.button);
+        ScriptedPrompt p;
+        CcontrolDlg f(p);
+        OpenAndActivate(f);
+        TypeInto(Field(f, "overRelaxationFactor"), "1.9");
+        TypeInto(Field(f, "convergenceLevel"), "-2e-7");
+        TypeInto(Field(f, "maxIterations"), "-40");
+        TypeInto(Field(f, "initialStepNumber"), "0");
+        for (QCheckBox* box : f.findChildren<QCheckBox*>())
+            box->click();
+        Click(Button(f, c.button));
+
+        EXPECT_TRUE(p.records().empty());
+        EXPECT_EQ(f.result(), c.result);
+        EXPECT_EQ(f.overRelaxationFactor, 1.9);
+        EXPECT_EQ(f.convergenceLevel, -2e-7);
+        EXPECT_EQ(f.maxIterations, -40);
+        EXPECT_EQ(f.initialStepNumber, 0);
+        EXPECT_EQ(f.freeSurfaceEffects, 1);
+        EXPECT_EQ(f.energyCalculations, 1);
+        EXPECT_EQ(f.multipleSeamSubsidence, 1);
+        EXPECT_EQ(f.safetyFactors, 0);
+        EXPECT_EQ(f.topographyFile, 1);
+        EXPECT_EQ(f.roofBeamBending, 1);
+    }
+}
+
+TEST_F(ProgramControlsFormTest, AFieldThatIsNotANumberKeepsTheFormOpenWithEitherButton)
+{
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"overRelaxationFactor", "1.6x", "Please enter a number."},
+        {"convergenceLevel", "", "Please enter a number."},
+        {"maxIterations", "2.5", "Please enter an integer."},
+        {"initialStepNumber", "one", "Please enter an integer."},
+    };
+    open();
+    for (const char* button : {"OK", "Finish"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(button) + " " + c.field);
+            prompt.clear();
+            QLineEdit* field = Field(form, c.field);
+            const QString before = field->text();
+            TypeInto(field, c.typed);
+            QLineEdit* elsewhere = Field(form, c.field == std::string("maxIterations") ? "initialStepNumber"
+                                                                                         : "maxIterations");
+            elsewhere->setFocus();
+            Click(Button(form, button));
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(FocusWidget(), field);
+            TypeInto(field, before);
+        }
+    }
+}
+
+TEST_F(ProgramControlsFormTest, HelpAndCancelEndTheFormWithoutReadingTheFields)
+{
+    for (const auto& [button, result] : {std::pair{"Help", kFormHelp}, std::pair{"Cancel", kFormCancel}}) {
+        ScriptedPrompt p;
+        CcontrolDlg f(p);
+        OpenAndActivate(f);
+        TypeInto(Field(f, "maxIterations"), "not a number");
+        Click(Button(f, button));
+        EXPECT_EQ(f.result(), result);
+        EXPECT_EQ(f.maxIterations, 20000);
+        EXPECT_TRUE(p.records().empty());
+    }
+}
+
+}  // namespace
+}  // namespace quarvex

@@ -1,0 +1,123 @@
+// The editor applies the rules of the shown type to the typed fields on OK:
+// the first failing rule's message, the focus in its field, the form open.
+#include "EditorHarness.h"
+
+#include <QLabel>
+
+namespace quarvex {
+namespace {
+
+struct CheckCase {
+    int type;
+    QStringList fields;  // k0.. of the type
+    std::string message;  // empty: accepted
+    int focusSlot = 0;
+};
+
+class EditorCheckTest : public EditorTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(EditorCheckTest, OkChecksTheTypedMaterial)
+{
+    const CheckCase& c = GetParam();
+    MaterialTable table;
+    table.materialType[0] = c.type;
+    openOn(table);
+    TypeFields(form, c.fields);
+    click(form.okButton());
+
+    if (c.message.empty()) {
+        EXPECT_TRUE(prompt.texts().empty()) << prompt.texts().front();
+        EXPECT_EQ(form.result(), kFormOk);
+        EXPECT_EQ(form.materials().materialType[0], c.type);
+        EXPECT_EQ(form.materials().materialParam[0][0], c.fields[0].toDouble());
+    } else {
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.message});
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), form.field(c.focusSlot));
+        EXPECT_EQ(form.materials().materialType[0], c.type);
+        EXPECT_EQ(form.materials().materialParam[0][0], 0) << "a refused material is not stored";
+    }
+}
+
+const char* const kPoissonMust = "Poisson's Ratio must be greater than Zero but less than 0.5";
+const char* const kPoissonShould = "Poisson's Ratio should be greater than Zero but less than 0.5";
+const char* const kGob = "The Gob Height Factor should be greater than Zero and less than 8";
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRule, EditorCheckTest,
+    ::testing::Values(
+        CheckCase{1, {"0", "0.25"}, "Elastic Modulus should be greater than 0", 0},
+        CheckCase{1, {"3e5", "0.5"}, kPoissonMust, 1},
+        CheckCase{1, {"3e5", "0.4999"}, ""},
+        CheckCase{2, {"-1", "0.003", "300", "0.01", "0.25"}, "Peak Stress should be greater than Zero", 0},
+        CheckCase{2, {"900", "0", "300", "0.01", "0.25"}, "Peak Strain should be greater than Zero", 1},
+        CheckCase{2, {"900", "0.003", "0", "0.01", "0.25"}, "Residual Stress should be greater than Zero", 2},
+        CheckCase{2, {"900", "0.003", "300", "abc", "0.25"}, "Residual Strain should be greater than Zero", 3},
+        CheckCase{2, {"900", "0.003", "300", "0.01", "0.5"}, kPoissonMust, 4},
+        CheckCase{2, {"900", "0.003", "300", "0.01", "0.4999"}, ""},
+        CheckCase{3, {"0", "0.003", "0", "0.25"}, "Peak Stress should be greater than Zero", 0},
+        CheckCase{3, {"900", "0", "0", "0.25"}, "Peak Strain should be greater than Zero", 1},
+        CheckCase{3, {"900", "0.003", "-1", "0.25"}, "Plastic Modulus should be zero or greater than Zero", 2},
+        CheckCase{3, {"900", "0.003", "300001", "0.25"}, "Plastic Modulus should be less than Initial Modulus", 2},
+        CheckCase{3, {"900", "0.003", "300000", "0.5"}, kPoissonShould, 3},
+        CheckCase{3, {"900", "0.003", "300000", "0.25"}, ""},
+        CheckCase{4, {"0", "0.01", "1e6", "3", "0.25"}, "OffSet Stress should be greater than Zero   ", 0},
+        CheckCase{4, {"100", "0", "1e6", "3", "0.25"}, "OffSet Strain should be greater than Zero   ", 1},
+        CheckCase{4, {"100", "0.01", "9999", "3", "0.25"}, "Hardening Modulus should be greater than Initial Modulus",
+                  2},
+        CheckCase{4, {"100", "0.01", "10000", "8", "0.25"}, kGob, 3},
+        CheckCase{4, {"100", "0.01", "10000", "3", "0.5"}, kPoissonShould, 4},
+        CheckCase{4, {"100", "0.01", "10000", "7.99", "0.4999"}, ""},
+        CheckCase{5, {"0", "1e6", "500", "3", "0.25"}, "Initial Modulus should be greater than Zero   ", 0},
+        CheckCase{5, {"200", "199", "500", "3", "0.25"}, "Final Modulus should be greater than Initial Modulus    ",
+                  1},
+        CheckCase{5, {"200", "200", "0", "3", "0.25"}, "Peak Vertical Stress should be greater than Zero   ", 2},
+        CheckCase{5, {"200", "200", "500", "0", "0.25"}, kGob, 3},
+        CheckCase{5, {"200", "200", "500", "3", "0.5"}, kPoissonShould, 4},
+        CheckCase{5, {"200", "200", "500", "3", "0.25"}, ""},
+        CheckCase{6, {"0", "0.25", "3"}, "Elastic Modulus should be greater than 0   ", 0},
+        CheckCase{6, {"1e5", "0.5", "3"}, kPoissonShould, 1},
+        CheckCase{6, {"1e5", "0.25", "8"}, kGob, 2},
+        CheckCase{6, {"1e5", "0.4999", "7.99"}, ""}));
+
+TEST_F(EditorTest, RefusedPlasticModulusShowsTheRoundedInitialModulus)
+{
+    MaterialTable table;
+    table.materialType[0] = 3;
+    openOn(table);
+    TypeFields(form, {"900", "0.003", "300001", "0.25"});
+    click(form.okButton());
+    EXPECT_TRUE(form.initialModulusBox()->isVisible());
+    EXPECT_TRUE(form.initialModulusLabel()->isVisible());
+    EXPECT_EQ(form.initialModulusBox()->text(), "300000");
+}
+
+TEST_F(EditorTest, ModulusAboveTheUnitLimitWarnsAndIsStored)
+{
+    struct Case {
+        int type, unitSystem;
+        QString modulus;
+        std::string warning;
+    };
+    for (const Case& c : {Case{1, 0, "40000000", "Elastic Modulus should be less than 30,000,000 psi"},
+                          Case{6, 1, "40000000", "Elastic Modulus should be less than 30, 000, 000 psi"},
+                          Case{1, 2, "3e11", "Elastic Modulus should be less than 207,000,000,000 Pa"},
+                          Case{6, 3, "300000", "Elastic Modulus should be less than 207,000 MPa"}}) {
+        ScriptedPrompt localPrompt;
+        CmateditDlg editor(localPrompt);
+        MaterialTable table;
+        table.materialType[0] = c.type;
+        table.materialParam[0] = {1, 0.25, 3, 0, 0};
+        editor.setMaterials(c.unitSystem, table);
+        editor.open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        TypeInto(editor.field(0), c.modulus);
+        QTest::mouseClick(editor.okButton(), Qt::LeftButton);
+        EXPECT_EQ(localPrompt.texts(), std::vector<std::string>{c.warning});
+        EXPECT_EQ(editor.result(), kFormOk);
+        EXPECT_EQ(editor.materials().materialParam[0][0], c.modulus.toDouble());
+    }
+}
+
+}  // namespace
+}  // namespace quarvex

@@ -1,0 +1,131 @@
+#include "WizardHarness.h"
+
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+namespace quarvex {
+namespace {
+
+class StrainSofteningPageTest : public WizardHarness {
+protected:
+    void openSofteningPage()
+    {
+        openWizard();
+        wizard->tabs()->setCurrentIndex(1);
+        ASSERT_EQ(wizard->tabs()->currentWidget(), &ss());
+    }
+};
+
+TEST_F(StrainSofteningPageTest, DefaultValueGeneratesPeakAndResidualFromThePowerLaw)
+{
+    openSofteningPage();
+    EXPECT_TRUE(ss().alternativeButton(1)->isChecked());
+    EXPECT_EQ(ss().residualStrainFactorField()->text(), "4");
+    EXPECT_EQ(ss().paramAField()->text(), "1.457");
+    EXPECT_FALSE(ss().coalStrengthField()->isEnabled());
+    typeInto(ss().zonesField(), "1");
+    press(ss().defineSetButton());
+    ASSERT_EQ(prompt.texts().size(), 5u);
+    EXPECT_EQ(prompt.texts()[4], "3 Coal material models defined: A - C .");
+
+    const ModelRecord after = endWith(wizard->okButton());
+    EXPECT_EQ(after.materialType[1], 2);
+    const auto& side = after.materialParam[1];  // side material of the only zone, at 2.5 ft
+    EXPECT_NEAR(side[0], 1270.3, 0.05);
+    EXPECT_NEAR(side[2], 351.06, 0.005);
+    EXPECT_NEAR(side[3], 0.016938, 0.000001);
+    EXPECT_DOUBLE_EQ(side[4], 0.33);
+    EXPECT_EQ(after.ssSet[0].ssMode, 1);
+    EXPECT_EQ(after.ssSet[0].ssYieldZones, 1);
+    EXPECT_EQ(after.ssSet[0].ssCoalStrength, 900);
+    EXPECT_EQ(after.epSet[0].epYieldZones, 0) << "a strain-softening set has no elastic-plastic record";
+}
+
+TEST_F(StrainSofteningPageTest, EachAlternativeEnablesItsBoxesAndPutsItsValues)
+{
+    struct Case {
+        int mode;
+        bool pillar, strength, drop;
+        const char* pillarText;
+    };
+    const Case cases[] = {
+        {2, true, false, true, "60"},
+        {3, true, true, false, "60"},
+        {1, false, false, false, "0"},
+    };
+    openSofteningPage();
+    ss().strengthDropField()->setText("12");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        choose(ss().alternativeButton(c.mode));
+        EXPECT_TRUE(ss().alternativeButton(c.mode)->isChecked());
+        EXPECT_EQ(ss().pillarWidthField()->isEnabled(), c.pillar);
+        EXPECT_EQ(ss().pillarLengthField()->isEnabled(), c.pillar);
+        EXPECT_EQ(ss().coalStrengthField()->isEnabled(), c.strength);
+        EXPECT_EQ(ss().paramAField()->isEnabled(), c.strength);
+        EXPECT_EQ(ss().paramBField()->isEnabled(), c.strength);
+        EXPECT_EQ(ss().strengthDropField()->isEnabled(), c.drop);
+        EXPECT_TRUE(ss().residualStrainFactorField()->isEnabled());
+        EXPECT_TRUE(ss().coalModulusField()->isEnabled());
+        EXPECT_EQ(ss().pillarWidthField()->text(), c.pillarText);
+        EXPECT_EQ(ss().pillarLengthField()->text(), c.pillarText);
+        EXPECT_EQ(ss().paramBField()->text(), "1.2799");
+        EXPECT_EQ(ss().coalStrengthField()->text(), "900");
+        EXPECT_EQ(ss().strengthDropField()->text(), "30") << "Default Value leaves the drop as it was";
+    }
+}
+
+TEST_F(StrainSofteningPageTest, CalculatedValueShowsTheCalibratedStrengthAndParametersAndUsesThem)
+{
+    openSofteningPage();
+    choose(ss().alternativeButton(2));
+    typeInto(ss().zonesField(), "4");
+    press(ss().defineSetButton());
+
+    const QRegularExpression sixDecimals("^-?\\d+\\.\\d{6}$");
+    for (QLineEdit* field : {ss().coalStrengthField(), ss().paramAField(), ss().paramBField()})
+        EXPECT_TRUE(sixDecimals.match(field->text()).hasMatch()) << field->text().toStdString();
+    EXPECT_NE(ss().coalStrengthField()->text(), "900.000000");
+
+    const ModelRecord after = endWith(wizard->okButton());
+    EXPECT_EQ(after.ssSet[0].ssMode, 2);
+    EXPECT_NEAR(after.ssSet[0].ssCoalStrength, ss().coalStrengthField()->text().toDouble(), 5e-7);
+    EXPECT_NEAR(after.ssSet[0].ssParamA, ss().paramAField()->text().toDouble(), 5e-7);
+    EXPECT_NEAR(after.materialParam[1][0] / after.ssSet[0].ssCoalStrength, 2.16 * 17.5 / 7 + 0.64, 1e-9);
+}
+
+TEST_F(StrainSofteningPageTest, SpecifiedValueShowsTheStrengthDropAndKeepsTheStrength)
+{
+    openSofteningPage();
+    choose(ss().alternativeButton(3));
+    typeInto(ss().pillarWidthField(), "60");
+    typeInto(ss().pillarLengthField(), "40");
+    prompt.clear();
+    clickInto(ss().coalModulusField());
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Pillar Length Should be Greater Than Pillar Width"});
+    EXPECT_EQ(ss().pillarLengthField()->text(), "40");
+
+    press(ss().defineSetButton());
+    EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d{6}$").match(ss().strengthDropField()->text()).hasMatch())
+        << ss().strengthDropField()->text().toStdString();
+    EXPECT_EQ(ss().coalStrengthField()->text(), "900");
+    const ModelRecord after = endWith(wizard->okButton());
+    EXPECT_EQ(after.ssSet[0].ssCoalStrength, 900);
+    EXPECT_NEAR(after.ssSet[0].ssStrengthDropPercent, ss().strengthDropField()->text().toDouble(), 5e-7);
+}
+
+TEST_F(StrainSofteningPageTest, NegativeStrengthStopsWithTheFocusOnTheStrengthBox)
+{
+    openSofteningPage();
+    choose(ss().alternativeButton(3));
+    typeInto(ss().coalStrengthField(), "-5");
+    prompt.clear();
+    press(ss().defineSetButton());
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Coal Strength should be Greater or Equal to 0    "});
+    EXPECT_EQ(QApplication::focusWidget(), ss().coalStrengthField());
+    EXPECT_EQ(ss().definedField()->text(), "0");
+}
+
+}  // namespace
+}  // namespace quarvex
