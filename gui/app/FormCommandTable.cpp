@@ -17,6 +17,7 @@ FormCommand AbutmentExtentWizardCommand();
 FormCommand CalibrationWizardCommand();
 FormCommand MaterialEditorCommand();
 FormCommand MaterialWizardCommand();
+FormCommand GridEditorCommand();
 
 FormCommandTable ProgramFormCommands()
 {
@@ -32,6 +33,7 @@ FormCommandTable ProgramFormCommands()
         {command::kCalibrationWizard, CalibrationWizardCommand()},
         {command::kMaterialEditor, MaterialEditorCommand()},
         {command::kMaterialWizard, MaterialWizardCommand()},
+        {command::kEditGrids, GridEditorCommand()},
     };
 }
 

@@ -1,0 +1,336 @@
+// Painting of the grid widget. Only the exposed cells are drawn: their
+// colours as runs of one colour (or, at small cell sizes, as one indexed
+// image with a pixel per cell, scaled up), the grid lines, the codes where
+// the cells are large enough to read them, the selection and the headers.
+#include "gui/grid/CodeGridView.h"
+
+#include "gui/grid/CodeColours.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+namespace quarvex {
+namespace {
+
+// Up to this cell size no code can be read in a cell, and the cells are
+// drawn as one scaled image.
+constexpr int kLargestImageCell = 11;
+// Header numbers are drawn down to this pixel size, not below.
+constexpr int kSmallestHeaderPixels = 6;
+
+const QColor kGridLineColour(192, 192, 192);
+
+// The font at the largest pixel size, not above its own, at which the text
+// fits into width by height; empty when even the smallest does not.
+std::optional<QFont> FittedFont(const QFont& font, const QString& text, int width, int height)
+{
+    QFont fitted = font;
+    for (int pixels = QFontInfo(font).pixelSize(); pixels >= kSmallestHeaderPixels; --pixels) {
+        fitted.setPixelSize(pixels);
+        const QFontMetrics metrics(fitted);
+        if (metrics.horizontalAdvance(text) <= width && metrics.tightBoundingRect(text).height() <= height)
+            return fitted;
+    }
+    return std::nullopt;
+}
+
+// The widest number of as many digits as the given one.
+QString WidestNumber(int number) { return QString(QString::number(number).size(), QLatin1Char('0')); }
+
+}  // namespace
+
+void CodeGridView::rebuildGlyphs()
+{
+    // All glyphs share one box and one baseline, so every code sits at the
+    // same height; each is centred across the box. The box holds the ink of
+    // the characters that name materials (and the digits): a rarer
+    // character with taller ink is cut to it rather than keeping the codes
+    // from showing in smaller cells.
+    const QFontMetrics metrics(gridFont_);
+    QRect box;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        box = box.united(metrics.tightBoundingRect(QString(QChar(c))))
+                  .united(metrics.tightBoundingRect(QString(QChar(c - 'A' + 'a'))));
+    for (char c = '0'; c <= '9'; ++c)
+        box = box.united(metrics.tightBoundingRect(QString(QChar(c))));
+    glyphSize_ = box.size();
+    const qreal ratio = devicePixelRatioF();
+    for (int value = 0; value < 256; ++value) {
+        QImage& glyph = glyphs_[static_cast<std::size_t>(value)];
+        glyph = {};
+        if (value < 33 || (value >= 127 && value <= 160) || box.isEmpty())
+            continue;
+        const QString text{QChar(value)};
+        const QRect ink = metrics.tightBoundingRect(text);
+        glyph = QImage(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        glyph.setDevicePixelRatio(ratio);
+        glyph.fill(Qt::transparent);
+        QPainter painter(&glyph);
+        painter.setFont(gridFont_);
+        painter.setPen(TextColourOn(CodeColourTable()[value]));
+        painter.drawText(QPointF((box.width() - ink.width()) / 2.0 - ink.left(), -box.top()), text);
+    }
+}
+
+bool CodeGridView::codesFitCells() const
+{
+    if (glyphSize_.isEmpty() || cellSize() <= kLargestImageCell)
+        return false;
+    const int narrowest = geometry_.uniformColumns() ? cellSize() : glyphSize_.width() + 2;
+    return glyphSize_.height() + 2 <= cellSize() && glyphSize_.width() + 2 <= narrowest;
+}
+
+void CodeGridView::fitHeaderFonts()
+{
+    const int room = cellSize() - 2;
+    constexpr int kUnlimited = 1 << 20;
+    // Column numbers. Square cells give a number the same room across as
+    // along, turned or not. Columns sized to their contents already have
+    // room for their number across (or for the font's height, turned); only
+    // the row height limits the number then.
+    const QString widestColumn = WidestNumber(std::max(1, gridColumns()));
+    std::optional<QFont> rowFont;
+    if (geometry_.uniformColumns())
+        rowFont = FittedFont(headerRowFont_, widestColumn, room, room);
+    else if (headerRowVertical_)
+        rowFont = FittedFont(headerRowFont_, widestColumn, room, kUnlimited);
+    else
+        rowFont = FittedFont(headerRowFont_, QStringLiteral("0"), kUnlimited, room);
+    headerRowTextFits_ = rowFont.has_value();
+    if (rowFont)
+        fittedHeaderRowFont_ = *rowFont;
+    // Row numbers, in the header column.
+    const auto columnFont =
+        FittedFont(headerColumnFont_, WidestNumber(std::max(1, gridRows())), geometry_.headerWidth() - 2, room);
+    headerColumnTextFits_ = columnFont.has_value();
+    if (columnFont)
+        fittedHeaderColumnFont_ = *columnFont;
+}
+
+CodeGridView::VisibleCells CodeGridView::visibleCells(const QRect& area) const
+{
+    VisibleCells cells;
+    if (!plane_ || area.isEmpty())
+        return cells;
+    const QRect body = area.intersected(bodyRect());
+    if (body.isEmpty())
+        return cells;
+    const int offsetX = horizontalScrollBar()->value() + geometry_.columnLeft(1) - geometry_.headerWidth();
+    const int offsetY = verticalScrollBar()->value();
+    const int firstColumn = geometry_.columnAt(body.left() + offsetX);
+    const int firstRow = geometry_.rowAt(body.top() + offsetY);
+    if (firstColumn < 0 || firstRow < 0)
+        return cells;  // the area lies beyond the last column or row
+    const int lastColumn = geometry_.columnAt(body.right() + offsetX);
+    const int lastRow = geometry_.rowAt(body.bottom() + offsetY);
+    cells.firstColumn = std::max(1, firstColumn);
+    cells.lastColumn = lastColumn < 0 ? gridColumns() : lastColumn;
+    cells.firstRow = std::max(1, firstRow);
+    cells.lastRow = lastRow < 0 ? gridRows() : lastRow;
+    return cells;
+}
+
+void CodeGridView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    const QRect exposed = event->rect();
+    const QRect body = bodyRect();
+
+    // What lies beyond the last column and row.
+    const int gridRight = columnX(gridColumns()) + geometry_.columnWidth(gridColumns());
+    const int gridBottom = rowY(gridRows()) + geometry_.rowHeight();
+    const QColor outside = palette().color(QPalette::Window);
+    painter.fillRect(QRect(QPoint(gridRight, 0), exposed.bottomRight()).intersected(exposed), outside);
+    painter.fillRect(QRect(QPoint(0, gridBottom), exposed.bottomRight()).intersected(exposed), outside);
+
+    const VisibleCells cells = visibleCells(exposed);
+    if (!cells.empty()) {
+        painter.save();
+        painter.setClipRect(body.intersected(exposed));
+        paintCells(painter, cells);
+        paintGridLines(painter, cells);
+        paintCodes(painter, cells);
+        paintSelection(painter);
+        painter.restore();
+    }
+    paintHeaderRow(painter, exposed);
+    paintHeaderColumn(painter, exposed);
+    const QRect corner(0, 0, geometry_.headerWidth(), geometry_.headerHeight());
+    if (corner.intersects(exposed))
+        paintHeaderCell(painter, corner, {}, headerColumnFont_, false, false);
+}
+
+void CodeGridView::paintCells(QPainter& painter, const VisibleCells& cells) const
+{
+    if (geometry_.uniformColumns() && cellSize() <= kLargestImageCell)
+        paintCellImage(painter, cells);
+    else
+        paintCellRuns(painter, cells);
+}
+
+void CodeGridView::paintCellImage(QPainter& painter, const VisibleCells& cells) const
+{
+    // The codes are the pixels and the code colours the colour table.
+    const int columns = cells.lastColumn - cells.firstColumn + 1;
+    const int rows = cells.lastRow - cells.firstRow + 1;
+    QImage image(columns, rows, QImage::Format_Indexed8);
+    image.setColorTable(CodeColourTable());
+    for (int row = 0; row < rows; ++row)
+        std::memcpy(image.scanLine(row), GridRowCodes(*plane_, cells.firstRow + row) + (cells.firstColumn - 1),
+                    static_cast<std::size_t>(columns));
+    const QRect target(columnX(cells.firstColumn), rowY(cells.firstRow), columns * cellSize(), rows * cellSize());
+    painter.drawImage(target, image);
+}
+
+void CodeGridView::paintCellRuns(QPainter& painter, const VisibleCells& cells) const
+{
+    const QList<QRgb>& colours = CodeColourTable();
+    const int height = geometry_.rowHeight();
+    for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+        const unsigned char* codes = reinterpret_cast<const unsigned char*>(GridRowCodes(*plane_, row));
+        const int y = rowY(row);
+        int column = cells.firstColumn;
+        while (column <= cells.lastColumn) {
+            const QRgb colour = colours[codes[column - 1]];
+            int end = column;
+            while (end < cells.lastColumn && colours[codes[end]] == colour)
+                ++end;
+            const int left = columnX(column);
+            const int right = columnX(end) + geometry_.columnWidth(end);
+            painter.fillRect(QRect(left, y, right - left, height), QColor::fromRgb(colour));
+            column = end + 1;
+        }
+    }
+}
+
+void CodeGridView::paintGridLines(QPainter& painter, const VisibleCells& cells) const
+{
+    if (!horizontalLines_ && !verticalLines_)
+        return;
+    // Each cell's line runs along its right and bottom edges.
+    const int top = rowY(cells.firstRow);
+    const int bottom = rowY(cells.lastRow) + geometry_.rowHeight() - 1;
+    const int left = columnX(cells.firstColumn);
+    const int right = columnX(cells.lastColumn) + geometry_.columnWidth(cells.lastColumn) - 1;
+    QVarLengthArray<QLine, 512> lines;
+    if (verticalLines_)
+        for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) {
+            const int x = columnX(column) + geometry_.columnWidth(column) - 1;
+            lines.append(QLine(x, top, x, bottom));
+        }
+    if (horizontalLines_)
+        for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+            const int y = rowY(row) + geometry_.rowHeight() - 1;
+            lines.append(QLine(left, y, right, y));
+        }
+    painter.setPen(QPen(kGridLineColour, 0));
+    painter.drawLines(lines.constData(), static_cast<int>(lines.size()));
+}
+
+void CodeGridView::paintCodes(QPainter& painter, const VisibleCells& cells) const
+{
+    if (!codesFitCells())
+        return;
+    const int height = geometry_.rowHeight();
+    const int top = (height - glyphSize_.height()) / 2;
+    for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+        const unsigned char* codes = reinterpret_cast<const unsigned char*>(GridRowCodes(*plane_, row));
+        const int y = rowY(row) + top;
+        for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) {
+            const QImage& glyph = glyphs_[codes[column - 1]];
+            if (glyph.isNull())
+                continue;
+            const int x = columnX(column) + (geometry_.columnWidth(column) - glyphSize_.width()) / 2;
+            painter.drawImage(QPoint(x, y), glyph);
+        }
+    }
+}
+
+void CodeGridView::paintSelection(QPainter& painter) const
+{
+    const QColor highlight = palette().color(QPalette::Highlight);
+    if (!selection_.empty()) {
+        // The cells keep their colours under a light veil, so the codes of
+        // a selection can still be told apart.
+        const QRect area = viewportRectOf(selection_);
+        QColor veil = highlight;
+        veil.setAlpha(70);
+        painter.fillRect(area, veil);
+        painter.setPen(QPen(highlight, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(area.adjusted(1, 1, -1, -1));
+    }
+    if (hasFocus() && current_.x() >= 1 && current_.y() >= 1) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(cellRect(current_.x(), current_.y()).adjusted(0, 0, -2, -2));
+    }
+}
+
+void CodeGridView::paintHeaderCell(QPainter& painter, const QRect& rect, const QString& text, const QFont& font,
+                                   bool vertical, bool highlighted) const
+{
+    const QPalette& colours = palette();
+    painter.fillRect(rect, highlighted ? colours.color(QPalette::Mid) : colours.color(QPalette::Button));
+    painter.setPen(QPen(colours.color(QPalette::Dark), 0));
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    if (text.isEmpty())
+        return;
+    painter.setFont(font);
+    painter.setPen(colours.color(QPalette::ButtonText));
+    if (!vertical) {
+        painter.drawText(rect, Qt::AlignCenter, text);
+        return;
+    }
+    // Text turned a quarter turn to the left, running upwards.
+    painter.save();
+    painter.translate(rect.center() + QPointF(0.5, 0.5));
+    painter.rotate(-90);
+    painter.drawText(QRectF(-rect.height() / 2.0, -rect.width() / 2.0, rect.height(), rect.width()),
+                     Qt::AlignCenter, text);
+    painter.restore();
+}
+
+void CodeGridView::paintHeaderRow(QPainter& painter, const QRect& exposed) const
+{
+    const QRect strip = QRect(geometry_.headerWidth(), 0, viewport()->width(), geometry_.headerHeight())
+                            .intersected(exposed);
+    if (strip.isEmpty() || gridColumns() == 0)
+        return;
+    const VisibleCells cells = visibleCells(QRect(strip.left(), bodyRect().top(), strip.width(), 1));
+    painter.save();
+    painter.setClipRect(strip);
+    for (int column = cells.firstColumn; column <= cells.lastColumn && !cells.empty(); ++column) {
+        const bool selected = !selection_.empty() && column >= selection_.firstColumn && column <= selection_.lastColumn;
+        paintHeaderCell(painter, cellRect(0, column), headerRowTextFits_ ? QString::number(column) : QString(),
+                        fittedHeaderRowFont_, headerRowVertical_, selected);
+    }
+    painter.restore();
+}
+
+void CodeGridView::paintHeaderColumn(QPainter& painter, const QRect& exposed) const
+{
+    const QRect strip = QRect(0, geometry_.headerHeight(), geometry_.headerWidth(), viewport()->height())
+                            .intersected(exposed);
+    if (strip.isEmpty() || gridRows() == 0)
+        return;
+    const VisibleCells cells = visibleCells(QRect(bodyRect().left(), strip.top(), 1, strip.height()));
+    painter.save();
+    painter.setClipRect(strip);
+    for (int row = cells.firstRow; row <= cells.lastRow && !cells.empty(); ++row) {
+        const bool selected = !selection_.empty() && row >= selection_.firstRow && row <= selection_.lastRow;
+        paintHeaderCell(painter, cellRect(row, 0),
+                        headerColumnTextFits_ ? QString::number(ModelRowOf(gridRows(), row)) : QString(),
+                        fittedHeaderColumnFont_, false, selected);
+    }
+    painter.restore();
+}
+
+}  // namespace quarvex

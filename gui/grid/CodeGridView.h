@@ -1,0 +1,182 @@
+#pragma once
+// The grid widget of the grid editor: shows one seam plane of codes as a
+// grid of coloured cells under a header row of column numbers and beside a
+// header column of model row numbers (gridRows at the top down to 1).
+//
+// It reads the plane it is given directly and keeps no per-cell objects:
+// a paint covers only the exposed cells, a run of cells of one colour is
+// one rectangle, and at small cell sizes the exposed cells become one 8-bit
+// image, one pixel per cell, scaled up. After an edit the owner names the
+// changed rectangle (updateCells) and only that part is repainted. The
+// selection is one rectangle of grid cells.
+//
+// Keys: the arrows, page keys, Home and End move the current cell (with
+// Shift they extend the selection); every other key is handed to the owner
+// through keyTyped and then consumed, so no key of the grid edits a cell by
+// itself.
+
+#include "core/grid/GridCoordinates.h"
+#include "gui/grid/GridGeometry.h"
+
+#include <QAbstractScrollArea>
+#include <QFont>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPoint>
+#include <QTimer>
+
+#include <array>
+
+class QPainter;
+
+namespace quarvex {
+
+class CodeGridView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit CodeGridView(QWidget* parent = nullptr);
+
+    // The plane to show; not owned, and read again at every paint, so the
+    // owner calls updateCells or updateAll after changing it. Null shows an
+    // empty grid. The selection is cleared.
+    void setPlane(const CharMatrix* plane);
+    const CharMatrix* plane() const { return plane_; }
+    int gridRows() const { return geometry_.rows(); }
+    int gridColumns() const { return geometry_.columns(); }
+
+    // Every column and row, headers included, becomes pixels square; the
+    // cell at the top left of the view stays there.
+    void setCellSize(int pixels);
+    int cellSize() const { return geometry_.rowHeight(); }
+    int columnWidth(int column) const { return geometry_.columnWidth(column); }
+    // Each column as wide as its widest text (header included).
+    void sizeColumnsToContents();
+
+    void updateCells(const GridRect& rect);
+    void updateAll();
+
+    // The selection in grid rows and columns; empty when there is none.
+    const GridRect& selection() const { return selection_; }
+    // Clipped to the grid; selectionChanged follows when it changed.
+    void setSelection(const GridRect& rect);
+    void selectAll();
+    void clearSelection();
+
+    // Options of the grid.
+    void setCellSelectionEnabled(bool enabled);
+    bool cellSelectionEnabled() const { return cellSelection_; }
+    void setTitleTipsEnabled(bool enabled) { titleTips_ = enabled; }
+    bool titleTipsEnabled() const { return titleTips_; }
+    void setGridLines(bool horizontal, bool vertical);
+    bool horizontalLines() const { return horizontalLines_; }
+    bool verticalLines() const { return verticalLines_; }
+    void setGridFont(const QFont& font);
+    const QFont& gridFont() const { return gridFont_; }
+    // Fonts of the fixed cells: the header row (optionally with its text
+    // turned to run upwards), the header column and the corner cell.
+    void setHeaderRowFont(const QFont& font, bool vertical);
+    void setHeaderColumnFont(const QFont& font);
+    const QFont& headerRowFont() const { return headerRowFont_; }
+    bool headerRowVertical() const { return headerRowVertical_; }
+    const QFont& headerColumnFont() const { return headerColumnFont_; }
+
+    // Where a cell lies in the viewport (headers are row 0 and column 0),
+    // and the cell at a viewport point ({-1, -1} outside the grid).
+    QRect cellRect(int row, int column) const;
+    QPoint cellAt(const QPoint& viewportPoint) const;
+    // Scrolls so that the cell is in view.
+    void ensureVisible(int row, int column);
+
+    // The text a cell shows: its code, a column number or a model row number.
+    QString cellText(int row, int column) const;
+
+signals:
+    void selectionChanged(const quarvex::GridRect& selection);
+    // The mouse moved onto another cell of the grid (not a header).
+    void cellHovered(int row, int column);
+    void contextMenuRequested(const QPoint& globalPosition);
+    // A key the grid does not use itself; it is consumed after this.
+    void keyTyped(QKeyEvent* event);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Painting (CodeGridPainting.cpp).
+    struct VisibleCells {
+        int firstRow = 1, lastRow = 0, firstColumn = 1, lastColumn = 0;
+        bool empty() const { return lastRow < firstRow || lastColumn < firstColumn; }
+    };
+    VisibleCells visibleCells(const QRect& viewportRect) const;
+    void paintCells(QPainter& painter, const VisibleCells& cells) const;
+    void paintCellImage(QPainter& painter, const VisibleCells& cells) const;
+    void paintCellRuns(QPainter& painter, const VisibleCells& cells) const;
+    void paintGridLines(QPainter& painter, const VisibleCells& cells) const;
+    void paintCodes(QPainter& painter, const VisibleCells& cells) const;
+    void paintSelection(QPainter& painter) const;
+    void paintHeaderRow(QPainter& painter, const QRect& exposed) const;
+    void paintHeaderColumn(QPainter& painter, const QRect& exposed) const;
+    void paintHeaderCell(QPainter& painter, const QRect& rect, const QString& text, const QFont& font,
+                         bool vertical, bool highlighted) const;
+    bool codesFitCells() const;
+    void rebuildGlyphs();
+    void fitHeaderFonts();
+
+    // Geometry and scrolling.
+    int columnX(int column) const;
+    int rowY(int row) const;
+    QRect bodyRect() const;
+    QRect viewportRectOf(const GridRect& rect) const;
+    void updateScrollBars();
+    void updateHeadersOf(const GridRect& rect);
+
+    // Selection by mouse and keys (CodeGridSelection.cpp).
+    void selectFromAnchorTo(int row, int column);
+    void moveCurrent(int row, int column, bool extend);
+    bool navigate(QKeyEvent* event);
+    void dragTo(const QPoint& viewportPoint);
+    void autoScrollStep();
+
+    const CharMatrix* plane_ = nullptr;
+    GridGeometry geometry_;
+
+    GridRect selection_;
+    QPoint anchor_{-1, -1};   // (row, column) where the selection started
+    QPoint current_{-1, -1};  // (row, column) of the current cell
+    enum class DragKind { None, Cells, Rows, Columns } drag_ = DragKind::None;
+    QPoint lastDragPoint_;
+    QTimer autoScroll_;
+    QPoint hovered_{-1, -1};
+
+    bool cellSelection_ = true;
+    bool titleTips_ = true;
+    bool horizontalLines_ = true;
+    bool verticalLines_ = true;
+
+    QFont gridFont_;
+    QFont headerRowFont_;
+    QFont headerColumnFont_;
+    bool headerRowVertical_ = false;
+    // Header fonts shrunk so that the widest number fits its cell; empty
+    // point size when no readable size fits.
+    QFont fittedHeaderRowFont_;
+    QFont fittedHeaderColumnFont_;
+    bool headerRowTextFits_ = true;
+    bool headerColumnTextFits_ = true;
+    // One pre-drawn code per character value, in the colour that reads on
+    // the code's own background.
+    std::array<QImage, 256> glyphs_;
+    QSize glyphSize_;
+};
+
+}  // namespace quarvex

@@ -1,0 +1,42 @@
+// The document command of the grid editor: the editor works on its own copy
+// of the model and saves the input file through the document's Save; only
+// gridDefined (with the unchanged grid size) comes back when it closes.
+
+#include "gui/app/FormCommand.h"
+#include "gui/grid/CNewEditGridsDlg.h"
+
+namespace quarvex {
+
+FormCommand GridEditorCommand()
+{
+    FormCommand open = BindForm<CNewEditGridsDlg>({
+        .make =
+            [](const FormContext& context) {
+                auto editor = std::make_unique<CNewEditGridsDlg>(context.prompt, context.parent);
+                CNewEditGridsDlg::Services services;
+                if (context.saveModel)
+                    services.writeInputFile = [save = context.saveModel](ModelRecord&, Prompt&) { return save(); };
+                editor->setServices(std::move(services));
+                return editor;
+            },
+        .copyIn = [](const ModelRecord& m, CNewEditGridsDlg& editor) { editor.load(m); },
+        .copyBack =
+            [](const CNewEditGridsDlg& editor, int, ModelRecord& m) {
+                m.gridRows = editor.model().gridRows;
+                m.gridColumns = editor.model().gridColumns;
+                m.gridDefined = editor.model().gridDefined;
+            },
+        // The grids reach the files through Save Grid, and gridDefined is
+        // not part of the input file: the model to save is unchanged.
+        .changedModel = [](const CNewEditGridsDlg&, int) { return false; },
+    });
+    return [open](const ModelRecord& model, const FormContext& context) -> std::unique_ptr<FormSession> {
+        // A record outside the editor's limits (a damaged file) has no
+        // grid the editor could show.
+        if (!GridEditorSession::IsEditable(model))
+            return nullptr;
+        return open(model, context);
+    };
+}
+
+}  // namespace quarvex

@@ -1,0 +1,123 @@
+// The seam, step and set fields of the grid editor with their spinners,
+// and the zoom spinner. A seam or step is switched at every change of its
+// field's text that names one; the number is checked when the field is left.
+#include "gui/grid/CNewEditGridsDlg.h"
+
+#include "core/grid/GridDisplay.h"
+#include "core/grid/SeamStepFields.h"
+#include "gui/app/WaitCursor.h"
+#include "gui/grid/SpinnerBar.h"
+
+#include <QLineEdit>
+
+namespace quarvex {
+
+void CNewEditGridsDlg::connectNavigation()
+{
+    connect(seamField_, &QLineEdit::textChanged, this, &CNewEditGridsDlg::seamEdited);
+    connect(stepField_, &QLineEdit::textChanged, this, &CNewEditGridsDlg::stepEdited);
+    connect(setField_, &QLineEdit::textChanged, this, &CNewEditGridsDlg::setEdited);
+    checkOnLeave(seamField_, [this] { return seamLeft(); });
+    checkOnLeave(stepField_, [this] { return stepLeft(); });
+    checkOnLeave(setField_, [this] { return setLeft(); });
+    selectAllOnClick(seamField_);
+    selectAllOnClick(stepField_);
+
+    // Each number spinner writes its new value into its field, which then
+    // switches as if the number had been typed.
+    const auto spinInto = [this](SpinnerBar* spinner, QLineEdit* field) {
+        connect(spinner, &SpinnerBar::spun, this, [spinner, field](SpinStep step, int thumb) {
+            field->setText(QString::number(spinner->steppedValue(step, thumb, 1, 1)));
+        });
+    };
+    spinInto(stepSpinner_, stepField_);
+    spinInto(setSpinner_, setField_);
+    spinInto(seamSpinner_, seamField_);
+    // The seam spinner also applies the zoom again.
+    connect(seamSpinner_, &SpinnerBar::spun, this, [this] {
+        if (session_)
+            applyZoom();
+    });
+    connect(zoomSpinner_, &SpinnerBar::spun, this, [this](SpinStep step, int thumb) {
+        zoomSpinner_->showPosition(zoomSpinner_->steppedValue(step, thumb, 1, 2));
+        WaitCursor wait;
+        applyZoom();
+    });
+}
+
+void CNewEditGridsDlg::showSeamStepFields()
+{
+    showingState_ = true;
+    stepField_->setText(QString::number(session_->currentStep()));
+    seamField_->setText(QString::number(session_->currentSeam()));
+    stepSpinner_->showPosition(session_->currentStep());
+    seamSpinner_->showPosition(session_->currentSeam());
+    showingState_ = false;
+}
+
+void CNewEditGridsDlg::seamEdited(const QString& text)
+{
+    if (showingState_ || !session_)
+        return;
+    const int seam = FieldNumber(text.toStdString());
+    if (seam >= 1 && seam <= session_->model().seamCount) {
+        seamSpinner_->showPosition(seam);
+        session_->switchSeam(seam);
+        showSeam();
+    }
+    seamField_->setFocus(Qt::OtherFocusReason);
+}
+
+void CNewEditGridsDlg::stepEdited(const QString& text)
+{
+    if (showingState_ || !session_)
+        return;
+    const int step = FieldNumber(text.toStdString());
+    // The save question comes first, whatever the number.
+    if (session_->switchStep(step)) {
+        stepSpinner_->showPosition(step);
+        showSeam();
+        stepField_->setFocus(Qt::OtherFocusReason);
+    }
+    refreshState();
+}
+
+void CNewEditGridsDlg::setEdited(const QString& text)
+{
+    if (showingState_ || !session_)
+        return;
+    const int set = FieldNumber(text.toStdString());
+    if (session_->chooseSet(set))
+        setSpinner_->showPosition(set);
+}
+
+// A refused number is replaced by 1, which switches to seam or step 1.
+bool CNewEditGridsDlg::seamLeft()
+{
+    if (!session_ || CheckSeamFieldOnLeave(seamField_->text().toStdString(), session_->model().seamCount, prompt()))
+        return true;
+    seamField_->setText(QStringLiteral("1"));
+    seamSpinner_->showPosition(1);
+    return false;
+}
+
+bool CNewEditGridsDlg::stepLeft()
+{
+    if (!session_ || CheckStepFieldOnLeave(stepField_->text().toStdString(), session_->model().stepCount, prompt()))
+        return true;
+    stepField_->setText(QStringLiteral("1"));
+    stepSpinner_->showPosition(1);
+    return false;
+}
+
+bool CNewEditGridsDlg::setLeft()
+{
+    if (!session_ ||
+        CheckSetFieldOnLeave(setField_->text().toStdString(), session_->model().materialSetCount, prompt()))
+        return true;
+    setField_->setText(QStringLiteral("1"));
+    setSpinner_->showPosition(1);
+    return false;
+}
+
+}  // namespace quarvex

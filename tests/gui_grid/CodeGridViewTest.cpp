@@ -1,0 +1,141 @@
+// The grid widget on its own: colours on screen at both ways of painting,
+// where cells lie when scrolled, selection by mouse and keys, and column
+// sizing.
+#include "core/grid/GridCoordinates.h"
+#include "gui/grid/CodeGridView.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quarvex {
+namespace {
+
+CharMatrix PlaneOf(const std::vector<std::string>& rows)
+{
+    CharMatrix plane = cmatrix(1, static_cast<int>(rows[0].size()), 1, static_cast<int>(rows.size()));
+    for (int r = 1; r <= static_cast<int>(rows.size()); ++r)
+        rows[static_cast<std::size_t>(r - 1)].copy(GridRowCodes(plane, r), rows[0].size());
+    return plane;
+}
+
+class GridView : public ::testing::Test {
+protected:
+    void Show(const std::vector<std::string>& rows, int cellSize = 20, QSize size = {400, 300})
+    {
+        plane = PlaneOf(rows);
+        view.setPlane(&plane);
+        view.setCellSize(cellSize);
+        view.resize(size);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        view.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    }
+    QPoint Centre(int row, int column) const { return view.cellRect(row, column).center(); }
+    void Click(int row, int column, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers, Centre(row, column));
+    }
+    // The colour inside a cell, clear of its code and its grid lines.
+    QColor ColourOf(const QImage& image, int row, int column) const
+    {
+        return image.pixelColor(view.cellRect(row, column).topLeft() + QPoint(1, 1));
+    }
+
+    CharMatrix plane;
+    CodeGridView view;
+};
+
+TEST_F(GridView, CellsShowTheirCodesColourAtEveryCellSize)
+{
+    for (int cellSize : {20, 5}) {
+        SCOPED_TRACE(cellSize);
+        Show({"LM1", "A1h", "%BW"}, cellSize);
+        const QImage image = view.viewport()->grab().toImage();
+        EXPECT_EQ(ColourOf(image, 1, 1), QColor(255, 0, 0));      // 'L', material 12
+        EXPECT_EQ(ColourOf(image, 1, 2), QColor(255, 102, 0));    // 'M'
+        EXPECT_EQ(ColourOf(image, 1, 3), QColor(250, 250, 250));  // '1'
+        EXPECT_EQ(ColourOf(image, 2, 3), QColor(255, 0, 0));      // 'h', material 34
+        EXPECT_EQ(ColourOf(image, 3, 1), QColor(128, 128, 128));  // no code of a material
+        EXPECT_EQ(ColourOf(image, 3, 3), QColor(255, 0, 0));      // 'W', material 23
+    }
+}
+
+TEST_F(GridView, CellsAreFoundWhereTheyAreDrawnAfterScrolling)
+{
+    Show(std::vector<std::string>(150, std::string(120, 'A')), 20, {300, 200});
+    for (QPoint cell : {QPoint(150, 1), QPoint(1, 120), QPoint(75, 60), QPoint(1, 1)}) {
+        view.ensureVisible(cell.x(), cell.y());
+        const QRect rect = view.cellRect(cell.x(), cell.y());
+        EXPECT_TRUE(view.viewport()->rect().contains(rect)) << cell.x() << "," << cell.y();
+        EXPECT_EQ(view.cellAt(rect.center()), cell);
+    }
+    EXPECT_EQ(view.cellText(1, 0), "150");
+    EXPECT_EQ(view.cellAt({5, 5}), QPoint(0, 0));
+}
+
+TEST_F(GridView, MouseSelectsCellsRowsAndColumns)
+{
+    Show({"AAAA", "AAAA", "AAAA"});
+    QSignalSpy changes(&view, &CodeGridView::selectionChanged);
+    Click(1, 2);
+    EXPECT_EQ(view.selection(), (GridRect{1, 1, 2, 2}));
+    Click(3, 1, Qt::ShiftModifier);
+    EXPECT_EQ(view.selection(), (GridRect{1, 3, 1, 2}));
+    Click(0, 3);
+    EXPECT_EQ(view.selection(), (GridRect{1, 3, 3, 3}));
+    Click(0, 4, Qt::ShiftModifier);
+    EXPECT_EQ(view.selection(), (GridRect{1, 3, 3, 4}));
+    Click(2, 0);
+    EXPECT_EQ(view.selection(), (GridRect{2, 2, 1, 4}));
+    Click(0, 0);
+    EXPECT_EQ(view.selection(), (GridRect{1, 3, 1, 4}));
+    EXPECT_EQ(changes.count(), 6);
+
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, Centre(3, 4));
+    QTest::mouseMove(view.viewport(), Centre(2, 3));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, Centre(2, 3));
+    EXPECT_EQ(view.selection(), (GridRect{2, 3, 3, 4}));
+}
+
+TEST_F(GridView, KeysMoveAndExtendTheSelection)
+{
+    Show({"AAAA", "AAAA", "AAAA"});
+    Click(2, 2);
+    QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(&view, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(view.selection(), (GridRect{1, 2, 2, 3}));
+    QTest::keyClick(&view, Qt::Key_Left);
+    EXPECT_EQ(view.selection(), (GridRect{1, 1, 2, 2}));
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(view.selection(), (GridRect{1, 3, 2, 4}));
+    QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(view.selection(), (GridRect{1, 1, 1, 1}));
+    QTest::keyClick(&view, Qt::Key_Up);  // stays in the grid
+    EXPECT_EQ(view.selection(), (GridRect{1, 1, 1, 1}));
+
+    QSignalSpy typed(&view, &CodeGridView::keyTyped);
+    QTest::keyClick(&view, Qt::Key_B);
+    EXPECT_EQ(typed.count(), 1);
+}
+
+TEST_F(GridView, ColumnsSizedToTheirContentsFitTheirNumbersUntilTheNextZoom)
+{
+    Show(std::vector<std::string>(1200, std::string(12, 'W')), 5);
+    view.sizeColumnsToContents();
+    const int digit = QFontMetrics(view.headerColumnFont()).horizontalAdvance(QStringLiteral("1200"));
+    EXPECT_GE(view.columnWidth(0), digit);
+    EXPECT_GT(view.columnWidth(12), view.columnWidth(1));  // "12" is wider than "1"
+    EXPECT_EQ(view.cellAt(view.cellRect(1, 12).center()), QPoint(1, 12));
+    view.setCellSize(20);
+    EXPECT_EQ(view.columnWidth(0), 20);
+    EXPECT_EQ(view.columnWidth(12), 20);
+}
+
+}  // namespace
+}  // namespace quarvex

@@ -1,0 +1,39 @@
+// The grid editor as the document's Edit Grids command runs it.
+#include "EditorHarness.h"
+
+#include "gui/app/CommandIds.h"
+#include "gui/app/FormCommand.h"
+
+namespace quarvex::testing {
+namespace {
+
+using GridEditorCommand = EditorTest;
+
+TEST_F(GridEditorCommand, SavesThroughTheDocumentAndGivesBackDefinedGrids)
+{
+    const FormCommand command = ProgramFormCommands().at(command::kEditGrids);
+    int saves = 0;
+    const FormContext context{nullptr, prompt, [&saves] {
+                                  ++saves;
+                                  return true;
+                              }};
+    ModelRecord model = SmallModel();
+    std::unique_ptr<FormSession> session = command(model, context);
+    ASSERT_TRUE(session);
+    auto& window = dynamic_cast<CNewEditGridsDlg&>(session->dialog());
+    EXPECT_EQ(StepText(2), "AAAA\nAAAA\nAAAA\nAAAA\nAAAA\nAAAA\n");  // opened on copy-in
+    window.open();
+    Child<QAction>(window, "saveGridAction")->trigger();
+    EXPECT_EQ(saves, 1);
+    window.reject();
+    EXPECT_EQ(window.result(), 4);
+    session->copyBack(window.result(), model);
+    EXPECT_EQ(model.gridDefined, 1);
+    EXPECT_FALSE(session->changedModel(4));  // nothing left to save
+
+    model.gridColumns = 2001;
+    EXPECT_FALSE(command(model, context));
+}
+
+}  // namespace
+}  // namespace quarvex::testing
