@@ -29,6 +29,10 @@ run() {
 for ((r = 1; r <= rounds; r++)); do
   run cp cp "$work/big.inp" "$work/copy.inp"
   rm -f "$work/copy.inp"
+  # A copy through user space (read and write), for comparison: cp copies
+  # inside the kernel where the system allows it.
+  run cat sh -c 'cat "$1" > "$2"' sh "$work/big.inp" "$work/copy.inp"
+  rm -f "$work/copy.inp"
   run check "$cli" check "$work/big.inp"
   run save "$cli" save "$work/big.inp" "$work/out.inp"
   cmp -s "$work/big.inp" "$work/out.inp" || echo "warning: the saved file differs from the one read" >&2
@@ -41,7 +45,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 cp_wall=$(cut -d' ' -f1 "$work/cp" | median)
 cp_cpu=$(cut -d' ' -f2 "$work/cp" | median)
 printf '%-6s %9s %7s %9s %7s %12s\n' "" "wall s" "x cp" "cpu s" "x cp" "peak memory"
-for name in cp check save; do
+for name in cp cat check save; do
   wall=$(cut -d' ' -f1 "$work/$name" | median)
   cpu=$(cut -d' ' -f2 "$work/$name" | median)
   kb=$(cut -d' ' -f3 "$work/$name" | sort -n | tail -1)

@@ -101,7 +101,7 @@ int CoalCount(const ModelRecord& model)
     return count;
 }
 
-std::optional<YieldZoneSet> SetMaterials(const ModelRecord& model, int set)
+std::optional<YieldZoneSet> YieldZoneSetOf(const ModelRecord& model, int set)
 {
     if (set < 1 || set > kMaxSets)
         return std::nullopt;
@@ -142,7 +142,7 @@ bool ApplyYieldZone(CharMatrix& plane, const ModelRecord& model, int set, Prompt
         prompt.inform(" Insufficient Coal Material Models for Yield Zone Generation ");
         return false;
     }
-    const auto materials = SetMaterials(model, set);
+    const auto materials = YieldZoneSetOf(model, set);
     if (!materials) {
         prompt.inform("Materials for this set are not defined");
         return false;

@@ -29,7 +29,7 @@ struct YieldZoneSet {
     int last = 0;
     int zones() const { return (last - core) / 2; }
 };
-std::optional<YieldZoneSet> SetMaterials(const ModelRecord& model, int set);
+std::optional<YieldZoneSet> YieldZoneSetOf(const ModelRecord& model, int set);
 
 // Progress of the passes in percent, reported once after every pass.
 using PassProgress = std::function<void(int percent)>;

@@ -8,7 +8,7 @@
 
 namespace quarvex {
 
-BlockWriter::BlockWriter() : buffer_(new char[kCapacity]) {}
+BlockWriter::BlockWriter() = default;
 
 BlockWriter::~BlockWriter()
 {
@@ -33,6 +33,8 @@ void BlockWriter::adopt(int fd)
 {
     if (fd_ >= 0)
         ::close(fd_);
+    if (fd >= 0 && !buffer_)
+        buffer_.reset(new char[kCapacity]);
     fd_ = fd;
     used_ = 0;
     failed_ = fd < 0;
@@ -40,6 +42,8 @@ void BlockWriter::adopt(int fd)
 
 void BlockWriter::put(std::string_view bytes)
 {
+    if (!buffer_ || failed_)
+        return;
     if (bytes.size() < kDirect && bytes.size() <= kCapacity - used_) {
         std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
         used_ += bytes.size();

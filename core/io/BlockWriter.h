@@ -25,9 +25,13 @@ public:
     void adopt(int fd);
     bool isOpen() const { return fd_ >= 0; }
 
+    // Writes that come while the file is not open, or after a failed
+    // write, are dropped (good() tells).
     void put(std::string_view bytes);
     void put(char c)
     {
+        if (!buffer_ || failed_)
+            return;
         if (used_ == kCapacity)
             flushBlock();
         buffer_[used_++] = c;

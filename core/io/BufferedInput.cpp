@@ -3,12 +3,24 @@
 #include <algorithm>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace quarvex {
 namespace {
 
-// Large enough to make the system calls negligible, small enough to stay
-// out of the way of the memory allocator.
-constexpr std::size_t kBlock = std::size_t{128} << 10;
+// System calls are dear: the blocks of a large file are large, those of a
+// small one no larger than the file.
+constexpr std::size_t kLargestBlock = std::size_t{512} << 10;
+constexpr std::size_t kSmallestBlock = std::size_t{4} << 10;
+
+std::size_t BlockSizeFor(std::FILE* file)
+{
+    struct stat info {};
+    if (::fstat(::fileno(file), &info) != 0 || info.st_size < 0)
+        return kLargestBlock;
+    const auto size = static_cast<std::size_t>(info.st_size) + 1;
+    return std::clamp(size, kSmallestBlock, kLargestBlock);
+}
 
 // Length of the leading run of bytes above the blank (no white space, no
 // control character). Scanned in chunks the compiler can vectorise.
@@ -38,7 +50,10 @@ FilePtr OpenForBufferedInput(const std::string& path)
     return file;
 }
 
-BufferedInput::BufferedInput(std::FILE* file) : file_(file), buffer_(new char[kBlock]) {}
+BufferedInput::BufferedInput(std::FILE* file)
+    : file_(file), block_(BlockSizeFor(file)), buffer_(new char[block_])
+{
+}
 
 bool BufferedInput::fill()
 {
@@ -52,14 +67,14 @@ bool BufferedInput::ensure(std::size_t count)
 {
     if (end_ - begin_ >= count)
         return true;
-    if (count > kBlock)
+    if (count > block_)
         return false;
     // Keep the unread bytes and top the block up behind them.
     std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
     while (!eof_ && end_ < count) {
-        const std::size_t got = std::fread(buffer_.get() + end_, 1, kBlock - end_, file_);
+        const std::size_t got = std::fread(buffer_.get() + end_, 1, block_ - end_, file_);
         end_ += got;
         if (got == 0) {
             eof_ = true;

@@ -61,6 +61,7 @@ private:
     bool skipSeparators();
 
     std::FILE* file_;
+    std::size_t block_;
     std::unique_ptr<char[]> buffer_;
     std::size_t begin_ = 0, end_ = 0;
     bool eof_ = false, failed_ = false;

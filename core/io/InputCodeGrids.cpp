@@ -105,13 +105,14 @@ int ReadCodeGrids(InputSource& src, const FileCounts& counts, const InputReadLim
     const int columns = m.gridColumns;
     const int rows = m.gridRows;
     const bool hasCells = columns > 0 && rows > 0;
+    const bool stepHasCodes = hasCells && counts.seams > 0;
     std::vector<char> row(hasCells ? static_cast<std::size_t>(columns) : 0);
     RowReader reader(src);
 
     for (int step = 1; step <= counts.steps; ++step) {
         const bool stored = step <= kMaxSteps;
         // Steps beyond the record's capacity are read past, as long as there is anything to read.
-        if (!stored && (!hasCells || reader.exhausted()))
+        if (!stored && (!stepHasCodes || reader.exhausted()))
             break;
         BlockWriter out;
         if (stored && !out.create(SeamCodeFileName(m, step)))

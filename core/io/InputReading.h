@@ -36,6 +36,12 @@ struct InputSource {
 // Host line to pillar line, with their checks and messages.
 FileCounts ReadTextLines(InputSource& source);
 
+// The parts of the material block, in the order they come.
+void ReadCountsLine(InputSource& source, FileCounts& counts);
+void ReadMaterialLines(InputSource& source, const FileCounts& counts);
+void ReadSetLines(InputSource& source, const FileCounts& counts);
+void ReadGobLines(InputSource& source, const FileCounts& counts);
+
 // The code grids of every step into the step files. Result as ReadInputFile.
 int ReadCodeGrids(InputSource& source, const FileCounts& counts, const InputReadLimits& limits);
 

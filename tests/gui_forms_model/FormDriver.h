@@ -168,9 +168,15 @@ private:
 };
 
 // Runs a form command and its chain on the model with the user's actions.
+// Only the three forms of this folder take part: the forms they lead to
+// (the lamination wizards, the material wizard) have tests of their own,
+// and here the chain ends where those forms would open.
 inline int RunChain(ModelRecord& model, Prompt& prompt, int formCommand, UserHost& host)
 {
-    FormChain chain(model, ProgramFormCommands(), host);
+    FormCommandTable commands;
+    for (int id : {command::kProjectParameters, command::kSeamGeometry, command::kRockMass})
+        commands[id] = ProgramFormCommands().at(id);
+    FormChain chain(model, std::move(commands), host);
     return chain.run(formCommand, FormContext{nullptr, prompt, {}});
 }
 

@@ -138,8 +138,7 @@ TEST_F(RockMassForm, OkNextFormAndTheWizardRefuseAPoissonsRatioAboveOneHalf)
 }
 
 // The wizard button ends the form with the result of the chosen wizard;
-// the chain then takes the values back (the wizards themselves are not
-// part of the program yet, so the chain ends there).
+// the chain then takes the values back before the wizard opens.
 TEST_F(RockMassForm, EveryConfirmingButtonTakesTheValuesBackCancelAndHelpDoNot)
 {
     struct Case {

@@ -139,6 +139,12 @@ TEST_F(CapacityTest, HugeCountsInAShortFileEndWithIt)
     EXPECT_EQ(prompt.records().size(), 3u) << "RI8a and two questions";
     EXPECT_EQ(model.stepCount, 20);
     EXPECT_EQ(ReadWholeFile(SeamCodeFileName(model, 20)), Grids(1, 10, 10));
+
+    // Without seams a step has no codes to read past.
+    steps.host = "0.25, 3e+06, 600, 0, 0, 4";
+    steps.seams.clear();
+    ASSERT_EQ(read(steps.text()), 0);
+    EXPECT_EQ(model.stepCount, 20);
 }
 
 TEST_F(CapacityTest, GridThatCannotBeHeldEndsTheReadBeforeAnyStepFile)

@@ -342,6 +342,17 @@ TEST_F(WriterTest, FileThatCannotBeCreatedIsReported)
     EXPECT_FALSE(fs::exists(m.inputFilePath));
 }
 
+TEST_F(WriterTest, StepFileThatCannotBeWrittenIsReportedAndTheSaveGoesOn)
+{
+    ModelRecord m = GoldenModel(folder);
+    m.projectFolder = folder.folder() + "no such folder/";
+    ASSERT_TRUE(WriteInputFile(m, prompt));
+    EXPECT_EQ(prompt.texts(),
+              (std::vector<std::string>{kNoGrid, "Error writing the fine mesh codes for temp grid - RI11c\n"}));
+    const std::string text = ReadWholeFile(m.inputFilePath);
+    EXPECT_EQ(text.substr(text.size() - 23), "AAAAAAAAAA\nAAAAAAAAAA\n\n");
+}
+
 // Files of versions without the wizard lines are saved as version 4, and
 // the wizard lengths are scaled once on the way out and once back.
 TEST_F(WriterTest, OtherVersionsAreSavedAsVersionFour)

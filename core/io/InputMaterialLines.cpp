@@ -1,0 +1,140 @@
+// The material block of an input file: the counts line, the material
+// lines, and for the versions that carry them the set and gob lines.
+#include "core/io/InputReading.h"
+#include "core/io/LineFields.h"
+#include "core/io/RecordCapacity.h"
+#include "core/io/UnitScaling.h"
+#include "core/model/ModelOperations.h"
+
+namespace quarvex {
+namespace {
+
+void ParseElasticPlasticSet(const LineFields& f, EpSet& r)
+{
+    r.epSeamNumber = f.intViaReal(1);
+    r.epSetNumber = f.intViaReal(2);
+    r.epCoalModulus = f.real(3);
+    r.epPlasticModulus = f.real(4);
+    r.epCoalStrength = f.real(5);
+    r.epYieldZones = f.intViaReal(6);
+}
+
+void ParseStrainSofteningSet(const LineFields& f, SsSet& r)
+{
+    r.ssMode = f.intViaReal(1);
+    r.ssSeamNumber = f.intViaReal(2);
+    r.ssSetNumber = f.intViaReal(3);
+    r.ssPillarWidth = f.real(4);
+    r.ssPillarLength = f.real(5);
+    r.ssCoalModulus = f.real(6);
+    r.ssCoalStrength = f.real(7);
+    r.ssResidualStrainFactor = f.real(8);
+    r.ssParamA = f.real(9);
+    r.ssParamB = f.real(10);
+    r.ssStrengthDropPercent = f.real(11);
+}
+
+}  // namespace
+
+void ReadCountsLine(InputSource& src, FileCounts& counts)
+{
+    ModelRecord& m = src.model;
+    if (src.nextLine()) {
+        const LineFields f(src.line);
+        m.materialCount = f.integer(0);
+        m.materialSetCount = f.integer(1);
+        m.gobCount = f.integer(2);
+    } else {
+        src.prompt.inform("Error reading the number of in seam materials or sets - RI5a\n");
+    }
+    if (m.fileFormatVersion == 0 && m.materialSetCount == 0)
+        m.materialSetCount = 1;
+    if (m.materialCount < 1 || m.materialCount > kMaxMaterials)
+        src.prompt.inform("The Number of In Seam Materials Must Be Between 1 and 52 - RI5b\n");
+    counts.materials = m.materialCount;
+    counts.sets = m.materialSetCount;
+    counts.gobs = m.gobCount;
+    m.materialCount = HeldMaterials(m);
+    m.materialSetCount = HeldSets(m);
+    m.gobCount = HeldGobs(m);
+}
+
+void ReadMaterialLines(InputSource& src, const FileCounts& counts)
+{
+    ModelRecord& m = src.model;
+    bool badType = false;
+    for (int n = 0; n < counts.materials; ++n) {
+        if (n >= kMaxMaterials && !src.surplusLeft())
+            break;
+        const bool present = src.nextLine();
+        if (n >= kMaxMaterials)
+            continue;
+        if (present) {
+            const LineFields f(src.line);
+            m.materialType[n] = f.integer(0);
+            for (int k = 0; k < kMaterialSlots; ++k)
+                m.materialParam[n][k] = f.real(k + 1);
+        }
+        badType = badType || m.materialType[n] < 1 || m.materialType[n] > 6;
+    }
+    RecountMaterials(m);
+    if (badType)
+        src.prompt.inform("The Material Type Number Must Be Between 1 and 6 - RI6a\n");
+    m.elasticSecondIsPoisson = 1;
+    ShearToPoisson(m, src.prompt);
+}
+
+// Line A names the set's materials; line B holds the record of the coal
+// model that the set's first zone material has (the kind written in its
+// first field is not trusted).
+void ReadSetLines(InputSource& src, const FileCounts& counts)
+{
+    ModelRecord& m = src.model;
+    for (int s = 0; s < counts.sets; ++s) {
+        const bool held = s < kMaxSets;
+        if (!held && !src.surplusLeft())
+            break;
+        if (src.nextLine() && held) {
+            const LineFields f(src.line);
+            m.materialSetFirst[s] = f.real(0);
+            m.materialSetLast[s] = f.real(1);
+            m.materialSetEnd[s] = TruncateToInt(m.materialSetLast[s]);
+        }
+        if (!src.nextLine() || !held)
+            continue;
+        const LineFields f(src.line);
+        switch (SetRecordKind(m, s)) {
+        case 3: ParseElasticPlasticSet(f, m.epSet[s]); break;
+        case 2: ParseStrainSofteningSet(f, m.ssSet[s]); break;
+        default: break;
+        }
+    }
+}
+
+void ReadGobLines(InputSource& src, const FileCounts& counts)
+{
+    for (int g = 0; g < counts.gobs; ++g) {
+        if (g >= kMaxMaterials && !src.surplusLeft())
+            break;
+        if (!src.nextLine() || g >= kMaxMaterials)
+            continue;
+        const LineFields f(src.line);
+        GobRecord& r = src.model.gob[g];
+        r.gobMaterialsToDefine = f.intViaReal(1);
+        r.gobNumber = f.intViaReal(2);
+        r.gobSeamThickness = f.real(3);
+        r.gobSeamDepth = f.real(4);
+        r.gobWidth = f.real(5);
+        r.gobUseSuggestedLoad = f.real(6);
+        r.gobLoad = f.real(7);
+        r.gobInitialModulus = f.real(8);
+        r.gobUpperLimitStress = f.real(9);
+        r.gobHeightFactor = f.real(10);
+        r.gobFinalModulus = f.real(11);
+        r.gobCoalModulus = f.real(12);
+        r.gobCoalPlasticModulus = f.real(13);
+        r.gobCoalStrength = f.real(14);
+    }
+}
+
+}  // namespace quarvex
