@@ -34,9 +34,7 @@ class QPushButton;
 namespace quarvex {
 
 class CodeGridView;
-// The session is only declared here: its header brings in the yield-zone
-// names, which would meet the material wizard's in the Qt meta-object code
-// compiled together with this window's.
+// Only declared: what includes the window need not see the editing core.
 class GridEditorSession;
 class SpinnerBar;
 
