@@ -66,15 +66,14 @@ void ExpectRecorded(const std::string& name, const std::string& actual)
                   << "\nactual:   ..." << actual.substr(from, 400);
 }
 
-// A whole run: its text report, and a summary of the return code, the final
-// modulus, the sweeps of the last seam solution and the error report.
-void ExpectRecordedRun(const std::string& name, void (*change)(CVel3Vel2DDoc&))
+void ExpectRecordedRun(const std::string& name, void (*change)(CVel3Vel2DDoc&), bool portable)
 {
     TempFolder folder;
     ScriptedPrompt prompt;
     CVel3Vel2DDoc model(prompt);
     SetTypicalPanel(model, folder.folder());
     change(model);
+    model.portableSweeps = portable;
     const int code = model.CalculateGobModulus();
     const std::string summary = "code " + std::to_string(code) + "\nfinalGobModulus " +
                                 Exact(model.finalGobModulus) + "\nlastSeamSweeps " +
@@ -82,6 +81,20 @@ void ExpectRecordedRun(const std::string& name, void (*change)(CVel3Vel2DDoc&))
                                 ReadWholeFile(folder.file("Vel3Vel2D.err"));
     ExpectRecorded(name + ".summary", summary);
     ExpectRecorded(name + ".out", ReadWholeFile(folder.file("Vel3Vel2D.out")));
+}
+
+// A whole run: its text report, and a summary of the return code, the final
+// modulus, the sweeps of the last seam solution and the error report. Both
+// kinds of sweeps must give them (the portable ones are the only ones on a
+// processor without AVX2 and FMA).
+void ExpectRecordedRun(const std::string& name, void (*change)(CVel3Vel2DDoc&))
+{
+    for (const bool portable : {false, true}) {
+        SCOPED_TRACE(portable ? "portable sweeps" : "vector sweeps");
+        ExpectRecordedRun(name, change, portable);
+        if (Recording())
+            return;
+    }
 }
 
 TEST(RecordedResults, TypicalPanel)
@@ -139,7 +152,7 @@ LaminatedMaterialTable EveryLaw()
     return table;
 }
 
-std::string SolvedRow(const std::string& row, double seamThickness, int maxSweeps)
+std::string SolvedRow(const std::string& row, double seamThickness, int maxSweeps, bool portable)
 {
     const int n = static_cast<int>(row.size());
     CVector characters = cvector(1, n);
@@ -149,7 +162,7 @@ std::string SolvedRow(const std::string& row, double seamThickness, int maxSweep
         characters[i] = row[static_cast<std::size_t>(i - 1)];
     ConvertCharactersToCodes(characters, codes);
     const SeamSystem system{3e6, 178.88543819998318, seamThickness, 1100, 60, 1.65, 1e-6, 1 + 1e-6, maxSweeps,
-                            1, 1};
+                            1, 1, portable};
     TempFolder folder;
     LaminatedReport report(folder.folder());
     const SeamSolutionResult result = SolveSeam(system, EveryLaw(), codes, u, sigma, report);
@@ -164,20 +177,25 @@ std::string SolvedRow(const std::string& row, double seamThickness, int maxSweep
 
 TEST(RecordedResults, SeamSolutionsOfEveryElementLaw)
 {
-    std::string all;
-    // Coal of every kind beside gob of every kind, open elements at the edges.
-    all += SolvedRow("AAAABBBCCCDDD1EEEEEEFFFGGG1CCBBAAAA", 84, 200000);
-    all += SolvedRow("AAAAAAAACBCBCB1EEEEEEEEEEHHHHHHHHHHHHDDDDDDDDDD1FFFFFFFFFCCAAAAAAAA", 84, 200000);
-    // A wide opening: roof and floor meet in its middle and keep touching
-    // and parting (cut short: it does not settle).
-    all += SolvedRow("AAAAAAAA" + std::string(160, '1') + "AAAAAAA", 40, 3000);
-    // The same in a thin seam, where the stiff contact makes the sweeps run away.
-    all += SolvedRow("AAAAAAAA" + std::string(45, '1') + "AAAAAAA", 2, 200000);
-    // Stopped by the sweep limit part way.
-    all += SolvedRow("AAABBB1HHHHHHHHHHH1CCCAAA", 84, 37);
-    // A single element.
-    all += SolvedRow("H", 84, 200000);
-    ExpectRecorded("seam_rows.txt", all);
+    for (const bool portable : {false, true}) {
+        SCOPED_TRACE(portable ? "portable sweeps" : "vector sweeps");
+        std::string all;
+        // Coal of every kind beside gob of every kind, open elements at the edges.
+        all += SolvedRow("AAAABBBCCCDDD1EEEEEEFFFGGG1CCBBAAAA", 84, 200000, portable);
+        all += SolvedRow("AAAAAAAACBCBCB1EEEEEEEEEEHHHHHHHHHHHHDDDDDDDDDD1FFFFFFFFFCCAAAAAAAA", 84, 200000, portable);
+        // A wide opening: roof and floor meet in its middle and keep touching
+        // and parting (cut short: it does not settle).
+        all += SolvedRow("AAAAAAAA" + std::string(160, '1') + "AAAAAAA", 40, 3000, portable);
+        // The same in a thin seam, where the stiff contact makes the sweeps run away.
+        all += SolvedRow("AAAAAAAA" + std::string(45, '1') + "AAAAAAA", 2, 200000, portable);
+        // Stopped by the sweep limit part way.
+        all += SolvedRow("AAABBB1HHHHHHHHHHH1CCCAAA", 84, 37, portable);
+        // A single element.
+        all += SolvedRow("H", 84, 200000, portable);
+        ExpectRecorded("seam_rows.txt", all);
+        if (Recording())
+            return;
+    }
 }
 
 }  // namespace
