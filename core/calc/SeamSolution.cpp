@@ -66,13 +66,16 @@ SweepRow SweepRowOf(const SeamSystem& s, const LaminatedMaterialTable& table, co
             SetElementLaw(row, i, law.type, law);
         }
     }
+    row.kindValues.assign(row.kinds.begin(), row.kinds.end());
     row.blockKinds.assign(static_cast<std::size_t>(row.blocks), kMixedSweepKind);
+    row.blockKindSets.assign(static_cast<std::size_t>(row.blocks), 0);
     for (int b = 0; b < row.blocks; ++b) {
         const auto first = static_cast<std::size_t>(b * kSweepLanes + 1);
         bool uniform = true, unitHeight = true;
         for (std::size_t lane = 0; lane < kSweepLanes; ++lane) {
             uniform = uniform && row.kinds[first + lane] == row.kinds[first];
             unitHeight = unitHeight && row.p4[first + lane] == 1;
+            row.blockKindSets[static_cast<std::size_t>(b)] |= 1 << row.kinds[first + lane];
         }
         const int kind = row.kinds[first];
         if (uniform)

@@ -25,7 +25,7 @@ inline constexpr int kSweepLanes = 4;
 inline constexpr int kSweepsInFlight = 4;
 
 // Element kinds: 1..6 the material types, 0 the open element; a block whose
-// elements are of different kinds is evaluated element by element.
+// elements are of different kinds is evaluated once per kind.
 inline constexpr int kOpenSweepKind = 0;
 inline constexpr int kMixedSweepKind = 7;
 // Added to the gob kinds 4 and 5 when the block's gob height factors are all
@@ -47,8 +47,10 @@ struct SweepRow {
     double rockModulus = 0;
     int westBoundary = 1;
     int eastBoundary = 1;
-    std::vector<int> kinds;       // per element
-    std::vector<int> blockKinds;  // per block
+    std::vector<int> kinds;          // per element
+    std::vector<double> kindValues;  // the same as numbers, to compare four at once
+    std::vector<int> blockKinds;     // per block
+    std::vector<int> blockKindSets;  // per block, bit k set when kind k is in it
     std::vector<PreparedLaw> laws;
     std::vector<double> p1, p2, p3, p4, slope, dropStrain, dropStress, hardening;
 

@@ -124,12 +124,25 @@ QUARVEX_SWEEP_INLINE void BlockStresses(const SweepRow& row, int kind, int first
     }
 }
 
-// One element of a block of mixed kinds, by the scalar laws themselves.
-QUARVEX_SWEEP_INLINE double ElementStress(const SweepRow& row, int i, double epsilon, double previous)
+// A block of elements of different kinds: each kind present evaluated on all
+// four lanes (the other lanes' results, from laws that are not theirs, are
+// dropped) and every lane keeps the result of its own kind.
+template <class ExpLanes>
+QUARVEX_SWEEP_INLINE void MixedBlockStresses(const SweepRow& row, int block, int first, const V4& eps,
+                                             const double* previous, V4& stress)
 {
-    if (row.kinds[static_cast<std::size_t>(i)] == kOpenSweepKind)
-        return OpenElementStress(epsilon, previous, row.rockModulus);
-    return LawStress(row.laws[static_cast<std::size_t>(i)], epsilon);
+    const int kindsPresent = row.blockKindSets[static_cast<std::size_t>(block)];
+    V4 laneKinds;
+    Load(laneKinds, row.kindValues.data() + first);
+    Splat(stress, 0.0);
+    for (int kind = kOpenSweepKind; kind <= 6; ++kind) {
+        if (!(kindsPresent & (1 << kind)))
+            continue;
+        V4 ofKind, kindValue;
+        BlockStresses<ExpLanes>(row, kind, first, eps, previous, ofKind);
+        Splat(kindValue, kind);
+        stress = laneKinds == kindValue ? ofKind : stress;
+    }
 }
 
 // The batch: the sweeps and where each stands.
@@ -224,10 +237,7 @@ struct Batch {
         const V4 eps = closure / thickness;
         const int kind = row.blockKinds[static_cast<std::size_t>(b)];
         if (kind == kMixedSweepKind) {
-            double each[kSweepLanes];
-            for (int lane = 0; lane < kSweepLanes; ++lane)
-                each[lane] = ElementStress(row, first + lane, eps[lane], used.sigma[std::size_t(first + lane)]);
-            stress = V4{each[0], each[1], each[2], each[3]};
+            MixedBlockStresses<ExpLanes>(row, b, first, eps, used.sigma.data(), stress);
         } else {
             BlockStresses<ExpLanes>(row, kind, first, eps, used.sigma.data(), stress);
         }
