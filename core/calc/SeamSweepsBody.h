@@ -203,7 +203,9 @@ struct Batch {
             const int first = (t - q * kLag) * kSweepLanes + 1;
             west[q] = left[q];
             closures[q] = u(q) + first;
-            previous[q] = before(q) + first;
+            // Sweep q reads the closures sweep q - 1 wrote kLag blocks ago:
+            // one pointer serves both, which spares registers.
+            previous[q] = q == 0 ? before(0) + first : closures[q - 1] - kLag * kSweepLanes;
             loads[q] = states[static_cast<std::size_t>(q) + 1]->load.data() + first;
         }
 #pragma GCC unroll 4
