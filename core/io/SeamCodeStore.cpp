@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <new>
 #include <system_error>
+#include <vector>
 
 namespace quarvex {
 
@@ -20,10 +21,11 @@ bool IsForbiddenInFileName(unsigned char c)
 constexpr std::size_t kStdioBuffer = 1 << 20;
 
 // Fills codes with the next count characters that are not white space;
-// fewer only when the file ends. Codes are taken a run at a time: a
-// separator first, then as many characters as are still wanted, dropping
-// the separators among them.
-std::size_t ReadCodes(std::FILE* file, char* codes, std::size_t count)
+// fewer only when the file ends, and then the cells not reached keep their
+// codes. Codes are taken a run at a time: past the separators, then as many
+// characters as are still wanted in one read (through scratch, which holds
+// count characters), dropping the separators among them.
+std::size_t ReadCodes(std::FILE* file, char* codes, std::size_t count, char* scratch)
 {
     std::size_t filled = 0;
     while (filled < count) {
@@ -33,12 +35,12 @@ std::size_t ReadCodes(std::FILE* file, char* codes, std::size_t count)
         if (c == EOF)
             break;
         codes[filled++] = static_cast<char>(c);
-        char* run = codes + filled;
-        const std::size_t got = std::fread(run, 1, count - filled, file);
-        const std::size_t plain = PlainRunLength(reinterpret_cast<const unsigned char*>(run), got);
-        char* kept = std::remove_if(run + plain, run + got,
-                                    [](char code) { return IsCodeSeparator(static_cast<unsigned char>(code)); });
-        filled += static_cast<std::size_t>(kept - run);
+        const std::size_t got = std::fread(scratch, 1, count - filled, file);
+        const std::size_t plain = PlainRunLength(reinterpret_cast<const unsigned char*>(scratch), got);
+        std::memcpy(codes + filled, scratch, plain);
+        char* end = std::copy_if(scratch + plain, scratch + got, codes + filled + plain,
+                                 [](char code) { return !IsCodeSeparator(static_cast<unsigned char>(code)); });
+        filled = static_cast<std::size_t>(end - codes);
     }
     return filled;
 }
@@ -96,10 +98,11 @@ bool WriteStepCodes(std::FILE* file, const ModelRecord& model, const CharCube& c
 StepReadResult ReadStepCodes(std::FILE* file, const ModelRecord& model, CharCube& cube)
 {
     const std::size_t columns = static_cast<std::size_t>(std::max(model.gridColumns, 0));
+    std::vector<char> scratch(columns);
     for (int seam = 1; seam <= model.seamCount; ++seam) {
         CharMatrix& grid = cube[seam];
         for (int row = model.gridRows; row >= 1 && columns > 0; --row) {
-            const std::size_t found = ReadCodes(file, grid.strip(row), columns);
+            const std::size_t found = ReadCodes(file, grid.strip(row), columns, scratch.data());
             if (found < columns)
                 return {false, seam, static_cast<int>(found) + 1, row};
         }
