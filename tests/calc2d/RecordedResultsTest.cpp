@@ -17,8 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace quarvex {
@@ -48,8 +51,27 @@ std::string Exact(double value)
     return text;
 }
 
+// The recorded results hold the C library's exp of the machine they were
+// recorded on (x86-64 with AVX2 and FMA, glibc 2.36), whose last bit differs
+// between libraries and even between processors. A digest of exp over the
+// arguments the gob law meets tells whether this library is that one.
+std::uint64_t ExpDigest()
+{
+    std::uint64_t digest = 14695981039346656037ull;
+    for (int k = -20000; k <= 20000; ++k) {
+        const double value = std::exp(k * 0.001);
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        digest = (digest ^ bits) * 1099511628211ull;
+    }
+    return digest;
+}
+constexpr std::uint64_t kRecordedExpDigest = 0x5e213f7e2eb64039ull;
+
 void ExpectRecorded(const std::string& name, const std::string& actual)
 {
+    if (!Recording() && ExpDigest() != kRecordedExpDigest)
+        GTEST_SKIP() << "this C library's exp differs from the one the results were recorded with";
     if (Recording()) {
         WriteWholeFile(FixturePath(name), actual);
         return;
