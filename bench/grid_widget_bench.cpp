@@ -4,7 +4,9 @@
 // first paint, whole-grid edits with their repaint and 12 yield zones with
 // the write-back to the widget. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM names another. The "rss_MB" counter of the opening is the
-// resident memory of the process with the editor open.
+// resident memory of the process with the editor open. CPU times are those of
+// the whole process: Qt's raster engine may hand large image work to its
+// thread pool, which the main thread's clock would not see.
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/grid/CNewEditGridsDlg.h"
 #include "gui/grid/CodeGridView.h"
@@ -149,7 +151,7 @@ void BM_FullRepaintMaximised(benchmark::State& state)
     state.counters["cell_px"] = editor.grid().cellSize();
     state.counters["visible_cells"] = static_cast<double>(editor.visibleCells());
 }
-BENCHMARK(BM_FullRepaintMaximised)->Arg(0)->Arg(6)->Arg(7)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaintMaximised)->Arg(0)->Arg(6)->Arg(7)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // A full repaint with the whole grid selected (the selection is drawn over
 // every cell).
@@ -161,7 +163,7 @@ void BM_FullRepaintWholeSelection(benchmark::State& state)
     for (auto _ : state)
         editor.paint();
 }
-BENCHMARK(BM_FullRepaintWholeSelection)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaintWholeSelection)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_ZoomChangeWithRepaint(benchmark::State& state)
 {
@@ -175,7 +177,7 @@ void BM_ZoomChangeWithRepaint(benchmark::State& state)
         in = !in;
     }
 }
-BENCHMARK(BM_ZoomChangeWithRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomChangeWithRepaint)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_SwitchSeamWithRepaint(benchmark::State& state)
 {
@@ -189,7 +191,7 @@ void BM_SwitchSeamWithRepaint(benchmark::State& state)
         editor.paint();
     }
 }
-BENCHMARK(BM_SwitchSeamWithRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchSeamWithRepaint)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_OpenEditorToFirstPaint(benchmark::State& state)
 {
@@ -202,7 +204,7 @@ void BM_OpenEditorToFirstPaint(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenEditorToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenEditorToFirstPaint)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(5);
 
 // Typing a code into the whole grid and undoing it, each with its repaint.
 void BM_TypeIntoWholeGridThenUndo(benchmark::State& state)
@@ -218,7 +220,7 @@ void BM_TypeIntoWholeGridThenUndo(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 2);  // items/s: edits per second
 }
-BENCHMARK(BM_TypeIntoWholeGridThenUndo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeIntoWholeGridThenUndo)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_FindAndReplaceWholeGridThenRedo(benchmark::State& state)
 {
@@ -240,7 +242,7 @@ void BM_FindAndReplaceWholeGridThenRedo(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 2);  // items/s: edits per second
 }
-BENCHMARK(BM_FindAndReplaceWholeGridThenRedo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindAndReplaceWholeGridThenRedo)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_TwelveYieldZonesWithWriteBack(benchmark::State& state)
 {
@@ -255,6 +257,6 @@ void BM_TwelveYieldZonesWithWriteBack(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_TwelveYieldZonesWithWriteBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwelveYieldZonesWithWriteBack)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

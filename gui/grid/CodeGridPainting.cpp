@@ -1,6 +1,6 @@
 // Painting of the grid widget. Only the exposed cells are drawn: their
-// colours as runs of one colour (or, at small cell sizes, as one indexed
-// image with a pixel per cell, scaled up), the grid lines, the codes where
+// colours as runs of one colour (or, at small cell sizes, as one image with
+// the grid lines rendered in), the grid lines, the codes where
 // the cells are large enough to read them, the selection and the headers.
 #include "gui/grid/CodeGridView.h"
 
@@ -19,7 +19,7 @@ namespace quarvex {
 namespace {
 
 // Up to this cell size no code can be read in a cell, and the cells are
-// drawn as one scaled image.
+// drawn as one image.
 constexpr int kLargestImageCell = 11;
 // Header numbers are drawn down to this pixel size, not below.
 constexpr int kSmallestHeaderPixels = 6;
@@ -166,9 +166,14 @@ void CodeGridView::paintEvent(QPaintEvent* event)
         paintHeaderCell(painter, corner, {}, headerColumnFont_, false, false);
 }
 
+bool CodeGridView::drawsCellImage() const
+{
+    return geometry_.uniformColumns() && cellSize() <= kLargestImageCell;
+}
+
 void CodeGridView::paintCells(QPainter& painter, const VisibleCells& cells) const
 {
-    if (geometry_.uniformColumns() && cellSize() <= kLargestImageCell)
+    if (drawsCellImage())
         paintCellImage(painter, cells);
     else
         paintCellRuns(painter, cells);
@@ -176,16 +181,34 @@ void CodeGridView::paintCells(QPainter& painter, const VisibleCells& cells) cons
 
 void CodeGridView::paintCellImage(QPainter& painter, const VisibleCells& cells) const
 {
-    // The codes are the pixels and the code colours the colour table.
+    // At small cell sizes the cells and their grid lines are rendered straight
+    // into an image of the screen's size and blitted unscaled: each grid row's
+    // first pixel row is built from the codes and copied to the cell's other
+    // pixel rows. Scaling an image of one pixel per cell instead costs several
+    // times more once a maximised window shows over a hundred thousand cells.
+    const int size = cellSize();
     const int columns = cells.lastColumn - cells.firstColumn + 1;
     const int rows = cells.lastRow - cells.firstRow + 1;
-    QImage image(columns, rows, QImage::Format_Indexed8);
-    image.setColorTable(CodeColourTable());
-    for (int row = 0; row < rows; ++row)
-        std::memcpy(image.scanLine(row), GridRowCodes(*plane_, cells.firstRow + row) + (cells.firstColumn - 1),
-                    static_cast<std::size_t>(columns));
-    const QRect target(columnX(cells.firstColumn), rowY(cells.firstRow), columns * cellSize(), rows * cellSize());
-    painter.drawImage(target, image);
+    QImage image(columns * size, rows * size, QImage::Format_RGB32);
+    const QList<QRgb>& colours = CodeColourTable();
+    const QRgb line = kGridLineColour.rgb();
+    const auto rowBytes = static_cast<std::size_t>(image.width()) * sizeof(QRgb);
+    for (int row = 0; row < rows; ++row) {
+        const auto* codes = reinterpret_cast<const unsigned char*>(GridRowCodes(*plane_, cells.firstRow + row)) +
+                            (cells.firstColumn - 1);
+        auto* first = reinterpret_cast<QRgb*>(image.scanLine(row * size));
+        QRgb* pixel = first;
+        for (int column = 0; column < columns; ++column, pixel += size) {
+            std::fill_n(pixel, size, colours[codes[column]]);
+            if (verticalLines_)
+                pixel[size - 1] = line;
+        }
+        for (int y = 1; y < size; ++y)
+            std::memcpy(image.scanLine(row * size + y), first, rowBytes);
+        if (horizontalLines_)
+            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(row * size + size - 1)), image.width(), line);
+    }
+    painter.drawImage(QPoint(columnX(cells.firstColumn), rowY(cells.firstRow)), image);
 }
 
 void CodeGridView::paintCellRuns(QPainter& painter, const VisibleCells& cells) const
@@ -211,8 +234,8 @@ void CodeGridView::paintCellRuns(QPainter& painter, const VisibleCells& cells) c
 
 void CodeGridView::paintGridLines(QPainter& painter, const VisibleCells& cells) const
 {
-    if (!horizontalLines_ && !verticalLines_)
-        return;
+    if ((!horizontalLines_ && !verticalLines_) || drawsCellImage())
+        return;  // the cell image carries its own lines
     // Each cell's line runs along its right and bottom edges.
     const int top = rowY(cells.firstRow);
     const int bottom = rowY(cells.lastRow) + geometry_.rowHeight() - 1;

@@ -118,6 +118,7 @@ private:
         bool empty() const { return lastRow < firstRow || lastColumn < firstColumn; }
     };
     VisibleCells visibleCells(const QRect& viewportRect) const;
+    bool drawsCellImage() const;
     void paintCells(QPainter& painter, const VisibleCells& cells) const;
     void paintCellImage(QPainter& painter, const VisibleCells& cells) const;
     void paintCellRuns(QPainter& painter, const VisibleCells& cells) const;

@@ -67,6 +67,35 @@ TEST_F(GridView, CellsShowTheirCodesColourAtEveryCellSize)
     }
 }
 
+// Each cell's grid lines run along its right and bottom pixel; switched off,
+// the cell's colour reaches its edges. Small cells are painted as one image
+// with the lines rendered in, large ones line by line: both must agree.
+TEST_F(GridView, GridLinesRunAlongTheRightAndBottomEdgesAtEveryCellSize)
+{
+    const QColor line(192, 192, 192);
+    const QColor red(255, 0, 0);
+    struct Case {
+        bool horizontal, vertical;
+        QColor right, bottom, corner;
+    };
+    const Case cases[] = {{true, true, line, line, line},
+                          {false, true, line, red, line},
+                          {true, false, red, line, line},
+                          {false, false, red, red, red}};
+    for (int cellSize : {20, 5})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << cellSize << " " << c.horizontal << c.vertical);
+            Show({"AAA", "AAA"}, cellSize);
+            view.setGridLines(c.horizontal, c.vertical);
+            const QImage image = view.viewport()->grab().toImage();
+            const QRect cell = view.cellRect(1, 2);
+            EXPECT_EQ(image.pixelColor(cell.right(), cell.center().y()), c.right);
+            EXPECT_EQ(image.pixelColor(cell.center().x(), cell.bottom()), c.bottom);
+            EXPECT_EQ(image.pixelColor(cell.bottomRight()), c.corner);
+            EXPECT_EQ(image.pixelColor(cell.topLeft()), red);
+        }
+}
+
 TEST_F(GridView, CellsAreFoundWhereTheyAreDrawnAfterScrolling)
 {
     Show(std::vector<std::string>(150, std::string(120, 'A')), 20, {300, 200});
