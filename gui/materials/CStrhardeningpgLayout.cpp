@@ -141,6 +141,15 @@ void CStrhardeningpg::buildControls()
                            &labels_.initialModulus, &labels_.upperLimitStress, &labels_.finalModulus})
         *label = new QLabel(this);
 
+    // Tab goes down the left column, then down the right one.
+    QWidget* const order[] = {c_.stressRadio, c_.displacementRadio, c_.seam, c_.seamBar, c_.seamThickness,
+                              c_.seamDepth, c_.coalModulus, c_.plasticModulus, c_.coalStrength, c_.gobWidth,
+                              c_.suggestedLoad, c_.useSuggested, c_.loadOnGob, c_.calculate, c_.finalModulus,
+                              c_.initialModulus, c_.upperLimitStress, c_.heightFactor, c_.gobsToDefine, c_.gob,
+                              c_.gobBar, c_.defineSet, c_.definedCount};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
     // Room for a modulus in pascals in every real field, and for two digits
     // in the count fields.
     for (QLineEdit* field : findChildren<QLineEdit*>())
