@@ -95,6 +95,45 @@ TEST_F(GobPageTest, OpensWithTheUnitLabelsStartValuesAndTheSuggestedLoad)
         << "the field keeps the load the page holds";
 }
 
+TEST_F(GobPageTest, OpensOnGobRecordOneShownInFullWhenTheSheetHoldsItsMaterial)
+{
+    model.materialType[4] = 5;
+    model.materialParam[4] = {120, 45678.9, 3500, 1.5, 0.33};
+    model.gobCount = 1;
+    model.definedMaterialCount = 5;
+    GobRecord& record = model.gob[0];
+    record.gobSeamNumber = 2;
+    record.gobMaterialsToDefine = 2;
+    record.gobNumber = 1;
+    record.gobCoalModulus = 310000;
+    record.gobCoalStrength = 950;
+    record.gobWidth = 750.5;
+    record.gobUseSuggestedLoad = 0;
+    record.gobLoad = 42.5;
+    record.gobInitialModulus = 120;
+    record.gobUpperLimitStress = 3500;
+    record.gobHeightFactor = 1.5;
+    record.gobFinalModulus = 45678.9;
+    record.gobSeamThickness = 5.4321;
+    record.gobSeamDepth = 1234.56;
+    openGobPage();
+
+    EXPECT_EQ(c().gobsToDefine->text(), "  2");
+    EXPECT_EQ(c().gobBar->maximum(), 2);
+    EXPECT_EQ(c().seam->text(), "2");
+    EXPECT_EQ(c().seamBar->value(), 2);
+    // In full: a rounded height factor or depth would reach the next Calculate.
+    EXPECT_EQ(c().heightFactor->text(), "1.5");
+    EXPECT_EQ(c().seamDepth->text(), "1234.56");
+    EXPECT_EQ(c().seamThickness->text(), "5.4321");
+    EXPECT_EQ(c().finalModulus->text(), "45678.9");
+    EXPECT_EQ(c().gobWidth->text(), "750.5");
+    EXPECT_FALSE(c().useSuggested->isChecked());
+    EXPECT_TRUE(c().loadOnGob->isEnabled());
+    EXPECT_EQ(c().loadOnGob->text(), "42.5");
+    EXPECT_EQ(c().definedCount->text(), "5");
+}
+
 TEST_F(GobPageTest, CalculateShowsTheFinalModulusAndDefineSetTakesItIntoTheModel)
 {
     openGobPage();
