@@ -4,9 +4,11 @@
 
 #include <QAbstractButton>
 #include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 
 namespace quarvex {
 namespace {
@@ -191,6 +193,52 @@ bool FormDialog::transferInt(QLineEdit* field, int& value)
     }
     value = *number;
     return true;
+}
+
+FormDialog::ChainButtons FormDialog::makeChainButtons(const QString& lastCaption, int lastResult,
+                                                     std::function<bool()> transfer)
+{
+    auto* help = new QPushButton(QStringLiteral("Help"), this);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* last = new QPushButton(lastCaption, this);
+    last->setObjectName(QStringLiteral("nextFormButton"));
+    for (QPushButton* button : {help, cancel, last})
+        button->setAutoDefault(false);
+    ok->setDefault(true);
+
+    connectEndButton(help, kFormHelp);
+    connectEndButton(cancel, kFormCancel);
+    connectButton(ok, [this, transfer] {
+        if (transfer())
+            endWith(kFormOk);
+    });
+    connectButton(last, [this, transfer, lastResult] {
+        if (transfer())
+            endWith(lastResult);
+    });
+
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* button : {help, cancel, ok, last})
+        row->addWidget(button);
+    return {row, ok, last};
+}
+
+QHBoxLayout* FormDialog::makeOkCancelHelpButtons(std::function<void()> ok)
+{
+    auto* okButton = new QPushButton(QStringLiteral("OK"), this);
+    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* helpButton = new QPushButton(QStringLiteral("Help"), this);
+    okButton->setDefault(true);
+    connectButton(okButton, std::move(ok));
+    connectEndButton(cancelButton, kFormCancel);
+    connectEndButton(helpButton, kFormHelp);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QPushButton* button : {okButton, cancelButton, helpButton})
+        row->addWidget(button);
+    return row;
 }
 
 }  // namespace quarvex

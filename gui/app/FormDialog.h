@@ -51,7 +51,9 @@
 #include <string>
 
 class QAbstractButton;
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 
 namespace quarvex {
 
@@ -98,6 +100,23 @@ protected:
     void connectButton(QAbstractButton* button, std::function<void()> handler);
     // The button ends the form with result at once, without any check.
     void connectEndButton(QAbstractButton* button, int result);
+
+    // The closing row of a form in the chain: "Help", "Cancel", "OK" and a
+    // last button that leads on ("Next Form" or "Finish", object name
+    // "nextFormButton"), right-aligned. Help and Cancel end at once; OK and
+    // the last button take the fields back with transfer first and keep the
+    // form open while one does not read, so no mixture of old and new values
+    // is ever taken back. OK is the default button.
+    struct ChainButtons {
+        QHBoxLayout* row;
+        QPushButton* ok;
+        QPushButton* last;
+    };
+    ChainButtons makeChainButtons(const QString& lastCaption, int lastResult, std::function<bool()> transfer);
+
+    // The closing row of a form outside the chain: "OK" (default, runs ok),
+    // "Cancel" and "Help", right-aligned; Cancel and Help end at once.
+    QHBoxLayout* makeOkCancelHelpButtons(std::function<void()> ok);
 
     // Strict transfer of a field as OK does it: the whole text must be a
     // number. On failure the message is shown, the field gets the focus and

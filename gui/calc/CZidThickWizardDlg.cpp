@@ -210,18 +210,7 @@ QWidget* CZidThickWizardDlg::buildResultRow()
 
 QLayout* CZidThickWizardDlg::buildButtons()
 {
-    auto* okButton = new QPushButton(QStringLiteral("OK"), this);
-    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    auto* helpButton = new QPushButton(QStringLiteral("Help"), this);
-    okButton->setDefault(true);
-    connectButton(okButton, [this] { ok(); });
-    connectEndButton(cancelButton, kFormCancel);
-    connectEndButton(helpButton, kFormHelp);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* button : {okButton, cancelButton, helpButton})
-        buttons->addWidget(button);
-    return buttons;
+    return makeOkCancelHelpButtons([this] { ok(); });
 }
 
 void CZidThickWizardDlg::showEvent(QShowEvent* event)

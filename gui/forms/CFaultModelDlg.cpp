@@ -128,31 +128,10 @@ QWidget* CFaultModelDlg::makeLocationGroup()
 
 QLayout* CFaultModelDlg::makeButtons()
 {
-    auto* help = new QPushButton("Help", this);
-    auto* cancel = new QPushButton("Cancel", this);
-    auto* ok = new QPushButton("OK", this);
-    nextFormButton_ = new QPushButton("Finish", this);
-    nextFormButton_->setObjectName("nextFormButton");
-    for (QPushButton* button : {help, cancel, nextFormButton_})
-        button->setAutoDefault(false);
-    ok->setDefault(true);
-
-    connectEndButton(help, kFormHelp);
-    connectEndButton(cancel, kFormCancel);
-    connectButton(ok, [this] {
-        if (transferFields())
-            endWith(kFormOk);
-    });
-    connectButton(nextFormButton_, [this] {
-        if (transferFields())
-            endWith(kFaultNextForm);
-    });
-
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (QPushButton* button : {help, cancel, ok, nextFormButton_})
-        row->addWidget(button);
-    return row;
+    // The caption follows the optional forms that are switched on (showValues).
+    const ChainButtons buttons = makeChainButtons(QStringLiteral("Finish"), kFaultNextForm, [this] { return transferFields(); });
+    nextFormButton_ = buttons.last;
+    return buttons.row;
 }
 
 void CFaultModelDlg::showEvent(QShowEvent* event)

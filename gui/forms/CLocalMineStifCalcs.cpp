@@ -102,34 +102,16 @@ QWidget* CLocalMineStifCalcs::makeCoordinateGroup()
 
 QLayout* CLocalMineStifCalcs::makeButtons()
 {
-    auto* help = new QPushButton("Help", this);
-    auto* cancel = new QPushButton("Cancel", this);
-    auto* ok = new QPushButton("OK", this);
-    auto* finish = new QPushButton("Finish", this);
-    finish->setObjectName("nextFormButton");
-    for (QPushButton* button : {help, cancel, ok})
-        button->setAutoDefault(false);
-    finish->setDefault(true);
-
-    connectEndButton(help, kFormHelp);
-    connectEndButton(cancel, kFormCancel);
-    connectButton(ok, [this] {
-        if (transferFields())
-            endWith(kFormOk);
-    });
     // Finish is the default button, so Enter ends the form through it; the
     // field being left is checked first, and the form stays open, as with
     // OK, while a field is not a whole number or a pillar lies off the grid.
-    connectButton(finish, [this] {
-        if (transferFields())
-            endWith(kLocalMineStiffnessFinish);
-    });
-
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (QPushButton* button : {help, cancel, ok, finish})
-        row->addWidget(button);
-    return row;
+    const ChainButtons buttons =
+        makeChainButtons(QStringLiteral("Finish"), kLocalMineStiffnessFinish, [this] { return transferFields(); });
+    buttons.ok->setDefault(false);
+    buttons.ok->setAutoDefault(false);
+    buttons.last->setAutoDefault(true);
+    buttons.last->setDefault(true);
+    return buttons.row;
 }
 
 void CLocalMineStifCalcs::connectTyping()

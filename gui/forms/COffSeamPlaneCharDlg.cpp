@@ -143,33 +143,10 @@ QWidget* COffSeamPlaneCharDlg::makeGeometryGroup()
 
 QLayout* COffSeamPlaneCharDlg::makeButtons()
 {
-    auto* help = new QPushButton("Help", this);
-    auto* cancel = new QPushButton("Cancel", this);
-    auto* ok = new QPushButton("OK", this);
-    nextFormButton_ = new QPushButton("Finish", this);
-    nextFormButton_->setObjectName("nextFormButton");
-    for (QPushButton* button : {help, cancel, nextFormButton_})
-        button->setAutoDefault(false);
-    ok->setDefault(true);
-
-    connectEndButton(help, kFormHelp);
-    connectEndButton(cancel, kFormCancel);
-    connectButton(ok, [this] {
-        if (transferFields())
-            endWith(kFormOk);
-    });
-    // Next Form reads the fields as OK does and, like OK, keeps the form
-    // open on a field that is not a number rather than take half of them back.
-    connectButton(nextFormButton_, [this] {
-        if (transferFields())
-            endWith(kOffSeamNextForm);
-    });
-
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (QPushButton* button : {help, cancel, ok, nextFormButton_})
-        row->addWidget(button);
-    return row;
+    // The caption follows the optional forms that are switched on (showValues).
+    const ChainButtons buttons = makeChainButtons(QStringLiteral("Finish"), kOffSeamNextForm, [this] { return transferFields(); });
+    nextFormButton_ = buttons.last;
+    return buttons.row;
 }
 
 void COffSeamPlaneCharDlg::connectChecks()

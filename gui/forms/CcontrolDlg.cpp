@@ -88,33 +88,10 @@ QWidget* CcontrolDlg::makeSolutionOptions()
 
 QLayout* CcontrolDlg::makeButtons()
 {
-    auto* help = new QPushButton("Help", this);
-    auto* cancel = new QPushButton("Cancel", this);
-    auto* ok = new QPushButton("OK", this);
-    nextFormButton_ = new QPushButton("Finish", this);
-    nextFormButton_->setObjectName("nextFormButton");
-    for (QPushButton* button : {help, cancel, nextFormButton_})
-        button->setAutoDefault(false);
-    ok->setDefault(true);
-
-    connectEndButton(help, kFormHelp);
-    connectEndButton(cancel, kFormCancel);
-    connectButton(ok, [this] {
-        if (transferFields())
-            endWith(kFormOk);
-    });
-    // A field that does not read as a number keeps the form open here too:
-    // ending with half the values transferred would take back a mixture.
-    connectButton(nextFormButton_, [this] {
-        if (transferFields())
-            endWith(kProgramControlsNextForm);
-    });
-
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (QPushButton* button : {help, cancel, ok, nextFormButton_})
-        row->addWidget(button);
-    return row;
+    // The caption follows the optional forms that are switched on (showValues).
+    const ChainButtons buttons = makeChainButtons(QStringLiteral("Finish"), kProgramControlsNextForm, [this] { return transferFields(); });
+    nextFormButton_ = buttons.last;
+    return buttons.row;
 }
 
 void CcontrolDlg::showEvent(QShowEvent* event)

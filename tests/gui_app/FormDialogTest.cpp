@@ -1,3 +1,4 @@
+#include "support/GuiWait.h"
 #include "core/model/NumberText.h"
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/app/FormDialog.h"
@@ -68,7 +69,7 @@ protected:
     void SetUp() override
     {
         form.open();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, kWindowWaitMs));
         form.width->setFocus();
     }
 
@@ -170,7 +171,7 @@ TEST_F(FormDialogTest, ButtonsSeeTheCheckedValueOfTheFieldBeingLeft)
         EXPECT_EQ(form.widthSeenByOk, 1);
 
         form.open();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, kWindowWaitMs));
     }
 }
 
@@ -192,7 +193,7 @@ TEST(FormDialogWithMessageBoxes, ARefusedValueGivesExactlyOneMessageBox)
     WidthForm form(prompt);
     prompt.setParent(&form);
     form.open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, kWindowWaitMs));
 
     form.count->setText("0");
     form.width->setFocus();

@@ -1,3 +1,4 @@
+#include "support/GuiWait.h"
 #include "AppHarness.h"
 
 #include "gui/app/CommandIds.h"
@@ -241,7 +242,7 @@ TEST_F(MainFrameTest, TheRecentFileEntriesFollowTheSettings)
 TEST_F(MainFrameTest, AcceleratorsRunTheirCommands)
 {
     harness.frame().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.frame()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.frame(), kWindowWaitMs));
     harness.prompt.script({PromptAnswer::Cancel});
     QTest::keyClick(&harness.frame(), Qt::Key_N, Qt::ControlModifier);
     ASSERT_EQ(harness.prompt.texts(), std::vector<std::string>{"This action erases all unsaved data"});

@@ -1,3 +1,4 @@
+#include "support/GuiWait.h"
 #include "WizardDriver.h"
 
 #include "core/model/ModelOperations.h"
@@ -56,7 +57,7 @@ public:
         }
         wizardsOpened.push_back(dynamic_cast<CZidThickWizardDlg*>(&form) ? kAbutmentExtentWizard : kCalibrationWizard);
         form.open();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form, kWindowWaitMs));
         wizardActions_(form);
         if (form.isVisible()) {
             ADD_FAILURE() << "the wizard stayed open";

@@ -3,6 +3,7 @@
 // GUI tests: opens a wizard through the program's own form command, types
 // into its fields, leaves them, ticks boxes and presses buttons.
 
+#include "support/GuiWait.h"
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/app/CommandIds.h"
 #include "gui/app/FormCommand.h"
@@ -86,7 +87,7 @@ public:
         : session_(ProgramFormCommands().at(formCommand)(model, FormContext{nullptr, prompt, {}}))
     {
         session_->dialog().open();
-        if (!QTest::qWaitForWindowActive(&session_->dialog()))
+        if (!QTest::qWaitForWindowActive(&session_->dialog(), kWindowWaitMs))
             throw std::runtime_error("the wizard did not become active");
     }
     ~OpenedWizard()

@@ -3,6 +3,7 @@
 // the program's own form commands, types into fields, leaves them, clicks
 // buttons and spinners, and reports what reached the model.
 
+#include "support/GuiWait.h"
 #include "core/model/ModelOperations.h"
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/app/FormChain.h"
@@ -96,7 +97,7 @@ inline void DragThumb(const QWidget& form, const char* spinnerName, int position
 inline void OpenAndActivate(QDialog& form)
 {
     form.open();
-    if (!QTest::qWaitForWindowActive(&form))
+    if (!QTest::qWaitForWindowActive(&form, kWindowWaitMs))
         throw std::runtime_error("the form did not become active");
 }
 

@@ -2,6 +2,7 @@
 // Plays the user on a form: finds its controls by object name, types into
 // fields, leaves them with Tab, clicks buttons and moves scroll bars.
 
+#include "support/GuiWait.h"
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -53,7 +54,7 @@ inline QPushButton* NextFormButton(const QWidget& form)
 inline void OpenAndActivate(QDialog& form)
 {
     form.open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, kWindowWaitMs));
 }
 
 // Focuses the field (leaving the field that had the focus) and types text

@@ -1,3 +1,4 @@
+#include "support/GuiWait.h"
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/app/CommandIds.h"
 #include "gui/app/FormChain.h"
@@ -30,7 +31,7 @@ public:
     int execute(QDialog& form) override
     {
         form.open();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form, kWindowWaitMs));
         seen.push_back({form.windowTitle(), NextFormButton(form)->text()});
         const Play play = plays.count(form.windowTitle()) ? plays[form.windowTitle()] : Play{};
         if (play.edit)

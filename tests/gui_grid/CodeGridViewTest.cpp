@@ -1,6 +1,7 @@
 // The grid widget on its own: colours on screen at both ways of painting,
 // where cells lie when scrolled, selection by mouse and keys, and column
 // sizing.
+#include "support/GuiWait.h"
 #include "core/grid/GridCoordinates.h"
 #include "gui/grid/CodeGridView.h"
 
@@ -32,9 +33,9 @@ protected:
         view.setCellSize(cellSize);
         view.resize(size);
         view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, kWindowWaitMs));
         view.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view, kWindowWaitMs));
     }
     QPoint Centre(int row, int column) const { return view.cellRect(row, column).center(); }
     void Click(int row, int column, Qt::KeyboardModifiers modifiers = {})

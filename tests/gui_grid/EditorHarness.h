@@ -4,6 +4,7 @@
 // selects cells with the mouse, types into the grid and the fields, and
 // answers the editor's dialogs from a script.
 
+#include "support/GuiWait.h"
 #include "core/grid/GridCoordinates.h"
 #include "core/grid/GridEditorSession.h"
 #include "core/prompt/ScriptedPrompt.h"
@@ -109,9 +110,9 @@ protected:
         editor->setServices(std::move(services));
         editor->load(model);
         editor->open();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(editor.get(), kWindowWaitMs));
         editor->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(editor.get(), kWindowWaitMs));
         return *editor;
     }
     CNewEditGridsDlg& Open() { return Open(SmallModel()); }

@@ -1,4 +1,5 @@
 // The seam-and-step dialogs of Load From and Save As.
+#include "support/GuiWait.h"
 #include "EditorHarness.h"
 
 #include "gui/grid/CGridLoadFromDlg.h"
@@ -15,9 +16,9 @@ protected:
     {
         dialog = std::make_unique<CGridLoadFromDlg>(prompt, 1, 2, 2, 5);
         dialog->open();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), kWindowWaitMs));
         dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get(), kWindowWaitMs));
     }
     QLineEdit* StepField() const { return Child<QLineEdit>(*dialog, "stepField"); }
     QLineEdit* SeamField() const { return Child<QLineEdit>(*dialog, "seamField"); }

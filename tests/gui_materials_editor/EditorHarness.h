@@ -1,6 +1,7 @@
 #pragma once
 // An open material editor on a scripted prompt, with the moves a user makes.
 
+#include "support/GuiWait.h"
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/materials/CmateditDlg.h"
 
@@ -34,7 +35,7 @@ protected:
     {
         form.setMaterials(unitSystem, table);
         form.open();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, kWindowWaitMs));
     }
 
     void scroll(QAbstractSlider::SliderAction action) { form.scrollBar()->triggerAction(action); }

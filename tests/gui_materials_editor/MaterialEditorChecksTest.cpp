@@ -1,5 +1,6 @@
 // The editor applies the rules of the shown type to the typed fields on OK:
 // the first failing rule's message, the focus in its field, the form open.
+#include "support/GuiWait.h"
 #include "EditorHarness.h"
 
 #include <QLabel>
@@ -110,7 +111,7 @@ TEST_F(EditorTest, ModulusAboveTheUnitLimitWarnsAndIsStored)
         table.materialParam[0] = {1, 0.25, 3, 0, 0};
         editor.setMaterials(c.unitSystem, table);
         editor.open();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor, kWindowWaitMs));
         TypeInto(editor.field(0), c.modulus);
         QTest::mouseClick(editor.okButton(), Qt::LeftButton);
         EXPECT_EQ(localPrompt.texts(), std::vector<std::string>{c.warning});

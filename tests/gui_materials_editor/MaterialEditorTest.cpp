@@ -1,5 +1,6 @@
 // Showing, moving between and storing materials in the editor, its Summary
 // and the way its result reaches the model.
+#include "support/GuiWait.h"
 #include "EditorHarness.h"
 
 #include "core/materials/MaterialFields.h"
@@ -223,7 +224,7 @@ protected:
         form = dynamic_cast<CmateditDlg*>(&session->dialog());
         ASSERT_NE(form, nullptr);
         form->open();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form, kWindowWaitMs));
     }
 
     void editBothMaterials()
@@ -269,7 +270,7 @@ TEST_F(EditorCommandTest, CancelAndHelpLeaveTheModelAlone)
         EXPECT_EQ(model.materialParam, before.materialParam);
         EXPECT_EQ(model.coalMaterialCount, 0);
         form->open();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form, kWindowWaitMs));
     }
 }
 

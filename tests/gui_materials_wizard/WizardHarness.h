@@ -3,6 +3,7 @@
 // feet-psi model: two seams (7 ft and 0 ft thick), element width 5 and an
 // empty material table that allows one material.
 
+#include "support/GuiWait.h"
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/app/CommandIds.h"
 #include "gui/app/FormChainRules.h"
@@ -45,7 +46,7 @@ protected:
         ASSERT_TRUE(session);
         wizard = static_cast<Cwiz*>(&session->dialog());
         wizard->open();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(wizard));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wizard, kWindowWaitMs));
     }
     void TearDown() override
     {
