@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-5}
+baseline=${2:+$(realpath "$2")}
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVEX_BUILD_GUI=OFF \
   -DQUARVEX_BUILD_TESTS=OFF > /dev/null
@@ -37,6 +38,11 @@ for ((r = 1; r <= rounds; r++)); do
   run save "$cli" save "$work/big.inp" "$work/out.inp"
   cmp -s "$work/big.inp" "$work/out.inp" || echo "warning: the saved file differs from the one read" >&2
   rm -f "$work/out.inp"
+  if [[ -n $baseline ]]; then
+    run check0 "$baseline" check "$work/big.inp"
+    run save0 "$baseline" save "$work/big.inp" "$work/out.inp"
+    rm -f "$work/out.inp"
+  fi
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -45,7 +51,9 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 cp_wall=$(cut -d' ' -f1 "$work/cp" | median)
 cp_cpu=$(cut -d' ' -f2 "$work/cp" | median)
 printf '%-6s %9s %7s %9s %7s %12s\n' "" "wall s" "x cp" "cpu s" "x cp" "peak memory"
-for name in cp cat check save; do
+names="cp cat check save"
+[[ -n $baseline ]] && names+=" check0 save0"
+for name in $names; do
   wall=$(cut -d' ' -f1 "$work/$name" | median)
   cpu=$(cut -d' ' -f2 "$work/$name" | median)
   kb=$(cut -d' ' -f3 "$work/$name" | sort -n | tail -1)

@@ -40,14 +40,21 @@ void SetTypicalPanel(quarvex::CVel3Vel2DDoc& model)
     model.gobHeightFactor = 1;
 }
 
+// The typical run's final modulus as the one-sweep-at-a-time solution
+// found it: a figure only counts when the result has not changed.
+constexpr double kTypicalFinalModulus = 0x1.3cfbace5fd1c8p+15;  // 40573.837692174653 psi
+constexpr int kTypicalSweeps = 2809;  // of a seam solution at 40574 psi
+
 // One seam solution at the modulus the typical search ends near, without
-// reports, so the figure is the arithmetic of the sweeps.
+// reports, so the figure is the arithmetic of the sweeps. Argument 1 runs the
+// portable sweeps (the ones used without AVX2 and FMA).
 void BM_SeamSolution(benchmark::State& state)
 {
     quarvex::ScriptedPrompt prompt;
     quarvex::CVel3Vel2DDoc model(prompt);
     SetTypicalPanel(model);
     model.reportFlag = false;
+    model.portableSweeps = state.range(0) == 1;
     if (model.PrepareRun() != 0) {
         state.SkipWithError("the typical panel did not lay out");
         return;
@@ -61,6 +68,8 @@ void BM_SeamSolution(benchmark::State& state)
         benchmark::ClobberMemory();  // DoNotOptimize on a double miscompiles with this GCC
     }
     model.Finish(0);
+    if (model.lastSeamSweeps != kTypicalSweeps)
+        state.SkipWithError("the seam solution took a different number of sweeps");
     // Every solution of the loop takes the same sweeps; shown as seconds
     // (of CPU time) per element update, e.g. "2n" for 2 ns.
     state.counters["sweeps"] = model.lastSeamSweeps;
@@ -68,7 +77,7 @@ void BM_SeamSolution(benchmark::State& state)
         benchmark::Counter(static_cast<double>(model.lastSeamSweeps) * model.elementCount,
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SeamSolution)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeamSolution)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The whole CalculateGobModulus with both reports written.
 void BM_WholeTypicalRun(benchmark::State& state)
@@ -85,6 +94,8 @@ void BM_WholeTypicalRun(benchmark::State& state)
     }
     if (iterations < 0)
         state.SkipWithError("the typical run failed");
+    else if (modulus != kTypicalFinalModulus)
+        state.SkipWithError("the typical run found a different final modulus");
     state.counters["final_modulus_psi"] = modulus;
     state.counters["search_iterations"] = iterations;
 }

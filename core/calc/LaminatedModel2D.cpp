@@ -148,7 +148,8 @@ int CVel3Vel2DDoc::CreateGrid()
                        displacementCriterion + (metric() ? 0.0254 : 1),
                        maxSweeps,
                        westBoundary,
-                       eastBoundary};
+                       eastBoundary,
+                       portableSweeps};
     return 0;
 }
 

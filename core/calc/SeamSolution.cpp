@@ -1,40 +1,14 @@
 #include "core/calc/SeamSolution.h"
 
+#include "core/calc/LibraryExpReplica.h"
+#include "core/calc/SeamSweeps.h"
+
+#include <algorithm>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 namespace quarvex {
 namespace {
-
-// The element kinds of a segment: the material types 1 to 6 and the open element.
-constexpr int kOpenKind = 0;
-
-// A run of neighbouring elements with the same code, so one stress law.
-struct Segment {
-    int first = 0, last = 0;
-    int kind = kOpenKind;
-    PreparedLaw law;
-};
-
-std::vector<Segment> SegmentsOf(const IVector& codes, const LaminatedMaterialTable& table)
-{
-    std::vector<Segment> segments;
-    for (int i = codes.lo(); i <= codes.hi(); ++i) {
-        if (!segments.empty() && codes[i] == codes[i - 1]) {
-            segments.back().last = i;
-            continue;
-        }
-        Segment s;
-        s.first = s.last = i;
-        if (codes[i] != kOpenElementCode) {
-            s.law = PrepareLaw(table[static_cast<std::size_t>(codes[i])]);
-            s.kind = s.law.type;
-        }
-        segments.push_back(s);
-    }
-    return segments;
-}
 
 StressFault FirstStressFault(const LaminatedMaterialTable& table, const IVector& codes)
 {
@@ -46,95 +20,98 @@ StressFault FirstStressFault(const LaminatedMaterialTable& table, const IVector&
     return StressFault::None;
 }
 
-struct SweepConstants {
-    double keep;       // 1 - omega
-    double halfOmega;  // omega / 2; (a * omega) / 2 == a * (omega / 2) exactly
-    double k;          // 2 dx^2 omega / (2 lambda E)
-    double thickness;
-    double overburden;
-    double rockModulus;
-};
+void SetElementLaw(SweepRow& row, std::size_t at, int kind, const PreparedLaw& law)
+{
+    row.kinds[at] = kind;
+    row.laws[at] = law;
+    row.p1[at] = law.p1;
+    row.p2[at] = law.p2;
+    row.p3[at] = law.p3;
+    row.p4[at] = law.p4;
+    row.slope[at] = law.slope;
+    row.dropStrain[at] = law.dropStrain;
+    row.dropStress[at] = law.dropStress;
+    row.hardening[at] = law.hardening;
+}
 
-// The largest change of a sweep; on ties the earlier element stays.
+// The laws of the elements, element by element; the padding after element
+// n repeats element n so that the last block keeps one kind where it can.
+SweepRow SweepRowOf(const SeamSystem& s, const LaminatedMaterialTable& table, const IVector& codes)
+{
+    SweepRow row;
+    row.n = codes.hi();
+    row.blocks = (row.n + kSweepLanes - 1) / kSweepLanes;
+    const double omega = s.overRelaxation;
+    row.keep = 1 - omega;
+    row.halfOmega = omega / 2;
+    row.k = 2 / (s.lambda * s.rockModulus) * (s.elementWidth * s.elementWidth) * omega / 2;
+    row.thickness = s.seamThickness;
+    row.overburden = s.overburdenStress;
+    row.rockModulus = s.rockModulus;
+    row.westBoundary = s.westBoundary;
+    row.eastBoundary = s.eastBoundary;
+
+    const auto size = static_cast<std::size_t>(row.paddedSize());
+    row.kinds.assign(size, kOpenSweepKind);
+    row.laws.assign(size, PreparedLaw{});
+    for (auto* values : {&row.p1, &row.p2, &row.p3, &row.p4, &row.slope, &row.dropStrain, &row.dropStress,
+                         &row.hardening})
+        values->assign(size, 0.0);
+    for (std::size_t i = 1; i < size; ++i) {
+        const int code = codes[static_cast<int>(std::min(i, static_cast<std::size_t>(row.n)))];
+        if (code == kOpenElementCode) {
+            SetElementLaw(row, i, kOpenSweepKind, PreparedLaw{});
+        } else {
+            const PreparedLaw law = PrepareLaw(table[static_cast<std::size_t>(code)]);
+            SetElementLaw(row, i, law.type, law);
+        }
+    }
+    row.kindValues.assign(row.kinds.begin(), row.kinds.end());
+    row.blockKinds.assign(static_cast<std::size_t>(row.blocks), kMixedSweepKind);
+    row.blockKindSets.assign(static_cast<std::size_t>(row.blocks), 0);
+    for (int b = 0; b < row.blocks; ++b) {
+        const auto first = static_cast<std::size_t>(b * kSweepLanes + 1);
+        bool uniform = true, unitHeight = true;
+        for (std::size_t lane = 0; lane < kSweepLanes; ++lane) {
+            uniform = uniform && row.kinds[first + lane] == row.kinds[first];
+            unitHeight = unitHeight && row.p4[first + lane] == 1;
+            row.blockKindSets[static_cast<std::size_t>(b)] |= 1 << row.kinds[first + lane];
+        }
+        const int kind = row.kinds[first];
+        if (uniform)
+            row.blockKinds[static_cast<std::size_t>(b)] =
+                (kind == 4 || kind == 5) && unitHeight ? kind + kUnitHeightSweepKind : kind;
+    }
+    return row;
+}
+
+// The stresses before the first sweep, from zero closure.
+void FirstStresses(const SweepRow& row, SweepArrays& first)
+{
+    for (int i = 1; i <= row.n; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        first.sigma[at] = row.kinds[at] == kOpenSweepKind ? OpenElementStress(0, 0, row.rockModulus)
+                                                          : LawStress(row.laws[at], 0);
+        first.load[at] = (first.sigma[at] - row.overburden) * row.k;
+    }
+}
+
+// The largest change of a sweep, signed, and its element; on ties the
+// earlier element. magnitude is the largest |change| the sweep found.
 struct LargestChange {
-    double magnitude = -1;
     double change = 0;
     int element = 1;
 };
 
-// The stresses of one sweep, indexed 0..N+1: sigma as evaluated before the
-// sweep, and load[i] = (sigma[i] - p) k, the stress term of the update.
-struct StressBuffers {
-    std::vector<double> sigma, load;
-};
-
-// One sweep over the elements of a segment. Right after element i gets its
-// new closure, its stress for the next sweep follows from that closure (and,
-// for an open element, from its current stress), exactly as a separate pass
-// before the next sweep would find it; done here, the law's arithmetic runs
-// alongside the chain of updates from element to element.
-template <int Kind>
-void SweepSegment(const Segment& segment, const SweepConstants& c, double* u, const StressBuffers& now,
-                  StressBuffers& next, LargestChange& largest)
+LargestChange FindLargestChange(const SweepArrays& done, const SweepArrays& before, int n, double magnitude)
 {
-    // Local copies: the stores to u could otherwise alias them.
-    const double keep = c.keep, halfOmega = c.halfOmega, k = c.k, thickness = c.thickness;
-    const double overburden = c.overburden, rockModulus = c.rockModulus;
-    const PreparedLaw law = segment.law;
-    const double* load = now.load.data();
-    const double* sigma = now.sigma.data();
-    double* nextSigma = next.sigma.data();
-    double* nextLoad = next.load.data();
-    LargestChange best = largest;
-    for (int i = segment.first; i <= segment.last; ++i) {
-        const double old = u[i];
-        const double updated = keep * old + (u[i - 1] + u[i + 1]) * halfOmega - load[i];
-        u[i] = updated;
-        const double change = updated - old;
-        if (std::fabs(change) > best.magnitude)
-            best = {std::fabs(change), change, i};
-        const double epsilon = updated / thickness;
-        double stress;
-        if constexpr (Kind == kOpenKind)
-            stress = OpenElementStress(epsilon, sigma[i], rockModulus);
-        else
-            stress = TypedLawStress<Kind>(law, epsilon);
-        nextSigma[i] = stress;
-        nextLoad[i] = (stress - overburden) * k;
+    for (int i = 1; i <= n; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const double change = done.u[at] - before.u[at];
+        if (std::fabs(change) == magnitude)
+            return {change, i};
     }
-    largest = best;
-}
-
-void SweepSegmentOfAnyKind(const Segment& segment, const SweepConstants& c, double* u, const StressBuffers& now,
-                           StressBuffers& next, LargestChange& largest)
-{
-    switch (segment.kind) {
-    case 1:
-        return SweepSegment<1>(segment, c, u, now, next, largest);
-    case 2:
-        return SweepSegment<2>(segment, c, u, now, next, largest);
-    case 3:
-        return SweepSegment<3>(segment, c, u, now, next, largest);
-    case 4:
-        return SweepSegment<4>(segment, c, u, now, next, largest);
-    case 5:
-        return SweepSegment<5>(segment, c, u, now, next, largest);
-    case 6:
-        return SweepSegment<6>(segment, c, u, now, next, largest);
-    default:
-        return SweepSegment<kOpenKind>(segment, c, u, now, next, largest);
-    }
-}
-
-// The stresses before the first sweep, from zero closure.
-void FirstStresses(const std::vector<Segment>& segments, const SweepConstants& c, StressBuffers& now)
-{
-    for (const Segment& s : segments)
-        for (int i = s.first; i <= s.last; ++i) {
-            const auto at = static_cast<std::size_t>(i);
-            now.sigma[at] = s.kind == kOpenKind ? OpenElementStress(0, 0, c.rockModulus) : LawStress(s.law, 0);
-            now.load[at] = (now.sigma[at] - c.overburden) * c.k;
-        }
+    return {};
 }
 
 }  // namespace
@@ -148,9 +125,6 @@ SeamSolutionResult SolveSeam(const SeamSystem& s, const LaminatedMaterialTable& 
         u[i] = 0;
         sigma[i] = 0;
     }
-    const double omega = s.overRelaxation;
-    const double k = 2 / (s.lambda * s.rockModulus) * (s.elementWidth * s.elementWidth) * omega / 2;
-    const SweepConstants c{1 - omega, omega / 2, k, s.seamThickness, s.overburdenStress, s.rockModulus};
 
     // The element codes do not change during a solution: a code without a
     // stress law fails the first stress evaluation, before any sweep.
@@ -163,46 +137,66 @@ SeamSolutionResult SolveSeam(const SeamSystem& s, const LaminatedMaterialTable& 
         return {kSeamConverged, 0};
     }
 
-    const std::vector<Segment> segments = SegmentsOf(codes, table);
-    const auto size = static_cast<std::size_t>(n) + 2;
-    StressBuffers now{std::vector<double>(size), std::vector<double>(size)};
-    StressBuffers next = now;
-    FirstStresses(segments, c, now);
-    // At the end sigma holds the stresses the last sweep used.
-    auto keepStresses = [&](const StressBuffers& used) {
+    const SweepRow row = SweepRowOf(s, table, codes);
+    // Sweep s lives in ring[s % ring size]; sweep 0 is the zero closure.
+    constexpr int kRing = kSweepsInFlight + 1;
+    std::vector<SweepArrays> ring(kRing);
+    for (SweepArrays& arrays : ring)
+        for (auto* values : {&arrays.u, &arrays.sigma, &arrays.load})
+            values->assign(static_cast<std::size_t>(row.paddedSize()), 0.0);
+    auto sweepArrays = [&](int sweep) -> SweepArrays& { return ring[static_cast<std::size_t>(sweep % kRing)]; };
+    FirstStresses(row, sweepArrays(1));
+    const bool vectorSweeps = !s.portableSweeps && LibraryExpReplicaUsable();
+
+    // The closures after the sweep that ends the solution, with the boundary
+    // values it started from, and the stresses it used.
+    auto keepSweep = [&](int sweep) {
+        const SweepArrays& done = sweepArrays(sweep);
+        for (int i = 0; i <= n; ++i)
+            u[i] = done.u[static_cast<std::size_t>(i)];
+        u[n + 1] = sweepArrays(sweep - 1).u[static_cast<std::size_t>(n) + 1];
         for (int i = 1; i <= n; ++i)
-            sigma[i] = used.sigma[static_cast<std::size_t>(i)];
+            sigma[i] = done.sigma[static_cast<std::size_t>(i)];
     };
 
-    double* closure = u.data();  // u runs from index 0
-    for (int sweep = 1;; ++sweep) {
-        closure[0] = s.westBoundary == 1 ? closure[1] : 0;
-        closure[n + 1] = s.eastBoundary == 1 ? closure[n] : 0;
-        LargestChange largest;
-        for (const Segment& segment : segments)
-            SweepSegmentOfAnyKind(segment, c, closure, now, next, largest);
+    for (int first = 1;; first += kSweepsInFlight) {
+        SweepBatchStates states;
+        for (int q = 0; q < kSweepsInFlight + 2; ++q)
+            states[static_cast<std::size_t>(q)] = &sweepArrays(first - 1 + q);
+        SweepBatchLargest largest;
+        if (vectorSweeps)
+            RunSweepBatchAvx2(row, states, largest);
+        else
+            RunSweepBatchPortable(row, states, largest);
 
-        // A closure that is not finite spreads along the sweep to element N.
-        if (!std::isfinite(closure[n])) {
-            keepStresses(now);
-            report.error("Seam Displacements Diverged at Iteration %i \n\n", sweep);
-            return {kSeamDiverged, sweep};
+        for (int q = 0; q < kSweepsInFlight; ++q) {
+            const int sweep = first + q;
+            // A closure that is not finite spreads along the sweep to element N.
+            if (!std::isfinite(sweepArrays(sweep).u[static_cast<std::size_t>(n)])) {
+                keepSweep(sweep);
+                report.error("Seam Displacements Diverged at Iteration %i \n\n", sweep);
+                return {kSeamDiverged, sweep};
+            }
+            const double magnitude = largest[static_cast<std::size_t>(q)];
+            if (sweep % 10 == 0) {
+                const LargestChange change =
+                    FindLargestChange(sweepArrays(sweep), sweepArrays(sweep - 1), n, magnitude);
+                report.text("Interation = %i, Maximum Displacement Error = %g, at grid element %i \n", sweep,
+                            change.change, change.element);
+            }
+            if (sweep >= s.maxSweeps) {
+                keepSweep(sweep);
+                report.error("Maximum Number of Iterations (%i) Reached \n\n", s.maxSweeps);
+                report.text("Maximum Number of Iterations (%i) Reached \n\n", s.maxSweeps);
+                return {kSeamSweepLimit, sweep};
+            }
+            // With no finite change at all the largest change stays 0.
+            if (!((magnitude < 0 ? 0 : magnitude) > s.displacementCriterion)) {
+                keepSweep(sweep);
+                report.text("\nThe Seam took %i Iterations to Converge \n\n", sweep);
+                return {kSeamConverged, sweep};
+            }
         }
-        if (sweep % 10 == 0)
-            report.text("Interation = %i, Maximum Displacement Error = %g, at grid element %i \n", sweep,
-                        largest.change, largest.element);
-        if (sweep >= s.maxSweeps) {
-            keepStresses(now);
-            report.error("Maximum Number of Iterations (%i) Reached \n\n", s.maxSweeps);
-            report.text("Maximum Number of Iterations (%i) Reached \n\n", s.maxSweeps);
-            return {kSeamSweepLimit, sweep};
-        }
-        if (!(std::fabs(largest.change) > s.displacementCriterion)) {
-            keepStresses(now);
-            report.text("\nThe Seam took %i Iterations to Converge \n\n", sweep);
-            return {kSeamConverged, sweep};
-        }
-        std::swap(now, next);
     }
 }
 

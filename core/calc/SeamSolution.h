@@ -24,6 +24,9 @@ struct SeamSystem {
     int maxSweeps = 200000;
     int westBoundary = 1;  // 1 symmetric, 0 fixed at zero closure
     int eastBoundary = 1;
+    // The portable sweeps even on a processor that runs the vector ones;
+    // both give the same results, which is what tests compare.
+    bool portableSweeps = false;
 };
 
 // A closure that stops being a finite number (an unstable stiff material,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace quarvex {
@@ -22,31 +23,17 @@ std::size_t BlockSizeFor(std::FILE* file)
     return std::clamp(size, kSmallestBlock, kLargestBlock);
 }
 
-// Length of the leading run of bytes above the blank (no white space, no
-// control character). Scanned in chunks the compiler can vectorise.
-std::size_t PlainRunLength(const unsigned char* p, std::size_t n)
-{
-    constexpr std::size_t kChunk = 32;
-    std::size_t i = 0;
-    for (; i + kChunk <= n; i += kChunk) {
-        unsigned char low = 0;
-        for (std::size_t j = 0; j < kChunk; ++j)
-            low |= static_cast<unsigned char>(p[i + j] <= ' ');
-        if (low)
-            break;
-    }
-    while (i < n && p[i] > ' ')
-        ++i;
-    return i;
-}
-
 }  // namespace
 
 FilePtr OpenForBufferedInput(const std::string& path)
 {
     FilePtr file(std::fopen(path.c_str(), "rb"));
-    if (file)
+    if (file) {
         std::setvbuf(file.get(), nullptr, _IONBF, 0);
+        // Read once from start to end: a file not yet in the page cache is
+        // read ahead in larger pieces.
+        ::posix_fadvise(::fileno(file.get()), 0, 0, POSIX_FADV_SEQUENTIAL);
+    }
     return file;
 }
 
@@ -135,17 +122,10 @@ std::size_t BufferedInput::readCodes(char* codes, std::size_t count)
 
 const char* BufferedInput::peekRows(std::size_t columns, std::size_t maxRows, std::size_t& rows)
 {
-    rows = 0;
     const std::size_t rowBytes = columns + 1;
     ensure(rowBytes);
     const unsigned char* start = reinterpret_cast<const unsigned char*>(buffer_.get()) + begin_;
-    const unsigned char* p = start;
-    std::size_t left = end_ - begin_;
-    while (rows < maxRows && left >= rowBytes && PlainRunLength(p, columns) == columns && p[columns] == '\n') {
-        ++rows;
-        p += rowBytes;
-        left -= rowBytes;
-    }
+    rows = CountPlainRows(start, columns, std::min(maxRows, (end_ - begin_) / rowBytes));
     return reinterpret_cast<const char*>(start);
 }
 

@@ -4,6 +4,7 @@
 // millions of codes are read in large blocks; runs of codes without white
 // space are copied in one go.
 
+#include "core/io/CodeSeparators.h"
 #include "core/io/SeamCodeStore.h"
 
 #include <cstddef>
@@ -15,10 +16,6 @@ namespace quarvex {
 
 // A file opened for reading by a BufferedInput, which does its own buffering.
 FilePtr OpenForBufferedInput(const std::string& path);
-
-// The white space of the C locale: blank, tab, line feed, vertical tab,
-// form feed, carriage return. Never a code.
-constexpr bool IsCodeSeparator(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 class BufferedInput {
 public:

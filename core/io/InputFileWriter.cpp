@@ -9,8 +9,6 @@
 #include "core/io/TextFormat.h"
 #include "core/io/UnitScaling.h"
 
-#include <optional>
-
 namespace quarvex {
 namespace {
 
@@ -25,17 +23,6 @@ public:
 private:
     ModelRecord& m_;
 };
-
-std::optional<CharCube> CreateStepCube(const ModelRecord& m, Prompt& prompt)
-{
-    std::optional<CharCube> cube;
-    if (StepGridCanBeHeld(m, kMaxStepCells))
-        cube = CharCube::TryCreate(1, HeldSeams(m), 1, m.gridColumns, 1, m.gridRows);
-    if (!cube)
-        prompt.inform(Format("The grid of %i by %i elements for %i seams can not be held - SF1d\n", m.gridColumns,
-                             m.gridRows, m.seamCount));
-    return cube;
-}
 
 // Everything from the title line to the last code; false when the user
 // stopped the save at a missing code.
@@ -66,9 +53,10 @@ bool WriteInputFile(ModelRecord& model, Prompt& prompt) { return WriteInputFile(
 bool WriteInputFile(ModelRecord& model, Prompt& prompt, SettingsStore* recentFiles)
 {
     const CLocaleScope cNumbers;
-    std::optional<CharCube> cube = CreateStepCube(model, prompt);
-    if (!cube)
+    if (!StepGridCanBeHeld(model, kMaxStepCells)) {
+        prompt.inform(GridCannotBeHeldMessage(model));
         return false;
+    }
     ReplacementFile file(model.inputFilePath);
     if (!file.open()) {
         prompt.inform("Error in Opening the File to Write in - SF1a\n");
@@ -83,7 +71,7 @@ bool WriteInputFile(ModelRecord& model, Prompt& prompt, SettingsStore* recentFil
     if (!HasWizardLines(model.fileFormatVersion))
         model.fileFormatVersion = 4;
 
-    StepGridSaver grids(model, prompt, std::move(*cube));
+    StepGridSaver grids(model, prompt);
     if (!WriteContents(model, prompt, file.out(), grids))
         return false;
     if (!file.close() || !file.commit()) {

@@ -1,9 +1,13 @@
 #include "core/io/SeamCodeStore.h"
 
-#include <cctype>
+#include "core/io/CodeSeparators.h"
+
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <system_error>
+#include <vector>
 
 namespace quarvex {
 
@@ -15,6 +19,31 @@ bool IsForbiddenInFileName(unsigned char c)
 }
 
 constexpr std::size_t kStdioBuffer = 1 << 20;
+
+// Fills codes with the next count characters that are not white space;
+// fewer only when the file ends, and then the cells not reached keep their
+// codes. Codes are taken a run at a time: past the separators, then as many
+// characters as are still wanted in one read (through scratch, which holds
+// count characters), dropping the separators among them.
+std::size_t ReadCodes(std::FILE* file, char* codes, std::size_t count, char* scratch)
+{
+    std::size_t filled = 0;
+    while (filled < count) {
+        int c = getc_unlocked(file);
+        while (c != EOF && IsCodeSeparator(static_cast<unsigned char>(c)))
+            c = getc_unlocked(file);
+        if (c == EOF)
+            break;
+        codes[filled++] = static_cast<char>(c);
+        const std::size_t got = std::fread(scratch, 1, count - filled, file);
+        const std::size_t plain = PlainRunLength(reinterpret_cast<const unsigned char*>(scratch), got);
+        std::memcpy(codes + filled, scratch, plain);
+        char* end = std::copy_if(scratch + plain, scratch + got, codes + filled + plain,
+                                 [](char code) { return !IsCodeSeparator(static_cast<unsigned char>(code)); });
+        filled = static_cast<std::size_t>(end - codes);
+    }
+    return filled;
+}
 
 }  // namespace
 
@@ -68,18 +97,14 @@ bool WriteStepCodes(std::FILE* file, const ModelRecord& model, const CharCube& c
 
 StepReadResult ReadStepCodes(std::FILE* file, const ModelRecord& model, CharCube& cube)
 {
+    const std::size_t columns = static_cast<std::size_t>(std::max(model.gridColumns, 0));
+    std::vector<char> scratch(columns);
     for (int seam = 1; seam <= model.seamCount; ++seam) {
         CharMatrix& grid = cube[seam];
-        for (int row = model.gridRows; row >= 1; --row) {
-            char* line = grid.strip(row);
-            for (int column = 1; column <= model.gridColumns; ++column) {
-                int c = getc_unlocked(file);
-                while (c != EOF && std::isspace(c))
-                    c = getc_unlocked(file);
-                if (c == EOF)
-                    return {false, seam, column, row};
-                line[column - 1] = static_cast<char>(c);
-            }
+        for (int row = model.gridRows; row >= 1 && columns > 0; --row) {
+            const std::size_t found = ReadCodes(file, grid.strip(row), columns, scratch.data());
+            if (found < columns)
+                return {false, seam, static_cast<int>(found) + 1, row};
         }
     }
     return {};
@@ -88,8 +113,13 @@ StepReadResult ReadStepCodes(std::FILE* file, const ModelRecord& model, CharCube
 FilePtr OpenBuffered(const std::string& path, const char* mode)
 {
     FilePtr file(std::fopen(path.c_str(), mode));
-    if (file)
-        std::setvbuf(file.get(), nullptr, _IOFBF, kStdioBuffer);
+    if (!file)
+        return file;
+    // Without a buffer of its own, the C library keeps its small default
+    // whatever size is asked for.
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[kStdioBuffer]);
+    if (buffer && std::setvbuf(file.get(), buffer.get(), _IOFBF, kStdioBuffer) == 0)
+        file.get_deleter().buffer = std::move(buffer);
     return file;
 }
 

@@ -8,6 +8,8 @@
 #include "core/model/ModelRecord.h"
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace quarvex {
@@ -53,11 +55,14 @@ void CopyStepFiles(const ModelRecord& model, const std::string& oldFolder, const
 // current title; missing files are passed over.
 void DeleteStepFiles(const ModelRecord& model);
 
-// RAII for stdio files, with a buffer large enough for whole grid rows.
+// RAII for stdio files. The closer also owns the stdio buffer that
+// OpenBuffered gives the file, freed only after the file is closed.
 struct FileCloser {
+    std::unique_ptr<char[]> buffer;
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+// A file with a stdio buffer large enough for many whole grid rows.
 FilePtr OpenBuffered(const std::string& path, const char* mode);
 
 }  // namespace quarvex

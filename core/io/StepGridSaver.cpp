@@ -32,60 +32,151 @@ void WriteGrids(BlockWriter& out, const ModelRecord& m, const CharCube& cube)
 
 }  // namespace
 
-StepGridSaver::StepGridSaver(const ModelRecord& model, Prompt& prompt, CharCube cube)
-    : model_(model), prompt_(prompt), cube_(std::move(cube))
+std::string GridCannotBeHeldMessage(const ModelRecord& m)
 {
+    return Format("The grid of %i by %i elements for %i seams can not be held - SF1d\n", m.gridColumns, m.gridRows,
+                  m.seamCount);
 }
+
+StepGridSaver::StepGridSaver(const ModelRecord& model, Prompt& prompt) : model_(model), prompt_(prompt) {}
 
 bool StepGridSaver::appendSteps(BlockWriter& inputFile)
 {
     for (int step = 1; step <= HeldSteps(model_); ++step) {
-        bool written = false, unchanged = false;
-        if (!loadStep(step, inputFile, written, unchanged))
+        const StepSaved saved = saveStep(step, inputFile);
+        if (saved == StepSaved::Stopped)
             return false;
-        if (!written)
-            WriteGrids(inputFile, model_, cube_);
-        if (!unchanged)
+        if (saved == StepSaved::Rewrite)
             rewriteStepFile(step);
     }
     return true;
 }
 
 // A missing step file leaves the cube as it is: the step gets the codes of
-// the step before it ('A' for step 1). At the current grid size the rows go
-// on to the input file as they are read (written is then set).
-bool StepGridSaver::loadStep(int step, BlockWriter& inputFile, bool& written, bool& unchanged)
+// the step before it ('A' for step 1).
+StepGridSaver::StepSaved StepGridSaver::saveStep(int step, BlockWriter& inputFile)
 {
     FilePtr file = OpenForBufferedInput(SeamCodeFileName(model_, step));
-    if (!file) {
-        prompt_.inform("No grid information has been found. Default Grid information will saved - SF1c",
-                       kDefaultCaption, PromptIcon::Warning);
-        return true;
+    if (file) {
+        BufferedInput in(file.get());
+        return saveStepRead(step, in, inputFile);
     }
-    BufferedInput in(file.get());
-    if (model_.gridResized == 1)
-        return readPreviousSize(in) != CellsRead::Stopped;
-    bool plain = false;
-    const CellsRead result = readCurrentSize(in, inputFile, plain);
-    written = true;
-    unchanged = result == CellsRead::Complete && plain && in.atEndExactly();
-    return result != CellsRead::Stopped;
+    prompt_.inform("No grid information has been found. Default Grid information will saved - SF1c",
+                   kDefaultCaption, PromptIcon::Warning);
+    if (!bringCubeUpToDate())
+        return StepSaved::Stopped;
+    WriteGrids(inputFile, model_, *cube_);
+    return StepSaved::Rewrite;
 }
 
-// Reads the step file into the cube and writes each row on to the input
-// file. Rows in the plain layout (their codes, then a line feed) are taken
-// and passed on whole; plain tells whether every row was. A row with
-// missing codes is written with the values its cells keep; the rows after
-// it keep theirs too.
-StepGridSaver::CellsRead StepGridSaver::readCurrentSize(BufferedInput& in, BlockWriter& inputFile, bool& plain)
+StepGridSaver::StepSaved StepGridSaver::saveStepRead(int step, BufferedInput& in, BlockWriter& inputFile)
 {
-    plain = true;
+    if (model_.gridResized == 1) {
+        if (!bringCubeUpToDate() || readPreviousSize(in) == CellsRead::Stopped)
+            return StepSaved::Stopped;
+        WriteGrids(inputFile, model_, *cube_);
+        return StepSaved::Rewrite;
+    }
+    const RowPosition irregular = passPlainRows(in, inputFile);
+    const RowPosition end = endOfStep();
+    if (irregular.seam == end.seam) {
+        cubeLagsStep_ = step;
+        if (in.atEndExactly())
+            return StepSaved::Unchanged;
+        // Something follows the codes: the file is written anew without it.
+        return bringCubeUpToDate() ? StepSaved::Rewrite : StepSaved::Stopped;
+    }
+    // The rows before the irregular one went on as they were; the cube
+    // takes them from the file too, then the rest is read code by code.
+    // Cells left without a code keep the codes of the step before.
+    if (!bringCubeUpToDate())
+        return StepSaved::Stopped;
+    copyPlainRows(SeamCodeFileName(model_, step), irregular);
+    if (readCurrentSize(in, inputFile, irregular) == CellsRead::Stopped)
+        return StepSaved::Stopped;
+    return StepSaved::Rewrite;
+}
+
+bool StepGridSaver::bringCubeUpToDate()
+{
+    if (!cube_) {
+        cube_ = CharCube::TryCreate(1, HeldSeams(model_), 1, model_.gridColumns, 1, model_.gridRows);
+        if (!cube_) {
+            prompt_.inform(GridCannotBeHeldMessage(model_));
+            return false;
+        }
+    }
+    if (cubeLagsStep_ != 0) {
+        copyPlainRows(SeamCodeFileName(model_, cubeLagsStep_), endOfStep());
+        cubeLagsStep_ = 0;
+    }
+    return true;
+}
+
+// The position after the last row of the last seam.
+StepGridSaver::RowPosition StepGridSaver::endOfStep() const
+{
+    return {HeldSeams(model_) + 1, model_.gridRows};
+}
+
+// Passes the rows in the plain layout (their codes, then a line feed) on to
+// the input file, from the first row on; returns the first row that is not
+// plain, or the end of the step.
+StepGridSaver::RowPosition StepGridSaver::passPlainRows(BufferedInput& in, BlockWriter& inputFile) const
+{
     if (!HasCells(model_.gridColumns, model_.gridRows))
-        return CellsRead::Complete;
+        return endOfStep();
     const auto columns = static_cast<std::size_t>(model_.gridColumns);
     for (int seam = 1; seam <= HeldSeams(model_); ++seam) {
-        CharMatrix& grid = cube_[seam];
         for (int row = model_.gridRows; row >= 1;) {
+            std::size_t rows = 0;
+            const char* lines = in.peekRows(columns, static_cast<std::size_t>(row), rows);
+            if (rows == 0)
+                return {seam, row};
+            inputFile.put(std::string_view(lines, rows * (columns + 1)));
+            in.consume(rows * (columns + 1));
+            row -= static_cast<int>(rows);
+        }
+    }
+    return endOfStep();
+}
+
+// Copies the plain rows of the file at path into the cube, from the first
+// row up to the row end. The file was found plain up to there in this save
+// and has not been touched since.
+void StepGridSaver::copyPlainRows(const std::string& path, RowPosition end)
+{
+    FilePtr file = OpenForBufferedInput(path);
+    if (!file || !HasCells(model_.gridColumns, model_.gridRows))
+        return;
+    BufferedInput in(file.get());
+    const auto columns = static_cast<std::size_t>(model_.gridColumns);
+    for (int seam = 1; seam < end.seam || (seam == end.seam && end.row < model_.gridRows); ++seam) {
+        CharMatrix& grid = (*cube_)[seam];
+        const int lastRow = seam == end.seam ? end.row + 1 : 1;
+        for (int row = model_.gridRows; row >= lastRow;) {
+            std::size_t rows = 0;
+            const char* lines = in.peekRows(columns, static_cast<std::size_t>(row - lastRow + 1), rows);
+            if (rows == 0)
+                return;
+            for (std::size_t i = 0; i < rows; ++i)
+                std::memcpy(grid.strip(row - static_cast<int>(i)), lines + i * (columns + 1), columns);
+            in.consume(rows * (columns + 1));
+            row -= static_cast<int>(rows);
+        }
+    }
+}
+
+// Reads the step file from the row from on into the cube and writes each
+// row on to the input file; plain rows are still taken whole. A row with
+// missing codes is written with the values its cells keep; the rows after
+// it keep theirs too.
+StepGridSaver::CellsRead StepGridSaver::readCurrentSize(BufferedInput& in, BlockWriter& inputFile, RowPosition from)
+{
+    const auto columns = static_cast<std::size_t>(model_.gridColumns);
+    for (int seam = from.seam; seam <= HeldSeams(model_); ++seam) {
+        CharMatrix& grid = (*cube_)[seam];
+        for (int row = seam == from.seam ? from.row : model_.gridRows; row >= 1;) {
             std::size_t rows = 0;
             const char* lines = in.peekRows(columns, static_cast<std::size_t>(row), rows);
             if (rows > 0) {
@@ -96,7 +187,6 @@ StepGridSaver::CellsRead StepGridSaver::readCurrentSize(BufferedInput& in, Block
                 row -= static_cast<int>(rows);
                 continue;
             }
-            plain = false;
             const CellsRead r = readCells(in, grid.strip(row), model_.gridColumns, seam, row, 1, false);
             if (r == CellsRead::Stopped)
                 return r;
@@ -118,7 +208,7 @@ void StepGridSaver::writeRowsFrom(BlockWriter& out, int fromSeam, int fromRow) c
 {
     const auto columns = static_cast<std::size_t>(model_.gridColumns);
     for (int seam = fromSeam; seam <= HeldSeams(model_); ++seam) {
-        const CharMatrix& grid = cube_[seam];
+        const CharMatrix& grid = (*cube_)[seam];
         for (int row = seam == fromSeam ? fromRow : model_.gridRows; row >= 1; --row) {
             out.put(std::string_view(grid.strip(row), columns));
             out.put('\n');
@@ -141,7 +231,7 @@ StepGridSaver::CellsRead StepGridSaver::readPreviousSize(BufferedInput& in)
             const int kept = rowKept ? std::min(oldColumns, model_.gridColumns) : 0;
             CellsRead r = CellsRead::Complete;
             if (kept > 0)
-                r = readCells(in, cube_[seam].strip(row), kept, seam, row, 1, true);
+                r = readCells(in, (*cube_)[seam].strip(row), kept, seam, row, 1, true);
             if (r == CellsRead::Complete && kept < oldColumns)
                 r = readCells(in, nullptr, oldColumns - kept, seam, row, kept + 1, true);
             if (r != CellsRead::Complete)
@@ -196,7 +286,7 @@ void StepGridSaver::rewriteStepFile(int step)
 {
     ReplacementFile stepFile(SeamCodeFileName(model_, step));
     if (stepFile.open())
-        WriteGrids(stepFile.out(), model_, cube_);
+        WriteGrids(stepFile.out(), model_, *cube_);
     if (!stepFile.close()) {
         prompt_.inform("Error writing the fine mesh codes for temp grid - RI11c\n");
         unwrittenStepFiles_.push_back(stepFile.target());

@@ -1,8 +1,14 @@
 #pragma once
-// The grid part of a save: every step's seam-code file is read into the step
-// cube (carrying the codes over to a new grid size when the grid was
-// resized), appended to the input file and written anew at the current size.
-// The new step files replace the old ones only when the save completes.
+// The grid part of a save: every step's seam-code file is appended to the
+// input file and written anew at the current size (carrying the codes over
+// to a new grid size when the grid was resized). The new step files replace
+// the old ones only when the save completes.
+//
+// The step cube holds one step's codes. A step file already in the plain
+// layout at the current size goes on to the input file as it is read, and
+// stays as it is: its codes reach the cube only when a later step needs
+// them (a missing file, or one that is read code by code), read again from
+// that untouched file. A save of plain files never fills the cube.
 
 #include "core/io/BlockWriter.h"
 #include "core/io/ReplacementFile.h"
@@ -10,6 +16,7 @@
 #include "core/model/ModelRecord.h"
 #include "core/prompt/Prompt.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,14 +24,17 @@ namespace quarvex {
 
 class BufferedInput;
 
+// The message of a step grid too large to hold in memory.
+std::string GridCannotBeHeldMessage(const ModelRecord& model);
+
 class StepGridSaver {
 public:
-    // The cube has the current grid size; it carries the codes of one step
-    // to the next when a step's file is missing.
-    StepGridSaver(const ModelRecord& model, Prompt& prompt, CharCube cube);
+    // The grid of the model must be one that StepGridCanBeHeld.
+    StepGridSaver(const ModelRecord& model, Prompt& prompt);
 
     // Appends the grids of steps 1..stepCount to the input file. False when
-    // the user stopped the save at a missing code.
+    // the user stopped the save at a missing code, or when the step cube
+    // could not be had.
     bool appendSteps(BlockWriter& inputFile);
 
     // Once the input file is saved: puts the new step files in place.
@@ -32,11 +42,22 @@ public:
 
 private:
     enum class CellsRead { Complete, FileEnded, Stopped };
+    enum class StepSaved { Unchanged, Rewrite, Stopped };
 
-    // Reads the step's file into the cube; sets unchanged when the file
-    // already holds exactly what will be written.
-    bool loadStep(int step, BlockWriter& inputFile, bool& written, bool& unchanged);
-    CellsRead readCurrentSize(BufferedInput& in, BlockWriter& inputFile, bool& plain);
+    // A row of a step file, in file order (seams from 1, rows from the top).
+    struct RowPosition {
+        int seam = 1, row = 1;
+    };
+
+    StepSaved saveStep(int step, BlockWriter& inputFile);
+    StepSaved saveStepRead(int step, BufferedInput& in, BlockWriter& inputFile);
+    // The cube, made on first use and given the codes of the step it lags
+    // behind; false (after the message) when its memory is not there.
+    bool bringCubeUpToDate();
+    RowPosition endOfStep() const;
+    RowPosition passPlainRows(BufferedInput& in, BlockWriter& inputFile) const;
+    void copyPlainRows(const std::string& path, RowPosition end);
+    CellsRead readCurrentSize(BufferedInput& in, BlockWriter& inputFile, RowPosition from);
     void writeRowsFrom(BlockWriter& out, int fromSeam, int fromRow) const;
     CellsRead readPreviousSize(BufferedInput& in);
     CellsRead readCells(BufferedInput& in, char* cells, int count, int seam, int row, int firstColumn,
@@ -46,7 +67,10 @@ private:
 
     const ModelRecord& model_;
     Prompt& prompt_;
-    CharCube cube_;
+    std::optional<CharCube> cube_;
+    // The step whose plain file holds the codes the cube should hold; 0
+    // when the cube holds them itself.
+    int cubeLagsStep_ = 0;
     int accepted_ = 0;
     std::vector<ReplacementFile> newStepFiles_;
     std::vector<std::string> unwrittenStepFiles_;

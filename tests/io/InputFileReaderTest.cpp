@@ -303,6 +303,30 @@ TEST_F(ReaderTest, WhiteSpaceIsNeverACodeAndOtherCharactersAreKept)
     EXPECT_EQ(stepFile(1), "ABCDEFGHIJ\n#~1%z\x7f.?!,\n");
 }
 
+// Long grids are copied a block of rows at a time; a row that is not plain
+// in the middle of them is read code by code and the rows after it go on
+// in blocks again.
+TEST_F(ReaderTest, IrregularRowsAmongManyPlainOnesAreStoredPlain)
+{
+    constexpr int kColumns = 50, kRows = 2000;
+    const std::string plain = PatternGrid(kColumns, kRows, 0) + PatternGrid(kColumns, kRows, 5);
+    std::string loose = plain;
+    loose[RowStart(kColumns, 100) + 7] = '\x01';  // a control character is a code like any other
+    loose.insert(RowStart(kColumns, 2700) + kColumns, "\r");
+    loose.insert(RowStart(kColumns, 1500) + kColumns, " \t");
+    loose.insert(RowStart(kColumns, 640) + 20, "\n");
+    InputText text;
+    text.host = "0.25, 3e+06, 600, 2, 0, 4";
+    text.seams = {"0, 0, -500, 6", "0, 0, -600, 6"};
+    text.geometry = "10, 50, 2000, 0.09375";
+    text.grids = loose;
+    ASSERT_EQ(read(text.text()), 0);
+    EXPECT_TRUE(prompt.records().empty());
+    std::string expected = plain;
+    expected[RowStart(kColumns, 100) + 7] = '\x01';
+    EXPECT_EQ(stepFile(1), expected);
+}
+
 TEST_F(ReaderTest, CarriageReturnsAreIgnored)
 {
     std::string crlf;

@@ -5,6 +5,7 @@
 #include "core/model/ModelOperations.h"
 #include "core/prompt/ScriptedPrompt.h"
 #include "IoTestSupport.h"
+#include "InputTextBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -251,6 +252,45 @@ TEST_F(WriterTest, MissingCodesInAStepFileAreAskedAbout)
     EXPECT_EQ(ReadWholeFile(SeamCodeFileName(m, 2)), "DDDDDDDDDD\nEEEEEEECCC\n");
     const std::string text = ReadWholeFile(m.inputFilePath);
     EXPECT_EQ(text.substr(text.size() - 45), "BBBBBBBBBB\nCCCCCCCCCC\nDDDDDDDDDD\nEEEEEEECCC\n\n");
+}
+
+// Plain step files go on to the input file as they are read; their codes
+// still reach the steps after them: a step without a file, and the cells a
+// short step file leaves without codes.
+TEST_F(WriterTest, LongStepsCarryTheirCodesOnWhateverTheirLayout)
+{
+    constexpr int kColumns = 40, kRows = 1000;
+    ModelRecord m = GoldenModel(folder);
+    m.gridColumns = m.previousGridColumns = kColumns;
+    m.gridRows = m.previousGridRows = kRows;
+    m.stepCount = 5;
+    m.lmsEnabled = m.faultEnabled = m.offSeamEnabled = 0;
+    m.materialParam[0][1] = 0.33;
+    const std::string first = PatternGrid(kColumns, kRows, 0);
+    std::string third = PatternGrid(kColumns, kRows, 9);
+    const std::string fourth = PatternGrid(kColumns, kRows, 20);
+    WriteWholeFile(SeamCodeFileName(m, 1), first);
+    // Step 2 has no file. Step 3 has a blank in a row and lacks its last
+    // five codes; step 4 has blank lines after its codes.
+    std::string looseThird = third.substr(0, third.size() - 6);
+    looseThird.insert(RowStart(kColumns, 700) + 10, " ");
+    WriteWholeFile(SeamCodeFileName(m, 3), looseThird);
+    WriteWholeFile(SeamCodeFileName(m, 4), fourth + "\n\n");
+
+    ASSERT_TRUE(WriteInputFile(m, prompt));
+    const std::string question =
+        "L3-Error reading the fine mesh codes for Seam # 1,Row # 1, and Col # 36? Do you want to continue?";
+    EXPECT_EQ(prompt.texts(), (std::vector<std::string>{kNoGrid, question,
+                                                        "L3-Error reading the fine mesh codes for Seam # 1,Row # 1, "
+                                                        "and Col # 37? Do you want to continue?",
+                                                        kNoGrid}));
+    third.replace(third.size() - 6, 5, first.substr(first.size() - 6, 5));
+    const std::string grids = first + first + third + fourth + fourth;
+    const std::string text = ReadWholeFile(m.inputFilePath);
+    EXPECT_EQ(text.substr(text.size() - grids.size() - 1), grids + "\n");
+    const std::string steps[] = {first, first, third, fourth, fourth};
+    for (int step = 1; step <= 5; ++step)
+        EXPECT_EQ(ReadWholeFile(SeamCodeFileName(m, step)), steps[step - 1]) << "step " << step;
 }
 
 // Step files need not be in the plain layout: codes split over lines, with

@@ -18,6 +18,23 @@ inline std::string Grids(int count, int columns, int rows, char code = 'A')
     return text;
 }
 
+// One grid of columns x rows codes that differ from row to row and column
+// to column, so that a row taken from the wrong place shows.
+inline std::string PatternGrid(int columns, int rows, int seed)
+{
+    const std::string codes = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz1";
+    std::string text;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c)
+            text += codes[static_cast<std::size_t>(r * 7 + c * 3 + seed) % codes.size()];
+        text += '\n';
+    }
+    return text;
+}
+
+// The offset of row (counted from 0 in file order) of a grid with columns codes a row.
+inline std::size_t RowStart(int columns, int row) { return static_cast<std::size_t>(row) * (columns + 1); }
+
 struct InputText {
     std::string title = "T";
     std::string host = "0.25, 3e+06, 600, 1, 0, 4";

@@ -100,7 +100,7 @@ TEST(SeamCodeStore, ShortFileReportsTheFirstMissingCell)
     TempFolder folder;
     ModelRecord m = SmallModel(folder);
     const std::string path = folder.file("short.CHR");
-    WriteWholeFile(path, "BCD\nEFG\nHI");
+    WriteWholeFile(path, "BCD\nEFG\nH I\n");
     CharCube cube = *TryCreateStepCube(m);
     auto result = ReadStepFile(path, m, cube);
     ASSERT_TRUE(result.has_value());
@@ -108,6 +108,8 @@ TEST(SeamCodeStore, ShortFileReportsTheFirstMissingCell)
     EXPECT_EQ(result->seam, 2);
     EXPECT_EQ(result->row, 2);
     EXPECT_EQ(result->column, 3);
+    EXPECT_EQ(cube[2][2][2], 'I');
+    EXPECT_EQ(cube[2][3][2], 'A') << "a cell the file does not reach keeps its code";
     EXPECT_FALSE(ReadStepFile(folder.file("missing.CHR"), m, cube).has_value());
 }
 
