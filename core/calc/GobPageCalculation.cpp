@@ -49,6 +49,7 @@ GobCalculationResult CalculateGobPage(const GobCalculationInputs& in, Prompt& pr
     GobCalculationResult result;
     if (!Confirmed(in, prompt))
         return result;
+    result.confirmed = true;
 
     CVel3Vel2DDoc model(prompt);
     PassRockAndCoal(in, model, result);

@@ -35,6 +35,7 @@ struct GobCalculationInputs {
 };
 
 struct GobCalculationResult {
+    bool confirmed = false;  // past the coal check and the user's Yes: the field values were read
     bool modelRan = false;
     int modelCode = 0;           // CalculateGobModulus's result when the model ran
     bool modulusFound = false;   // finalGobModulus holds a new value to show

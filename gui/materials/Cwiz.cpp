@@ -2,29 +2,14 @@
 
 #include "gui/materials/CElasplaspg.h"
 #include "gui/materials/CStrainSoftpc.h"
+#include "gui/materials/CStrhardeningpg.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace quarvex {
-namespace {
-
-// The gob page is built with the 2-D laminated model; its tab keeps its
-// place in the sheet until then.
-QWidget* GobPagePlaceholder(QWidget* parent)
-{
-    auto* page = new QWidget(parent);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel("The strain-hardening gob page is not available in this build.", page));
-    layout->addStretch();
-    return page;
-}
-
-}  // namespace
-
 Cwiz::Cwiz(Prompt& prompt, QWidget* parent) : FormDialog(prompt, parent)
 {
     setWindowTitle("Wizard for Defining In-Seam Material Models");
@@ -33,7 +18,8 @@ Cwiz::Cwiz(Prompt& prompt, QWidget* parent) : FormDialog(prompt, parent)
     strainSoftening_ = new CStrainSoftpc(*this, tabs_);
     tabs_->addTab(elasticPlastic_, "Elastic-Plastic for COAL");
     tabs_->addTab(strainSoftening_, "Strain-Softening for COAL");
-    tabs_->addTab(GobPagePlaceholder(tabs_), "Strain-Hardening for GOB");
+    gob_ = new CStrhardeningpg(*this, tabs_);
+    tabs_->addTab(gob_, "Strain-Hardening for GOB");
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(tabs_);
@@ -82,6 +68,8 @@ void Cwiz::activatePage(int index)
         elasticPlastic_->activate();
     else if (index == 1)
         strainSoftening_->activate();
+    else if (index == 2)
+        gob_->activate();
 }
 
 void Cwiz::showEvent(QShowEvent* event)
@@ -92,6 +80,7 @@ void Cwiz::showEvent(QShowEvent* event)
     opened_ = true;
     elasticPlastic_->openPage();
     strainSoftening_->openPage();
+    gob_->openPage();
     activatePage(tabs_->currentIndex());
 }
 

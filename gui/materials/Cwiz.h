@@ -1,6 +1,7 @@
 #pragma once
 // The material wizard: a tabbed sheet whose coal pages generate material
-// sets into a working copy of the material table. The sheet holds the
+// sets, and whose gob page generates gob materials, into a working copy of
+// the material table. The sheet holds the
 // shared working state; a page takes it when it becomes active and hands
 // it back each time it publishes a set. The model sees the sheet's state
 // only through the document command, after OK or Next Form.
@@ -20,6 +21,7 @@ namespace quarvex {
 
 class CElasplaspg;
 class CStrainSoftpc;
+class CStrhardeningpg;
 
 // The sheet's own results besides OK, Cancel and Help.
 inline constexpr int kWizardNextForm = 3;
@@ -33,6 +35,7 @@ public:
 
     CElasplaspg& elasticPlasticPage() const { return *elasticPlastic_; }
     CStrainSoftpc& strainSofteningPage() const { return *strainSoftening_; }
+    CStrhardeningpg& gobPage() const { return *gob_; }
     QTabWidget* tabs() const { return tabs_; }
 
     QPushButton* summaryButton() const { return summaryButton_; }
@@ -64,6 +67,7 @@ private:
     QTabWidget* tabs_;
     CElasplaspg* elasticPlastic_;
     CStrainSoftpc* strainSoftening_;
+    CStrhardeningpg* gob_;
     QPushButton* summaryButton_;
     QPushButton* nextFormButton_;
     QPushButton* okButton_;

@@ -1,7 +1,9 @@
 #include "gui/app/FormCommand.h"
 #include "gui/materials/CElasplaspg.h"
 #include "gui/materials/CMaterialSummary.h"
+#include "core/materials/GobPage.h"
 #include "gui/materials/CStrainSoftpc.h"
+#include "gui/materials/CStrhardeningpg.h"
 #include "gui/materials/Cwiz.h"
 
 namespace quarvex {
@@ -17,9 +19,10 @@ void CopyInto(const ModelRecord& m, CoalWizardPage& page)
 
 }  // namespace
 
-// "Create using Material Wizard": the sheet and its coal pages start from
-// the model's table, counts, set layout and set records; OK and Next Form
-// hand back the sheet's state with the record of each set's page.
+// "Create using Material Wizard": the sheet and its pages start from the
+// model's table, counts, set layout, set records and gob records; OK and
+// Next Form hand back the sheet's state with the record of each set's page
+// and the gob page's record of each gob material.
 FormCommand MaterialWizardCommand()
 {
     return BindForm<Cwiz>({
@@ -32,6 +35,7 @@ FormCommand MaterialWizardCommand()
                 CopyInto(m, f.strainSofteningPage());
                 f.strainSofteningPage().softeningWizardDefaults = m.softeningWizardDefaults;
                 f.strainSofteningPage().ssSet = m.ssSet;
+                f.gobPage().page = GobPageOf(m);
                 // "Material Summary" shows the sheet's working table.
                 f.showSummary = [&f](const MaterialTable& table) {
                     auto* summary = new CMaterialSummary(table, &f);
@@ -42,6 +46,7 @@ FormCommand MaterialWizardCommand()
         .copyBack =
             [](const Cwiz& f, int, ModelRecord& m) {
                 ApplyWizardSheet(f.sheet, f.elasticPlasticPage().epSet, f.strainSofteningPage().ssSet, m);
+                ApplyGobRecords(f.gobPage().page.gob, m);
             },
     });
 }
