@@ -29,14 +29,29 @@ int ReadInt(const QLineEdit* field)
     return LeadingInt(field->text().toStdString());
 }
 
+namespace {
+
+// A value the program puts into a field it does not have the focus of shows
+// its leading digits: a number wider than the field would otherwise show
+// only its tail (setText leaves the caret at the end), and 143230468.19
+// would read as 43230468.19. A field being typed into keeps its caret.
+void ShowText(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    if (!field->hasFocus())
+        field->setCursorPosition(0);
+}
+
+}  // namespace
+
 void ShowReal(QLineEdit* field, double value)
 {
-    field->setText(RealText(value));
+    ShowText(field, RealText(value));
 }
 
 void ShowInt(QLineEdit* field, int value)
 {
-    field->setText(IntText(value));
+    ShowText(field, IntText(value));
 }
 
 void BindReal(QLineEdit* field, double& value)

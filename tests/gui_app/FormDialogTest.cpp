@@ -269,5 +269,25 @@ TEST(NumberFields, ShowFifteenDigitsAndReadTheLeadingNumber)
     EXPECT_EQ(ReadInt(&field), -2);
 }
 
+// A shown value wider than its field must show its leading digits, not its
+// tail; a field the user is typing in keeps the caret where it is.
+TEST(NumberFields, AShownValueStartsAtItsFirstDigitUnlessTheFieldIsBeingTypedIn)
+{
+    QWidget window;
+    auto* narrow = new QLineEdit(&window);
+    auto* typing = new QLineEdit(&window);
+    narrow->setFixedWidth(40);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kWindowWaitMs));
+    typing->setFocus();
+    ASSERT_TRUE(typing->hasFocus());
+    ShowReal(narrow, 143230468.193032);
+    EXPECT_EQ(narrow->text(), "143230468.193032");
+    EXPECT_EQ(narrow->cursorPosition(), 0);
+    ShowInt(typing, 12345);
+    EXPECT_EQ(typing->cursorPosition(), 5);
+}
+
 }  // namespace
 }  // namespace quarvex
