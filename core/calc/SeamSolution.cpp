@@ -2,6 +2,7 @@
 
 #include "core/calc/LibraryExpReplica.h"
 #include "core/calc/SeamSweeps.h"
+#include "core/calc/SeamSweepsSkewed.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,23 @@ LargestChange FindLargestChange(const SweepArrays& done, const SweepArrays& befo
     return {};
 }
 
+template <class SweepArraysOf>
+SweepBatchStates PortableBatchStates(SweepArraysOf& sweepArrays, int first)
+{
+    SweepBatchStates states;
+    for (int q = 0; q < kSweepsInFlight + 2; ++q)
+        states[static_cast<std::size_t>(q)] = &sweepArrays(first - 1 + q);
+    return states;
+}
+
+// Only called where LibraryExpReplicaUsable() holds, which needs the replica.
+void RunVectorBatch([[maybe_unused]] SkewedSweeps& skewed, [[maybe_unused]] SweepBatchLargest& largest)
+{
+#ifdef QUARVEX_HAS_EXP_REPLICA
+    RunSkewedSweepBatchAvx2(skewed, largest);
+#endif
+}
+
 }  // namespace
 
 SeamSolutionResult SolveSeam(const SeamSystem& s, const LaminatedMaterialTable& table, const IVector& codes,
@@ -147,52 +165,66 @@ SeamSolutionResult SolveSeam(const SeamSystem& s, const LaminatedMaterialTable& 
     auto sweepArrays = [&](int sweep) -> SweepArrays& { return ring[static_cast<std::size_t>(sweep % kRing)]; };
     FirstStresses(row, sweepArrays(1));
     const bool vectorSweeps = !s.portableSweeps && LibraryExpReplicaUsable();
+    SkewedSweeps skewed;
+    if (vectorSweeps) {
+        skewed = PrepareSkewedSweeps(row, s.vectorSweepLag > 0 ? s.vectorSweepLag : kDefaultSkewLag);
+        StartSkewedSweeps(skewed, sweepArrays(0), sweepArrays(1));
+    }
+    // The vector sweeps keep their arrays skewed and write a sweep's out only
+    // when it is asked for; `first` is the first sweep of the current batch.
+    auto fetch = [&](int sweep, int first, bool withStresses) -> const SweepArrays& {
+        SweepArrays& arrays = sweepArrays(sweep);
+        if (vectorSweeps)
+            ExtractSkewedSweep(skewed, sweep - first, arrays, withStresses);
+        return arrays;
+    };
+    auto lastClosure = [&](int sweep, int first) {
+        return vectorSweeps ? SkewedLastClosure(skewed, sweep - first)
+                            : sweepArrays(sweep).u[static_cast<std::size_t>(n)];
+    };
 
     // The closures after the sweep that ends the solution, with the boundary
     // values it started from, and the stresses it used.
-    auto keepSweep = [&](int sweep) {
-        const SweepArrays& done = sweepArrays(sweep);
+    auto keepSweep = [&](int sweep, int first) {
+        const SweepArrays& done = fetch(sweep, first, true);
         for (int i = 0; i <= n; ++i)
             u[i] = done.u[static_cast<std::size_t>(i)];
-        u[n + 1] = sweepArrays(sweep - 1).u[static_cast<std::size_t>(n) + 1];
+        u[n + 1] = fetch(sweep - 1, first, false).u[static_cast<std::size_t>(n) + 1];
         for (int i = 1; i <= n; ++i)
             sigma[i] = done.sigma[static_cast<std::size_t>(i)];
     };
 
     for (int first = 1;; first += kSweepsInFlight) {
-        SweepBatchStates states;
-        for (int q = 0; q < kSweepsInFlight + 2; ++q)
-            states[static_cast<std::size_t>(q)] = &sweepArrays(first - 1 + q);
         SweepBatchLargest largest;
         if (vectorSweeps)
-            RunSweepBatchAvx2(row, states, largest);
+            RunVectorBatch(skewed, largest);
         else
-            RunSweepBatchPortable(row, states, largest);
+            RunSweepBatchPortable(row, PortableBatchStates(sweepArrays, first), largest);
 
         for (int q = 0; q < kSweepsInFlight; ++q) {
             const int sweep = first + q;
             // A closure that is not finite spreads along the sweep to element N.
-            if (!std::isfinite(sweepArrays(sweep).u[static_cast<std::size_t>(n)])) {
-                keepSweep(sweep);
+            if (!std::isfinite(lastClosure(sweep, first))) {
+                keepSweep(sweep, first);
                 report.error("Seam Displacements Diverged at Iteration %i \n\n", sweep);
                 return {kSeamDiverged, sweep};
             }
             const double magnitude = largest[static_cast<std::size_t>(q)];
             if (sweep % 10 == 0) {
                 const LargestChange change =
-                    FindLargestChange(sweepArrays(sweep), sweepArrays(sweep - 1), n, magnitude);
+                    FindLargestChange(fetch(sweep, first, false), fetch(sweep - 1, first, false), n, magnitude);
                 report.text("Interation = %i, Maximum Displacement Error = %g, at grid element %i \n", sweep,
                             change.change, change.element);
             }
             if (sweep >= s.maxSweeps) {
-                keepSweep(sweep);
+                keepSweep(sweep, first);
                 report.error("Maximum Number of Iterations (%i) Reached \n\n", s.maxSweeps);
                 report.text("Maximum Number of Iterations (%i) Reached \n\n", s.maxSweeps);
                 return {kSeamSweepLimit, sweep};
             }
             // With no finite change at all the largest change stays 0.
             if (!((magnitude < 0 ? 0 : magnitude) > s.displacementCriterion)) {
-                keepSweep(sweep);
+                keepSweep(sweep, first);
                 report.text("\nThe Seam took %i Iterations to Converge \n\n", sweep);
                 return {kSeamConverged, sweep};
             }

@@ -27,6 +27,9 @@ struct SeamSystem {
     // The portable sweeps even on a processor that runs the vector ones;
     // both give the same results, which is what tests compare.
     bool portableSweeps = false;
+    // The lag in elements between the sweeps of the vector sweeps' lanes (at
+    // least 2); 0 takes the one tuned for speed. Tests vary it.
+    int vectorSweepLag = 0;
 };
 
 // A closure that stops being a finite number (an unstable stiff material,

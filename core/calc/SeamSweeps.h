@@ -57,6 +57,19 @@ struct SweepRow {
     int paddedSize() const { return blocks * kSweepLanes + 2; }  // indices 0..N+1 and the padding
 };
 
+// Where a batch finds the law constants of four lanes: element e's (or lane
+// e's) constants at index e of each array.
+struct LawArrays {
+    const double *p1, *p2, *p3, *p4, *slope, *dropStrain, *dropStress, *hardening, *kindValues;
+};
+
+inline LawArrays LawArraysOf(const SweepRow& row)
+{
+    return {row.p1.data(),         row.p2.data(),         row.p3.data(),        row.p4.data(),
+            row.slope.data(),      row.dropStrain.data(), row.dropStress.data(), row.hardening.data(),
+            row.kindValues.data()};
+}
+
 // The arrays of one sweep s: the closures u after it, and sigma and load =
 // (sigma - p) k, the stresses it used (evaluated from the closures of s - 1).
 struct SweepArrays {
@@ -72,10 +85,8 @@ struct SweepArrays {
 using SweepBatchStates = std::array<SweepArrays*, kSweepsInFlight + 2>;
 using SweepBatchLargest = std::array<double, kSweepsInFlight>;
 
-// Portable C++; exp from the C library.
+// Portable C++; exp from the C library. Machines with AVX2 and FMA run the
+// skewed sweeps of SeamSweepsSkewed.h instead, which give the same results.
 void RunSweepBatchPortable(const SweepRow& row, const SweepBatchStates& states, SweepBatchLargest& largest);
-// AVX2 and FMA, with the library's exp reproduced four lanes at a time.
-// Only for machines where LibraryExpReplicaUsable() holds.
-void RunSweepBatchAvx2(const SweepRow& row, const SweepBatchStates& states, SweepBatchLargest& largest);
 
 }  // namespace quarvex

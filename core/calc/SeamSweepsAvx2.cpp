@@ -1,15 +1,15 @@
-// The sweeps compiled for AVX2 and FMA, with the library's exp reproduced
-// four lanes at a time (LibraryExpReplica.h). Only the exp uses fused
-// multiply-adds: everything else must round each operation as the portable
-// sweeps do, which the build's -ffp-contract=off guarantees.
-#include "core/calc/SeamSweeps.h"
-
+// The sweeps compiled for AVX2 and FMA: the skewed sweeps, with the library's
+// exp reproduced four lanes at a time (LibraryExpReplica.h). Only the exp
+// uses fused multiply-adds: everything else must round each operation as the
+// portable sweeps do, which the build's -ffp-contract=off guarantees.
 #include "core/calc/LibraryExpReplica.h"
+#include "core/calc/SeamSweeps.h"
+#include "core/calc/SeamSweepsSkewed.h"
+
+#ifdef QUARVEX_HAS_EXP_REPLICA
 
 #include <cmath>
 #include <cstring>
-
-#ifdef QUARVEX_HAS_EXP_REPLICA
 
 #define QUARVEX_SWEEP_VARIANT avx2
 #if defined(__clang__)
@@ -39,10 +39,15 @@ struct ReplicaExpLanes {
 };
 
 }  // namespace
+}  // namespace quarvex
 
-void RunSweepBatchAvx2(const SweepRow& row, const SweepBatchStates& states, SweepBatchLargest& largest)
+#include "core/calc/SeamSweepsSkewedBody.h"
+
+namespace quarvex {
+
+void RunSkewedSweepBatchAvx2(SkewedSweeps& sweeps, SweepBatchLargest& largest)
 {
-    sweeps::avx2::Batch<ReplicaExpLanes> batch{row, states, {}, {}, {}};
+    sweeps::avx2::SkewedBatch<ReplicaExpLanes> batch{sweeps};
     batch.Run(largest);
 }
 
@@ -54,15 +59,4 @@ void RunSweepBatchAvx2(const SweepRow& row, const SweepBatchStates& states, Swee
 #pragma GCC pop_options
 #endif
 
-#else  // no replica on this processor family: the portable sweeps
-
-namespace quarvex {
-
-void RunSweepBatchAvx2(const SweepRow& row, const SweepBatchStates& states, SweepBatchLargest& largest)
-{
-    RunSweepBatchPortable(row, states, largest);
-}
-
-}  // namespace quarvex
-
-#endif
+#endif  // QUARVEX_HAS_EXP_REPLICA

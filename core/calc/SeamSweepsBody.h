@@ -12,6 +12,7 @@
 #include "core/calc/SeamSweeps.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace quarvex::sweeps::QUARVEX_SWEEP_VARIANT {
@@ -45,35 +46,36 @@ QUARVEX_SWEEP_INLINE void Magnitude(const V4& x, V4& magnitude)
     std::memcpy(&magnitude, &bits, sizeof magnitude);
 }
 
-// The stresses of the four elements from `first` at the strains eps (the
-// previous stresses for the open element). ExpLanes::Apply(in, out) is exp on four lanes.
+// The stresses of the four lanes from `first` of the law arrays at the
+// strains eps (before: the lanes' previous stresses, for the open element).
+// ExpLanes::Apply(in, out) is exp on four lanes.
 template <class ExpLanes>
-QUARVEX_SWEEP_INLINE void BlockStresses(const SweepRow& row, int kind, int first, const V4& eps,
-                                        const double* previous, V4& stress)
+QUARVEX_SWEEP_INLINE void BlockStresses(const LawArrays& row, double rockModulus, int kind, std::ptrdiff_t first,
+                                        const V4& eps, const double* before, V4& stress)
 {
     V4 p1, p2, p3, p4, slope;
-    Load(p1, row.p1.data() + first);
+    Load(p1, row.p1 + first);
     switch (kind) {
     case 1:
         stress = p1 * eps;
         return;
     case 2: {
         V4 dropStrain, dropStress;
-        Load(p2, row.p2.data() + first);
-        Load(p3, row.p3.data() + first);
-        Load(p4, row.p4.data() + first);
-        Load(slope, row.slope.data() + first);
-        Load(dropStrain, row.dropStrain.data() + first);
-        Load(dropStress, row.dropStress.data() + first);
+        Load(p2, row.p2 + first);
+        Load(p3, row.p3 + first);
+        Load(p4, row.p4 + first);
+        Load(slope, row.slope + first);
+        Load(dropStrain, row.dropStrain + first);
+        Load(dropStress, row.dropStress + first);
         const V4 rising = slope * eps;
         const V4 falling = (eps - p2) / dropStrain * dropStress + p1;
         stress = eps < p2 ? rising : (eps < p4 ? falling : p3);
         return;
     }
     case 3: {
-        Load(p2, row.p2.data() + first);
-        Load(p3, row.p3.data() + first);
-        Load(slope, row.slope.data() + first);
+        Load(p2, row.p2 + first);
+        Load(p3, row.p3 + first);
+        Load(slope, row.slope + first);
         const V4 elastic = slope * eps;
         const V4 plastic = (eps - p2) * p3 + p1;
         stress = eps < p2 ? elastic : plastic;
@@ -81,10 +83,10 @@ QUARVEX_SWEEP_INLINE void BlockStresses(const SweepRow& row, int kind, int first
     }
     case 4:
     case 4 + kUnitHeightSweepKind: {
-        Load(p2, row.p2.data() + first);
-        Load(p3, row.p3.data() + first);
-        Load(p4, row.p4.data() + first);
-        Load(slope, row.slope.data() + first);
+        Load(p2, row.p2 + first);
+        Load(p3, row.p3 + first);
+        Load(p4, row.p4 + first);
+        Load(slope, row.slope + first);
         const V4 e = kind < kUnitHeightSweepKind ? eps / p4 : eps;
         const V4 initial = slope * e;
         const V4 hardening = (e - p2) * p3 + p1;
@@ -94,9 +96,9 @@ QUARVEX_SWEEP_INLINE void BlockStresses(const SweepRow& row, int kind, int first
     case 5:
     case 5 + kUnitHeightSweepKind: {
         V4 hardening, grown, one;
-        Load(p4, row.p4.data() + first);
-        Load(slope, row.slope.data() + first);
-        Load(hardening, row.hardening.data() + first);
+        Load(p4, row.p4 + first);
+        Load(slope, row.slope + first);
+        Load(hardening, row.hardening + first);
         Splat(one, 1.0);
         const V4 e = kind < kUnitHeightSweepKind ? eps / p4 : eps;
         ExpLanes::Apply(hardening * e, grown);
@@ -106,18 +108,18 @@ QUARVEX_SWEEP_INLINE void BlockStresses(const SweepRow& row, int kind, int first
         return;
     }
     case 6:
-        Load(p3, row.p3.data() + first);
+        Load(p3, row.p3 + first);
         stress = eps / p3 * p1;
         return;
     default: {  // open element
-        V4 before, nine, tenth, rock, one, zero;
-        Load(before, previous + first);
+        V4 previous, nine, tenth, rock, one, zero;
+        Load(previous, before);
         Splat(nine, 0.9);
         Splat(tenth, 0.1);
-        Splat(rock, row.rockModulus);
+        Splat(rock, rockModulus);
         Splat(one, 1.0);
         Splat(zero, 0.0);
-        const V4 closing = nine * before + (eps - one) * rock * tenth;
+        const V4 closing = nine * previous + (eps - one) * rock * tenth;
         stress = eps <= one ? zero : closing;
         return;
     }
@@ -128,18 +130,17 @@ QUARVEX_SWEEP_INLINE void BlockStresses(const SweepRow& row, int kind, int first
 // four lanes (the other lanes' results, from laws that are not theirs, are
 // dropped) and every lane keeps the result of its own kind.
 template <class ExpLanes>
-QUARVEX_SWEEP_INLINE void MixedBlockStresses(const SweepRow& row, int block, int first, const V4& eps,
-                                             const double* previous, V4& stress)
+QUARVEX_SWEEP_INLINE void MixedBlockStresses(const LawArrays& row, double rockModulus, int kindsPresent,
+                                             std::ptrdiff_t first, const V4& eps, const double* before, V4& stress)
 {
-    const int kindsPresent = row.blockKindSets[static_cast<std::size_t>(block)];
     V4 laneKinds;
-    Load(laneKinds, row.kindValues.data() + first);
+    Load(laneKinds, row.kindValues + first);
     Splat(stress, 0.0);
     for (int kind = kOpenSweepKind; kind <= 6; ++kind) {
         if (!(kindsPresent & (1 << kind)))
             continue;
         V4 ofKind, kindValue;
-        BlockStresses<ExpLanes>(row, kind, first, eps, previous, ofKind);
+        BlockStresses<ExpLanes>(row, rockModulus, kind, first, eps, before, ofKind);
         Splat(kindValue, kind);
         stress = laneKinds == kindValue ? ofKind : stress;
     }
@@ -238,10 +239,13 @@ struct Batch {
         Splat(thickness, row.thickness);
         const V4 eps = closure / thickness;
         const int kind = row.blockKinds[static_cast<std::size_t>(b)];
+        const LawArrays laws = LawArraysOf(row);
+        const double* usedStresses = used.sigma.data() + first;
         if (kind == kMixedSweepKind) {
-            MixedBlockStresses<ExpLanes>(row, b, first, eps, used.sigma.data(), stress);
+            MixedBlockStresses<ExpLanes>(laws, row.rockModulus, row.blockKindSets[static_cast<std::size_t>(b)], first,
+                                         eps, usedStresses, stress);
         } else {
-            BlockStresses<ExpLanes>(row, kind, first, eps, used.sigma.data(), stress);
+            BlockStresses<ExpLanes>(laws, row.rockModulus, kind, first, eps, usedStresses, stress);
         }
         V4 overburden, k;
         Splat(overburden, row.overburden);

@@ -1,0 +1,152 @@
+// The skewed layout of a row and the way in and out of it.
+#include "core/calc/SeamSweepsSkewed.h"
+
+#include <algorithm>
+
+namespace quarvex {
+namespace {
+
+static_assert(kSweepsInFlight == 4 && kSweepLanes == 4);
+
+constexpr long long kAllOnes = -1;
+
+// The element lane q works on at step j, held to the row so that the lanes
+// outside it take the constants of its end elements.
+std::size_t LaneElement(const SkewedSweeps& s, int step, int q)
+{
+    return static_cast<std::size_t>(std::clamp(step - q * s.lag, 1, s.n));
+}
+
+void SetStepConstants(SkewedSweeps& s, const SweepRow& row, int step)
+{
+    const auto at = static_cast<std::size_t>(step);
+    int kindSet = 0;
+    bool unitHeight = true;
+    for (int q = 0; q < kSweepsInFlight; ++q) {
+        const std::size_t e = LaneElement(s, step, q);
+        s.p1[at].lane[q] = row.p1[e];
+        s.p2[at].lane[q] = row.p2[e];
+        s.p3[at].lane[q] = row.p3[e];
+        s.p4[at].lane[q] = row.p4[e];
+        s.slope[at].lane[q] = row.slope[e];
+        s.dropStrain[at].lane[q] = row.dropStrain[e];
+        s.dropStress[at].lane[q] = row.dropStress[e];
+        s.hardening[at].lane[q] = row.hardening[e];
+        s.kindValues[at].lane[q] = row.kindValues[e];
+        kindSet |= 1 << row.kinds[e];
+        unitHeight = unitHeight && row.p4[e] == 1;
+        const int element = step - q * s.lag;
+        s.inside[at].lane[q] = element >= 1 && element <= s.n ? kAllOnes : 0;
+        s.westEdge[at].lane[q] = element == 0 ? kAllOnes : 0;
+        s.eastEdge[at].lane[q] = element == s.n + 1 ? kAllOnes : 0;
+        const bool curved = row.kinds[e] == 5 && row.hardening[e] != 0;
+        s.outsideStrain[at].lane[q] = curved ? row.p4[e] / row.hardening[e] : 0;  // exp(about 1)
+    }
+    s.stepKindSets[at] = kindSet;
+    const int kind = row.kinds[LaneElement(s, step, 0)];
+    if ((kindSet & (kindSet - 1)) != 0)
+        s.stepKinds[at] = kMixedSweepKind;
+    else
+        s.stepKinds[at] = (kind == 4 || kind == 5) && unitHeight ? kind + kUnitHeightSweepKind : kind;
+}
+
+// Consecutive steps of mixed kinds evaluate the laws of every kind found in
+// any of them: the same laws step after step keep the branches that pick
+// them predictable, where a mispredicted one would empty the processor's
+// window of the sweeps in flight. The extra lanes' results are dropped.
+void MergeMixedRuns(SkewedSweeps& s)
+{
+    for (std::size_t first = 0; first < s.stepKinds.size();) {
+        std::size_t end = first;
+        int kinds = 0;
+        while (end < s.stepKinds.size() && s.stepKinds[end] == kMixedSweepKind)
+            kinds |= s.stepKindSets[end++];
+        for (std::size_t step = first; step < end; ++step)
+            s.stepKindSets[step] = kinds;
+        first = end > first ? end : first + 1;
+    }
+}
+
+}  // namespace
+
+LawArrays SkewedSweeps::lawArrays() const
+{
+    auto data = [](const std::vector<Lanes4>& values) { return values.front().lane; };
+    return {data(p1),         data(p2),         data(p3),        data(p4),        data(slope),
+            data(dropStrain), data(dropStress), data(hardening), data(kindValues)};
+}
+
+SkewedSweeps PrepareSkewedSweeps(const SweepRow& row, int lag)
+{
+    SkewedSweeps s;
+    s.n = row.n;
+    s.lag = std::max(lag, kMinSkewLag);
+    s.steps = row.n + 2 + (kSweepsInFlight - 1) * s.lag;
+    s.front = s.lag;
+    s.steadyFirst = (kSweepsInFlight - 1) * s.lag + 1;
+    s.steadyLast = row.n;
+    s.keep = row.keep;
+    s.halfOmega = row.halfOmega;
+    s.k = row.k;
+    s.thickness = row.thickness;
+    s.overburden = row.overburden;
+    s.rockModulus = row.rockModulus;
+    s.westBoundary = row.westBoundary;
+    s.eastBoundary = row.eastBoundary;
+
+    const auto steps = static_cast<std::size_t>(s.steps);
+    for (auto* values : {&s.p1, &s.p2, &s.p3, &s.p4, &s.slope, &s.dropStrain, &s.dropStress, &s.hardening,
+                         &s.kindValues})
+        values->assign(steps, Lanes4{});
+    s.outsideStrain.assign(steps, Lanes4{});
+    for (auto* masks : {&s.inside, &s.westEdge, &s.eastEdge})
+        masks->assign(steps, MaskLanes4{});
+    s.stepKinds.assign(steps, kMixedSweepKind);
+    s.stepKindSets.assign(steps, 0);
+    for (int step = 0; step < s.steps; ++step)
+        SetStepConstants(s, row, step);
+    MergeMixedRuns(s);
+
+    // Lane 0 reads the previous batch up to 3D steps past this batch's last.
+    const auto slots = static_cast<std::size_t>(s.front + s.steps + 1 + (kSweepsInFlight - 1) * s.lag);
+    for (int set = 0; set < 2; ++set) {
+        s.closures[set].assign(slots, Lanes4{});
+        s.stresses[set].assign(slots, Lanes4{});
+    }
+    return s;
+}
+
+void StartSkewedSweeps(SkewedSweeps& s, const SweepArrays& first, const SweepArrays& stresses)
+{
+    const int last = kSweepsInFlight - 1;
+    s.current = 0;
+    for (int i = 0; i <= s.n + 1; ++i) {
+        const std::size_t at = s.slot(i + last * s.lag);
+        s.closures[0][at].lane[last] = first.u[static_cast<std::size_t>(i)];
+        s.stresses[0][at].lane[last] = stresses.sigma[static_cast<std::size_t>(i)];
+    }
+}
+
+double SkewedLastClosure(const SkewedSweeps& s, int q)
+{
+    return s.closures[s.current][s.slot(s.n + q * s.lag)].lane[q];
+}
+
+void ExtractSkewedSweep(const SkewedSweeps& s, int q, SweepArrays& into, bool withStresses)
+{
+    // Sweep q of the batch before is lane q + kSweepsInFlight of that batch.
+    const int set = q >= 0 ? s.current : 1 - s.current;
+    const int lane = q >= 0 ? q : q + kSweepsInFlight;
+    for (int i = 0; i <= s.n + 1; ++i)
+        into.u[static_cast<std::size_t>(i)] = s.closures[set][s.slot(i + lane * s.lag)].lane[lane];
+    if (q < 0 || !withStresses)
+        return;
+    // The stresses sweep q used were evaluated in lane q - 1 (lane 3 of the
+    // batch before for q = 0).
+    const int stressSet = q >= 1 ? s.current : 1 - s.current;
+    const int stressLane = q >= 1 ? q - 1 : kSweepsInFlight - 1;
+    for (int i = 1; i <= s.n; ++i)
+        into.sigma[static_cast<std::size_t>(i)] = s.stresses[stressSet][s.slot(i + stressLane * s.lag)].lane[stressLane];
+}
+
+}  // namespace quarvex

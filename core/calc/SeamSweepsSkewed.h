@@ -1,0 +1,95 @@
+#pragma once
+// The sweeps of a batch in the lanes of one vector ("skewed" sweeps).
+//
+// Sweep q of a batch follows sweep q - 1 at a lag of D elements: at step j,
+// lane q works on element j - q D. What sweep q needs of an element (the old
+// closure and the next one, the stress) sweep q - 1 produced at least D - 1
+// steps earlier, so one vector operation per step updates one element of
+// each of the four sweeps, every lane with exactly the operations of the
+// one-sweep-at-a-time solution, in the same order.
+//
+// The closures are kept skewed: the vector of step j holds (u_0(j),
+// u_1(j - D), u_2(j - 2D), u_3(j - 3D)), and the stresses evaluated from it
+// the same way (lane q: the stress sweep q + 1 uses at element j - q D).
+// Sweep q's old closures are lanes 0..2 of the vector D steps back moved up
+// one lane; lane 0 takes the closures of the previous batch's last sweep,
+// read from lane 3 of its arrays. So two sets of arrays alternate.
+//
+// Lanes outside elements 1..n (the first and last 3D + 1 steps) compute
+// values no valid lane ever reads; the boundary values (elements 0 and
+// n + 1) replace the computed ones in the steps flagged for them, and the
+// steps in between run without a check.
+
+#include "core/calc/LibraryExpReplica.h"
+#include "core/calc/SeamSweeps.h"
+
+#include <vector>
+
+namespace quarvex {
+
+struct alignas(32) Lanes4 {
+    double lane[4];
+};
+struct alignas(32) MaskLanes4 {
+    long long lane[4];  // all ones where set
+};
+
+struct SkewedSweeps {
+    int n = 0;
+    int lag = 0;    // D
+    int steps = 0;  // n + 2 + 3D: steps 0..n+1+3D
+    int front = 0;  // the arrays start D steps before step 0 (zeros)
+    int steadyFirst = 0, steadyLast = 0;  // the steps where every lane is an element 1..n
+    double keep = 0, halfOmega = 0, k = 0, thickness = 0, overburden = 0, rockModulus = 0;
+    int westBoundary = 1, eastBoundary = 1;
+
+    // Per step: the constants of each lane's element (the lanes outside the
+    // row take those of element 1 or n), the kind of the step as for a block
+    // of the wavefront sweeps, the kinds present.
+    std::vector<Lanes4> p1, p2, p3, p4, slope, dropStrain, dropStress, hardening, kindValues;
+    std::vector<int> stepKinds, stepKindSets;
+    // Per step: the lanes at an element 1..n, at element 0, at element n + 1.
+    std::vector<MaskLanes4> inside, westEdge, eastEdge;
+    // Per step: the strain the lanes outside elements 1..n evaluate their
+    // law at. Any strain would do, as their stresses are never used; this one
+    // keeps the exp of a gob law on its fast path (their closures may be 0).
+    std::vector<Lanes4> outsideStrain;
+
+    // The closures and stresses of the last batch run (set `current`) and of
+    // the batch before it, front + n + 3 + 6D vectors each.
+    std::vector<Lanes4> closures[2], stresses[2];
+    int current = 0;
+
+    LawArrays lawArrays() const;
+    std::size_t slot(int step) const { return static_cast<std::size_t>(front + step); }
+};
+
+// The stresses of a step are evaluated the step after its closures and
+// needed D steps after them: the lag must cover their latency (a division
+// and an exp) without making the ramps and the steps of mixed laws at the
+// kind changes, D per lane each, long. 2 is the least for the boundary
+// values to be in place.
+inline constexpr int kMinSkewLag = 2;
+inline constexpr int kDefaultSkewLag = 6;
+
+// The skewed layout of a row; a lag below kMinSkewLag is taken as that.
+SkewedSweeps PrepareSkewedSweeps(const SweepRow& row, int lag = kDefaultSkewLag);
+
+// Makes `first` (closures u) and `stresses` (sigma) the sweep before the
+// first batch and the stresses of its first sweep.
+void StartSkewedSweeps(SkewedSweeps& sweeps, const SweepArrays& first, const SweepArrays& stresses);
+
+#ifdef QUARVEX_HAS_EXP_REPLICA
+// The next kSweepsInFlight sweeps; largest as for RunSweepBatchPortable.
+// Only where LibraryExpReplicaUsable() holds (AVX2 and FMA).
+void RunSkewedSweepBatchAvx2(SkewedSweeps& sweeps, SweepBatchLargest& largest);
+#endif
+
+// u_q(n) of sweep q (0..kSweepsInFlight-1) of the last batch.
+double SkewedLastClosure(const SkewedSweeps& sweeps, int q);
+
+// The closures u[0..n+1] of sweep q of the last batch (q = -1: the sweep
+// before it) and, for q >= 0 when asked, the stresses sigma[1..n] it used.
+void ExtractSkewedSweep(const SkewedSweeps& sweeps, int q, SweepArrays& into, bool withStresses);
+
+}  // namespace quarvex
