@@ -104,11 +104,12 @@ struct LargestChange {
     int element = 1;
 };
 
-LargestChange FindLargestChange(const SweepArrays& done, const SweepArrays& before, int n, double magnitude)
+// closureOf(s, i) is u[i] after sweep s.
+template <class ClosureOf>
+LargestChange FindLargestChange(const ClosureOf& closureOf, int sweep, int n, double magnitude)
 {
     for (int i = 1; i <= n; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        const double change = done.u[at] - before.u[at];
+        const double change = closureOf(sweep, i) - closureOf(sweep - 1, i);
         if (std::fabs(change) == magnitude)
             return {change, i};
     }
@@ -170,31 +171,30 @@ SeamSolutionResult SolveSeam(const SeamSystem& s, const LaminatedMaterialTable& 
         skewed = PrepareSkewedSweeps(row, s.vectorSweepLag > 0 ? s.vectorSweepLag : kDefaultSkewLag);
         StartSkewedSweeps(skewed, sweepArrays(0), sweepArrays(1));
     }
-    // The vector sweeps keep their arrays skewed and write a sweep's out only
-    // when it is asked for; `first` is the first sweep of the current batch.
-    auto fetch = [&](int sweep, int first, bool withStresses) -> const SweepArrays& {
-        SweepArrays& arrays = sweepArrays(sweep);
-        if (vectorSweeps)
-            ExtractSkewedSweep(skewed, sweep - first, arrays, withStresses);
-        return arrays;
-    };
-    auto lastClosure = [&](int sweep, int first) {
-        return vectorSweeps ? SkewedLastClosure(skewed, sweep - first)
-                            : sweepArrays(sweep).u[static_cast<std::size_t>(n)];
+    // The vector sweeps keep their arrays skewed: a closure is read where it
+    // is, and the arrays of a sweep are written out only for the one that
+    // ends the solution. batchFirst is the first sweep of the current batch.
+    int batchFirst = 1;
+    auto closureOf = [&](int sweep, int i) {
+        return vectorSweeps ? SkewedClosure(skewed, sweep - batchFirst, i)
+                            : sweepArrays(sweep).u[static_cast<std::size_t>(i)];
     };
 
     // The closures after the sweep that ends the solution, with the boundary
     // values it started from, and the stresses it used.
-    auto keepSweep = [&](int sweep, int first) {
-        const SweepArrays& done = fetch(sweep, first, true);
+    auto keepSweep = [&](int sweep) {
+        const SweepArrays& done = sweepArrays(sweep);
+        if (vectorSweeps)
+            ExtractSkewedSweep(skewed, sweep - batchFirst, sweepArrays(sweep));
         for (int i = 0; i <= n; ++i)
             u[i] = done.u[static_cast<std::size_t>(i)];
-        u[n + 1] = fetch(sweep - 1, first, false).u[static_cast<std::size_t>(n) + 1];
+        u[n + 1] = closureOf(sweep - 1, n + 1);
         for (int i = 1; i <= n; ++i)
             sigma[i] = done.sigma[static_cast<std::size_t>(i)];
     };
 
     for (int first = 1;; first += kSweepsInFlight) {
+        batchFirst = first;
         SweepBatchLargest largest;
         if (vectorSweeps)
             RunVectorBatch(skewed, largest);
@@ -204,27 +204,26 @@ SeamSolutionResult SolveSeam(const SeamSystem& s, const LaminatedMaterialTable& 
         for (int q = 0; q < kSweepsInFlight; ++q) {
             const int sweep = first + q;
             // A closure that is not finite spreads along the sweep to element N.
-            if (!std::isfinite(lastClosure(sweep, first))) {
-                keepSweep(sweep, first);
+            if (!std::isfinite(closureOf(sweep, n))) {
+                keepSweep(sweep);
                 report.error("Seam Displacements Diverged at Iteration %i \n\n", sweep);
                 return {kSeamDiverged, sweep};
             }
             const double magnitude = largest[static_cast<std::size_t>(q)];
             if (sweep % 10 == 0) {
-                const LargestChange change =
-                    FindLargestChange(fetch(sweep, first, false), fetch(sweep - 1, first, false), n, magnitude);
+                const LargestChange change = FindLargestChange(closureOf, sweep, n, magnitude);
                 report.text("Interation = %i, Maximum Displacement Error = %g, at grid element %i \n", sweep,
                             change.change, change.element);
             }
             if (sweep >= s.maxSweeps) {
-                keepSweep(sweep, first);
+                keepSweep(sweep);
                 report.error("Maximum Number of Iterations (%i) Reached \n\n", s.maxSweeps);
                 report.text("Maximum Number of Iterations (%i) Reached \n\n", s.maxSweeps);
                 return {kSeamSweepLimit, sweep};
             }
             // With no finite change at all the largest change stays 0.
             if (!((magnitude < 0 ? 0 : magnitude) > s.displacementCriterion)) {
-                keepSweep(sweep, first);
+                keepSweep(sweep);
                 report.text("\nThe Seam took %i Iterations to Converge \n\n", sweep);
                 return {kSeamConverged, sweep};
             }

@@ -1,7 +1,9 @@
 // The body of a batch of sweeps (see SeamSweeps.h), written once and compiled
 // for each instruction set by the file that includes it: that file names the
 // namespace QUARVEX_SWEEP_VARIANT the functions go in, sets the target
-// around the inclusion, and its entry point inlines them all.
+// around the inclusion, and its entry point inlines them all. The portable
+// sweeps run the wavefront batch below; the AVX2 file takes the stress laws
+// for its skewed sweeps (SeamSweepsSkewedBody.h).
 //
 // Every stress law below is the element law of LaminatedMaterials.h done on
 // four elements: both sides of a branch are computed and the lane picks the

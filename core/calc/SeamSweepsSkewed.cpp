@@ -127,26 +127,24 @@ void StartSkewedSweeps(SkewedSweeps& s, const SweepArrays& first, const SweepArr
     }
 }
 
-double SkewedLastClosure(const SkewedSweeps& s, int q)
+// Sweep q of the batch before is lane q + kSweepsInFlight of that batch.
+double SkewedClosure(const SkewedSweeps& s, int q, int i)
 {
-    return s.closures[s.current][s.slot(s.n + q * s.lag)].lane[q];
-}
-
-void ExtractSkewedSweep(const SkewedSweeps& s, int q, SweepArrays& into, bool withStresses)
-{
-    // Sweep q of the batch before is lane q + kSweepsInFlight of that batch.
     const int set = q >= 0 ? s.current : 1 - s.current;
     const int lane = q >= 0 ? q : q + kSweepsInFlight;
+    return s.closures[set][s.slot(i + lane * s.lag)].lane[lane];
+}
+
+void ExtractSkewedSweep(const SkewedSweeps& s, int q, SweepArrays& into)
+{
     for (int i = 0; i <= s.n + 1; ++i)
-        into.u[static_cast<std::size_t>(i)] = s.closures[set][s.slot(i + lane * s.lag)].lane[lane];
-    if (q < 0 || !withStresses)
-        return;
+        into.u[static_cast<std::size_t>(i)] = SkewedClosure(s, q, i);
     // The stresses sweep q used were evaluated in lane q - 1 (lane 3 of the
     // batch before for q = 0).
-    const int stressSet = q >= 1 ? s.current : 1 - s.current;
-    const int stressLane = q >= 1 ? q - 1 : kSweepsInFlight - 1;
+    const std::vector<Lanes4>& stresses = s.stresses[q >= 1 ? s.current : 1 - s.current];
+    const int lane = q >= 1 ? q - 1 : kSweepsInFlight - 1;
     for (int i = 1; i <= s.n; ++i)
-        into.sigma[static_cast<std::size_t>(i)] = s.stresses[stressSet][s.slot(i + stressLane * s.lag)].lane[stressLane];
+        into.sigma[static_cast<std::size_t>(i)] = stresses[s.slot(i + lane * s.lag)].lane[lane];
 }
 
 }  // namespace quarvex

@@ -85,11 +85,12 @@ void StartSkewedSweeps(SkewedSweeps& sweeps, const SweepArrays& first, const Swe
 void RunSkewedSweepBatchAvx2(SkewedSweeps& sweeps, SweepBatchLargest& largest);
 #endif
 
-// u_q(n) of sweep q (0..kSweepsInFlight-1) of the last batch.
-double SkewedLastClosure(const SkewedSweeps& sweeps, int q);
+// u_q(i) of sweep q (0..kSweepsInFlight-1) of the last batch (q = -1: the
+// sweep before it).
+double SkewedClosure(const SkewedSweeps& sweeps, int q, int i);
 
-// The closures u[0..n+1] of sweep q of the last batch (q = -1: the sweep
-// before it) and, for q >= 0 when asked, the stresses sigma[1..n] it used.
-void ExtractSkewedSweep(const SkewedSweeps& sweeps, int q, SweepArrays& into, bool withStresses);
+// The closures u[0..n+1] of sweep q (0..kSweepsInFlight-1) of the last
+// batch and the stresses sigma[1..n] it used.
+void ExtractSkewedSweep(const SkewedSweeps& sweeps, int q, SweepArrays& into);
 
 }  // namespace quarvex

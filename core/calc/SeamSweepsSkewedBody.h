@@ -1,5 +1,7 @@
 // The batch of skewed sweeps (see SeamSweepsSkewed.h) for AVX2: included by
-// SeamSweepsAvx2.cpp after SeamSweepsBody.h, inside its target region.
+// SeamSweepsAvx2.cpp after SeamSweepsBody.h (the stress laws on four lanes),
+// inside its target region, with ExpLanes the four-lane exp that falls back
+// to the library off the replica's path.
 
 #include "core/calc/SeamSweepsSkewed.h"
 
@@ -102,29 +104,20 @@ struct SkewedBatch {
         }
     }
 
-    // What a step hands to the next ones: the closures of the last step
-    // (the west neighbours), the old closures of this one, the largest
-    // changes, and the strains of the steps whose stresses are still to be
-    // evaluated with the stresses they start from (the law of a step runs
-    // kLawDelay steps after its strains, so that its long latency, the
-    // division and the exp, is over before the instructions that use it are
-    // the oldest in the processor and hold up the steps behind them).
-    static constexpr int kLawDelay = 1;
+    // What a step hands to the next: its closures (the west neighbours),
+    // the old closures of the next step, the largest changes, and its
+    // strains with the stresses they start from. The laws of a step are
+    // evaluated in the next one, so that their latency (a division, the
+    // exp) overlaps the next update instead of holding it up.
     struct Carried {
-        V4 west, old, largest;
-        V4 eps[kLawDelay], before[kLawDelay];
+        V4 west, old, largest, eps, before;
     };
 
-    // The stresses of step j from the strains stashed kLawDelay steps ago.
-    QUARVEX_SWEEP_INLINE void LawOf(int j, Carried& c) const
+    QUARVEX_SWEEP_INLINE void LawOf(int j, const Carried& c) const
     {
         V4 stress;
-        Stresses(j, c.eps[0], c.before[0], stress);
+        Stresses(j, c.eps, c.before, stress);
         StoreSkewed(stresses + 4 * static_cast<std::ptrdiff_t>(j), stress);
-        for (int d = 0; d + 1 < kLawDelay; ++d) {
-            c.eps[d] = c.eps[d + 1];
-            c.before[d] = c.before[d + 1];
-        }
     }
 
     // Step j: one element of each sweep. At the steps near the ends of the
@@ -162,10 +155,10 @@ struct SkewedBatch {
             Load(outside, s.outsideStrain[at].lane);
             eps = inside != 0 ? eps : outside;
         }
-        if (!Edge || j >= kLawDelay)
-            LawOf(j - kLawDelay, c);
-        c.eps[kLawDelay - 1] = eps;
-        c.before[kLawDelay - 1] = sigmaBefore;
+        if (!Edge || j >= 1)
+            LawOf(j - 1, c);
+        c.eps = eps;
+        c.before = sigmaBefore;
         c.west = updated;
         c.old = next;
     }
@@ -198,8 +191,7 @@ struct SkewedBatch {
             Step<false>(j, c);
         for (; j < s.steps; ++j)
             Step<true>(j, c);
-        for (int pending = std::max(s.steps - kLawDelay, 0); pending < s.steps; ++pending)
-            LawOf(pending, c);
+        LawOf(s.steps - 1, c);
         for (int q = 0; q < kSweepsInFlight; ++q)
             result[static_cast<std::size_t>(q)] = c.largest[q];
     }
