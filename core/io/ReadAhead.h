@@ -23,7 +23,7 @@ namespace quarvex {
 // would be faulted in page by page again each time.
 class ReadAheadMemory {
 public:
-    static constexpr std::size_t kSlots = 8;  // two in use, the others read ahead
+    static constexpr std::size_t kSlots = 4;  // two in use, two read ahead
     // Slot i with room for at least bytes; grown when it is too small.
     char* slot(std::size_t i, std::size_t bytes);
 
