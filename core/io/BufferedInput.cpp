@@ -37,17 +37,17 @@ FilePtr OpenForBufferedInput(const std::string& path)
     return file;
 }
 
-BufferedInput::BufferedInput(std::FILE* file)
-    : file_(file), block_(BlockSizeFor(file)), buffer_(new char[block_])
+// A row asked for whole (ensure) is at most one block long, so the bytes
+// carried over in front of the next block never need more room than a block.
+BufferedInput::BufferedInput(std::FILE* file, ReadAheadMemory* memory, std::size_t blockSize)
+    : block_(blockSize > 0 ? blockSize : BlockSizeFor(file)),
+      ahead_(file, block_, block_, memory ? *memory : ownMemory_)
 {
 }
 
 bool BufferedInput::fill()
 {
-    if (begin_ < end_)
-        return true;
-    begin_ = end_ = 0;
-    return ensure(1);
+    return begin_ < end_ || ensure(1);
 }
 
 bool BufferedInput::ensure(std::size_t count)
@@ -56,19 +56,48 @@ bool BufferedInput::ensure(std::size_t count)
         return true;
     if (count > block_)
         return false;
-    // Keep the unread bytes and top the block up behind them.
-    std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
-    end_ -= begin_;
-    begin_ = 0;
-    while (!eof_ && end_ < count) {
-        const std::size_t got = std::fread(buffer_.get() + end_, 1, block_ - end_, file_);
-        end_ += got;
-        if (got == 0) {
+    while (!eof_ && end_ - begin_ < count) {
+        const ReadAhead::Block block = ahead_.next();
+        failed_ = failed_ || block.failed;
+        if (block.size == 0) {
             eof_ = true;
-            failed_ = std::ferror(file_) != 0;
+            break;
         }
+        // The unread bytes go in front of the new block.
+        const std::size_t unread = end_ - begin_;
+        if (unread > 0)
+            std::memcpy(block.data - unread, base_ + begin_, unread);
+        const std::size_t newBegin = ahead_.headroom() - unread;
+        listSeparators(block, newBegin);
+        base_ = block.data - ahead_.headroom();
+        begin_ = newBegin;
+        end_ = ahead_.headroom() + block.size;
     }
-    return end_ >= count;
+    return end_ - begin_ >= count;
+}
+
+// The separators of the bytes carried over (at most a row, looked at again
+// here), then those of the block, all counted from the new base.
+void BufferedInput::listSeparators(const ReadAhead::Block& block, std::size_t newBegin)
+{
+    nextSeparator_ = 0;
+    separators_.clear();
+    const std::size_t headroom = ahead_.headroom();
+    const auto* carried = reinterpret_cast<const unsigned char*>(block.data) - (headroom - newBegin);
+    separatorsListed_ = block.separators && FindBlanksAndBelow(carried, headroom - newBegin, separators_, headroom);
+    if (!separatorsListed_)
+        return;
+    for (std::uint32_t& offset : separators_)
+        offset += static_cast<std::uint32_t>(newBegin);
+    for (const std::uint32_t offset : *block.separators)
+        separators_.push_back(offset + static_cast<std::uint32_t>(headroom));
+}
+
+std::size_t BufferedInput::firstSeparatorFrom(std::size_t at)
+{
+    while (nextSeparator_ < separators_.size() && separators_[nextSeparator_] < at)
+        ++nextSeparator_;
+    return nextSeparator_;
 }
 
 bool BufferedInput::readLine(std::string& line)
@@ -77,7 +106,7 @@ bool BufferedInput::readLine(std::string& line)
     bool any = false;
     while (fill()) {
         any = true;
-        const char* start = buffer_.get() + begin_;
+        const char* start = base_ + begin_;
         const std::size_t available = end_ - begin_;
         const void* lf = std::memchr(start, '\n', available);
         if (lf) {
@@ -95,7 +124,7 @@ bool BufferedInput::readLine(std::string& line)
 bool BufferedInput::skipSeparators()
 {
     while (fill()) {
-        const unsigned char* p = reinterpret_cast<const unsigned char*>(buffer_.get());
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(base_);
         while (begin_ < end_ && IsCodeSeparator(p[begin_]))
             ++begin_;
         if (begin_ < end_)
@@ -108,7 +137,7 @@ std::size_t BufferedInput::readCodes(char* codes, std::size_t count)
 {
     std::size_t found = 0;
     while (found < count && skipSeparators()) {
-        const unsigned char* p = reinterpret_cast<const unsigned char*>(buffer_.get()) + begin_;
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(base_) + begin_;
         const std::size_t want = std::min(end_ - begin_, count - found);
         std::size_t run = PlainRunLength(p, want);
         if (run == 0)
@@ -124,9 +153,15 @@ const char* BufferedInput::peekRows(std::size_t columns, std::size_t maxRows, st
 {
     const std::size_t rowBytes = columns + 1;
     ensure(rowBytes);
-    const unsigned char* start = reinterpret_cast<const unsigned char*>(buffer_.get()) + begin_;
-    rows = CountPlainRows(start, columns, std::min(maxRows, (end_ - begin_) / rowBytes));
-    return reinterpret_cast<const char*>(start);
+    const unsigned char* base = reinterpret_cast<const unsigned char*>(base_);
+    maxRows = std::min(maxRows, (end_ - begin_) / rowBytes);
+    if (separatorsListed_) {
+        const std::size_t first = firstSeparatorFrom(begin_);
+        rows = CountPlainRowsAt(base, begin_, columns, maxRows, separators_.data() + first, separators_.size() - first);
+    } else {
+        rows = CountPlainRows(base + begin_, columns, maxRows);
+    }
+    return reinterpret_cast<const char*>(base + begin_);
 }
 
 bool BufferedInput::atEnd() { return !skipSeparators(); }

@@ -1,16 +1,19 @@
 #pragma once
 // Sequential reading of an input file or a step file: text lines first,
 // then code characters, with white space between codes skipped. Grids of
-// millions of codes are read in large blocks; runs of codes without white
-// space are copied in one go.
+// millions of codes are read in large blocks, ahead of their use on a
+// thread of their own; runs of codes without white space are copied in one
+// go, and whole rows are found plain from the list of separators that the
+// reading thread makes of each block.
 
 #include "core/io/CodeSeparators.h"
+#include "core/io/ReadAhead.h"
 #include "core/io/SeamCodeStore.h"
 
 #include <cstddef>
 #include <cstdio>
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace quarvex {
 
@@ -19,8 +22,10 @@ FilePtr OpenForBufferedInput(const std::string& path);
 
 class BufferedInput {
 public:
-    // Reads from file, which the caller keeps open and closes.
-    explicit BufferedInput(std::FILE* file);
+    // Reads from file, which the caller keeps open and closes. The blocks are
+    // sized to the file unless blockSize is given. A caller reading many
+    // files one after another passes the same memory for all of them.
+    explicit BufferedInput(std::FILE* file, ReadAheadMemory* memory = nullptr, std::size_t blockSize = 0);
 
     // The next line without its line feed. False at the end of the file
     // when no character is left.
@@ -40,7 +45,7 @@ public:
     // read code by code can again be taken whole.
     void skipLineFeed()
     {
-        if (fill() && buffer_[begin_] == '\n')
+        if (fill() && base_[begin_] == '\n')
             ++begin_;
     }
 
@@ -56,11 +61,22 @@ private:
     // At least count unread bytes in the block, unless the file ends first.
     bool ensure(std::size_t count);
     bool skipSeparators();
+    void listSeparators(const ReadAhead::Block& block, std::size_t newBegin);
+    std::size_t firstSeparatorFrom(std::size_t at);
 
-    std::FILE* file_;
     std::size_t block_;
-    std::unique_ptr<char[]> buffer_;
+    ReadAheadMemory ownMemory_;
+    ReadAhead ahead_;
+    // The block being read, with the bytes carried over from the block
+    // before in front of it: unread bytes are base_[begin_, end_).
+    char* base_ = nullptr;
     std::size_t begin_ = 0, end_ = 0;
+    // When listed: the offsets from base_ of the bytes at or below the
+    // blank from the first byte carried over on; nextSeparator_ is the
+    // first not behind begin_, as far as known.
+    bool separatorsListed_ = false;
+    std::vector<std::uint32_t> separators_;
+    std::size_t nextSeparator_ = 0;
     bool eof_ = false, failed_ = false;
 };
 

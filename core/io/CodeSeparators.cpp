@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace quarvex {
 namespace {
@@ -80,6 +85,54 @@ std::size_t CountPlainRows(const unsigned char* p, std::size_t columns, std::siz
         for (std::size_t r = 0; r < group && RowIsPlain(first + r * rowBytes, columns); ++r)
             ++rows;
         break;
+    }
+    return rows;
+}
+
+bool FindBlanksAndBelow(const unsigned char* p, std::size_t n, std::vector<std::uint32_t>& offsets,
+                        std::size_t limit)
+{
+    auto note = [&](std::size_t i) {
+        if (offsets.size() >= limit)
+            return false;
+        offsets.push_back(static_cast<std::uint32_t>(i));
+        return true;
+    };
+    std::size_t i = 0;
+#ifdef __SSE2__
+    // Sixty-four bytes at a time; most such pieces of a grid hold no
+    // separator at all and cost one test.
+    const __m128i blank = _mm_set1_epi8(' ');
+    auto lowMask = [&](std::size_t at) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+        // Unsigned bytes at or below the blank are their own minimum with it.
+        return static_cast<std::uint64_t>(
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(bytes, blank), bytes))));
+    };
+    for (; n - i >= 64; i += 64) {
+        std::uint64_t mask = lowMask(i) | lowMask(i + 16) << 16 | lowMask(i + 32) << 32 | lowMask(i + 48) << 48;
+        for (; mask != 0; mask &= mask - 1)
+            if (!note(i + static_cast<std::size_t>(__builtin_ctzll(mask))))
+                return false;
+    }
+#endif
+    for (; i < n; ++i)
+        if (p[i] <= ' ' && !note(i))
+            return false;
+    return true;
+}
+
+std::size_t CountPlainRowsAt(const unsigned char* base, std::size_t at, std::size_t columns, std::size_t maxRows,
+                             const std::uint32_t* separators, std::size_t count)
+{
+    // Row r is plain when the r-th separator from at is its line feed: then
+    // none lies inside it, as none lay inside the rows before it.
+    const std::size_t rowBytes = columns + 1;
+    std::size_t rows = 0;
+    for (; rows < maxRows && rows < count; ++rows) {
+        const std::size_t lineFeed = at + rows * rowBytes + columns;
+        if (separators[rows] != lineFeed || base[lineFeed] != '\n')
+            break;
     }
     return rows;
 }

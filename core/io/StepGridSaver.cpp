@@ -58,7 +58,7 @@ StepGridSaver::StepSaved StepGridSaver::saveStep(int step, BlockWriter& inputFil
 {
     FilePtr file = OpenForBufferedInput(SeamCodeFileName(model_, step));
     if (file) {
-        BufferedInput in(file.get());
+        BufferedInput in(file.get(), &stepMemory_);
         return saveStepRead(step, in, inputFile);
     }
     prompt_.inform("No grid information has been found. Default Grid information will saved - SF1c",

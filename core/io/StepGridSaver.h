@@ -11,6 +11,7 @@
 // that untouched file. A save of plain files never fills the cube.
 
 #include "core/io/BlockWriter.h"
+#include "core/io/ReadAhead.h"
 #include "core/io/ReplacementFile.h"
 #include "core/model/IndexRangeArrays.h"
 #include "core/model/ModelRecord.h"
@@ -74,6 +75,8 @@ private:
     int accepted_ = 0;
     std::vector<ReplacementFile> newStepFiles_;
     std::vector<std::string> unwrittenStepFiles_;
+    // The step files are read one after another through the same memory.
+    ReadAheadMemory stepMemory_;
 };
 
 }  // namespace quarvex

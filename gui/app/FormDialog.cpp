@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -51,6 +53,18 @@ void FormDialog::selectAllOnClick(QLineEdit* field)
 {
     watch(field);
     selectOnClick_.insert(field);
+}
+
+QLineEdit* FormDialog::addField(QGridLayout* grid, QLabel* label, const char* name)
+{
+    auto* field = new QLineEdit(this);
+    field->setObjectName(name);
+    label->setBuddy(field);
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(field, row, 1);
+    selectAllOnClick(field);
+    return field;
 }
 
 void FormDialog::checkOnLeave(QLineEdit* field, std::function<bool()> check)

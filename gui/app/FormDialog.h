@@ -51,7 +51,9 @@
 #include <string>
 
 class QAbstractButton;
+class QGridLayout;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -81,6 +83,10 @@ protected:
     // A left press in the field gives it the focus and selects its whole
     // text (caret at the end); the press is consumed.
     void selectAllOnClick(QLineEdit* field);
+
+    // A new row of grid: label, and a field named name (its buddy) that
+    // selects its text on a click. Returns the field.
+    QLineEdit* addField(QGridLayout* grid, QLabel* label, const char* name);
 
     // check runs when the user leaves the field. It returns true to accept;
     // to refuse, it reports and resets (see refuse) and returns false, and

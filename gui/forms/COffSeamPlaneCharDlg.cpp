@@ -81,18 +81,6 @@ QWidget* COffSeamPlaneCharDlg::makeTypeGroup()
     return group;
 }
 
-QLineEdit* COffSeamPlaneCharDlg::addField(QGridLayout* grid, QLabel* label, const char* name)
-{
-    auto* field = new QLineEdit(this);
-    field->setObjectName(name);
-    label->setBuddy(field);
-    const int row = grid->rowCount();
-    grid->addWidget(label, row, 0);
-    grid->addWidget(field, row, 1);
-    selectAllOnClick(field);
-    return field;
-}
-
 QWidget* COffSeamPlaneCharDlg::makeOriginGroup()
 {
     auto* group = new QGroupBox("Off-Seam Grid Origin", this);

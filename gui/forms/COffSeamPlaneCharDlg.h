@@ -61,7 +61,6 @@ private:
     QWidget* makeOriginGroup();
     QWidget* makeGeometryGroup();
     QLayout* makeButtons();
-    QLineEdit* addField(QGridLayout* grid, QLabel* label, const char* name);
     void addCount(QGridLayout* grid, const char* axis, int& value);
     void connectChecks();
     void showValues();

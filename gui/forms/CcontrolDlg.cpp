@@ -41,18 +41,6 @@ CcontrolDlg::CcontrolDlg(Prompt& prompt, QWidget* parent)
     layout->addLayout(makeButtons());
 }
 
-QLineEdit* CcontrolDlg::addField(QGridLayout* grid, QLabel* label, const char* name)
-{
-    auto* field = new QLineEdit(this);
-    field->setObjectName(name);
-    label->setBuddy(field);
-    const int row = grid->rowCount();
-    grid->addWidget(label, row, 0);
-    grid->addWidget(field, row, 1);
-    selectAllOnClick(field);
-    return field;
-}
-
 QWidget* CcontrolDlg::makeControlOptions()
 {
     auto* group = new QGroupBox("Control Options", this);

@@ -56,7 +56,6 @@ private:
     QWidget* makeControlOptions();
     QWidget* makeSolutionOptions();
     QLayout* makeButtons();
-    QLineEdit* addField(QGridLayout* grid, QLabel* label, const char* name);
     void showValues();
     // OK's transfer: false when a field does not read as a number.
     bool transferFields();

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <random>
+#include <vector>
 #include <string>
 
 namespace quarvex {
@@ -49,6 +52,42 @@ TEST(CodeSeparators, PlainRowsStopAtTheFirstRowThatIsNot)
         spoiled[c.row * kRowBytes + c.column] = c.byte;
         EXPECT_EQ(CountPlainRows(Bytes(spoiled), kColumns, kRows), c.row)
             << "row " << c.row << ", column " << c.column << ", byte " << int(c.byte);
+        // The same rows told by the list of separators, from the start and
+        // from a later row.
+        std::vector<std::uint32_t> separators;
+        ASSERT_TRUE(FindBlanksAndBelow(Bytes(spoiled), spoiled.size(), separators, spoiled.size()));
+        EXPECT_EQ(CountPlainRowsAt(Bytes(spoiled), 0, kColumns, kRows, separators.data(), separators.size()), c.row)
+            << "row " << c.row << ", column " << c.column << ", byte " << int(c.byte);
+        if (c.row >= 2) {
+            const std::size_t at = 2 * kRowBytes;
+            const auto first = static_cast<std::size_t>(
+                std::lower_bound(separators.begin(), separators.end(), at) - separators.begin());
+            EXPECT_EQ(CountPlainRowsAt(Bytes(spoiled), at, kColumns, kRows - 2, separators.data() + first,
+                                       separators.size() - first),
+                      c.row - 2);
+        }
+    }
+}
+
+TEST(CodeSeparators, ListsEveryByteAtOrBelowTheBlankUpToALimit)
+{
+    std::mt19937 random(11);
+    std::string bytes(5000, 'A');
+    for (char& b : bytes)
+        b = static_cast<char>(random() % 40 == 0 ? random() % 34 : random() % 256);
+    for (std::size_t length : {std::size_t{0}, std::size_t{63}, std::size_t{64}, std::size_t{65}, bytes.size()}) {
+        std::vector<std::uint32_t> expected;
+        for (std::size_t i = 0; i < length; ++i)
+            if (static_cast<unsigned char>(bytes[i]) <= ' ')
+                expected.push_back(static_cast<std::uint32_t>(i));
+        std::vector<std::uint32_t> found;
+        EXPECT_TRUE(FindBlanksAndBelow(Bytes(bytes), length, found, length));
+        EXPECT_EQ(found, expected) << length << " bytes";
+        if (expected.size() > 1) {
+            found.clear();
+            EXPECT_FALSE(FindBlanksAndBelow(Bytes(bytes), length, found, expected.size() - 1))
+                << "one more than the limit";
+        }
     }
 }
 
