@@ -21,7 +21,7 @@ void SetStepConstants(SkewedSweeps& s, const SweepRow& row, int step)
 {
     const auto at = static_cast<std::size_t>(step);
     int kindSet = 0;
-    bool unitHeight = true;
+    bool unitHeight = true, hardens = true;
     for (int q = 0; q < kSweepsInFlight; ++q) {
         const std::size_t e = LaneElement(s, step, q);
         s.p1[at].lane[q] = row.p1[e];
@@ -35,6 +35,7 @@ void SetStepConstants(SkewedSweeps& s, const SweepRow& row, int step)
         s.kindValues[at].lane[q] = row.kindValues[e];
         kindSet |= 1 << row.kinds[e];
         unitHeight = unitHeight && row.p4[e] == 1;
+        hardens = hardens && row.hardening[e] != 0;
         const int element = step - q * s.lag;
         s.inside[at].lane[q] = element >= 1 && element <= s.n ? kAllOnes : 0;
         s.westEdge[at].lane[q] = element == 0 ? kAllOnes : 0;
@@ -46,6 +47,8 @@ void SetStepConstants(SkewedSweeps& s, const SweepRow& row, int step)
     const int kind = row.kinds[LaneElement(s, step, 0)];
     if ((kindSet & (kindSet - 1)) != 0)
         s.stepKinds[at] = kMixedSweepKind;
+    else if (kind == 5 && unitHeight && hardens)
+        s.stepKinds[at] = kCurvedGobStepKind;
     else
         s.stepKinds[at] = (kind == 4 || kind == 5) && unitHeight ? kind + kUnitHeightSweepKind : kind;
 }
@@ -54,12 +57,17 @@ void SetStepConstants(SkewedSweeps& s, const SweepRow& row, int step)
 // any of them: the same laws step after step keep the branches that pick
 // them predictable, where a mispredicted one would empty the processor's
 // window of the sweeps in flight. The extra lanes' results are dropped.
+// Only the strain-hardening gob, with its exp, splits such a run where it
+// comes or goes.
 void MergeMixedRuns(SkewedSweeps& s)
 {
+    constexpr int kCurvedGob = 1 << 5;
+    auto mixed = [&s](std::size_t step) { return s.stepKinds[step] == kMixedSweepKind; };
     for (std::size_t first = 0; first < s.stepKinds.size();) {
         std::size_t end = first;
         int kinds = 0;
-        while (end < s.stepKinds.size() && s.stepKinds[end] == kMixedSweepKind)
+        while (end < s.stepKinds.size() && mixed(end) &&
+               (s.stepKindSets[end] & kCurvedGob) == (s.stepKindSets[first] & kCurvedGob))
             kinds |= s.stepKindSets[end++];
         for (std::size_t step = first; step < end; ++step)
             s.stepKindSets[step] = kinds;

@@ -34,6 +34,10 @@ struct alignas(32) MaskLanes4 {
     long long lane[4];  // all ones where set
 };
 
+// A step of strain-hardening gob of unit height whose lanes all harden
+// (the law's exp branch only).
+inline constexpr int kCurvedGobStepKind = 25;
+
 struct SkewedSweeps {
     int n = 0;
     int lag = 0;    // D

@@ -93,7 +93,14 @@ struct SkewedBatch {
         static constexpr double kNoStresses[kSweepLanes] = {};
         alignas(32) double beforeLanes[kSweepLanes];
         const std::ptrdiff_t first = 4 * static_cast<std::ptrdiff_t>(j);
-        if (kind == kMixedSweepKind) {
+        if (kind == kCurvedGobStepKind) {
+            V4 slope, hardening, grown, one;
+            Load(slope, laws.slope + first);
+            Load(hardening, laws.hardening + first);
+            Splat(one, 1.0);
+            ExpLanes::Apply(hardening * eps, grown);
+            stress = slope * (grown - one);
+        } else if (kind == kMixedSweepKind) {
             Store(beforeLanes, before);
             MixedStresses(j, eps, beforeLanes, stress);
         } else if (kind == kOpenSweepKind) {

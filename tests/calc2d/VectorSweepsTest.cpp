@@ -69,7 +69,7 @@ std::string Row(int n)
 std::string LongRow()
 {
     return std::string(90, 'A') + "BCDEFGHI1" + std::string(120, 'H') + "1" + std::string(60, 'E') + "DDIIFF" +
-           std::string(40, 'C') + "1" + std::string(73, 'A');
+           std::string(20, 'C') + std::string(20, 'G') + "1" + std::string(73, 'A');
 }
 
 TEST(VectorSweeps, AgreeWithThePortableSweepsToTheLastBit)
