@@ -135,14 +135,6 @@ void StartSkewedSweeps(SkewedSweeps& s, const SweepArrays& first, const SweepArr
     }
 }
 
-// Sweep q of the batch before is lane q + kSweepsInFlight of that batch.
-double SkewedClosure(const SkewedSweeps& s, int q, int i)
-{
-    const int set = q >= 0 ? s.current : 1 - s.current;
-    const int lane = q >= 0 ? q : q + kSweepsInFlight;
-    return s.closures[set][s.slot(i + lane * s.lag)].lane[lane];
-}
-
 void ExtractSkewedSweep(const SkewedSweeps& s, int q, SweepArrays& into)
 {
     for (int i = 0; i <= s.n + 1; ++i)

@@ -90,8 +90,13 @@ void RunSkewedSweepBatchAvx2(SkewedSweeps& sweeps, SweepBatchLargest& largest);
 #endif
 
 // u_q(i) of sweep q (0..kSweepsInFlight-1) of the last batch (q = -1: the
-// sweep before it).
-double SkewedClosure(const SkewedSweeps& sweeps, int q, int i);
+// sweep before it, lane 3 of the batch before).
+inline double SkewedClosure(const SkewedSweeps& s, int q, int i)
+{
+    const int set = q >= 0 ? s.current : 1 - s.current;
+    const int lane = q >= 0 ? q : q + kSweepsInFlight;
+    return s.closures[set][s.slot(i + lane * s.lag)].lane[lane];
+}
 
 // The closures u[0..n+1] of sweep q (0..kSweepsInFlight-1) of the last
 // batch and the stresses sigma[1..n] it used.
