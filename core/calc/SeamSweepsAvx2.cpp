@@ -8,8 +8,14 @@
 
 #ifdef QUARVEX_HAS_EXP_REPLICA
 
+// Everything the bodies include, before the target region: the region must
+// not reach into the library's headers.
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+
+#include <immintrin.h>
 
 #define QUARVEX_SWEEP_VARIANT avx2
 #if defined(__clang__)
