@@ -60,7 +60,8 @@ struct SkewedSweeps {
     std::vector<Lanes4> outsideStrain;
 
     // The closures and stresses of the last batch run (set `current`) and of
-    // the batch before it, front + n + 3 + 6D vectors each.
+    // the batch before it, front + steps + 1 + 3D vectors each (lane 0 reads
+    // the batch before up to 3D steps past the last step).
     std::vector<Lanes4> closures[2], stresses[2];
     int current = 0;
 
