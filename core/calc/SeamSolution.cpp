@@ -165,7 +165,8 @@ SeamSolutionResult SolveSeam(const SeamSystem& s, const LaminatedMaterialTable& 
             values->assign(static_cast<std::size_t>(row.paddedSize()), 0.0);
     auto sweepArrays = [&](int sweep) -> SweepArrays& { return ring[static_cast<std::size_t>(sweep % kRing)]; };
     FirstStresses(row, sweepArrays(1));
-    const bool vectorSweeps = !s.portableSweeps && LibraryExpReplicaUsable();
+    // (the skewed layout needs a row of at least one element)
+    const bool vectorSweeps = !s.portableSweeps && n >= 1 && LibraryExpReplicaUsable();
     SkewedSweeps skewed;
     if (vectorSweeps) {
         skewed = PrepareSkewedSweeps(row, s.vectorSweepLag > 0 ? s.vectorSweepLag : kDefaultSkewLag);
