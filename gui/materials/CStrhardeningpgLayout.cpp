@@ -3,6 +3,8 @@
 
 #include "gui/materials/CStrhardeningpg.h"
 
+#include "gui/materials/FieldWithBar.h"
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -24,17 +26,6 @@ QLineEdit* ShownOnly(QWidget* parent)
     return field;
 }
 
-QWidget* WithBar(QWidget* parent, QLineEdit* field, QScrollBar* bar)
-{
-    auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(field);
-    bar->setFixedWidth(36);
-    row->addWidget(bar);
-    return box;
-}
-
 QGroupBox* GeometryGroup(QWidget* page, const GobPageControls& c, const GobPageUnitLabels& l)
 {
     auto* group = new QGroupBox("Geometry and Overburden Parameters", page);
@@ -49,7 +40,7 @@ QGroupBox* GeometryGroup(QWidget* page, const GobPageControls& c, const GobPageU
     rows->addRow(l.rockPoissonsRatio, c.rockPoissonsRatio);
     rows->addRow(l.laminationThickness, c.laminationThickness);
     rows->addRow(l.stressGradient, c.stressGradient);
-    rows->addRow("Current Seam Number:", WithBar(group, c.seam, c.seamBar));
+    rows->addRow("Current Seam Number:", FieldWithBar(group, c.seam, c.seamBar));
     rows->addRow(l.seamThickness, c.seamThickness);
     rows->addRow(l.seamDepth, c.seamDepth);
     return group;
@@ -95,7 +86,7 @@ QWidget* GobNumbering(QWidget* page, const GobPageControls& c)
     auto* rows = new QFormLayout(box);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->addRow("Number of Gob Materials to be Defined:", c.gobsToDefine);
-    rows->addRow("Current Gob Number:", WithBar(box, c.gob, c.gobBar));
+    rows->addRow("Current Gob Number:", FieldWithBar(box, c.gob, c.gobBar));
     rows->addRow(c.defineSet);
     rows->addRow("Total Number of Materials Defined", c.definedCount);
     return box;

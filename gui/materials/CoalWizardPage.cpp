@@ -4,6 +4,7 @@
 #include "core/model/ModelOperations.h"
 #include "gui/app/NumberFields.h"
 #include "gui/materials/Cwiz.h"
+#include "gui/materials/FieldWithBar.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -40,17 +41,6 @@ Prompt& CoalWizardPage::prompt() const
     return sheet_.prompt();
 }
 
-QWidget* CoalWizardPage::withBar(QLineEdit* field, QScrollBar* bar)
-{
-    auto* box = new QWidget(this);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(field);
-    bar->setFixedWidth(36);
-    row->addWidget(bar);
-    return box;
-}
-
 void CoalWizardPage::buildFields()
 {
     seamField_ = new QLineEdit(this);
@@ -77,7 +67,7 @@ void CoalWizardPage::buildFields()
 
     auto* geometry = new QGroupBox("Geometry Parameters", this);
     geometryRows_ = new QFormLayout(geometry);
-    geometryRows_->addRow("Current Seam Number:", withBar(seamField_, seamBar_));
+    geometryRows_->addRow("Current Seam Number:", FieldWithBar(this, seamField_, seamBar_));
     geometryRows_->addRow(thicknessLabel_, thicknessField_);
     geometryRows_->addRow(elementWidthLabel_, elementWidthField_);
 
@@ -89,7 +79,7 @@ void CoalWizardPage::buildFields()
     zoneGroup_ = new QGroupBox("Yield Zone Definition", this);
     zoneRows_ = new QFormLayout(zoneGroup_);
     zoneRows_->addRow("Number of Sets to be Defined", setsField_);
-    zoneRows_->addRow("Current Set Number", withBar(setField_, setBar_));
+    zoneRows_->addRow("Current Set Number", FieldWithBar(this, setField_, setBar_));
     zoneRows_->addRow("Number of Yield Zones per Set", zonesField_);
     zoneRows_->addRow("Base Code", baseCodeField_);
     zoneRows_->addRow("Total Number of Materials Required", requiredField_);

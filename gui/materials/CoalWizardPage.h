@@ -98,7 +98,6 @@ protected:
     int zones_ = 4;
 
 private:
-    QWidget* withBar(QLineEdit* field, QScrollBar* bar);
     void buildFields();
     void connectFields();
     bool refuse(QLineEdit* field, const FieldRefusal& refusal);
