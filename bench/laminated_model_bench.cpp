@@ -46,15 +46,16 @@ constexpr double kTypicalFinalModulus = 0x1.3cfbace5fd1c8p+15;  // 40573.8376921
 constexpr int kTypicalSweeps = 2809;  // of a seam solution at 40574 psi
 
 // One seam solution at the modulus the typical search ends near, without
-// reports, so the figure is the arithmetic of the sweeps. Argument 1 runs the
-// portable sweeps (the ones used without AVX2 and FMA).
+// reports, so the figure is the arithmetic of the sweeps. Argument 0 runs the
+// sweeps the machine runs (the vector ones with AVX2 and FMA), argument 1 the
+// plain sweeps, the portable fallback.
 void BM_SeamSolution(benchmark::State& state)
 {
     quarvex::ScriptedPrompt prompt;
     quarvex::CVel3Vel2DDoc model(prompt);
     SetTypicalPanel(model);
     model.reportFlag = false;
-    model.portableSweeps = state.range(0) == 1;
+    model.plainSweeps = state.range(0) == 1;
     if (model.PrepareRun() != 0) {
         state.SkipWithError("the typical panel did not lay out");
         return;
@@ -79,7 +80,8 @@ void BM_SeamSolution(benchmark::State& state)
 }
 BENCHMARK(BM_SeamSolution)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The whole CalculateGobModulus with both reports written.
+// The whole CalculateGobModulus with both reports written; the arguments as
+// for BM_SeamSolution.
 void BM_WholeTypicalRun(benchmark::State& state)
 {
     quarvex::ScriptedPrompt prompt;
@@ -88,6 +90,7 @@ void BM_WholeTypicalRun(benchmark::State& state)
     for (auto _ : state) {
         quarvex::CVel3Vel2DDoc model(prompt);
         SetTypicalPanel(model);
+        model.plainSweeps = state.range(0) == 1;
         iterations = model.CalculateGobModulus();
         modulus = model.finalGobModulus;
         benchmark::ClobberMemory();  // DoNotOptimize on a double miscompiles with this GCC
@@ -99,6 +102,6 @@ void BM_WholeTypicalRun(benchmark::State& state)
     state.counters["final_modulus_psi"] = modulus;
     state.counters["search_iterations"] = iterations;
 }
-BENCHMARK(BM_WholeTypicalRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeTypicalRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -71,6 +71,14 @@ PreparedLaw PrepareLaw(const LaminatedMaterial& m)
     return law;
 }
 
+PreparedLawTable PrepareLaws(const LaminatedMaterialTable& table)
+{
+    PreparedLawTable laws;
+    for (std::size_t slot = 0; slot < table.size(); ++slot)
+        laws[slot] = PrepareLaw(table[slot]);
+    return laws;
+}
+
 StressFault CheckElementCode(int code, const LaminatedMaterialTable& table)
 {
     if (code == kOpenElementCode)

@@ -60,6 +60,10 @@ struct PreparedLaw {
 
 PreparedLaw PrepareLaw(const LaminatedMaterial& material);
 
+// The prepared laws of every slot of a table, worked out once per seam solution.
+using PreparedLawTable = std::array<PreparedLaw, kLaminatedMaterialSlots>;
+PreparedLawTable PrepareLaws(const LaminatedMaterialTable& table);
+
 inline double LawStress(const PreparedLaw& m, double epsilon);
 
 // Stress of a material at the strain epsilon (closure over seam thickness).

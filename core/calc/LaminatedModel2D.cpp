@@ -149,7 +149,7 @@ int CVel3Vel2DDoc::CreateGrid()
                        maxSweeps,
                        westBoundary,
                        eastBoundary,
-                       portableSweeps};
+                       plainSweeps};
     return 0;
 }
 

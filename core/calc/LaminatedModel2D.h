@@ -88,9 +88,9 @@ public:
     // reaches ends in a failure code instead of an endless loop.
     int maxBracketExpansions = 100;
     bool reportFlag = true;
-    // The seam solution's portable sweeps even where its vector sweeps can
-    // run; the results are the same either way.
-    bool portableSweeps = false;
+    // The seam solution's plain sweeps even where its vector sweeps can run;
+    // the results are the same either way.
+    bool plainSweeps = false;
 
     // Derived by the set-up and the grid creation, in internal units.
     double lambda = 0;

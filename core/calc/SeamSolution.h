@@ -5,6 +5,13 @@
 // solved by successive over-relaxation. The element stresses follow from the
 // closures through the material laws and are evaluated once per sweep,
 // before it; the sweep then runs in Gauss-Seidel order.
+//
+// Two ways to run the sweeps give the same closures, stresses, report lines
+// and sweep counts to the last bit: the plain one, one sweep after the other,
+// which runs everywhere and is what tests compare against, and the skewed
+// one (SeamSweepsSkewed.h), four sweeps at once in the lanes of a vector,
+// used where the processor has AVX2 and FMA and the library's exp can be
+// reproduced on four lanes (LibraryExpReplica.h).
 
 #include "core/calc/LaminatedMaterials.h"
 #include "core/calc/LaminatedReport.h"
@@ -24,13 +31,26 @@ struct SeamSystem {
     int maxSweeps = 200000;
     int westBoundary = 1;  // 1 symmetric, 0 fixed at zero closure
     int eastBoundary = 1;
-    // The portable sweeps even on a processor that runs the vector ones;
-    // both give the same results, which is what tests compare.
-    bool portableSweeps = false;
+    // The plain sweeps even on a processor that runs the vector ones; both
+    // give the same results, which is what tests compare.
+    bool plainSweeps = false;
     // The lag in elements between the sweeps of the vector sweeps' lanes (at
     // least 2); 0 takes the one tuned for speed. Tests vary it.
     int vectorSweepLag = 0;
 };
+
+// The factors of the over-relaxed update of one element,
+//     u[i] = keep u[i] + (u[i-1] + u[i+1]) halfOmega - (sigma[i] - p) k,
+// with keep = 1 - omega, halfOmega = omega / 2 ((a omega) / 2 is a (omega /
+// 2) exactly) and k = 2 / (lambda E) dx^2 omega / 2, rounded in that order.
+// Both ways of sweeping take them from here.
+struct SweepFactors {
+    double keep = 0;
+    double halfOmega = 0;
+    double k = 0;
+};
+
+SweepFactors SweepFactorsOf(const SeamSystem& system);
 
 // A closure that stops being a finite number (an unstable stiff material,
 // a zero rock modulus) fails the solution instead of passing for converged.

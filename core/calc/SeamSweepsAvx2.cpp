@@ -1,9 +1,8 @@
 // The sweeps compiled for AVX2 and FMA: the skewed sweeps, with the library's
 // exp reproduced four lanes at a time (LibraryExpReplica.h). Only the exp
 // uses fused multiply-adds: everything else must round each operation as the
-// portable sweeps do, which the build's -ffp-contract=off guarantees.
+// plain sweeps do, which the build's -ffp-contract=off guarantees.
 #include "core/calc/LibraryExpReplica.h"
-#include "core/calc/SeamSweeps.h"
 #include "core/calc/SeamSweepsSkewed.h"
 
 #ifdef QUARVEX_HAS_EXP_REPLICA
@@ -17,14 +16,13 @@
 
 #include <immintrin.h>
 
-#define QUARVEX_SWEEP_VARIANT avx2
 #if defined(__clang__)
 #pragma clang attribute push(__attribute__((target("avx2,fma"))), apply_to = function)
 #else
 #pragma GCC push_options
 #pragma GCC target("avx2,fma")
 #endif
-#include "core/calc/SeamSweepsBody.h"
+#include "core/calc/SeamSweepsAvx2Laws.h"
 
 namespace quarvex {
 namespace {
@@ -39,7 +37,7 @@ struct ReplicaExpLanes {
             std::memcpy(&y, &values, sizeof y);
             return;
         }
-        for (int lane = 0; lane < kSweepLanes; ++lane)
+        for (int lane = 0; lane < kSweepsInFlight; ++lane)
             y[lane] = std::exp(x[lane]);
     }
 };

@@ -6,9 +6,27 @@
 namespace quarvex {
 namespace {
 
-static_assert(kSweepsInFlight == 4 && kSweepLanes == 4);
-
 constexpr long long kAllOnes = -1;
+
+// The law and kind of every element 1..n (index 0 unused).
+struct ElementLaws {
+    std::vector<PreparedLaw> laws;
+    std::vector<int> kinds;
+};
+
+ElementLaws ElementLawsOf(const PreparedLawTable& table, const IVector& codes)
+{
+    const auto size = static_cast<std::size_t>(codes.hi()) + 1;
+    ElementLaws row{std::vector<PreparedLaw>(size), std::vector<int>(size, kOpenSweepKind)};
+    for (int i = 1; i <= codes.hi(); ++i) {
+        if (codes[i] == kOpenElementCode)
+            continue;
+        const auto at = static_cast<std::size_t>(i);
+        row.laws[at] = table[static_cast<std::size_t>(codes[i])];
+        row.kinds[at] = row.laws[at].type;
+    }
+    return row;
+}
 
 // The element lane q works on at step j, held to the row so that the lanes
 // outside it take the constants of its end elements.
@@ -17,31 +35,33 @@ std::size_t LaneElement(const SkewedSweeps& s, int step, int q)
     return static_cast<std::size_t>(std::clamp(step - q * s.lag, 1, s.n));
 }
 
-void SetStepConstants(SkewedSweeps& s, const SweepRow& row, int step)
+void SetStepConstants(SkewedSweeps& s, const ElementLaws& row, int step)
 {
     const auto at = static_cast<std::size_t>(step);
     int kindSet = 0;
     bool unitHeight = true, hardens = true;
     for (int q = 0; q < kSweepsInFlight; ++q) {
         const std::size_t e = LaneElement(s, step, q);
-        s.p1[at].lane[q] = row.p1[e];
-        s.p2[at].lane[q] = row.p2[e];
-        s.p3[at].lane[q] = row.p3[e];
-        s.p4[at].lane[q] = row.p4[e];
-        s.slope[at].lane[q] = row.slope[e];
-        s.dropStrain[at].lane[q] = row.dropStrain[e];
-        s.dropStress[at].lane[q] = row.dropStress[e];
-        s.hardening[at].lane[q] = row.hardening[e];
-        s.kindValues[at].lane[q] = row.kindValues[e];
-        kindSet |= 1 << row.kinds[e];
-        unitHeight = unitHeight && row.p4[e] == 1;
-        hardens = hardens && row.hardening[e] != 0;
+        const PreparedLaw& law = row.laws[e];
+        const int kind = row.kinds[e];
+        s.p1[at].lane[q] = law.p1;
+        s.p2[at].lane[q] = law.p2;
+        s.p3[at].lane[q] = law.p3;
+        s.p4[at].lane[q] = law.p4;
+        s.slope[at].lane[q] = law.slope;
+        s.dropStrain[at].lane[q] = law.dropStrain;
+        s.dropStress[at].lane[q] = law.dropStress;
+        s.hardening[at].lane[q] = law.hardening;
+        s.kindValues[at].lane[q] = kind;
+        kindSet |= 1 << kind;
+        unitHeight = unitHeight && law.p4 == 1;
+        hardens = hardens && law.hardening != 0;
         const int element = step - q * s.lag;
         s.inside[at].lane[q] = element >= 1 && element <= s.n ? kAllOnes : 0;
         s.westEdge[at].lane[q] = element == 0 ? kAllOnes : 0;
         s.eastEdge[at].lane[q] = element == s.n + 1 ? kAllOnes : 0;
-        const bool curved = row.kinds[e] == 5 && row.hardening[e] != 0;
-        s.outsideStrain[at].lane[q] = curved ? row.p4[e] / row.hardening[e] : 0;  // exp(about 1)
+        const bool curved = kind == 5 && law.hardening != 0;
+        s.outsideStrain[at].lane[q] = curved ? law.p4 / law.hardening : 0;  // exp(about 1)
     }
     s.stepKindSets[at] = kindSet;
     const int kind = row.kinds[LaneElement(s, step, 0)];
@@ -84,23 +104,25 @@ LawArrays SkewedSweeps::lawArrays() const
             data(dropStrain), data(dropStress), data(hardening), data(kindValues)};
 }
 
-SkewedSweeps PrepareSkewedSweeps(const SweepRow& row, int lag)
+SkewedSweeps PrepareSkewedSweeps(const SeamSystem& system, const PreparedLawTable& laws, const IVector& codes,
+                                 int lag)
 {
     SkewedSweeps s;
-    s.n = row.n;
+    s.n = codes.hi();
     s.lag = std::max(lag, kMinSkewLag);
-    s.steps = row.n + 2 + (kSweepsInFlight - 1) * s.lag;
+    s.steps = s.n + 2 + (kSweepsInFlight - 1) * s.lag;
     s.front = s.lag;
     s.steadyFirst = (kSweepsInFlight - 1) * s.lag + 1;
-    s.steadyLast = row.n;
-    s.keep = row.keep;
-    s.halfOmega = row.halfOmega;
-    s.k = row.k;
-    s.thickness = row.thickness;
-    s.overburden = row.overburden;
-    s.rockModulus = row.rockModulus;
-    s.westBoundary = row.westBoundary;
-    s.eastBoundary = row.eastBoundary;
+    s.steadyLast = s.n;
+    const SweepFactors factors = SweepFactorsOf(system);
+    s.keep = factors.keep;
+    s.halfOmega = factors.halfOmega;
+    s.k = factors.k;
+    s.thickness = system.seamThickness;
+    s.overburden = system.overburdenStress;
+    s.rockModulus = system.rockModulus;
+    s.westBoundary = system.westBoundary;
+    s.eastBoundary = system.eastBoundary;
 
     const auto steps = static_cast<std::size_t>(s.steps);
     for (auto* values : {&s.p1, &s.p2, &s.p3, &s.p4, &s.slope, &s.dropStrain, &s.dropStress, &s.hardening,
@@ -111,6 +133,7 @@ SkewedSweeps PrepareSkewedSweeps(const SweepRow& row, int lag)
         masks->assign(steps, MaskLanes4{});
     s.stepKinds.assign(steps, kMixedSweepKind);
     s.stepKindSets.assign(steps, 0);
+    const ElementLaws row = ElementLawsOf(laws, codes);
     for (int step = 0; step < s.steps; ++step)
         SetStepConstants(s, row, step);
     MergeMixedRuns(s);
@@ -124,27 +147,27 @@ SkewedSweeps PrepareSkewedSweeps(const SweepRow& row, int lag)
     return s;
 }
 
-void StartSkewedSweeps(SkewedSweeps& s, const SweepArrays& first, const SweepArrays& stresses)
+void StartSkewedSweeps(SkewedSweeps& s, const DVector& firstStresses)
 {
     const int last = kSweepsInFlight - 1;
     s.current = 0;
-    for (int i = 0; i <= s.n + 1; ++i) {
-        const std::size_t at = s.slot(i + last * s.lag);
-        s.closures[0][at].lane[last] = first.u[static_cast<std::size_t>(i)];
-        s.stresses[0][at].lane[last] = stresses.sigma[static_cast<std::size_t>(i)];
-    }
+    for (int i = 1; i <= s.n; ++i)
+        s.stresses[0][s.slot(i + last * s.lag)].lane[last] = firstStresses[i];
 }
 
-void ExtractSkewedSweep(const SkewedSweeps& s, int q, SweepArrays& into)
+void ExtractSkewedSweep(const SkewedSweeps& s, int q, DVector& u, DVector& sigma)
 {
-    for (int i = 0; i <= s.n + 1; ++i)
-        into.u[static_cast<std::size_t>(i)] = SkewedClosure(s, q, i);
+    for (int i = 0; i <= s.n; ++i)
+        u[i] = SkewedClosure(s, q, i);
+    // The east boundary value a sweep starts from is the one the sweep
+    // before it left; its own follows its new closure of element n.
+    u[s.n + 1] = SkewedClosure(s, q - 1, s.n + 1);
     // The stresses sweep q used were evaluated in lane q - 1 (lane 3 of the
     // batch before for q = 0).
     const std::vector<Lanes4>& stresses = s.stresses[q >= 1 ? s.current : 1 - s.current];
     const int lane = q >= 1 ? q - 1 : kSweepsInFlight - 1;
     for (int i = 1; i <= s.n; ++i)
-        into.sigma[static_cast<std::size_t>(i)] = stresses[s.slot(i + lane * s.lag)].lane[lane];
+        sigma[i] = stresses[s.slot(i + lane * s.lag)].lane[lane];
 }
 
 }  // namespace quarvex

@@ -1,12 +1,20 @@
 #pragma once
-// The sweeps of a batch in the lanes of one vector ("skewed" sweeps).
+// The seam solution's fast path for processors with AVX2 and FMA: the sweeps
+// of a batch in the lanes of one vector ("skewed" sweeps). This header and
+// SeamSweepsSkewed.cpp lay the row out in plain C++; the arithmetic is
+// compiled for AVX2 in SeamSweepsAvx2.cpp. Everywhere else the plain sweeps
+// of SeamSolution.cpp run, and tests compare the two bit for bit.
 //
-// Sweep q of a batch follows sweep q - 1 at a lag of D elements: at step j,
-// lane q works on element j - q D. What sweep q needs of an element (the old
-// closure and the next one, the stress) sweep q - 1 produced at least D - 1
-// steps earlier, so one vector operation per step updates one element of
-// each of the four sweeps, every lane with exactly the operations of the
-// one-sweep-at-a-time solution, in the same order.
+// A Gauss-Seidel sweep is one long chain of dependent operations: element i
+// needs the new closure of element i-1. The next sweep, though, needs of
+// element i only what this sweep has already produced (the new closures of i
+// and i+1 and the stress that follows from them), so it can follow a few
+// elements behind. Sweep q of a batch follows sweep q - 1 at a lag of D
+// elements: at step j, lane q works on element j - q D. What sweep q needs
+// of an element (the old closure and the next one, the stress) sweep q - 1
+// produced at least D - 1 steps earlier, so one vector operation per step
+// updates one element of each of the four sweeps, every lane with exactly
+// the operations of the one-sweep-at-a-time solution, in the same order.
 //
 // The closures are kept skewed: the vector of step j holds (u_0(j),
 // u_1(j - D), u_2(j - 2D), u_3(j - 3D)), and the stresses evaluated from it
@@ -20,12 +28,41 @@
 // n + 1) replace the computed ones in the steps flagged for them, and the
 // steps in between run without a check.
 
+#include "core/calc/LaminatedMaterials.h"
 #include "core/calc/LibraryExpReplica.h"
-#include "core/calc/SeamSweeps.h"
+#include "core/calc/SeamSolution.h"
+#include "core/model/IndexRangeArrays.h"
 
+#include <array>
 #include <vector>
 
 namespace quarvex {
+
+// One sweep per lane of a vector of four doubles.
+inline constexpr int kSweepsInFlight = 4;
+
+// The kind of a lane's element: 1..6 the material types, 0 the open
+// element. A step whose lanes are of different kinds is evaluated once per
+// kind present.
+inline constexpr int kOpenSweepKind = 0;
+inline constexpr int kMixedSweepKind = 7;
+// Added to the gob kinds 4 and 5 when the step's gob height factors are all
+// 1: the strain over the height factor is then the strain itself (x / 1 is
+// x exactly), and the division is left out.
+inline constexpr int kUnitHeightSweepKind = 10;
+// A step of strain-hardening gob of unit height whose lanes all harden
+// (the law's exp branch only).
+inline constexpr int kCurvedGobStepKind = 25;
+
+// Where a batch finds the law constants of the four lanes of step j: at
+// index 4 j of each array, lane after lane.
+struct LawArrays {
+    const double *p1, *p2, *p3, *p4, *slope, *dropStrain, *dropStress, *hardening, *kindValues;
+};
+
+// The largest |change| of each sweep of a batch, not-a-number changes left
+// out, -1 when there is none.
+using SweepBatchLargest = std::array<double, kSweepsInFlight>;
 
 struct alignas(32) Lanes4 {
     double lane[4];
@@ -33,10 +70,6 @@ struct alignas(32) Lanes4 {
 struct alignas(32) MaskLanes4 {
     long long lane[4];  // all ones where set
 };
-
-// A step of strain-hardening gob of unit height whose lanes all harden
-// (the law's exp branch only).
-inline constexpr int kCurvedGobStepKind = 25;
 
 struct SkewedSweeps {
     int n = 0;
@@ -48,8 +81,8 @@ struct SkewedSweeps {
     int westBoundary = 1, eastBoundary = 1;
 
     // Per step: the constants of each lane's element (the lanes outside the
-    // row take those of element 1 or n), the kind of the step as for a block
-    // of the wavefront sweeps, the kinds present.
+    // row take those of element 1 or n), the kind of the step, the kinds
+    // present.
     std::vector<Lanes4> p1, p2, p3, p4, slope, dropStrain, dropStress, hardening, kindValues;
     std::vector<int> stepKinds, stepKindSets;
     // Per step: the lanes at an element 1..n, at element 0, at element n + 1.
@@ -77,16 +110,18 @@ struct SkewedSweeps {
 inline constexpr int kMinSkewLag = 2;
 inline constexpr int kDefaultSkewLag = 6;
 
-// The skewed layout of a row; a lag below kMinSkewLag is taken as that.
-SkewedSweeps PrepareSkewedSweeps(const SweepRow& row, int lag = kDefaultSkewLag);
+// The skewed layout of a row: the prepared laws of the table's slots and the
+// element codes 1..n. A lag below kMinSkewLag is taken as that.
+SkewedSweeps PrepareSkewedSweeps(const SeamSystem& system, const PreparedLawTable& laws, const IVector& codes,
+                                 int lag = kDefaultSkewLag);
 
-// Makes `first` (closures u) and `stresses` (sigma) the sweep before the
-// first batch and the stresses of its first sweep.
-void StartSkewedSweeps(SkewedSweeps& sweeps, const SweepArrays& first, const SweepArrays& stresses);
+// Makes zero closures the sweep before the first batch, and firstStresses
+// (1..n) the stresses its first sweep uses.
+void StartSkewedSweeps(SkewedSweeps& sweeps, const DVector& firstStresses);
 
 #ifdef QUARVEX_HAS_EXP_REPLICA
-// The next kSweepsInFlight sweeps; largest as for RunSweepBatchPortable.
-// Only where LibraryExpReplicaUsable() holds (AVX2 and FMA).
+// The next kSweepsInFlight sweeps. Only where LibraryExpReplicaUsable()
+// holds (AVX2 and FMA).
 void RunSkewedSweepBatchAvx2(SkewedSweeps& sweeps, SweepBatchLargest& largest);
 #endif
 
@@ -99,8 +134,9 @@ inline double SkewedClosure(const SkewedSweeps& s, int q, int i)
     return s.closures[set][s.slot(i + lane * s.lag)].lane[lane];
 }
 
-// The closures u[0..n+1] of sweep q (0..kSweepsInFlight-1) of the last
-// batch and the stresses sigma[1..n] it used.
-void ExtractSkewedSweep(const SkewedSweeps& sweeps, int q, SweepArrays& into);
+// Sweep q (0..kSweepsInFlight-1) of the last batch as the plain sweeps leave
+// it: its closures u[1..n] with the boundary values u[0] and u[n+1] it
+// started from, and the stresses sigma[1..n] it used.
+void ExtractSkewedSweep(const SkewedSweeps& sweeps, int q, DVector& u, DVector& sigma);
 
 }  // namespace quarvex

@@ -1,7 +1,7 @@
-// The batch of skewed sweeps (see SeamSweepsSkewed.h) for AVX2: included by
-// SeamSweepsAvx2.cpp after SeamSweepsBody.h (the stress laws on four lanes),
-// inside its target region, with ExpLanes the four-lane exp that falls back
-// to the library off the replica's path.
+// The batch of skewed sweeps (see SeamSweepsSkewed.h) for AVX2: included only
+// by SeamSweepsAvx2.cpp after SeamSweepsAvx2Laws.h (the stress laws on four
+// lanes), inside its target region, with ExpLanes the four-lane exp that
+// falls back to the library off the replica's path.
 
 #include "core/calc/SeamSweepsSkewed.h"
 
@@ -11,7 +11,7 @@
 
 #include <immintrin.h>
 
-namespace quarvex::sweeps::QUARVEX_SWEEP_VARIANT {
+namespace quarvex::sweeps::avx2 {
 
 // A store to the skewed arrays as the doubles it is, so that the compiler
 // need not assume it changed anything else (the arrays' addresses, the step
@@ -80,7 +80,7 @@ struct SkewedBatch {
             if (kind == 5)
                 CurvedGobLanes(first, eps, laneKinds, ofKind);
             else
-                BlockStresses<ExpLanes>(laws, s.rockModulus, kind, first, eps, before, ofKind);
+                KindStresses<ExpLanes>(laws, s.rockModulus, kind, first, eps, before, ofKind);
             Splat(kindValue, kind);
             stress = laneKinds == kindValue ? ofKind : stress;
         }
@@ -90,8 +90,8 @@ struct SkewedBatch {
     {
         const auto at = static_cast<std::size_t>(j);
         const int kind = s.stepKinds[at];
-        static constexpr double kNoStresses[kSweepLanes] = {};
-        alignas(32) double beforeLanes[kSweepLanes];
+        static constexpr double kNoStresses[kSweepsInFlight] = {};
+        alignas(32) double beforeLanes[kSweepsInFlight];
         const std::ptrdiff_t first = 4 * static_cast<std::ptrdiff_t>(j);
         if (kind == kCurvedGobStepKind) {
             V4 slope, hardening, grown, one;
@@ -105,9 +105,9 @@ struct SkewedBatch {
             MixedStresses(j, eps, beforeLanes, stress);
         } else if (kind == kOpenSweepKind) {
             Store(beforeLanes, before);
-            BlockStresses<ExpLanes>(laws, s.rockModulus, kind, first, eps, beforeLanes, stress);
+            KindStresses<ExpLanes>(laws, s.rockModulus, kind, first, eps, beforeLanes, stress);
         } else {
-            BlockStresses<ExpLanes>(laws, s.rockModulus, kind, first, eps, kNoStresses, stress);
+            KindStresses<ExpLanes>(laws, s.rockModulus, kind, first, eps, kNoStresses, stress);
         }
     }
 
@@ -204,4 +204,4 @@ struct SkewedBatch {
     }
 };
 
-}  // namespace quarvex::sweeps::QUARVEX_SWEEP_VARIANT
+}  // namespace quarvex::sweeps::avx2

@@ -1,9 +1,10 @@
-// Runs of the 2-D laminated model compared byte for byte with results
-// recorded from the straightforward one-sweep-at-a-time solution (the
-// stresses of every element evaluated with the library exp before each
-// Gauss-Seidel sweep). The fast seam solution reorders the work of the
-// sweeps but none of the arithmetic of an element, so every closure, every
-// stress, every report line and the final modulus must come out identical.
+// Runs of the 2-D laminated model on the plain sweeps compared byte for byte
+// with results recorded from the straightforward one-sweep-at-a-time
+// solution (the stresses of every element evaluated with the library exp
+// before each Gauss-Seidel sweep): every closure, every stress, every report
+// line and the final modulus must come out as they always have. The vector
+// sweeps are held to the plain ones at run time (VectorSweepsTest.cpp), so
+// that their check does not depend on the recording machine's exp.
 //
 // To record the files again after a deliberate change of results, run the
 // tests with QUARVEX_RECORD_FIXTURES=1; they then write the fixtures instead
@@ -11,7 +12,6 @@
 #include "core/calc/LaminatedModel2D.h"
 #include "core/calc/SeamSolution.h"
 
-#include "core/prompt/ScriptedPrompt.h"
 #include "tests/calc2d/TypicalPanel.h"
 #include "tests/support/TempFolder.h"
 
@@ -27,8 +27,9 @@
 namespace quarvex {
 namespace {
 
+using testing::PanelRun;
 using testing::ReadWholeFile;
-using testing::SetTypicalPanel;
+using testing::RunTypicalPanel;
 using testing::TempFolder;
 using testing::WriteWholeFile;
 
@@ -88,35 +89,16 @@ void ExpectRecorded(const std::string& name, const std::string& actual)
                   << "\nactual:   ..." << actual.substr(from, 400);
 }
 
-void ExpectRecordedRun(const std::string& name, void (*change)(CVel3Vel2DDoc&), bool portable)
-{
-    TempFolder folder;
-    ScriptedPrompt prompt;
-    CVel3Vel2DDoc model(prompt);
-    SetTypicalPanel(model, folder.folder());
-    change(model);
-    model.portableSweeps = portable;
-    const int code = model.CalculateGobModulus();
-    const std::string summary = "code " + std::to_string(code) + "\nfinalGobModulus " +
-                                Exact(model.finalGobModulus) + "\nlastSeamSweeps " +
-                                std::to_string(model.lastSeamSweeps) + "\nerror report:\n" +
-                                ReadWholeFile(folder.file("Vel3Vel2D.err"));
-    ExpectRecorded(name + ".summary", summary);
-    ExpectRecorded(name + ".out", ReadWholeFile(folder.file("Vel3Vel2D.out")));
-}
-
 // A whole run: its text report, and a summary of the return code, the final
-// modulus, the sweeps of the last seam solution and the error report. Both
-// kinds of sweeps must give them (the portable ones are the only ones on a
-// processor without AVX2 and FMA).
+// modulus, the sweeps of the last seam solution and the error report.
 void ExpectRecordedRun(const std::string& name, void (*change)(CVel3Vel2DDoc&))
 {
-    for (const bool portable : {false, true}) {
-        SCOPED_TRACE(portable ? "portable sweeps" : "vector sweeps");
-        ExpectRecordedRun(name, change, portable);
-        if (Recording())
-            return;
-    }
+    const PanelRun run = RunTypicalPanel(change, true);
+    const std::string summary = "code " + std::to_string(run.code) + "\nfinalGobModulus " +
+                                Exact(run.finalGobModulus) + "\nlastSeamSweeps " +
+                                std::to_string(run.lastSeamSweeps) + "\nerror report:\n" + run.errors;
+    ExpectRecorded(name + ".summary", summary);
+    ExpectRecorded(name + ".out", run.text);
 }
 
 TEST(RecordedResults, TypicalPanel)
@@ -174,7 +156,7 @@ LaminatedMaterialTable EveryLaw()
     return table;
 }
 
-std::string SolvedRow(const std::string& row, double seamThickness, int maxSweeps, bool portable)
+std::string SolvedRow(const std::string& row, double seamThickness, int maxSweeps)
 {
     const int n = static_cast<int>(row.size());
     CVector characters = cvector(1, n);
@@ -184,7 +166,7 @@ std::string SolvedRow(const std::string& row, double seamThickness, int maxSweep
         characters[i] = row[static_cast<std::size_t>(i - 1)];
     ConvertCharactersToCodes(characters, codes);
     const SeamSystem system{3e6, 178.88543819998318, seamThickness, 1100, 60, 1.65, 1e-6, 1 + 1e-6, maxSweeps,
-                            1, 1, portable};
+                            1, 1, true};
     TempFolder folder;
     LaminatedReport report(folder.folder());
     const SeamSolutionResult result = SolveSeam(system, EveryLaw(), codes, u, sigma, report);
@@ -199,25 +181,20 @@ std::string SolvedRow(const std::string& row, double seamThickness, int maxSweep
 
 TEST(RecordedResults, SeamSolutionsOfEveryElementLaw)
 {
-    for (const bool portable : {false, true}) {
-        SCOPED_TRACE(portable ? "portable sweeps" : "vector sweeps");
-        std::string all;
-        // Coal of every kind beside gob of every kind, open elements at the edges.
-        all += SolvedRow("AAAABBBCCCDDD1EEEEEEFFFGGG1CCBBAAAA", 84, 200000, portable);
-        all += SolvedRow("AAAAAAAACBCBCB1EEEEEEEEEEHHHHHHHHHHHHDDDDDDDDDD1FFFFFFFFFCCAAAAAAAA", 84, 200000, portable);
-        // A wide opening: roof and floor meet in its middle and keep touching
-        // and parting (cut short: it does not settle).
-        all += SolvedRow("AAAAAAAA" + std::string(160, '1') + "AAAAAAA", 40, 3000, portable);
-        // The same in a thin seam, where the stiff contact makes the sweeps run away.
-        all += SolvedRow("AAAAAAAA" + std::string(45, '1') + "AAAAAAA", 2, 200000, portable);
-        // Stopped by the sweep limit part way.
-        all += SolvedRow("AAABBB1HHHHHHHHHHH1CCCAAA", 84, 37, portable);
-        // A single element.
-        all += SolvedRow("H", 84, 200000, portable);
-        ExpectRecorded("seam_rows.txt", all);
-        if (Recording())
-            return;
-    }
+    std::string all;
+    // Coal of every kind beside gob of every kind, open elements at the edges.
+    all += SolvedRow("AAAABBBCCCDDD1EEEEEEFFFGGG1CCBBAAAA", 84, 200000);
+    all += SolvedRow("AAAAAAAACBCBCB1EEEEEEEEEEHHHHHHHHHHHHDDDDDDDDDD1FFFFFFFFFCCAAAAAAAA", 84, 200000);
+    // A wide opening: roof and floor meet in its middle and keep touching
+    // and parting (cut short: it does not settle).
+    all += SolvedRow("AAAAAAAA" + std::string(160, '1') + "AAAAAAA", 40, 3000);
+    // The same in a thin seam, where the stiff contact makes the sweeps run away.
+    all += SolvedRow("AAAAAAAA" + std::string(45, '1') + "AAAAAAA", 2, 200000);
+    // Stopped by the sweep limit part way.
+    all += SolvedRow("AAABBB1HHHHHHHHHHH1CCCAAA", 84, 37);
+    // A single element.
+    all += SolvedRow("H", 84, 200000);
+    ExpectRecorded("seam_rows.txt", all);
 }
 
 }  // namespace

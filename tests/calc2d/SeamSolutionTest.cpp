@@ -16,8 +16,9 @@ using testing::TempFolder;
 
 // A short row with the model's materials: coal, yield zones, open edges, gob.
 struct SmallRow {
-    explicit SmallRow(const std::string& row) : n(static_cast<int>(row.size()))
+    SmallRow(const std::string& row, bool plainSweeps) : n(static_cast<int>(row.size()))
     {
+        system.plainSweeps = plainSweeps;
         characters = cvector(1, n);
         codes = ivector(1, n);
         u = dvector(0, n + 1);
@@ -37,9 +38,18 @@ struct SmallRow {
     LaminatedMaterialTable table;
 };
 
-TEST(SeamSolution, UniformCoalSettlesUnderTheOverburdenStress)
+// Every behaviour on the plain sweeps, the oracle of the vector ones, and on
+// the sweeps this machine runs by default.
+class SeamSolution : public ::testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Sweeps, SeamSolution, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Plain" : "OfThisMachine");
+                         });
+
+TEST_P(SeamSolution, UniformCoalSettlesUnderTheOverburdenStress)
 {
-    SmallRow row(std::string(30, 'A'));
+    SmallRow row(std::string(30, 'A'), GetParam());
     LaminatedReport silent;
     const SeamSolutionResult r = row.solve(silent);
     ASSERT_EQ(r.code, kSeamConverged);
@@ -48,10 +58,10 @@ TEST(SeamSolution, UniformCoalSettlesUnderTheOverburdenStress)
         EXPECT_NEAR(row.u[i], expected, 1e-4) << i;
 }
 
-TEST(SeamSolution, ConvergedClosuresSatisfyTheLaminatedPlateEquation)
+TEST_P(SeamSolution, ConvergedClosuresSatisfyTheLaminatedPlateEquation)
 {
     const std::string layout = "AAAAAAAAAABCDEFGHIJK1LLLLLLLLLLLL1KJIHGFEDCBAAAAAAAAAA";
-    SmallRow row(layout);
+    SmallRow row(layout, GetParam());
     TempFolder folder;
     LaminatedReport report(folder.folder());
     const SeamSolutionResult r = row.solve(report);
@@ -90,9 +100,9 @@ TEST(SeamSolution, ConvergedClosuresSatisfyTheLaminatedPlateEquation)
     EXPECT_GT(r.sweeps, 10);
 }
 
-TEST(SeamSolution, SweepLimitFailsAndIsReportedInBothFiles)
+TEST_P(SeamSolution, SweepLimitFailsAndIsReportedInBothFiles)
 {
-    SmallRow row("AAAA1LLLL1AAAA");
+    SmallRow row("AAAA1LLLL1AAAA", GetParam());
     row.system.maxSweeps = 5;
     TempFolder folder;
     LaminatedReport report(folder.folder());
@@ -104,7 +114,7 @@ TEST(SeamSolution, SweepLimitFailsAndIsReportedInBothFiles)
               "Calculating Seam Displacements \n\nMaximum Number of Iterations (5) Reached \n\n");
 }
 
-TEST(SeamSolution, ElementWithoutAStressLawFailsBeforeAnySweep)
+TEST_P(SeamSolution, ElementWithoutAStressLawFailsBeforeAnySweep)
 {
     const struct {
         const char* row;
@@ -115,7 +125,7 @@ TEST(SeamSolution, ElementWithoutAStressLawFailsBeforeAnySweep)
         {"AAMAA", "Material Code Out of Range in Element Stress Routine - ES3\n"},  // slot 12 undefined
     };
     for (const auto& c : cases) {
-        SmallRow row(c.row);
+        SmallRow row(c.row, GetParam());
         TempFolder folder;
         LaminatedReport report(folder.folder());
         EXPECT_EQ(row.solve(report).code, kSeamStressFault) << c.row;
@@ -124,9 +134,21 @@ TEST(SeamSolution, ElementWithoutAStressLawFailsBeforeAnySweep)
     }
 }
 
-TEST(SeamSolution, ClosuresThatStopBeingFiniteFailInsteadOfConverging)
+TEST_P(SeamSolution, EmptyRowConvergesAtItsFirstSweep)
 {
-    SmallRow row("AAAA1LLLL1AAAA");
+    SmallRow row("", GetParam());
+    row.u[0] = row.u[1] = NAN;  // left over from an earlier solution
+    LaminatedReport silent;
+    const SeamSolutionResult r = row.solve(silent);
+    EXPECT_EQ(r.code, kSeamConverged);
+    EXPECT_EQ(r.sweeps, 1);
+    EXPECT_EQ(row.u[0], 0);
+    EXPECT_EQ(row.u[1], 0);
+}
+
+TEST_P(SeamSolution, ClosuresThatStopBeingFiniteFailInsteadOfConverging)
+{
+    SmallRow row("AAAA1LLLL1AAAA", GetParam());
     row.system.rockModulus = 0;  // no overburden stiffness: the closures run away
     LaminatedReport silent;
     EXPECT_EQ(row.solve(silent).code, kSeamDiverged);

@@ -4,6 +4,10 @@
 // carrying 30 % of the 1100 psi overburden stress; feet and psi.
 
 #include "core/calc/LaminatedModel2D.h"
+#include "core/prompt/ScriptedPrompt.h"
+#include "tests/support/TempFolder.h"
+
+#include <string>
 
 namespace quarvex::testing {
 
@@ -26,6 +30,33 @@ inline void SetTypicalPanel(CVel3Vel2DDoc& model, const std::string& folder)
     model.gobInitialModulus = 100;
     model.gobUpperLimitStress = 4000;
     model.gobHeightFactor = 1;
+}
+
+// A whole run of the typical panel as `change` alters it, in a fresh folder,
+// on the plain sweeps or on the ones the machine runs: what it returns and
+// leaves behind.
+struct PanelRun {
+    int code = 0;
+    double finalGobModulus = 0;
+    int lastSeamSweeps = 0;
+    std::string text, errors;  // the two reports
+};
+
+inline PanelRun RunTypicalPanel(void (*change)(CVel3Vel2DDoc&), bool plainSweeps)
+{
+    TempFolder folder;
+    ScriptedPrompt prompt;
+    CVel3Vel2DDoc model(prompt);
+    SetTypicalPanel(model, folder.folder());
+    change(model);
+    model.plainSweeps = plainSweeps;
+    PanelRun run;
+    run.code = model.CalculateGobModulus();
+    run.finalGobModulus = model.finalGobModulus;
+    run.lastSeamSweeps = model.lastSeamSweeps;
+    run.text = ReadWholeFile(folder.file("Vel3Vel2D.out"));
+    run.errors = ReadWholeFile(folder.file("Vel3Vel2D.err"));
+    return run;
 }
 
 }  // namespace quarvex::testing
