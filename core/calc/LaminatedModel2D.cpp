@@ -156,7 +156,7 @@ int CVel3Vel2DDoc::CreateGrid()
 int CVel3Vel2DDoc::SolveTrialModulus(double finalModulus, double& averageStress)
 {
     materials[kGobMaterialSlot].p2 = finalModulus;
-    const SeamSolutionResult result = SolveSeam(seam_, materials, codes_, u_, sigma_, report_);
+    const SeamSolutionResult result = SolveSeam(seam_, materials, codes_, u_, sigma_, report_, seamWorkspace_);
     lastSeamSweeps = result.sweeps;
     if (result.code == kSeamConverged)
         averageStress = AverageGobStress();
@@ -265,6 +265,7 @@ int CVel3Vel2DDoc::Finish(int code)
     release_ivector(pillarCodes_, 1, elementCount);
     release_dvector(u_, 0, elementCount + 1);
     release_dvector(sigma_, 1, elementCount);
+    seamWorkspace_.release();
     report_.close();
     return code;
 }

@@ -133,6 +133,7 @@ private:
     IVector pillarCodes_;
     DVector u_;
     DVector sigma_;
+    SeamWorkspace seamWorkspace_;
 };
 
 // False position between the bracket ends; a negative modulus becomes 100

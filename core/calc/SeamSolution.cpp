@@ -116,11 +116,10 @@ void RunSkewedBatch([[maybe_unused]] SkewedSweeps& skewed, [[maybe_unused]] Swee
 // they lie, and written out only for the sweep that ends the solution.
 // Sweeps run past that one are thrown away.
 SeamSolutionResult SolveSkewed(const SeamSystem& s, const PreparedLawTable& laws, const IVector& codes, DVector& u,
-                               DVector& sigma, LaminatedReport& report)
+                               DVector& sigma, LaminatedReport& report, SkewedSweeps& skewed)
 {
     const int n = codes.hi();
-    const int lag = s.vectorSweepLag > 0 ? s.vectorSweepLag : kDefaultSkewLag;
-    SkewedSweeps skewed = PrepareSkewedSweeps(s, laws, codes, lag);
+    PrepareSkewedSweeps(skewed, s, laws, codes, s.vectorSweepLag > 0 ? s.vectorSweepLag : kDefaultSkewLag);
     UpdateStresses(s, laws, codes, u, sigma);  // of the first sweep, from the zero closures
     StartSkewedSweeps(skewed, sigma);
     for (int first = 1;; first += kSweepsInFlight) {
@@ -147,6 +146,21 @@ SeamSolutionResult SolveSkewed(const SeamSystem& s, const PreparedLawTable& laws
 
 }  // namespace
 
+SeamWorkspace::SeamWorkspace() = default;
+SeamWorkspace::~SeamWorkspace() = default;
+
+SkewedSweeps& SeamWorkspace::skewed()
+{
+    if (!skewed_)
+        skewed_ = std::make_unique<SkewedSweeps>();
+    return *skewed_;
+}
+
+void SeamWorkspace::release()
+{
+    skewed_.reset();
+}
+
 SweepFactors SweepFactorsOf(const SeamSystem& s)
 {
     const double omega = s.overRelaxation;
@@ -154,7 +168,7 @@ SweepFactors SweepFactorsOf(const SeamSystem& s)
 }
 
 SeamSolutionResult SolveSeam(const SeamSystem& s, const LaminatedMaterialTable& table, const IVector& codes,
-                             DVector& u, DVector& sigma, LaminatedReport& report)
+                             DVector& u, DVector& sigma, LaminatedReport& report, SeamWorkspace& workspace)
 {
     report.text("Calculating Seam Displacements \n\n");
     const int n = codes.hi();
@@ -175,7 +189,7 @@ SeamSolutionResult SolveSeam(const SeamSystem& s, const LaminatedMaterialTable& 
     const PreparedLawTable laws = PrepareLaws(table);
     // (the skewed layout needs a row of at least one element)
     if (!s.plainSweeps && n >= 1 && LibraryExpReplicaUsable())
-        return SolveSkewed(s, laws, codes, u, sigma, report);
+        return SolveSkewed(s, laws, codes, u, sigma, report, workspace.skewed());
     return SolvePlain(s, laws, codes, u, sigma, report);
 }
 

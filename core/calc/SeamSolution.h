@@ -17,6 +17,8 @@
 #include "core/calc/LaminatedReport.h"
 #include "core/model/IndexRangeArrays.h"
 
+#include <memory>
+
 namespace quarvex {
 
 struct SeamSystem {
@@ -61,11 +63,33 @@ struct SeamSolutionResult {
     int sweeps = 0;  // the sweeps performed, the converging one included
 };
 
+struct SkewedSweeps;
+
+// The arrays the vector sweeps work in, kept by a caller that solves a row
+// many times (the model's search) so that they are allocated once: a few
+// hundred kilobytes allocated and given back with every solution make the
+// heap grow and shrink each time, and the page faults of that cost more
+// than the sweeps themselves on a typical panel.
+class SeamWorkspace {
+public:
+    SeamWorkspace();
+    ~SeamWorkspace();
+    SeamWorkspace(const SeamWorkspace&) = delete;
+    SeamWorkspace& operator=(const SeamWorkspace&) = delete;
+
+    SkewedSweeps& skewed();  // allocated on first use
+    void release();
+
+private:
+    std::unique_ptr<SkewedSweeps> skewed_;
+};
+
 // Solves for the closures u[0..N+1] and leaves in sigma[1..N] the stresses
 // evaluated before the last sweep. Both start from zero. codes[1..N] are the
 // element codes. Progress goes to the text report every tenth sweep; a
-// failure is written to the error report.
+// failure is written to the error report. Nothing of an earlier solution in
+// the workspace is used.
 SeamSolutionResult SolveSeam(const SeamSystem& system, const LaminatedMaterialTable& table, const IVector& codes,
-                             DVector& u, DVector& sigma, LaminatedReport& report);
+                             DVector& u, DVector& sigma, LaminatedReport& report, SeamWorkspace& workspace);
 
 }  // namespace quarvex

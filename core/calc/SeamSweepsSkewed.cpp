@@ -8,25 +8,17 @@ namespace {
 
 constexpr long long kAllOnes = -1;
 
-// The law and kind of every element 1..n (index 0 unused).
-struct ElementLaws {
-    std::vector<PreparedLaw> laws;
-    std::vector<int> kinds;
-};
+// The law of an element; the open element has none (type 0).
+struct ElementLaw {
+    const PreparedLawTable& laws;
+    const IVector& codes;
 
-ElementLaws ElementLawsOf(const PreparedLawTable& table, const IVector& codes)
-{
-    const auto size = static_cast<std::size_t>(codes.hi()) + 1;
-    ElementLaws row{std::vector<PreparedLaw>(size), std::vector<int>(size, kOpenSweepKind)};
-    for (int i = 1; i <= codes.hi(); ++i) {
-        if (codes[i] == kOpenElementCode)
-            continue;
-        const auto at = static_cast<std::size_t>(i);
-        row.laws[at] = table[static_cast<std::size_t>(codes[i])];
-        row.kinds[at] = row.laws[at].type;
+    PreparedLaw operator()(std::size_t element) const
+    {
+        const int code = codes[static_cast<int>(element)];
+        return code == kOpenElementCode ? PreparedLaw{} : laws[static_cast<std::size_t>(code)];
     }
-    return row;
-}
+};
 
 // The element lane q works on at step j, held to the row so that the lanes
 // outside it take the constants of its end elements.
@@ -35,15 +27,15 @@ std::size_t LaneElement(const SkewedSweeps& s, int step, int q)
     return static_cast<std::size_t>(std::clamp(step - q * s.lag, 1, s.n));
 }
 
-void SetStepConstants(SkewedSweeps& s, const ElementLaws& row, int step)
+void SetStepConstants(SkewedSweeps& s, const ElementLaw& lawOf, int step)
 {
     const auto at = static_cast<std::size_t>(step);
     int kindSet = 0;
     bool unitHeight = true, hardens = true;
     for (int q = 0; q < kSweepsInFlight; ++q) {
         const std::size_t e = LaneElement(s, step, q);
-        const PreparedLaw& law = row.laws[e];
-        const int kind = row.kinds[e];
+        const PreparedLaw law = lawOf(e);
+        const int kind = law.type;
         s.p1[at].lane[q] = law.p1;
         s.p2[at].lane[q] = law.p2;
         s.p3[at].lane[q] = law.p3;
@@ -64,7 +56,7 @@ void SetStepConstants(SkewedSweeps& s, const ElementLaws& row, int step)
         s.outsideStrain[at].lane[q] = curved ? law.p4 / law.hardening : 0;  // exp(about 1)
     }
     s.stepKindSets[at] = kindSet;
-    const int kind = row.kinds[LaneElement(s, step, 0)];
+    const int kind = lawOf(LaneElement(s, step, 0)).type;
     if ((kindSet & (kindSet - 1)) != 0)
         s.stepKinds[at] = kMixedSweepKind;
     else if (kind == 5 && unitHeight && hardens)
@@ -104,10 +96,9 @@ LawArrays SkewedSweeps::lawArrays() const
             data(dropStrain), data(dropStress), data(hardening), data(kindValues)};
 }
 
-SkewedSweeps PrepareSkewedSweeps(const SeamSystem& system, const PreparedLawTable& laws, const IVector& codes,
-                                 int lag)
+void PrepareSkewedSweeps(SkewedSweeps& s, const SeamSystem& system, const PreparedLawTable& laws,
+                         const IVector& codes, int lag)
 {
-    SkewedSweeps s;
     s.n = codes.hi();
     s.lag = std::max(lag, kMinSkewLag);
     s.steps = s.n + 2 + (kSweepsInFlight - 1) * s.lag;
@@ -133,9 +124,9 @@ SkewedSweeps PrepareSkewedSweeps(const SeamSystem& system, const PreparedLawTabl
         masks->assign(steps, MaskLanes4{});
     s.stepKinds.assign(steps, kMixedSweepKind);
     s.stepKindSets.assign(steps, 0);
-    const ElementLaws row = ElementLawsOf(laws, codes);
+    const ElementLaw lawOf{laws, codes};
     for (int step = 0; step < s.steps; ++step)
-        SetStepConstants(s, row, step);
+        SetStepConstants(s, lawOf, step);
     MergeMixedRuns(s);
 
     // Lane 0 reads the previous batch up to 3D steps past this batch's last.
@@ -144,7 +135,7 @@ SkewedSweeps PrepareSkewedSweeps(const SeamSystem& system, const PreparedLawTabl
         s.closures[set].assign(slots, Lanes4{});
         s.stresses[set].assign(slots, Lanes4{});
     }
-    return s;
+    s.current = 0;
 }
 
 void StartSkewedSweeps(SkewedSweeps& s, const DVector& firstStresses)

@@ -110,10 +110,11 @@ struct SkewedSweeps {
 inline constexpr int kMinSkewLag = 2;
 inline constexpr int kDefaultSkewLag = 6;
 
-// The skewed layout of a row: the prepared laws of the table's slots and the
-// element codes 1..n. A lag below kMinSkewLag is taken as that.
-SkewedSweeps PrepareSkewedSweeps(const SeamSystem& system, const PreparedLawTable& laws, const IVector& codes,
-                                 int lag = kDefaultSkewLag);
+// Lays out in `sweeps` the row of the element codes 1..n with the prepared
+// laws of the table's slots, in the arrays an earlier layout left (the
+// allocations are kept). A lag below kMinSkewLag is taken as that.
+void PrepareSkewedSweeps(SkewedSweeps& sweeps, const SeamSystem& system, const PreparedLawTable& laws,
+                         const IVector& codes, int lag);
 
 // Makes zero closures the sweep before the first batch, and firstStresses
 // (1..n) the stresses its first sweep uses.

@@ -169,7 +169,8 @@ std::string SolvedRow(const std::string& row, double seamThickness, int maxSweep
                             1, 1, true};
     TempFolder folder;
     LaminatedReport report(folder.folder());
-    const SeamSolutionResult result = SolveSeam(system, EveryLaw(), codes, u, sigma, report);
+    SeamWorkspace workspace;
+    const SeamSolutionResult result = SolveSeam(system, EveryLaw(), codes, u, sigma, report, workspace);
     report.close();
     std::string text = row + "\ncode " + std::to_string(result.code) + " sweeps " + std::to_string(result.sweeps) +
                        "\n";

@@ -28,7 +28,10 @@ struct SmallRow {
         ConvertCharactersToCodes(characters, codes);
         table = BuildMaterialTable({900, 300000, 0, 84, 100, 60000, 4000, 1}, system.elementWidth);
     }
-    SeamSolutionResult solve(LaminatedReport& report) { return SolveSeam(system, table, codes, u, sigma, report); }
+    SeamSolutionResult solve(LaminatedReport& report)
+    {
+        return SolveSeam(system, table, codes, u, sigma, report, workspace);
+    }
 
     SeamSystem system{3e6, 178.88543819998318, 84, 1100, 60, 1.65, 1e-6, 1 + 1e-6, 200000, 1, 1};
     int n;
@@ -36,6 +39,7 @@ struct SmallRow {
     IVector codes;
     DVector u, sigma;
     LaminatedMaterialTable table;
+    SeamWorkspace workspace;
 };
 
 // Every behaviour on the plain sweeps, the oracle of the vector ones, and on

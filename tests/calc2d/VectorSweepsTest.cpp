@@ -66,7 +66,7 @@ struct Solved {
     std::string text, errors;
 };
 
-Solved Solve(const SeamCase& c, bool plain)
+Solved Solve(const SeamCase& c, bool plain, SeamWorkspace& workspace)
 {
     const int n = static_cast<int>(c.row.size());
     CVector characters = cvector(1, n);
@@ -79,7 +79,7 @@ Solved Solve(const SeamCase& c, bool plain)
     Solved solved{{}, dvector(0, n + 1), dvector(1, n), {}, {}};
     TempFolder folder;
     LaminatedReport report(folder.folder());
-    solved.result = SolveSeam(system, EveryKind(), codes, solved.u, solved.sigma, report);
+    solved.result = SolveSeam(system, EveryKind(), codes, solved.u, solved.sigma, report, workspace);
     report.close();
     solved.text = ReadWholeFile(folder.file("Vel3Vel2D.out"));
     solved.errors = ReadWholeFile(folder.file("Vel3Vel2D.err"));
@@ -153,10 +153,13 @@ TEST(VectorSweeps, SeamSolutionsAgreeWithThePlainSweepsToTheLastBit)
     if (!LibraryExpReplicaUsable())
         GTEST_SKIP() << kNoVectorSweeps;
     std::set<int> endings;
+    // One workspace serves every solution, as the model's serves its search:
+    // nothing of one row may leak into the next, whatever its length and lag.
+    SeamWorkspace workspace;
     for (const SeamCase& c : SeamCases()) {
         SCOPED_TRACE(Describe(c));
-        const Solved plain = Solve(c, true);
-        const Solved vector = Solve(c, false);
+        const Solved plain = Solve(c, true, workspace);
+        const Solved vector = Solve(c, false, workspace);
         endings.insert(plain.result.code);
         ASSERT_EQ(vector.result.code, plain.result.code);
         ASSERT_EQ(vector.result.sweeps, plain.result.sweeps);
