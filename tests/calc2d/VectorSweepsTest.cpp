@@ -193,7 +193,7 @@ TEST(VectorSweeps, WholeRunsAgreeWithThePlainSweeps)
          }},
         {"goal below the first low end, narrow gob",
          [](CVel3Vel2DDoc& m) {
-             m.goalGobStress = 40;
+             m.goalGobStress = 25;  // found near 72000 psi, two shrinks below 100000
              m.gobWidth = 300;
          }},
         {"metric panel",
