@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the test build (AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs every test through ctest; then builds
-# the libFuzzer targets with clang and runs each for a bounded time.
+# the libFuzzer targets with clang and runs each for a bounded time; last,
+# builds the Release programs, packages them as a .deb and checks the package.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -20,3 +21,7 @@ ctest --test-dir build-test --output-on-failure -j "$jobs"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEX_FUZZ=ON
 cmake --build build-fuzz -j "$jobs"
 ctest --test-dir build-fuzz --output-on-failure
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVEX_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
+cmake --build build -j "$jobs"
+scripts/check-package.sh build

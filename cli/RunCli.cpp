@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 
+#include "core/Version.h"
+
 #include <iostream>
 
 namespace quarvex::cli {
@@ -7,7 +9,7 @@ namespace {
 
 void PrintHelp(std::ostream& out)
 {
-    out << "quarvex-cli " << QUARVEX_VERSION << " - batch tool of the Quarvex preprocessor\n\n"
+    out << "quarvex-cli " << kVersion << " - batch tool of the Quarvex preprocessor\n\n"
         << "Usage: quarvex-cli COMMAND [ARGUMENTS]\n\nCommands:\n";
     for (const Command& c : AllCommands())
         out << "  " << c.name << ' ' << c.usage << "\n      " << c.summary << '\n';
@@ -39,7 +41,7 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
         return arguments.empty() ? 2 : 0;
     }
     if (arguments[0] == "--version") {
-        out << "quarvex-cli " << QUARVEX_VERSION << '\n';
+        out << "quarvex-cli " << kVersion << '\n';
         return 0;
     }
     std::size_t consumed = 0;

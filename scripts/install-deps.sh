@@ -9,6 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   time
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

@@ -4,11 +4,13 @@
 // Prompt. The desktop program shows message boxes; the tests and the batch
 // tool use ScriptedPrompt, which records each text and answers from a script.
 
+#include "core/Version.h"
+
 #include <string>
 
 namespace quarvex {
 
-inline constexpr const char* kDefaultCaption = "Quarvex4.0.1";
+inline constexpr const char* kDefaultCaption = kApplicationTitle;
 
 enum class PromptIcon { None, Information, Warning, Error, Question };
 enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };

@@ -2,6 +2,8 @@
 
 #include "gui/app/Resources.h"
 
+#include "core/Version.h"
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -14,7 +16,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 
     auto* icon = new QLabel;
     icon->setPixmap(ApplicationIcon().pixmap(48, 48));
-    auto* name = new QLabel(QStringLiteral("<b>Quarvex Version %1</b>").arg(QStringLiteral(QUARVEX_VERSION)));
+    auto* name = new QLabel(QStringLiteral("<b>Quarvex Version %1</b>").arg(QString::fromLatin1(kVersion)));
     auto* purpose = new QLabel(tr("Preprocessor for the Velnar laminated displacement-discontinuity\n"
                                   "model of tabular coal seams"));
     auto* maker = new QLabel(tr("Made by the Quarvex developers.\n"

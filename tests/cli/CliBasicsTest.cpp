@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "core/Version.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST(Cli, HelpListsEveryCommandAndVersionPrintsTheVersion)
         EXPECT_NE(out.find(c.name), std::string::npos) << c.name;
     EXPECT_NE(out.find("--version"), std::string::npos);
     EXPECT_EQ(RunWith({"--version"}, out, err), 0);
-    EXPECT_EQ(out, std::string("quarvex-cli ") + QUARVEX_VERSION + "\n");
+    EXPECT_EQ(out, std::string("quarvex-cli ") + quarvex::kVersion + "\n");
 }
 
 TEST(Cli, UnknownCommandIsAnError)
