@@ -2,7 +2,6 @@
 
 #include "core/io/CLocaleScope.h"
 #include "core/io/InputLineFormats.h"
-#include "core/io/InputReading.h"
 #include "core/io/RecordCapacity.h"
 #include "core/io/ReplacementFile.h"
 #include "core/io/SeamCodeStore.h"

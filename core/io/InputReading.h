@@ -4,6 +4,7 @@
 
 #include "core/io/BufferedInput.h"
 #include "core/io/InputFileReader.h"
+#include "core/io/InputLineFormats.h"
 #include "core/io/LineFields.h"
 #include "core/model/ModelRecord.h"
 #include "core/prompt/Prompt.h"
@@ -16,9 +17,6 @@ namespace quarvex {
 struct FileCounts {
     int seams = 0, materials = 0, sets = 0, gobs = 0, steps = 0;
 };
-
-// The longest text line the format has: longer ones are not input files.
-inline constexpr std::size_t kMaxInputLineLength = 1999;
 
 struct InputSource {
     BufferedInput& in;
