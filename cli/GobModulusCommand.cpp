@@ -77,6 +77,13 @@ bool ReadInputs(CommandIo& io, const nlohmann::json& input, CVel3Vel2DDoc& model
             return false;
         *f.value = *value;
     }
+    // The row is laid out from the depth: without overburden there is no
+    // load to find a gob modulus for, and the search would only run to its
+    // limit.
+    if (!(model.seamDepth > 0)) {
+        io.err << "quarvex-cli: \"seamDepth\" must be above 0\n";
+        return false;
+    }
     return true;
 }
 

@@ -7,18 +7,25 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <optional>
 
 namespace quarvex::cli {
 
+// The largest input a command takes on stdin: ample for a grid of 2000 x
+// 2000 codes, yet bounded whatever is piped in.
+inline constexpr std::size_t kMaxJsonInputBytes = std::size_t{64} << 20;
+
 // Parses stdin as one JSON object; prints an error and returns empty when
-// it is not one.
+// it is too large, not JSON (saying where the parse failed) or not an object.
 std::optional<nlohmann::json> ReadJsonObject(CommandIo& io);
 
 // Every message and question in order: {"text", "caption", "kind", "answer"}.
 nlohmann::json MessagesJson(const ScriptedPrompt& prompt);
 
-// Prints the object on stdout, one line, and returns exitCode.
+// Prints the object on stdout, one line, and returns exitCode. A result
+// holding a number that is not finite (which JSON cannot carry) is printed
+// as {"error": ...} naming the first such value, and returns 1.
 int PrintJson(CommandIo& io, const nlohmann::json& object, int exitCode = 0);
 
 // A required number field of the input object; prints an error and returns

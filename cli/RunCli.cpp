@@ -32,9 +32,7 @@ const Command* FindCommand(const std::vector<std::string>& arguments, std::size_
     return nullptr;
 }
 
-}  // namespace
-
-int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err)
+int RunArguments(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err)
 {
     if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h") {
         PrintHelp(arguments.empty() ? err : out);
@@ -53,6 +51,21 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
     const std::vector<std::string> rest(arguments.begin() + static_cast<long>(consumed), arguments.end());
     CommandIo io{rest, in, out, err};
     return command->run(io);
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    const int code = RunArguments(arguments, in, out, err);
+    // A result that never reached its reader (a full disk, a closed pipe) is
+    // a failed run, whatever the command made of it.
+    out.flush();
+    if (!out) {
+        err << "quarvex-cli: the result could not be written to the output\n";
+        return code != 0 ? code : 1;
+    }
+    return code;
 }
 
 }  // namespace quarvex::cli

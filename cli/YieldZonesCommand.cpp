@@ -6,6 +6,7 @@
 #include "core/grid/YieldZones.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 
 namespace quarvex::cli {
@@ -84,6 +85,12 @@ int RunYieldZones(CommandIo& io)
     const auto last = NumberField(io, *input, "last");
     if (!plane || !materialCount || !first || !last)
         return 2;
+    // A set ends at or after its core material: the other way round it has
+    // no zones to ask about.
+    if (std::trunc(*first) > std::trunc(*last)) {
+        io.err << "quarvex-cli: \"first\" must not be above \"last\"\n";
+        return 2;
+    }
     ModelRecord model;
     model.materialCount = WholeNumber(*materialCount);
     model.materialSetFirst[0] = *first;

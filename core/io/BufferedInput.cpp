@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace quarvex {
 namespace {
@@ -25,15 +26,30 @@ std::size_t BlockSizeFor(std::FILE* file)
 
 }  // namespace
 
-FilePtr OpenForBufferedInput(const std::string& path)
+FilePtr OpenForBufferedInput(const std::string& path, bool* notRegular)
 {
-    FilePtr file(std::fopen(path.c_str(), "rb"));
-    if (file) {
-        std::setvbuf(file.get(), nullptr, _IONBF, 0);
-        // Read once from start to end: a file not yet in the page cache is
-        // read ahead in larger pieces.
-        ::posix_fadvise(::fileno(file.get()), 0, 0, POSIX_FADV_SEQUENTIAL);
+    if (notRegular)
+        *notRegular = false;
+    // Without O_NONBLOCK the open of a FIFO would wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
+        if (notRegular)
+            *notRegular = true;
+        ::close(fd);
+        return nullptr;
     }
+    FilePtr file(::fdopen(fd, "rb"));
+    if (!file) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);
+    // Read once from start to end: a file not yet in the page cache is
+    // read ahead in larger pieces.
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     return file;
 }
 
@@ -100,7 +116,7 @@ std::size_t BufferedInput::firstSeparatorFrom(std::size_t at)
     return nextSeparator_;
 }
 
-bool BufferedInput::readLine(std::string& line)
+bool BufferedInput::readLine(std::string& line, std::size_t maxLength)
 {
     line.clear();
     bool any = false;
@@ -109,14 +125,19 @@ bool BufferedInput::readLine(std::string& line)
         const char* start = base_ + begin_;
         const std::size_t available = end_ - begin_;
         const void* lf = std::memchr(start, '\n', available);
-        if (lf) {
-            const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lf) - start);
-            line.append(start, length);
-            begin_ += length + 1;
+        const std::size_t length = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : available;
+        if (length > maxLength - line.size()) {
+            const std::size_t taken = maxLength - line.size() + 1;
+            line.append(start, taken);
+            begin_ += taken;
             return true;
         }
-        line.append(start, available);
-        begin_ = end_;
+        line.append(start, length);
+        begin_ += length;
+        if (lf) {
+            ++begin_;
+            return true;
+        }
     }
     return any;
 }

@@ -18,7 +18,10 @@
 namespace quarvex {
 
 // A file opened for reading by a BufferedInput, which does its own buffering.
-FilePtr OpenForBufferedInput(const std::string& path);
+// Only a regular file is opened: a FIFO, a device or a folder could block the
+// open or never end, so it is refused at once and notRegular (when given)
+// is set.
+FilePtr OpenForBufferedInput(const std::string& path, bool* notRegular = nullptr);
 
 class BufferedInput {
 public:
@@ -28,8 +31,10 @@ public:
     explicit BufferedInput(std::FILE* file, ReadAheadMemory* memory = nullptr, std::size_t blockSize = 0);
 
     // The next line without its line feed. False at the end of the file
-    // when no character is left.
-    bool readLine(std::string& line);
+    // when no character is left. A line longer than maxLength is cut after
+    // maxLength + 1 characters, which tells the caller it is too long; the
+    // rest of it stays unread, so no line can take more memory than that.
+    bool readLine(std::string& line, std::size_t maxLength);
 
     // Fills codes with the next count characters that are not white space.
     // Returns how many were found: fewer than count only at the end of the file.

@@ -106,6 +106,13 @@ int ReadCodeGrids(InputSource& src, const FileCounts& counts, const InputReadLim
     const int rows = m.gridRows;
     const bool hasCells = columns > 0 && rows > 0;
     const bool stepHasCodes = hasCells && counts.seams > 0;
+    // A file that ends where its grids should begin is cut short: filling
+    // every step with default codes would make a few lines into gigabytes
+    // of step files and call that a model.
+    if (stepHasCodes && counts.steps > 0 && src.in.atEnd()) {
+        src.prompt.inform("The Input File ends before its fine mesh codes - RI11d\n");
+        return 1;
+    }
     std::vector<char> row(hasCells ? static_cast<std::size_t>(columns) : 0);
     RowReader reader(src);
 

@@ -12,18 +12,23 @@ namespace quarvex {
 
 int ReadInputFile(ModelRecord& model, Prompt& prompt) { return ReadInputFile(model, prompt, InputReadLimits{}); }
 
-int ReadInputFile(ModelRecord& model, Prompt& prompt, const InputReadLimits& limits)
+namespace {
+
+// Reads into model; on result 1 the caller throws model away.
+int ReadInto(ModelRecord& model, Prompt& prompt, const InputReadLimits& limits)
 {
-    const CLocaleScope cNumbers;
-    FilePtr file = OpenForBufferedInput(model.inputFilePath);
+    bool notRegular = false;
+    FilePtr file = OpenForBufferedInput(model.inputFilePath, &notRegular);
     if (!file) {
-        prompt.inform("Error in Opening Input File - RI1a\n");
+        prompt.inform(notRegular ? "The Input File is not a regular file and can not be read - RI1b\n"
+                                 : "Error in Opening Input File - RI1a\n");
         return 1;
     }
     BufferedInput in(file.get());
     InputSource source{in, model, prompt, {}};
     if (!source.nextLine()) {
-        prompt.inform("Error in Reading Title - RI2a\n");
+        if (!source.broken)
+            prompt.inform("Error in Reading Title - RI2a\n");
         return 1;
     }
     std::string title = source.line;
@@ -31,11 +36,27 @@ int ReadInputFile(ModelRecord& model, Prompt& prompt, const InputReadLimits& lim
     model.projectTitle = title;
 
     const FileCounts counts = ReadTextLines(source);
+    if (source.broken)
+        return 1;
     const int result = ReadCodeGrids(source, counts, limits);
     if (result != 0)
         return result;
     FromFileUnits(model);
     return 0;
+}
+
+}  // namespace
+
+// A file that is no input file leaves the model as it was. A read the user
+// stops keeps what was read, as the step files of the steps done are kept.
+int ReadInputFile(ModelRecord& model, Prompt& prompt, const InputReadLimits& limits)
+{
+    const CLocaleScope cNumbers;
+    ModelRecord read = model;
+    const int result = ReadInto(read, prompt, limits);
+    if (result != 1)
+        model = std::move(read);
+    return result;
 }
 
 std::string InputField(const std::string& line, int n) { return std::string(LineFields(line).text(n)); }

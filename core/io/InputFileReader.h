@@ -20,9 +20,12 @@ struct InputReadLimits {
 };
 
 // Reads model.inputFilePath; inputFileName and projectFolder are set by the
-// caller. Result: 0 read (possibly with reported problems), 1 the file or its
-// title line could not be read or the grid cannot be held, 2 the user stopped
-// the read at a missing code.
+// caller. Result: 0 read (possibly with reported problems); 1 the file is
+// not an input file (it cannot be opened or is not a regular file, it has no
+// title, host or counts line or no code grids, a line is longer than the
+// format allows, or the grid is larger than it allows), which leaves the
+// model as it was; 2 the user stopped the read at a missing code, which
+// keeps what was read.
 int ReadInputFile(ModelRecord& model, Prompt& prompt);
 int ReadInputFile(ModelRecord& model, Prompt& prompt, const InputReadLimits& limits);
 

@@ -9,41 +9,72 @@
 #include "core/io/TextFormat.h"
 #include "core/io/UnitScaling.h"
 
+#include <optional>
+#include <string_view>
+
 namespace quarvex {
 namespace {
 
-// The record is in file units while this object lives.
-class FileUnitsScope {
-public:
-    explicit FileUnitsScope(ModelRecord& m) : m_(m) { ToFileUnits(m_); }
-    ~FileUnitsScope() { FromFileUnits(m_); }
-    FileUnitsScope(const FileUnitsScope&) = delete;
-    FileUnitsScope& operator=(const FileUnitsScope&) = delete;
-
-private:
-    ModelRecord& m_;
-};
-
-// Everything from the title line to the last code; false when the user
-// stopped the save at a missing code.
-bool WriteContents(ModelRecord& m, Prompt& prompt, BlockWriter& out, StepGridSaver& grids)
+// The record as the file holds it, made from a copy so that a save never
+// moves a value of the model (a unit-1 length that went to inches and back
+// would no longer be the number the user typed). Only versions 1 and 4
+// carry the lamination, set and gob lines, which are always written; any
+// other version would not read back as written. It is set before the
+// scaling to file units, which depends on the version.
+ModelRecord FileRecord(const ModelRecord& model)
 {
-    out.put(TitleLine(m));
-    const FileUnitsScope fileUnits(m);
-    out.put(HostLine(m) + LaminationLine(m) + CountsLine(m));
-    // The file holds the shear modulus of the linear elastic materials; the
-    // way back rounds Poisson's ratio to two decimals.
-    const bool poissonHeld = m.elasticSecondIsPoisson == 1;
-    if (poissonHeld)
-        PoissonToShear(m);
-    out.put(MaterialBlock(m));
-    if (poissonHeld)
-        ShearToPoisson(m, prompt);
-    out.put(GeometryBlock(m));
-    if (!grids.appendSteps(out))
-        return false;
-    out.put('\n');
-    return true;
+    ModelRecord file = model;
+    if (!HasWizardLines(file.fileFormatVersion))
+        file.fileFormatVersion = 4;
+    ToFileUnits(file);
+    // The file holds the shear modulus of the linear elastic materials.
+    if (file.elasticSecondIsPoisson == 1)
+        PoissonToShear(file);
+    return file;
+}
+
+// A number line holds nothing but the characters of printed numbers and
+// their separators: "inf" and "nan" would read back as 0.
+bool HoldsOnlyNumbers(std::string_view line)
+{
+    return line.find_first_not_of("0123456789+-.eE, ") == std::string_view::npos;
+}
+
+// Why the text lines cannot be written so that they read back: a line too
+// long for the format, or a value that is not a finite number.
+std::optional<std::string> UnwritableLine(const std::string& title, const std::string& numberLines)
+{
+    const auto tooLong = [](int lineNumber) {
+        return Format("Line %i of the Input File would be longer than %i characters - SF1e\n", lineNumber,
+                      static_cast<int>(kMaxInputLineLength));
+    };
+    if (title.size() - 1 > kMaxInputLineLength)
+        return tooLong(1);
+    std::string_view rest = numberLines;
+    for (int lineNumber = 2; !rest.empty(); ++lineNumber) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        if (line.size() > kMaxInputLineLength)
+            return tooLong(lineNumber);
+        if (!HoldsOnlyNumbers(line))
+            return Format("A value in line %i of the Input File is not a finite number and can not be written - "
+                          "SF1f\n",
+                          lineNumber);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+    return std::nullopt;
+}
+
+// After a save the model holds Poisson's ratio of its linear elastic
+// materials as the file gives it back, rounded to two decimals: file holds
+// them (ShearToPoisson has run on it).
+void TakeSavedPoissonRatios(ModelRecord& model, const ModelRecord& file)
+{
+    if (model.elasticSecondIsPoisson != 1)
+        return;
+    for (int n = 0; n < HeldMaterials(model); ++n)
+        if (model.materialType[n] == 1 || model.materialType[n] == 6)
+            model.materialParam[n][1] = file.materialParam[n][1];
 }
 
 }  // namespace
@@ -57,28 +88,39 @@ bool WriteInputFile(ModelRecord& model, Prompt& prompt, SettingsStore* recentFil
         prompt.inform(GridCannotBeHeldMessage(model));
         return false;
     }
-    ReplacementFile file(model.inputFilePath);
-    if (!file.open()) {
+    ModelRecord file = FileRecord(model);
+    const std::string title = TitleLine(file);
+    const std::string numberLines =
+        HostLine(file) + LaminationLine(file) + CountsLine(file) + MaterialBlock(file) + GeometryBlock(file);
+    if (const auto refusal = UnwritableLine(title, numberLines)) {
+        prompt.inform(*refusal);
+        return false;
+    }
+    ReplacementFile out(model.inputFilePath);
+    if (!out.open()) {
         prompt.inform("Error in Opening the File to Write in - SF1a\n");
         return false;
     }
     if (recentFiles)
         UpdateRecentFiles(*recentFiles, model.inputFilePath);
 
-    // Only versions 1 and 4 carry the lamination, set and gob lines, which
-    // are always written; any other version would not read back as written.
-    // Set before the scaling to file units, which depends on the version.
-    if (!HasWizardLines(model.fileFormatVersion))
-        model.fileFormatVersion = 4;
-
+    out.out().put(title);
+    out.out().put(numberLines);
+    // The way back to Poisson's ratio warns of a zero shear modulus here,
+    // as the file is written.
+    if (file.elasticSecondIsPoisson == 1)
+        ShearToPoisson(file, prompt);
     StepGridSaver grids(model, prompt);
-    if (!WriteContents(model, prompt, file.out(), grids))
+    if (!grids.appendSteps(out.out()))
         return false;
-    if (!file.close() || !file.commit()) {
+    out.out().put('\n');
+    if (!out.close() || !out.commit()) {
         prompt.inform("Trouble Saving this File - SF1b\n");
         return false;
     }
     grids.commitStepFiles();
+    model.fileFormatVersion = file.fileFormatVersion;
+    TakeSavedPoissonRatios(model, file);
     model.gridResized = 0;
     model.previousGridColumns = model.gridColumns;
     model.previousGridRows = model.gridRows;

@@ -4,9 +4,14 @@
 
 #include "core/model/ModelRecord.h"
 
+#include <cstddef>
 #include <string>
 
 namespace quarvex {
+
+// The longest text line of the format, line feed not counted: the reader
+// takes no longer line and the writer writes none.
+inline constexpr std::size_t kMaxInputLineLength = 1999;
 
 std::string TitleLine(const ModelRecord& m);
 std::string HostLine(const ModelRecord& m);

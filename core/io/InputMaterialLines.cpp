@@ -40,12 +40,15 @@ void ReadCountsLine(InputSource& src, FileCounts& counts)
 {
     ModelRecord& m = src.model;
     if (src.nextLine()) {
-        const LineFields f(src.line);
+        const LineFields f = src.numbers(3);
         m.materialCount = f.integer(0);
         m.materialSetCount = f.integer(1);
         m.gobCount = f.integer(2);
     } else {
-        src.prompt.inform("Error reading the number of in seam materials or sets - RI5a\n");
+        // A file that ends before its counts holds no model.
+        if (!src.broken)
+            src.fail("Error reading the number of in seam materials or sets - RI5a\n");
+        return;
     }
     if (m.fileFormatVersion == 0 && m.materialSetCount == 0)
         m.materialSetCount = 1;
@@ -70,13 +73,15 @@ void ReadMaterialLines(InputSource& src, const FileCounts& counts)
         if (n >= kMaxMaterials)
             continue;
         if (present) {
-            const LineFields f(src.line);
+            const LineFields f = src.numbers(1 + kMaterialSlots);
             m.materialType[n] = f.integer(0);
             for (int k = 0; k < kMaterialSlots; ++k)
                 m.materialParam[n][k] = f.real(k + 1);
         }
         badType = badType || m.materialType[n] < 1 || m.materialType[n] > 6;
     }
+    if (src.broken)
+        return;
     RecountMaterials(m);
     if (badType)
         src.prompt.inform("The Material Type Number Must Be Between 1 and 6 - RI6a\n");
@@ -95,17 +100,16 @@ void ReadSetLines(InputSource& src, const FileCounts& counts)
         if (!held && !src.surplusLeft())
             break;
         if (src.nextLine() && held) {
-            const LineFields f(src.line);
+            const LineFields f = src.numbers(2);
             m.materialSetFirst[s] = f.real(0);
             m.materialSetLast[s] = f.real(1);
             m.materialSetEnd[s] = TruncateToInt(m.materialSetLast[s]);
         }
         if (!src.nextLine() || !held)
             continue;
-        const LineFields f(src.line);
         switch (SetRecordKind(m, s)) {
-        case 3: ParseElasticPlasticSet(f, m.epSet[s]); break;
-        case 2: ParseStrainSofteningSet(f, m.ssSet[s]); break;
+        case 3: ParseElasticPlasticSet(src.numbers(7), m.epSet[s]); break;
+        case 2: ParseStrainSofteningSet(src.numbers(12), m.ssSet[s]); break;
         default: break;
         }
     }
@@ -118,7 +122,7 @@ void ReadGobLines(InputSource& src, const FileCounts& counts)
             break;
         if (!src.nextLine() || g >= kMaxMaterials)
             continue;
-        const LineFields f(src.line);
+        const LineFields f = src.numbers(15);
         GobRecord& r = src.model.gob[g];
         r.gobMaterialsToDefine = f.intViaReal(1);
         r.gobNumber = f.intViaReal(2);

@@ -4,6 +4,8 @@
 
 #include "core/io/BufferedInput.h"
 #include "core/io/InputFileReader.h"
+#include "core/io/InputLineFormats.h"
+#include "core/io/LineFields.h"
 #include "core/model/ModelRecord.h"
 #include "core/prompt/Prompt.h"
 
@@ -21,14 +23,19 @@ struct InputSource {
     ModelRecord& model;
     Prompt& prompt;
     std::string line;
-    bool ended = false;  // the file has no line left
+    bool ended = false;   // the file has no line left
+    bool broken = false;  // the file is not an input file; reported, the read ends with 1
+    int lineNumber = 0;   // of line, counted from 1
 
-    // False when the file has no line left.
-    bool nextLine()
-    {
-        ended = ended || !in.readLine(line);
-        return !ended;
-    }
+    // False when the file has no line left, or a line too long for the
+    // format ends the read (reported once, then the file counts as ended).
+    bool nextLine();
+    // The fields of the current line, of which the first count are numbers:
+    // a field among them that holds no number or one that is not finite is
+    // reported (once per line) and reads as 0.
+    LineFields numbers(int count);
+    // Reports message and marks the file as not being an input file.
+    void fail(const std::string& message);
     // Whether lines beyond the record's capacity are still to be read past.
     bool surplusLeft() const { return !ended; }
 };

@@ -17,7 +17,7 @@ void ReadHostLine(InputSource& src, FileCounts& counts)
 {
     ModelRecord& m = src.model;
     if (src.nextLine()) {
-        const LineFields f(src.line);
+        const LineFields f = src.numbers(6);
         m.rockPoissonsRatio = f.real(0);
         m.rockModulus = f.real(1);
         m.laminationThickness = f.real(2);
@@ -25,7 +25,10 @@ void ReadHostLine(InputSource& src, FileCounts& counts)
         m.unitSystem = f.integer(4);
         m.fileFormatVersion = f.integer(5);
     } else {
-        src.prompt.inform("Error reading the host properties - RI3a\n");
+        // Without its host line a file is not an input file at all.
+        if (!src.broken)
+            src.fail("Error reading the host properties - RI3a\n");
+        return;
     }
     if (m.seamCount > kMaxSeams)
         src.prompt.inform("Can Only Specify up to 4 Different Seams - RI3b\n");
@@ -39,10 +42,11 @@ void ReadLaminationLine(InputSource& src)
 {
     ModelRecord& m = src.model;
     if (!src.nextLine()) {
-        src.prompt.inform("Error reading the Lamination Thickness Data - RI4a\n");
+        if (!src.broken)
+            src.prompt.inform("Error reading the Lamination Thickness Data - RI4a\n");
         return;
     }
-    const LineFields f(src.line);
+    const LineFields f = src.numbers(30);
     m.abutSeamThickness = f.real(0);
     m.abutSeamModulus = f.real(1);
     m.abutGobWidth = f.real(2);
@@ -79,12 +83,14 @@ void ReadGeometryLine(InputSource& src)
 {
     ModelRecord& m = src.model;
     if (src.nextLine()) {
-        const LineFields f(src.line);
+        const LineFields f = src.numbers(4);
         m.elementWidth = f.real(0);
         m.gridColumns = f.integer(1);
         m.gridRows = f.integer(2);
         m.verticalStressGradient = f.real(3);
     }
+    if (src.broken)
+        return;
     if (m.gridColumns % 10 != 0 || m.gridRows % 10 != 0)
         src.prompt.inform(Format("Fine mesh size must be divisible by %i - RI7a\n", 10));
     if (m.elementWidth == 0)
@@ -104,7 +110,7 @@ void ReadSeamLines(InputSource& src, const FileCounts& counts)
             break;
         if (!src.nextLine() || i > kMaxSeams)
             continue;
-        const LineFields f(src.line);
+        const LineFields f = src.numbers(4);
         m.seamOriginX[i] = f.real(0);
         m.seamOriginY[i] = f.real(1);
         m.seamDepth[i] = -f.real(2);
@@ -116,7 +122,7 @@ void ReadControlLine(InputSource& src, FileCounts& counts)
 {
     ModelRecord& m = src.model;
     if (src.nextLine()) {
-        const LineFields f(src.line);
+        const LineFields f = src.numbers(14);
         m.overRelaxationFactor = f.real(0);
         m.convergenceLevel = f.real(1);
         m.maxIterations = f.integer(2);
@@ -132,6 +138,8 @@ void ReadControlLine(InputSource& src, FileCounts& counts)
         m.roofBeamBending = f.integer(12);
         m.lmsEnabled = f.integer(13);
     }
+    if (src.broken)
+        return;
     if (m.stepCount > kMaxSteps)
         src.prompt.inform(Format("The Number of Steps Must be Less Than %i - RI8a\n", kMaxSteps));
     counts.steps = m.stepCount;
@@ -144,12 +152,14 @@ void ReadBoundaryLine(InputSource& src)
 {
     ModelRecord& m = src.model;
     if (src.nextLine()) {
-        const LineFields f(src.line);
+        const LineFields f = src.numbers(4);
         m.boundaryNorth = f.integer(0);
         m.boundaryEast = f.integer(1);
         m.boundarySouth = f.integer(2);
         m.boundaryWest = f.integer(3);
     }
+    if (src.broken)
+        return;
     if (!IsZeroOrOne(m.boundaryNorth) || !IsZeroOrOne(m.boundaryEast) || !IsZeroOrOne(m.boundarySouth) ||
         !IsZeroOrOne(m.boundaryWest))
         src.prompt.inform("The Boundary Conditions must be either a '0' or a '1' - RI9a\n");
@@ -159,7 +169,7 @@ void ReadOffSeamLine(InputSource& src)
 {
     ModelRecord& m = src.model;
     if (src.nextLine()) {
-        const LineFields f(src.line);
+        const LineFields f = src.numbers(11);
         m.offSeamOutputDisplacement = f.flag(0);
         m.offSeamOutputStress = f.flag(1);
         m.offSeamOriginX = f.real(2);
@@ -172,6 +182,8 @@ void ReadOffSeamLine(InputSource& src)
         m.offSeamPointsZ = f.integer(9);
         m.offSeamPointsTotal = f.integer(10);
     }
+    if (src.broken)
+        return;
     const int64_t product = int64_t{m.offSeamPointsX} * m.offSeamPointsY * m.offSeamPointsZ;
     if (product != m.offSeamPointsTotal)
         src.prompt.inform("Inconsistent Data in the Offseam Input Line - RI10a\n");
@@ -213,13 +225,15 @@ void ReadFaultLine(InputSource& src)
 {
     ModelRecord& m = src.model;
     if (src.nextLine()) {
-        const LineFields f(src.line);
+        const LineFields f = src.numbers(5);
         m.faultStrike = f.integer(0);
         m.faultGridIndex = f.integer(1);
         m.faultGridIndexNext = f.integer(2);
         m.faultStart = f.integer(3);
         m.faultEnd = f.integer(4);
     }
+    if (src.broken)
+        return;
     CheckFault(src);
 }
 
@@ -227,13 +241,15 @@ void ReadPillarLine(InputSource& src)
 {
     ModelRecord& m = src.model;
     if (src.nextLine()) {
-        const LineFields f(src.line);
+        const LineFields f = src.numbers(1 + 2 * kMaxPillars);
         m.lmsPillarCount = f.integer(0);
         for (int p = 0; p < HeldPillars(m); ++p) {
             m.lmsPillarX[p] = f.integer(2 * p + 1);
             m.lmsPillarY[p] = f.integer(2 * p + 2);
         }
     }
+    if (src.broken)
+        return;
     if (m.lmsPillarCount > kMaxPillars)
         src.prompt.inform("The Number of Pillars for Local Mine Stiffness Calculation Must be between 1 to 5 - RI24a\n");
     m.lmsPillarCount = HeldPillars(m);
@@ -255,24 +271,32 @@ FileCounts ReadTextLines(InputSource& src)
 {
     ModelRecord& m = src.model;
     FileCounts counts;
+    // Once the file has shown it is no input file, nothing more is read or
+    // reported: the read ends with that one message.
     ReadHostLine(src, counts);
-    if (HasWizardLines(m.fileFormatVersion))
+    if (!src.broken && HasWizardLines(m.fileFormatVersion))
         ReadLaminationLine(src);
-    ReadCountsLine(src, counts);
-    ReadMaterialLines(src, counts);
-    if (HasWizardLines(m.fileFormatVersion)) {
+    if (!src.broken)
+        ReadCountsLine(src, counts);
+    if (!src.broken)
+        ReadMaterialLines(src, counts);
+    if (!src.broken && HasWizardLines(m.fileFormatVersion)) {
         ReadSetLines(src, counts);
         ReadGobLines(src, counts);
     }
-    ReadGeometryLine(src);
-    ReadSeamLines(src, counts);
-    ReadControlLine(src, counts);
-    ReadBoundaryLine(src);
-    if (m.offSeamEnabled == 1)
+    if (!src.broken)
+        ReadGeometryLine(src);
+    if (!src.broken)
+        ReadSeamLines(src, counts);
+    if (!src.broken)
+        ReadControlLine(src, counts);
+    if (!src.broken)
+        ReadBoundaryLine(src);
+    if (!src.broken && m.offSeamEnabled == 1)
         ReadOffSeamLine(src);
-    if (m.faultEnabled == 1)
+    if (!src.broken && m.faultEnabled == 1)
         ReadFaultLine(src);
-    if (m.lmsEnabled == 1)
+    if (!src.broken && m.lmsEnabled == 1)
         ReadPillarLine(src);
     return counts;
 }

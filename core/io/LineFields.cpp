@@ -27,9 +27,25 @@ std::string_view LineFields::text(int n) const
     return fields_[static_cast<std::size_t>(n)];
 }
 
-double LineFields::real(int n) const { return LeadingReal(text(n)); }
+double LineFields::real(int n) const
+{
+    const double value = LeadingReal(text(n));
+    return std::isfinite(value) ? value : 0.0;
+}
 
 int LineFields::integer(int n) const { return LeadingInt(text(n)); }
+
+int LineFields::firstUnreadable(int count) const
+{
+    for (int n = 0; n < count; ++n) {
+        const std::string_view field = text(n);
+        if (field.find_first_not_of(" \t\f\v") == std::string_view::npos)
+            continue;
+        if (!HasLeadingNumber(field) || !std::isfinite(LeadingReal(field)))
+            return n;
+    }
+    return -1;
+}
 
 int LineFields::intViaReal(int n) const { return TruncateToInt(real(n)); }
 

@@ -15,12 +15,19 @@ public:
     explicit LineFields(std::string_view line);
 
     std::string_view text(int n) const;
+    // A number that is not finite (inf, nan, 1e400) reads as 0: no value the
+    // file cannot hold is ever stored.
     double real(int n) const;
     int integer(int n) const;
     // Read as a real and truncated towards zero, held to the int range.
     int intViaReal(int n) const;
     // 0 reads as 0, any other value as 1.
     unsigned char flag(int n) const { return integer(n) != 0 ? 1 : 0; }
+
+    // The first of fields 0..count-1 that holds text but no number, or a
+    // number that is not finite; -1 when every one reads as written. Blank
+    // and missing fields read as 0 by the format and are not counted.
+    int firstUnreadable(int count) const;
 
 private:
     std::vector<std::string_view> fields_;

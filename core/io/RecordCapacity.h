@@ -3,6 +3,7 @@
 // from files and forms and may lie outside the arrays; every loop over an
 // array runs over the held part only.
 
+#include "core/grid/GridCoordinates.h"
 #include "core/model/ModelRecord.h"
 
 #include <algorithm>
@@ -20,15 +21,15 @@ inline int HeldPillars(const ModelRecord& m) { return HeldCount(m.lmsPillarCount
 inline int HeldSteps(const ModelRecord& m) { return HeldCount(m.stepCount, kMaxSteps); }
 
 // The largest step grid (seams x columns x rows) that reading or saving
-// takes on: far beyond the 4 x 2000 x 2000 the forms allow, yet an amount of
-// memory and disk any machine has.
-inline constexpr int64_t kMaxStepCells = int64_t{4} * 8000 * 8000;
+// takes on: the 4 x 2000 x 2000 of the format.
+inline constexpr int64_t kMaxStepCells = int64_t{kMaxSeams} * kMaxGridSize * kMaxGridSize;
 
-// Whether the step grid of the record has a size that can be held within
-// maxStepCells (negative sizes cannot).
+// Whether the step grid of the record has a size the format allows, with at
+// most maxStepCells cells (negative sizes and more than kMaxGridSize columns
+// or rows are never allowed: a few header lines must not make gigabytes).
 inline bool StepGridCanBeHeld(const ModelRecord& m, int64_t maxStepCells)
 {
-    if (m.gridColumns < 0 || m.gridRows < 0)
+    if (m.gridColumns < 0 || m.gridRows < 0 || m.gridColumns > kMaxGridSize || m.gridRows > kMaxGridSize)
         return false;
     return int64_t{m.gridColumns} * m.gridRows <= maxStepCells / std::max(HeldSeams(m), 1);
 }

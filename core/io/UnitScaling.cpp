@@ -3,6 +3,7 @@
 #include "core/io/RecordCapacity.h"
 #include "core/io/UnitFieldLists.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,18 +15,13 @@ enum class Way { ToFile, FromFile };
 void ScaleRecord(ModelRecord& m, Way way)
 {
     const bool wizard = HasWizardLines(m.fileFormatVersion);
-    const bool toFile = way == Way::ToFile;
-    if (m.unitSystem == 1) {
-        // Feet in the model, inches in the file; the gradient is per length.
-        ForEachLengthField(m, wizard, [&](double& v) { v = toFile ? v * inchesPerFoot : v / inchesPerFoot; });
-        m.verticalStressGradient = toFile ? m.verticalStressGradient / inchesPerFoot
-                                          : m.verticalStressGradient * inchesPerFoot;
-    } else if (m.unitSystem == 3) {
-        // Megapascals in the model, pascals in the file.
-        const double factor = pascalsPerMegapascal;
-        ForEachStressField(m, wizard, [&](double& v) { v = toFile ? v * factor : v / factor; });
-        m.verticalStressGradient = toFile ? m.verticalStressGradient * factor : m.verticalStressGradient / factor;
-    }
+    const int unit = m.unitSystem;
+    const auto scaler = [&](FileScale scale) {
+        return [=](double& v) { v = way == Way::ToFile ? ToFileUnit(v, scale, unit) : FromFileUnit(v, scale, unit); };
+    };
+    ForEachLengthField(m, wizard, scaler(FileScale::Length));
+    ForEachStressField(m, wizard, scaler(FileScale::Stress));
+    scaler(FileScale::Gradient)(m.verticalStressGradient);
 }
 
 bool IsLinearElastic(int type) { return type == 1 || type == 6; }
@@ -39,6 +35,36 @@ double RoundToTwoDecimals(double value)
 }
 
 }  // namespace
+
+// Feet in the model, inches in the file (the gradient is per length);
+// megapascals in the model, pascals in the file. Unit systems 0 and 2 are
+// the file's own.
+double ToFileUnit(double value, FileScale scale, int unitSystem)
+{
+    if (unitSystem == 1 && scale == FileScale::Length)
+        return value * inchesPerFoot;
+    if (unitSystem == 1 && scale == FileScale::Gradient)
+        return value / inchesPerFoot;
+    if (unitSystem == 3 && (scale == FileScale::Stress || scale == FileScale::Gradient))
+        return value * pascalsPerMegapascal;
+    return value;
+}
+
+double FromFileUnit(double value, FileScale scale, int unitSystem)
+{
+    if (unitSystem == 1 && scale == FileScale::Length)
+        return value / inchesPerFoot;
+    if (unitSystem == 1 && scale == FileScale::Gradient)
+        return value * inchesPerFoot;
+    if (unitSystem == 3 && (scale == FileScale::Stress || scale == FileScale::Gradient))
+        return value / pascalsPerMegapascal;
+    return value;
+}
+
+bool FitsInFile(double value, FileScale scale, int unitSystem)
+{
+    return std::isfinite(value) && std::isfinite(ToFileUnit(value, scale, unitSystem));
+}
 
 void ToFileUnits(ModelRecord& model) { ScaleRecord(model, Way::ToFile); }
 

@@ -9,6 +9,19 @@
 
 namespace quarvex {
 
+// How a field is scaled on its way to the file: lengths (unit system 1),
+// stresses and moduli (unit system 3), the stress gradient (both), or not.
+enum class FileScale { None, Length, Stress, Gradient };
+
+// One value of a unit system in file units, and back.
+double ToFileUnit(double value, FileScale scale, int unitSystem);
+double FromFileUnit(double value, FileScale scale, int unitSystem);
+
+// Whether a value can be saved: finite, and still finite in file units (a
+// depth of 1e308 ft is not, in inches). The check a field makes before it
+// accepts a value.
+bool FitsInFile(double value, FileScale scale, int unitSystem);
+
 // Model units -> file units (before writing).
 void ToFileUnits(ModelRecord& model);
 // File units -> model units (after writing, and at the end of a read).

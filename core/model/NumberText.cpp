@@ -105,6 +105,8 @@ double LeadingReal(std::string_view text)
     return n == 0 ? 0.0 : ParseReal(s.substr(0, n));
 }
 
+bool HasLeadingNumber(std::string_view text) { return RealPrefixLength(SkipBlanks(text)) > 0; }
+
 int LeadingInt(std::string_view text)
 {
     const std::string_view s = SkipBlanks(text);

@@ -13,6 +13,8 @@ namespace quarvex {
 
 double LeadingReal(std::string_view text);
 int LeadingInt(std::string_view text);  // sign and digits only
+// The text starts (after blanks) with a number, which LeadingReal reads.
+bool HasLeadingNumber(std::string_view text);
 
 // The text starts (after blanks) with a number: what a strict number check
 // of a form field accepts. Trailing blanks are allowed, other text is not.

@@ -118,5 +118,16 @@ TEST(CalcCoalSet, PageRefusalsAndBadInput)
     EXPECT_EQ(RunCalc("coal-set", CoalSet("elastic-plastic", 1, 5, 7, 0)).code, 2);
 }
 
+// A seam too thin for the formulas gives infinite strengths, which JSON
+// cannot carry: the run is an error, not a list of nulls.
+TEST(CalcCoalSet, ResultThatIsNotFiniteIsAnError)
+{
+    const CalcRun run = RunCalc("coal-set", CoalSet("elastic-plastic", 1, 5, 5e-324, 2));
+    EXPECT_EQ(run.code, 1);
+    ASSERT_TRUE(run.output.contains("error")) << run.output.dump();
+    EXPECT_NE(run.output["error"].get<std::string>().find("is not a finite number"), std::string::npos);
+    EXPECT_FALSE(run.output.contains("materials"));
+}
+
 }  // namespace
 }  // namespace quarvex::cli

@@ -30,6 +30,21 @@ int RunGobModulusWith(const nlohmann::json& input, nlohmann::json& output, std::
     return code;
 }
 
+// Without overburden there is nothing to search for: refused before the
+// model runs, not after its search gives up.
+TEST(GobModulusCommand, SeamWithoutDepthIsRefusedAtOnce)
+{
+    for (const double depth : {0.0, -10.0}) {
+        nlohmann::json input = TypicalPanel();
+        input["seamDepth"] = depth;
+        nlohmann::json output;
+        std::string err;
+        EXPECT_EQ(RunGobModulusWith(input, output, err), 2) << depth;
+        EXPECT_TRUE(output.is_null()) << output.dump();
+        EXPECT_NE(err.find("\"seamDepth\" must be above 0"), std::string::npos) << err;
+    }
+}
+
 TEST(GobModulusCommand, TypicalPanelPrintsTheModulusAndTheRowLayout)
 {
     quarvex::testing::TempFolder folder;

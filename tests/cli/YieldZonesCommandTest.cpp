@@ -40,6 +40,16 @@ TEST(YieldZonesCommand, PeelsAPillarAndListsTheQuestion)
     EXPECT_EQ(result["messages"][0]["answer"], "yes");
 }
 
+TEST(YieldZonesCommand, SetEndingBeforeItsCoreIsRefused)
+{
+    const nlohmann::json input = {{"grid", {"1A1"}}, {"materialType", {1, 1, 1}}, {"materialK0", {1, 1, 1}},
+                                  {"materialCount", 3},  {"first", 3},              {"last", 1}};
+    std::string out, err;
+    EXPECT_EQ(RunYieldZonesWith(input.dump(), out, err), 2);
+    EXPECT_EQ(out, "");
+    EXPECT_NE(err.find("\"first\" must not be above \"last\""), std::string::npos) << err;
+}
+
 TEST(YieldZonesCommand, StoppedRunReturnsTheGridUnchanged)
 {
     const nlohmann::json input = {

@@ -53,7 +53,7 @@ std::string ReadTranscript(const std::string& path, std::size_t blockSize)
     FilePtr file = OpenForBufferedInput(path);
     BufferedInput in(file.get(), nullptr, blockSize);
     std::string transcript, line;
-    for (int i = 0; i < 3 && in.readLine(line); ++i)
+    for (int i = 0; i < 3 && in.readLine(line, std::string::npos); ++i)
         transcript += "line:" + line + "\n";
     std::string codes(kColumns, '?');
     while (!in.atEnd()) {
@@ -108,17 +108,31 @@ TEST(BufferedInput, StopsEarlyWithoutReadingOn)
         EXPECT_EQ(in.readCodes(codes.data(), codes.size()), codes.size());
         EXPECT_EQ(codes, std::string(10, 'A'));
     }
+    // A line longer than the reader takes is cut one character past the
+    // limit, however long it is, and the rest is left unread.
+    {
+        FilePtr again = OpenForBufferedInput(path);
+        BufferedInput in(again.get(), nullptr, 4096);
+        std::string line;
+        ASSERT_TRUE(in.readLine(line, 1999));
+        EXPECT_EQ(line, std::string(2000, 'A'));
+        std::string codes(1, ' ');
+        EXPECT_EQ(in.readCodes(codes.data(), 1), 1u);
+        EXPECT_EQ(codes, "A");
+        ASSERT_TRUE(in.readLine(line, 5000));
+        EXPECT_EQ(line.size(), 5001u);
+    }
     // Several files one after another through the same memory.
     ReadAheadMemory memory;
     for (int i = 0; i < 3; ++i) {
         FilePtr again = OpenForBufferedInput(path);
         BufferedInput in(again.get(), &memory);
         std::string line;
-        ASSERT_TRUE(in.readLine(line));
+        ASSERT_TRUE(in.readLine(line, std::string::npos));
         EXPECT_EQ(line.size(), std::size_t{3} << 20);
-        ASSERT_TRUE(in.readLine(line));
+        ASSERT_TRUE(in.readLine(line, std::string::npos));
         EXPECT_EQ(line, "last");
-        EXPECT_FALSE(in.readLine(line));
+        EXPECT_FALSE(in.readLine(line, std::string::npos));
         EXPECT_TRUE(in.atEndExactly());
     }
 }

@@ -127,13 +127,12 @@ TEST_F(CapacityTest, HugeCountsInAShortFileEndWithIt)
     text.sets.clear();
     std::string file = text.text();
     file = file.substr(0, file.find("2000000000, 2000000000, 2000000000") + 40);
-    ASSERT_EQ(read(file), 0);
-    EXPECT_EQ(model.materialCount, 52);
-    EXPECT_EQ(model.seamCount, 4);
+    ASSERT_EQ(read(file), 1);
+    EXPECT_EQ(prompt.texts().back(), "The Input File ends before its fine mesh codes - RI11d\n");
 
     InputText steps;
     steps.control = "1.65, 1e-05, 20000, 1, 2000000000, 0, 0, 0, 1, 0, 0, 0, 0, 0";
-    steps.grids.clear();
+    steps.grids = Grids(1, 10, 10, 'B');
     prompt.clear();
     ASSERT_EQ(read(steps.text()), 0);
     EXPECT_EQ(prompt.records().size(), 3u) << "RI8a and two questions";
@@ -158,6 +157,9 @@ TEST_F(CapacityTest, GridThatCannotBeHeldEndsTheReadBeforeAnyStepFile)
         {"10, 10, -2147483648, 1", "The grid of 10 by -2147483648 elements for 1 seams can not be held - RI7e\n"},
         {"10, 2000000000, 2000000000, 1",
          "The grid of 2000000000 by 2000000000 elements for 1 seams can not be held - RI7e\n"},
+        // Beyond the 2000 columns and rows of the format, however few cells.
+        {"10, 2010, 10, 1", "The grid of 2010 by 10 elements for 1 seams can not be held - RI7e\n"},
+        {"10, 10, 2001, 1", "The grid of 10 by 2001 elements for 1 seams can not be held - RI7e\n"},
     };
     for (const Case& c : cases) {
         InputText text;
@@ -182,7 +184,7 @@ TEST_F(CapacityTest, GridThatCannotBeHeldEndsTheReadBeforeAnyStepFile)
 TEST_F(CapacityTest, GridWithoutCellsMakesEmptyStepFiles)
 {
     InputText text;
-    text.geometry = "10, 0, 2000000000, 1";
+    text.geometry = "10, 0, 2000, 1";
     text.control = InputText::Control(3, 0, 0, 0);
     text.grids.clear();
     ASSERT_EQ(read(text.text()), 0);

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace quarvex {
 namespace {
 
@@ -206,9 +208,10 @@ TEST_F(ReaderTest, KeepsTheValuesThatItReports)
     EXPECT_EQ(model.materialParam[0][1], 0.25);
 }
 
-// A file that ends early: each missing line is reported where it has a
-// message and leaves its fields as they were; the grid then asks twice.
-TEST_F(ReaderTest, TruncatedFilesReportTheirMissingLines)
+// A file without its host line, its counts line or its grids is no input
+// file: it is reported once, the read ends with 1 and the model is left as
+// it was. Lines missing between them are reported and read on.
+TEST_F(ReaderTest, FilesCutShortAreNotReadAndLeaveTheModel)
 {
     const std::string full = InputText().text();
     const auto firstLines = [&](int n) {
@@ -220,30 +223,114 @@ TEST_F(ReaderTest, TruncatedFilesReportTheirMissingLines)
     const std::string ri3a = "Error reading the host properties - RI3a\n";
     const std::string ri4a = "Error reading the Lamination Thickness Data - RI4a\n";
     const std::string ri5a = "Error reading the number of in seam materials or sets - RI5a\n";
-    const std::string ri6a = "The Material Type Number Must Be Between 1 and 6 - RI6a\n";
+    const std::string ri11d = "The Input File ends before its fine mesh codes - RI11d\n";
     struct Case {
-        int lines;
+        std::string text;
         std::vector<std::string> messages;
     };
-    // The default model's material has type 0, which a missing material line leaves in place.
     const Case cases[] = {
-        {1, {ri3a, ri4a, ri5a, ri6a, Question(1, 100, 1), Question(1, 100, 2)}},
-        {2, {ri4a, ri5a, ri6a, Question(1, 100, 1), Question(1, 100, 2)}},
-        {3, {ri5a, ri6a, Question(1, 100, 1), Question(1, 100, 2)}},
-        {5, {Question(1, 100, 1), Question(1, 100, 2)}},
-        {11, {Question(1, 10, 1), Question(1, 10, 2)}},
+        {firstLines(1), {ri3a}},
+        {firstLines(2), {ri4a, ri5a}},
+        {firstLines(3), {ri5a}},
+        {firstLines(5), {ri11d}},
+        {firstLines(11), {ri11d}},
+        {firstLines(11) + " \n\t\n", {ri11d}},
+        {"hello\nworld\n",
+         {"Error reading the number \"world\" in line 2, field 1: it is not a finite number and reads as 0 - "
+          "RI12a\n",
+          ri5a}},
     };
     for (const Case& c : cases) {
         prompt.clear();
-        EXPECT_EQ(read(firstLines(c.lines)), 0) << c.lines;
-        EXPECT_EQ(prompt.texts(), c.messages) << c.lines;
+        EXPECT_EQ(read(c.text), 1) << c.text;
+        EXPECT_EQ(prompt.texts(), c.messages) << c.text;
+        ExpectSameModel(ModelAt(folder.file("in.inp"), folder), model);
+        EXPECT_FALSE(fs::exists(SeamCodeFileName(model, 1))) << c.text;
     }
-    // With the title only, nothing else of the default model changes.
-    read(firstLines(1));
-    EXPECT_EQ(model.projectTitle, "T");
-    EXPECT_EQ(model.rockModulus, ModelRecord().rockModulus);
-    EXPECT_EQ(model.gridColumns, 100);
-    EXPECT_EQ(model.seamDepth[1], 1.0);
+}
+
+// Only a regular file is read: a FIFO without a writer would block the open
+// for ever, and a device such as /dev/zero would never end.
+TEST_F(ReaderTest, OnlyARegularFileIsRead)
+{
+    const std::string fifo = folder.file("fifo.inp");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, folder.folder(), std::string("/dev/zero")}) {
+        model = ModelAt(path, folder);
+        prompt.clear();
+        EXPECT_EQ(ReadInputFile(model, prompt), 1) << path;
+        EXPECT_EQ(prompt.texts(),
+                  (std::vector<std::string>{"The Input File is not a regular file and can not be read - RI1b\n"}))
+            << path;
+    }
+}
+
+// The format's lines hold at most 1999 characters (a carriage return
+// before the line feed is not counted); a longer line ends the read without
+// being held whole, wherever it stands.
+TEST_F(ReaderTest, LineLongerThanTheFormatAllowsIsNotRead)
+{
+    InputText longest;
+    longest.title = std::string(1999, 'T');
+    longest.host = "0.25, 3e+06, 600, 1, 0, 4" + std::string(1999 - 25, ' ') + "\r";
+    ASSERT_EQ(read(longest.text()), 0);
+    EXPECT_EQ(model.projectTitle, longest.title);
+
+    const std::string tooLong = "Line %i of the Input File is longer than 1999 characters - RI12b\n";
+    struct Case {
+        int line;
+        std::function<void(InputText&)> lengthen;
+    };
+    const Case cases[] = {
+        {1, [](InputText& t) { t.title = std::string(2000, 'T'); }},
+        {2, [](InputText& t) { t.host += std::string(2000, ' '); }},
+        {7, [](InputText& t) { t.sets[1] = std::string(10000000, '9'); }},
+        {11, [](InputText& t) { t.boundary += std::string(1990, ' ') + "\r"; }},
+    };
+    for (const Case& c : cases) {
+        InputText text;
+        c.lengthen(text);
+        prompt.clear();
+        EXPECT_EQ(read(text.text()), 1) << c.line;
+        std::string message = tooLong;
+        message.replace(message.find("%i"), 2, std::to_string(c.line));
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{message}) << c.line;
+        ExpectSameModel(ModelAt(folder.file("in.inp"), folder), model);
+    }
+}
+
+// A field that holds no number, or a number the model cannot hold, is
+// reported (once per line) and reads as 0: nothing infinite is stored.
+TEST_F(ReaderTest, NumbersThatCannotBeHeldAreReportedAndReadAsZero)
+{
+    const auto message = [](const std::string& shown, int line, int field) {
+        return "Error reading the number \"" + shown + "\" in line " + std::to_string(line) + ", field " +
+               std::to_string(field) + ": it is not a finite number and reads as 0 - RI12a\n";
+    };
+    InputText text;
+    text.host = "0.25,          inf, 600, 1, 0, 4";
+    text.materials = {"1, 1e400, -1e999, 0, 0, 0"};
+    text.geometry = "10, 10, 10, nan";
+    text.seams = {"0, 0, north, 6"};
+    text.boundary = "0, 0, 0,";  // a missing or blank field reads as 0 without a word
+    ASSERT_EQ(read(text.text()), 0);
+    EXPECT_EQ(prompt.texts(), (std::vector<std::string>{message("inf", 2, 2), message("1e400", 5, 2),
+                                                        "Warning: Shear Modulus = 0",
+                                                        message("nan", 8, 4), message("north", 9, 3)}));
+    EXPECT_EQ(model.rockModulus, 0);
+    EXPECT_EQ(model.laminationThickness, 600);
+    EXPECT_EQ(model.materialParam[0][0], 0);
+    EXPECT_EQ(model.verticalStressGradient, 0);
+    EXPECT_EQ(model.seamDepth[1], 0);
+    EXPECT_EQ(model.seamThickness[1], 6);
+
+    // Numbers followed by other text read as they always have.
+    InputText trailing;
+    trailing.host = "0.25, 3e+06ft, 600x, 1, 0, 4";
+    prompt.clear();
+    ASSERT_EQ(read(trailing.text()), 0);
+    EXPECT_TRUE(prompt.records().empty()) << prompt.texts().front();
+    EXPECT_EQ(model.rockModulus, 3e6);
 }
 
 TEST_F(ReaderTest, FileOrTitleThatCannotBeReadEndsTheRead)

@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <limits>
 
 #include <sys/resource.h>
 
@@ -189,6 +192,72 @@ TEST_F(WriterTest, UnitOneAndThreeModelsAreWrittenInFileUnitsAndKeptInModelUnits
     EXPECT_EQ(mpa.rockModulus, 20700);
 }
 
+// The save converts a copy: values that do not survive a trip to file
+// units and back bit for bit stay as the user typed them.
+TEST_F(WriterTest, SaveLeavesTheValuesOfTheModelUntouched)
+{
+    ModelRecord feet = GoldenModel(folder);
+    feet.unitSystem = 1;
+    feet.elementWidth = 0.1;
+    feet.seamDepth[1] = 0.7;
+    feet.verticalStressGradient = 0.3;
+    ASSERT_TRUE(WriteInputFile(feet, prompt));
+    EXPECT_EQ(feet.elementWidth, 0.1);
+    EXPECT_EQ(feet.seamDepth[1], 0.7);
+    EXPECT_EQ(feet.verticalStressGradient, 0.3);
+
+    ModelRecord mpa = GoldenModel(folder);
+    mpa.unitSystem = 3;
+    mpa.rockModulus = 0.1 + 0.2;
+    mpa.materialParam[2][0] = 1e-7 / 3;
+    ASSERT_TRUE(WriteInputFile(mpa, prompt));
+    EXPECT_EQ(mpa.rockModulus, 0.1 + 0.2);
+    EXPECT_EQ(mpa.materialParam[2][0], 1e-7 / 3);
+}
+
+// What the file cannot hold is never written: a value that is not finite,
+// or becomes so in file units, and a line longer than the format allows.
+// The save ends before anything is written; the old file stays.
+TEST_F(WriterTest, ValuesTheFileCannotHoldEndTheSaveBeforeAnyWrite)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ModelRecord&)> change;
+        std::string message;
+    };
+    const std::string notFinite = " of the Input File is not a finite number and can not be written - SF1f\n";
+    const Case cases[] = {
+        {"rock modulus", [](ModelRecord& m) { m.rockModulus = std::numeric_limits<double>::infinity(); },
+         "A value in line 2" + notFinite},
+        {"Poisson's ratio", [](ModelRecord& m) { m.rockPoissonsRatio = std::nan(""); },
+         "A value in line 2" + notFinite},
+        {"depth in feet", [](ModelRecord& m) {
+             m.unitSystem = 1;
+             m.seamDepth[1] = 1e308;
+         }, "A value in line 17" + notFinite},
+        {"lamination line", [](ModelRecord& m) {
+             m.abutSeamThickness = m.abutSeamModulus = m.abutGobWidth = m.abutCoalStrength = 1e300;
+             m.abutSuggestedExtent = m.abutLoadExtent = m.abutLoadPortion = 1e300;
+         }, "Line 3 of the Input File would be longer than 1999 characters - SF1e\n"},
+        {"title", [](ModelRecord& m) { m.projectTitle = std::string(2000, 'T'); },
+         "Line 1 of the Input File would be longer than 1999 characters - SF1e\n"},
+    };
+    for (const Case& c : cases) {
+        ModelRecord m = GoldenModel(folder);
+        WriteWholeFile(m.inputFilePath, "the old file\n");
+        WriteWholeFile(SeamCodeFileName(m, 1), "ABCDEFGHIJ\nKLMNOPQRST\n");
+        c.change(m);
+        const auto before = filesIn(folder);
+        const ModelRecord unsaved = m;
+        prompt.clear();
+        EXPECT_FALSE(WriteInputFile(m, prompt)) << c.name;
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.message}) << c.name;
+        EXPECT_EQ(ReadWholeFile(m.inputFilePath), "the old file\n") << c.name;
+        EXPECT_EQ(filesIn(folder), before) << c.name;
+        ExpectSameModel(unsaved, m);
+    }
+}
+
 TEST_F(WriterTest, StepsWithoutAFileGetTheCodesOfTheStepBefore)
 {
     ModelRecord m = GoldenModel(folder);
@@ -333,9 +402,8 @@ TEST_F(WriterTest, StoppedSaveLeavesEverythingAsItWas)
     EXPECT_EQ(ReadWholeFile(m.inputFilePath), "the old file\n");
     EXPECT_EQ(ReadWholeFile(SeamCodeFileName(m, 1)), "ABCDEFGHIJ\nKLMNOPQRST\n");
     EXPECT_EQ(filesIn(folder), before) << "no temporary file is left behind";
-    ModelRecord expected = unsaved;
-    expected.materialParam[0][1] = 0.33;
-    ExpectSameModel(expected, m);
+    // A save that did not happen leaves even Poisson's ratio unrounded.
+    ExpectSameModel(unsaved, m);
 }
 
 TEST_F(WriterTest, FailedWriteReportsAndLeavesTheOldFile)
