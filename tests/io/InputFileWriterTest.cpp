@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <list>
 
 #include <sys/resource.h>
 
@@ -30,6 +31,7 @@ ModelRecord GoldenModel(const TempFolder& folder)
     ResetModel(m);
     ApplyUnitDefaults(m);
     SetInputFileNames(m, folder.file("golden.inp"));
+    m.stepFolder = folder.folder();
     m.projectTitle = "Golden, test";
     m.materialCount = 4;
     m.materialType = {1, 3, 2, 5};
@@ -111,10 +113,11 @@ const char* const kGoldenText =
 
 class WriterTest : public ::testing::Test {
 protected:
-    // Opens path into a fresh model whose step files go to the file's folder.
+    // Opens path into a fresh model whose step files go to a folder of its own.
     ModelRecord readBack(const std::string& path)
     {
         ModelRecord m;
+        m.stepFolder = stepFolders.emplace_back().folder();
         ScriptedPrompt quiet;
         EXPECT_EQ(OpenInputFile(m, path, quiet, nullptr), 0);
         return m;
@@ -130,6 +133,7 @@ protected:
     }
 
     TempFolder folder;
+    std::list<TempFolder> stepFolders;
     ScriptedPrompt prompt;
 };
 
@@ -385,7 +389,7 @@ TEST_F(WriterTest, FileThatCannotBeCreatedIsReported)
 TEST_F(WriterTest, StepFileThatCannotBeWrittenIsReportedAndTheSaveGoesOn)
 {
     ModelRecord m = GoldenModel(folder);
-    m.projectFolder = folder.folder() + "no such folder/";
+    m.stepFolder = folder.folder() + "no such folder/";
     ASSERT_TRUE(WriteInputFile(m, prompt));
     EXPECT_EQ(prompt.texts(),
               (std::vector<std::string>{kNoGrid, "Error writing the fine mesh codes for temp grid - RI11c\n"}));
