@@ -2,9 +2,8 @@
 // of the user's, gone when the run ends or is interrupted; and a run whose
 // grids could not be held fails instead of saving default codes.
 #include "cli/BatchSession.h"
-#include "cli/Commands.h"
 #include "core/io/SeamCodeStore.h"
-#include "support/TempFolder.h"
+#include "IoCommandsFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -29,6 +28,7 @@ using nlohmann::json;
 using quarvex::testing::ReadWholeFile;
 using quarvex::testing::TempFolder;
 using quarvex::testing::WriteWholeFile;
+using testing::FilesIn;
 namespace fs = std::filesystem;
 
 std::string FixtureText() { return ReadWholeFile(std::string(QUARVEX_FIXTURES_DIR) + "/io/full_v4.inp"); }
@@ -74,15 +74,6 @@ std::string GridSection(const std::string& text)
     return grids;
 }
 
-std::vector<std::string> FilesIn(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The private step folders in folder.
 std::vector<std::string> StepFoldersIn(const fs::path& folder)
 {
@@ -93,46 +84,7 @@ std::vector<std::string> StepFoldersIn(const fs::path& folder)
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
 
-class BatchStepFilesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const char* old = std::getenv("TMPDIR");
-        oldTmp_ = old ? old : "";
-        hadTmp_ = old != nullptr;
-        setenv("TMPDIR", scratch.path().c_str(), 1);
-    }
-    void TearDown() override
-    {
-        if (hadTmp_)
-            setenv("TMPDIR", oldTmp_.c_str(), 1);
-        else
-            unsetenv("TMPDIR");
-    }
-
-    int run(std::vector<std::string> args)
-    {
-        std::istringstream in;
-        std::ostringstream o, e;
-        const int code = RunCli(args, in, o, e);
-        output = o.str().empty() ? json() : json::parse(o.str());
-        return code;
-    }
-    std::vector<std::string> messageTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& m : output["messages"])
-            texts.push_back(m["text"]);
-        return texts;
-    }
-
-    TempFolder scratch, work;
-    json output;
-
-private:
-    std::string oldTmp_;
-    bool hadTmp_ = false;
-};
+class BatchStepFilesTest : public testing::IoCommandsTest {};
 
 // Runs the tool's commands at once, each in a process of its own, and
 // returns each one's exit status and printed text.

@@ -24,20 +24,6 @@ namespace fs = std::filesystem;
 // The private folders of the test are made in a folder of its own.
 class PrivateStepFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const char* old = std::getenv("TMPDIR");
-        hadTmp_ = old != nullptr;
-        oldTmp_ = old ? old : "";
-        setenv("TMPDIR", base.path().c_str(), 1);
-    }
-    void TearDown() override
-    {
-        if (hadTmp_)
-            setenv("TMPDIR", oldTmp_.c_str(), 1);
-        else
-            unsetenv("TMPDIR");
-    }
     // The private step folders under base.
     std::vector<std::string> stepFoldersInBase() const
     {
@@ -59,10 +45,7 @@ protected:
     }
 
     TempFolder base;
-
-private:
-    std::string oldTmp_;
-    bool hadTmp_ = false;
+    quarvex::testing::TmpdirScope tmpdir{base.path()};
 };
 
 TEST_F(PrivateStepFolderTest, IsMadeForItsOwnerAloneAndRemovedWithIt)
