@@ -38,7 +38,7 @@ private:
 quarvex::ModelRecord LargestModel(const std::string& folder)
 {
     quarvex::ModelRecord model;
-    model.projectFolder = folder;
+    model.stepFolder = folder;
     model.projectTitle = "BENCH";
     model.seamCount = 4;
     model.stepCount = 1;

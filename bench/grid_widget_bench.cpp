@@ -7,6 +7,7 @@
 // resident memory of the process with the editor open. CPU times are those of
 // the whole process: Qt's raster engine may hand large image work to its
 // thread pool, which the main thread's clock would not see.
+#include "core/io/SeamCodeStore.h"
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/grid/CNewEditGridsDlg.h"
 #include "gui/grid/CodeGridView.h"
@@ -67,7 +68,7 @@ private:
 quarvex::ModelRecord PillarModel(const std::string& folder)
 {
     quarvex::ModelRecord model;
-    model.projectFolder = folder;
+    model.stepFolder = folder;
     model.projectTitle = "BENCH";
     model.seamCount = 4;
     model.stepCount = 1;
@@ -84,7 +85,7 @@ quarvex::ModelRecord PillarModel(const std::string& folder)
     model.materialSetLast[0] = 25;
 
     std::string line(kSize, '1');
-    std::ofstream file(folder + "BENCHSTEP1.CHR", std::ios::binary);
+    std::ofstream file(quarvex::SeamCodeFileName(folder, 1), std::ios::binary);
     for (int seam = 1; seam <= model.seamCount; ++seam)
         for (int row = 0; row < kSize; ++row) {
             const bool pillarRow = row % 44 >= 2 && row % 44 < 42;

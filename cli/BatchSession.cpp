@@ -7,6 +7,7 @@
 #include "core/model/NumberText.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 
 namespace quarvex::cli {
@@ -31,15 +32,6 @@ std::string AbsolutePath(const std::string& path)
     std::error_code ec;
     const fs::path full = fs::absolute(path, ec);
     return ec ? path : full.string();
-}
-
-std::string MakePrivateFolder()
-{
-    std::error_code ec;
-    std::string pattern = (fs::temp_directory_path(ec) / "quarvex-cli-XXXXXX").string();
-    if (ec || !mkdtemp(pattern.data()))
-        return {};
-    return pattern + "/";
 }
 
 }  // namespace
@@ -81,56 +73,32 @@ std::optional<IoArguments> ParseIoArguments(CommandIo& io, std::size_t fileCount
 
 // The model starts as the program's document does: reset, with the unit
 // defaults of unit system 0.
-BatchSession::BatchSession(PromptAnswer answer) : prompt(answer), privateFolder_(MakePrivateFolder())
+BatchSession::BatchSession(PromptAnswer answer) : prompt(answer)
 {
     ResetModel(model);
     ApplyUnitDefaults(model);
+    model.stepFolder = stepFolder_.path();
 }
 
-BatchSession::~BatchSession()
-{
-    if (removeStepFiles_)
-        DeleteStepFiles(model);
-    if (!privateFolder_.empty()) {
-        std::error_code ec;
-        fs::remove_all(privateFolder_, ec);
-    }
-}
+BatchSession::~BatchSession() = default;
 
 int BatchSession::open(const std::string& path)
 {
-    if (privateFolder_.empty())
+    if (!stepFolder_.exists())
         return 1;
-    return openWithStepsIn(path, privateFolder_);
-}
-
-int BatchSession::openToSaveAs(const std::string& path, const std::string& savePath)
-{
-    savePath_ = AbsolutePath(savePath);
-    const std::string saveFolder = FolderOfPath(savePath_);
-    std::error_code ec;
-    if (!fs::is_directory(saveFolder, ec))
-        return open(path);  // the save will fail and say so
-    const int result = openWithStepsIn(path, saveFolder);
-    // A read that ends with result 1 has written no step file.
-    removeStepFiles_ = result != 1;
-    return result;
-}
-
-int BatchSession::openWithStepsIn(const std::string& path, const std::string& stepFolder)
-{
     openedPath_ = AbsolutePath(path);
     SetInputFileNames(model, openedPath_);
-    model.projectFolder = stepFolder;
-    const int result = ReadChosenInputFile(model, prompt, nullptr);
-    model.inputFilePath = stepFolder + model.inputFileName;
-    return result;
+    return ReadChosenInputFile(model, prompt, nullptr);
 }
 
-bool BatchSession::saveAs()
+bool BatchSession::saveAs(const std::string& savePath)
 {
-    removeStepFiles_ = true;
-    return SaveModelAs(model, savePath_, prompt);
+    if (!StepFilesComplete(model)) {
+        prompt.inform("No grid information has been found. Default Grid information will saved - SF1c",
+                      kDefaultCaption, PromptIcon::Warning);
+        return false;
+    }
+    return SaveModelAs(model, AbsolutePath(savePath), prompt);
 }
 
 ModelRecord BatchSession::modelAsOpened() const

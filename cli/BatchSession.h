@@ -1,13 +1,14 @@
 #pragma once
 // What the input-file commands share: their arguments, and a model read as
-// Open reads it, with its step files in a private temporary folder so that
-// the folder of the file read is never touched.
+// Open reads it, with its step files in a private folder of the command's
+// own, so that no folder of the user's is touched but for the file saved,
+// and commands run side by side never meet.
 
 #include "cli/Commands.h"
+#include "core/io/PrivateStepFolder.h"
 #include "core/model/ModelRecord.h"
 #include "core/prompt/ScriptedPrompt.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,16 +33,15 @@ public:
     BatchSession& operator=(const BatchSession&) = delete;
 
     // Reads path as Open does, the step files going to the private folder.
-    // Returns the reader's result, 1 also when no private folder could be made.
+    // Returns the reader's result, 1 also when no private folder could be
+    // made or the grids could not all be stored there.
     int open(const std::string& path);
 
-    // The same for a model that is to be saved as savePath: the step files
-    // go straight to the folder of that file, where Save As would copy
-    // them, and are removed at the end as the program removes them at exit.
-    int openToSaveAs(const std::string& path, const std::string& savePath);
-
-    // Save As to the path given to openToSaveAs.
-    bool saveAs();
+    // Save As to savePath. Refused, with "No grid information has been
+    // found. Default Grid information will saved - SF1c", when a step file
+    // of the model read is no longer whole: a batch save writes the file's
+    // grids or nothing, never default codes in their place.
+    bool saveAs(const std::string& savePath);
 
     // The model with the names of the file that was read, as Open leaves it.
     ModelRecord modelAsOpened() const;
@@ -49,15 +49,12 @@ public:
     ModelRecord model;
     ScriptedPrompt prompt;
 
-private:
-    // The model names its file as if it lay in stepFolder, where its step
-    // files are, so that Save As finds them there.
-    int openWithStepsIn(const std::string& path, const std::string& stepFolder);
+    const std::string& stepFolder() const { return stepFolder_.path(); }
 
-    std::string privateFolder_;  // with a trailing separator
+private:
+    // The model's stepFolder names it; removed with the session.
+    PrivateStepFolder stepFolder_;
     std::string openedPath_;
-    std::string savePath_;
-    bool removeStepFiles_ = false;
 };
 
 }  // namespace quarvex::cli

@@ -18,13 +18,13 @@ int RunConvert(CommandIo& io)
         return 2;
     }
     BatchSession session(args->answer);
-    const int result = session.openToSaveAs(args->files[0], args->files[1]);
+    const int result = session.open(args->files[0]);
     const int from = session.model.unitSystem;
     bool saved = false;
     if (result == 0) {
         if (UnitConversionNeeded(from, *args->units)) {
             ConvertModelUnits(session.model, *args->units);
-            saved = session.saveAs();
+            saved = session.saveAs(args->files[1]);
         } else if (from == *args->units) {
             session.prompt.inform("No conversion needed!", kDefaultCaption, PromptIcon::None);
         } else {

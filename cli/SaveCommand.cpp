@@ -11,8 +11,8 @@ int RunSave(CommandIo& io)
     if (!args)
         return 2;
     BatchSession session(args->answer);
-    const int result = session.openToSaveAs(args->files[0], args->files[1]);
-    const bool saved = result == 0 && session.saveAs();
+    const int result = session.open(args->files[0]);
+    const bool saved = result == 0 && session.saveAs(args->files[1]);
     const nlohmann::json output = {
         {"result", result},
         {"saved", saved},

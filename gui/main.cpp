@@ -1,3 +1,4 @@
+#include "core/io/InterruptCleanup.h"
 #include "gui/app/CMainFrame.h"
 #include "gui/app/CQuarvexIIIApp.h"
 #include "gui/app/QtPrompt.h"
@@ -10,6 +11,8 @@
 
 int main(int argc, char** argv)
 {
+    // An interrupted program leaves no step files and no half-saved file.
+    quarvex::InstallInterruptCleanup();
     QApplication app(argc, argv);
     // Qt adopts the user's locale; numbers in files and fields always use a
     // decimal point, so the C library keeps the "C" number format.

@@ -77,6 +77,16 @@ void BlockWriter::writeAll(const char* data, std::size_t size)
     }
 }
 
+bool BlockWriter::sync()
+{
+    if (fd_ < 0)
+        return false;
+    flushBlock();
+    if (!failed_ && ::fsync(fd_) != 0)
+        failed_ = true;
+    return !failed_;
+}
+
 bool BlockWriter::close()
 {
     if (fd_ < 0)

@@ -41,6 +41,9 @@ public:
     bool good() const { return !failed_; }
     // Writes what is left and closes; false when any write failed.
     bool close();
+    // Writes what is left and waits until the file's data is on the disk;
+    // false when that (or any earlier write) failed.
+    bool sync();
 
     static constexpr std::size_t kCapacity = std::size_t{128} << 10;
     // Runs at least this long go to the file without passing the block.

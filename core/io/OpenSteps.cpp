@@ -2,12 +2,18 @@
 
 #include "core/io/InputFileReader.h"
 #include "core/io/SaveSteps.h"
+#include "core/io/SeamCodeStore.h"
 
 namespace quarvex {
 
 int ReadChosenInputFile(ModelRecord& model, Prompt& prompt, SettingsStore* recentFiles)
 {
-    const int result = ReadInputFile(model, prompt);
+    int result = ReadInputFile(model, prompt);
+    // The reader reports a step file it could not write and reads on; a
+    // model without its grids must not pass for read, or the next save would
+    // put default codes in place of the file's.
+    if (result == 0 && !StepFilesComplete(model))
+        result = 1;
     if (result != 0) {
         prompt.inform("The Input File has not the Correct Format - OF1a");
         return result;

@@ -15,6 +15,8 @@ namespace quarvex {
 // "The Input File has not the Correct Format - OF1a" and the model keeps
 // what was read; a good one marks the model as having a file and its grids
 // and parameters as defined, and says "The Input File was Successfully Read".
+// A read that could not store the grids of every step in the step files
+// (the reader has said why) fails too, with result 1.
 // With a settings store the path goes to the head of the recent-file list.
 // Returns the reader's result.
 int ReadChosenInputFile(ModelRecord& model, Prompt& prompt, SettingsStore* recentFiles);

@@ -27,24 +27,57 @@ std::string ResolveLink(const std::string& path)
     return ec ? path : resolved.string();
 }
 
-// A hidden name beside the target; O_EXCL makes sure no one else uses it.
+// A short hidden name beside the target, whatever the length of the
+// target's own name; O_EXCL makes sure no one else uses it.
 std::string TemporaryName(const std::string& target, unsigned tag)
 {
-    const fs::path p(target);
-    std::string name = p.filename().string();
-    name.insert(0, 1, '.');
-    name += ".part" + std::to_string(getpid()) + "_" + std::to_string(tag);
-    return (p.parent_path() / name).string();
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string name = ".qvx";
+    for (int i = 0; i < 8; ++i, tag >>= 4)
+        name += kHex[tag & 0xf];
+    return (fs::path(target).parent_path() / name).string();
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const fs::path folder = fs::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
+}
+
+// The rename is only on the disk once the folder holding it is.
+bool SyncFolder(const std::string& path)
+{
+    const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // File systems that cannot flush a folder say EINVAL; they have nothing to wait for.
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
+}
+
+// An existing target must be one that opening for writing would accept.
+bool TargetWritable(const std::string& target)
+{
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0)
+        return errno == ENOENT;
+    return !S_ISDIR(info.st_mode) && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 }  // namespace
 
-ReplacementFile::ReplacementFile(std::string target) : target_(ResolveLink(target)) {}
+ReplacementFile::ReplacementFile(std::string target, Durability durability)
+    : target_(ResolveLink(target)), durability_(durability)
+{
+}
 
 ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
     : target_(std::move(other.target_)),
       temporary_(std::move(other.temporary_)),
+      durability_(other.durability_),
       out_(std::move(other.out_)),
+      interruptCleanup_(std::move(other.interruptCleanup_)),
       closed_(other.closed_),
       failed_(other.failed_),
       committed_(other.committed_)
@@ -56,6 +89,8 @@ ReplacementFile::~ReplacementFile() { discard(); }
 
 bool ReplacementFile::open()
 {
+    if (target_.empty() || !TargetWritable(target_))
+        return false;
     std::random_device random;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -73,6 +108,7 @@ bool ReplacementFile::open()
     if (::stat(target_.c_str(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
     out_.adopt(fd);
+    interruptCleanup_ = InterruptCleanupEntry::File(temporary_);
     return true;
 }
 
@@ -81,7 +117,8 @@ bool ReplacementFile::close()
     if (closed_ || !out_.isOpen())
         return false;
     closed_ = true;
-    failed_ = !out_.close();
+    const bool synced = durability_ == Durability::Scratch || out_.sync();
+    failed_ = !out_.close() || !synced;
     return !failed_;
 }
 
@@ -92,8 +129,9 @@ bool ReplacementFile::commit()
     if (std::rename(temporary_.c_str(), target_.c_str()) != 0)
         return false;
     temporary_.clear();
+    interruptCleanup_ = {};
     committed_ = true;
-    return true;
+    return durability_ == Durability::Scratch || SyncFolder(target_);
 }
 
 void ReplacementFile::discard()
@@ -103,6 +141,7 @@ void ReplacementFile::discard()
     if (!temporary_.empty()) {
         std::remove(temporary_.c_str());
         temporary_.clear();
+        interruptCleanup_ = {};
     }
 }
 

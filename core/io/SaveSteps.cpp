@@ -1,10 +1,7 @@
 #include "core/io/SaveSteps.h"
 
 #include "core/io/InputFileWriter.h"
-#include "core/io/SeamCodeStore.h"
 #include "core/model/ModelOperations.h"
-
-#include <algorithm>
 
 namespace quarvex {
 
@@ -56,14 +53,7 @@ bool SaveModelAs(ModelRecord& model, const std::string& chosenPath, Prompt& prom
 
 bool SaveModelAs(ModelRecord& model, const std::string& chosenPath, Prompt& prompt, SettingsStore* recentFiles)
 {
-    // The step files of a model with a file live in the folder of that file.
-    const std::string& path = model.inputFilePath;
-    const std::string previousFolder =
-        model.hasFile == 1 ? path.substr(0, path.size() - std::min(path.size(), model.inputFileName.size())) : "";
-    SetInputFileNames(model, chosenPath);
-    if (!previousFolder.empty() && model.projectFolder != previousFolder)
-        CopyStepFiles(model, previousFolder, model.projectFolder);
-    return SaveModel(model, prompt, recentFiles);
+    return SaveModelToNewPath(model, chosenPath, prompt, recentFiles);
 }
 
 }  // namespace quarvex

@@ -29,8 +29,9 @@ bool SaveModelToNewPath(ModelRecord& model, const std::string& chosenPath, Promp
                         SettingsStore* recentFiles);
 
 // Save As once a path has been chosen: the names and the project folder
-// follow the path, the step files are copied when the folder changes, then
-// the file is written and hasFile set.
+// follow the path, then the file is written and hasFile set. The step files
+// stay where they are: they live in the program's private folder, not in
+// the project folder, so there is nothing to copy.
 bool SaveModelAs(ModelRecord& model, const std::string& chosenPath, Prompt& prompt);
 bool SaveModelAs(ModelRecord& model, const std::string& chosenPath, Prompt& prompt, SettingsStore* recentFiles);
 

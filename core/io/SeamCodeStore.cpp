@@ -1,6 +1,7 @@
 #include "core/io/SeamCodeStore.h"
 
 #include "core/io/CodeSeparators.h"
+#include "core/io/RecordCapacity.h"
 
 #include <algorithm>
 #include <cstring>
@@ -65,14 +66,38 @@ std::string SafeFileNamePart(const std::string& title)
     return out;
 }
 
-std::string SeamCodeFileName(const std::string& folder, const std::string& title, int step)
+std::string SeamCodeFileName(const std::string& stepFolder, int step)
 {
-    return folder + SafeFileNamePart(title) + "STEP" + std::to_string(step) + ".CHR";
+    if (stepFolder.empty())
+        return {};
+    return stepFolder + kStepFilePrefix + std::to_string(step) + kStepFileSuffix;
 }
 
 std::string SeamCodeFileName(const ModelRecord& model, int step)
 {
-    return SeamCodeFileName(model.projectFolder, model.projectTitle, step);
+    return SeamCodeFileName(model.stepFolder, step);
+}
+
+bool StepFileComplete(const ModelRecord& model, int step)
+{
+    const std::string path = SeamCodeFileName(model, step);
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || path.empty())
+        return false;
+    const bool hasCells = model.gridColumns > 0 && model.gridRows > 0;
+    const std::uintmax_t expected =
+        hasCells ? std::uintmax_t(HeldSeams(model)) * std::uintmax_t(model.gridRows) * (std::uintmax_t(model.gridColumns) + 1)
+                 : 0;
+    return size == expected;
+}
+
+bool StepFilesComplete(const ModelRecord& model)
+{
+    for (int step = 1; step <= HeldSteps(model); ++step)
+        if (!StepFileComplete(model, step))
+            return false;
+    return true;
 }
 
 std::optional<CharCube> TryCreateStepCube(const ModelRecord& model)
@@ -138,25 +163,6 @@ std::optional<StepReadResult> ReadStepFile(const std::string& path, const ModelR
     if (!file)
         return std::nullopt;
     return ReadStepCodes(file.get(), model, cube);
-}
-
-void CopyStepFiles(const ModelRecord& model, const std::string& oldFolder, const std::string& newFolder)
-{
-    namespace fs = std::filesystem;
-    for (int step = 1; step <= model.stepCount; ++step) {
-        std::error_code ec;
-        fs::copy_file(SeamCodeFileName(oldFolder, model.projectTitle, step),
-                      SeamCodeFileName(newFolder, model.projectTitle, step),
-                      fs::copy_options::overwrite_existing, ec);
-    }
-}
-
-void DeleteStepFiles(const ModelRecord& model)
-{
-    for (int step = 1; step <= model.stepCount; ++step) {
-        std::error_code ec;
-        std::filesystem::remove(SeamCodeFileName(model, step), ec);
-    }
 }
 
 }  // namespace quarvex

@@ -1,8 +1,11 @@
 #pragma once
 // The seam-code store: the code grids of every seam of one mining step live
-// in one text file per step in the project folder, named from the project
-// title and the step number. For each seam, rows gridRows down to 1, one line
-// of gridColumns code characters each; no header.
+// in one text file per step, STEP<n>.CHR in the program's private step
+// folder (PrivateStepFolder), whose path the model carries in stepFolder.
+// Neither the project folder nor the title takes part: no file of the
+// user's is ever read, written or deleted as a step file, and a title of
+// any length or content names nothing. For each seam, rows gridRows down to
+// 1, one line of gridColumns code characters each; no header.
 
 #include "core/model/IndexRangeArrays.h"
 #include "core/model/ModelRecord.h"
@@ -20,9 +23,20 @@ namespace quarvex {
 // the project folder or a hidden one. The title itself is not changed.
 std::string SafeFileNamePart(const std::string& title);
 
-// projectFolder + title + "STEP" + n + ".CHR".
+// The parts of a step file's name around its step number.
+inline constexpr const char* kStepFilePrefix = "STEP";
+inline constexpr const char* kStepFileSuffix = ".CHR";
+
+// stepFolder + "STEP" + n + ".CHR"; empty when the model has no step
+// folder, so that no step file is opened at all.
 std::string SeamCodeFileName(const ModelRecord& model, int step);
-std::string SeamCodeFileName(const std::string& folder, const std::string& title, int step);
+std::string SeamCodeFileName(const std::string& stepFolder, int step);
+
+// Whether the file of the step holds the codes of every held seam in the
+// plain layout at the current grid size (its size says so).
+bool StepFileComplete(const ModelRecord& model, int step);
+// StepFileComplete for every held step.
+bool StepFilesComplete(const ModelRecord& model);
 
 // A step cube: [seam 1..seamCount][column 1..gridColumns][row 1..gridRows],
 // 'A' everywhere. Empty when the memory for it is not there.
@@ -46,14 +60,6 @@ StepReadResult ReadStepCodes(std::FILE* file, const ModelRecord& model, CharCube
 bool WriteStepFile(const std::string& path, const ModelRecord& model, const CharCube& cube);
 // Empty optional when the file cannot be opened.
 std::optional<StepReadResult> ReadStepFile(const std::string& path, const ModelRecord& model, CharCube& cube);
-
-// Copies the files of steps 1..stepCount from oldFolder to newFolder under
-// the current title, overwriting; missing files are passed over.
-void CopyStepFiles(const ModelRecord& model, const std::string& oldFolder, const std::string& newFolder);
-
-// Deletes the files of steps 1..stepCount in the current folder under the
-// current title; missing files are passed over.
-void DeleteStepFiles(const ModelRecord& model);
 
 // RAII for stdio files. The closer also owns the stdio buffer that
 // OpenBuffered gives the file, freed only after the file is closed.

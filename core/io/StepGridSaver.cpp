@@ -284,7 +284,7 @@ bool StepGridSaver::askToGoOn(int seam, int row, int column, bool resized)
 
 void StepGridSaver::rewriteStepFile(int step)
 {
-    ReplacementFile stepFile(SeamCodeFileName(model_, step));
+    ReplacementFile stepFile(SeamCodeFileName(model_, step), ReplacementFile::Durability::Scratch);
     if (stepFile.open())
         WriteGrids(stepFile.out(), model_, *cube_);
     if (!stepFile.close()) {

@@ -38,6 +38,8 @@ void ResetModel(ModelRecord& model)
     }
 
     fresh.projectFolder = DefaultProjectFolder();
+    // The step folder belongs to the program, not to the model.
+    fresh.stepFolder = model.stepFolder;
     model = std::move(fresh);
 }
 

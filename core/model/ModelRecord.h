@@ -210,6 +210,10 @@ struct ModelRecord {
     std::string inputFilePath;
     std::string inputFileName;
     std::string projectFolder;  // ends with the native separator
+    // The running program's private folder of seam-code files, with its
+    // trailing separator; set by the owner of that folder (the document, a
+    // batch command). Empty: the model has no step files.
+    std::string stepFolder;
     std::string welcomeText = "Welcome to Quarvex 4.0";
     uint8_t hasFile = 0;
     uint8_t gridDefined = 0;

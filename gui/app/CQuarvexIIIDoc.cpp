@@ -1,6 +1,5 @@
 #include "gui/app/CQuarvexIIIDoc.h"
 
-#include "core/io/SeamCodeStore.h"
 #include "core/model/ModelOperations.h"
 
 namespace quarvex {
@@ -8,15 +7,13 @@ namespace quarvex {
 CQuarvexIIIDoc::CQuarvexIIIDoc(QObject* parent) : QObject(parent)
 {
     model_.welcomeText = "Welcome to Quarvex 4.0";
+    model_.stepFolder = stepFolder_.path();
     ResetModel();
     model_.unitSystem = 0;
     ApplyUnitDefaults(model_);
 }
 
-CQuarvexIIIDoc::~CQuarvexIIIDoc()
-{
-    DeleteStepFiles(model_);
-}
+CQuarvexIIIDoc::~CQuarvexIIIDoc() = default;
 
 void CQuarvexIIIDoc::ResetModel()
 {
@@ -28,6 +25,9 @@ void CQuarvexIIIDoc::NewModel()
 {
     ResetModel();
     ApplyUnitDefaults(model_);
+    // The old model's grids are not the new one's: a save of the new model
+    // finds no step files and writes default grids.
+    ClearStepFiles();
     modified_ = false;
 }
 

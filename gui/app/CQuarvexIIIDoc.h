@@ -1,8 +1,10 @@
 #pragma once
 // The document of the single-document application: it owns the one model
-// record of the running program, the document title shown in the caption
-// and whether the model holds changes that no file has yet.
+// record of the running program, the private folder of its seam-code files,
+// the document title shown in the caption and whether the model holds
+// changes that no file has yet.
 
+#include "core/io/PrivateStepFolder.h"
 #include "core/model/ModelRecord.h"
 
 #include <QObject>
@@ -13,9 +15,10 @@ namespace quarvex {
 class CQuarvexIIIDoc : public QObject {
     Q_OBJECT
 public:
-    // Welcome text, reset, then the unit defaults of unit system 0.
+    // Welcome text, reset, then the unit defaults of unit system 0; the
+    // model's step files go to a private folder made now.
     explicit CQuarvexIIIDoc(QObject* parent = nullptr);
-    // Deletes the seam-code files of steps 1..stepCount.
+    // Removes the private step folder with every step file in it.
     ~CQuarvexIIIDoc() override;
 
     ModelRecord& model() { return model_; }
@@ -23,9 +26,13 @@ public:
 
     // Reset to a new model, titled after the project title.
     void ResetModel();
-    // A new model with the defaults of unit system 0 and no changes: what
-    // New, and Open over a model with a file, start from.
+    // A new model with the defaults of unit system 0, no changes and no
+    // step files: what New, and Open over a model with a file, start from.
     void NewModel();
+    // Removes the step files of the model held so far, before a file is
+    // read into the model.
+    void ClearStepFiles() { stepFolder_.clear(); }
+    const std::string& stepFolder() const { return stepFolder_.path(); }
 
     QString title() const { return title_; }
     void setTitle(const QString& title);
@@ -39,6 +46,7 @@ signals:
     void titleChanged(const QString& title);
 
 private:
+    PrivateStepFolder stepFolder_;
     ModelRecord model_;
     QString title_;
     bool modified_ = false;

@@ -71,8 +71,12 @@ void DocumentCommands::readChosenFile(bool addToRecentFiles)
     int result = 0;
     {
         WaitCursor wait;
+        document_.ClearStepFiles();
         result = ReadInputFile(model, services_.prompt);
     }
+    // Grids the step files could not take would be saved as default codes.
+    if (result == 0 && !StepFilesComplete(model))
+        result = 1;
     if (result != 0) {
         services_.prompt.inform("The Input File has not the Correct Format - OF1a");
         return;

@@ -1,5 +1,4 @@
-#include "cli/Commands.h"
-#include "support/TempFolder.h"
+#include "IoCommandsFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -20,59 +19,8 @@ namespace fs = std::filesystem;
 
 std::string Fixture() { return std::string(QUARVEX_FIXTURES_DIR) + "/io/full_v4.inp"; }
 
-std::vector<std::string> FilesIn(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// Runs the commands with the private step folders made in a folder of the
-// test's own, so that a test can see them go.
-class IoCommandsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const char* old = std::getenv("TMPDIR");
-        oldTmp_ = old ? old : "";
-        hadTmp_ = old != nullptr;
-        setenv("TMPDIR", scratch.path().c_str(), 1);
-    }
-    void TearDown() override
-    {
-        if (hadTmp_)
-            setenv("TMPDIR", oldTmp_.c_str(), 1);
-        else
-            unsetenv("TMPDIR");
-    }
-
-    int run(std::vector<std::string> args)
-    {
-        std::istringstream in;
-        std::ostringstream o, e;
-        const int code = RunCli(args, in, o, e);
-        err = e.str();
-        output = o.str().empty() ? json() : json::parse(o.str());
-        return code;
-    }
-    std::vector<std::string> messageTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& m : output["messages"])
-            texts.push_back(m["text"]);
-        return texts;
-    }
-
-    TempFolder scratch, work;
-    json output;
-    std::string err;
-
-private:
-    std::string oldTmp_;
-    bool hadTmp_ = false;
-};
+using testing::FilesIn;
+using testing::IoCommandsTest;
 
 TEST_F(IoCommandsTest, CheckPrintsTheModelAndTouchesNoFolder)
 {

@@ -56,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     quarvex::ModelRecord model;
     quarvex::SetInputFileNames(model, path);
+    model.stepFolder = work.path();
     // The last byte chooses the answer to the questions about missing codes.
     quarvex::ScriptedPrompt prompt(data[size - 1] & 1 ? quarvex::PromptAnswer::Yes : quarvex::PromptAnswer::No);
     quarvex::InputReadLimits limits;
@@ -65,6 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         model.inputFilePath = work.path() + "out.inp";
         quarvex::WriteInputFile(model, prompt);
     }
-    quarvex::DeleteStepFiles(model);
+    // The next input starts without step files.
+    for (int step = 1; step <= quarvex::kMaxSteps; ++step)
+        std::remove(quarvex::SeamCodeFileName(model, step).c_str());
     return 0;
 }

@@ -20,7 +20,7 @@ protected:
     ModelRecord SmallModel(int materialCount = 5) const
     {
         ModelRecord model = CoalModel(materialCount, materialCount);
-        model.projectFolder = folder.folder();
+        model.stepFolder = folder.folder();
         model.projectTitle = "T";
         model.seamCount = 2;
         model.stepCount = 3;
@@ -41,7 +41,7 @@ protected:
     }
     GridEditorSession& Open() { return Open(SmallModel()); }
 
-    std::string StepFile(int step) const { return folder.file("TSTEP" + std::to_string(step) + ".CHR"); }
+    std::string StepFile(int step) const { return SeamCodeFileName(folder.folder(), step); }
     std::string StepText(int step) const { return ReadWholeFile(StepFile(step)); }
     std::vector<std::string> Shown() const { return RowsOf(session->workingPlane()); }
 

@@ -80,7 +80,7 @@ TEST_F(EditorSession, UnwritableFolderReportsEachFailure)
 {
     ModelRecord model = SmallModel();
     model.gridDefined = 1;
-    model.projectFolder = folder.folder() + "missing/";
+    model.stepFolder = folder.folder() + "missing/";
     Open(model);
     EXPECT_EQ(prompt.texts(), (Texts{"Failed to open a temporary file. Probably due to a change in the general "
                                      "paremeters. Quarvex4.0 will create a new temporary file. - GE3a\n",

@@ -18,26 +18,31 @@ TEST(Document, StartsAsANewModelTitledUntitled)
     EXPECT_EQ(doc.model().laminationThickness, 600);
 }
 
-TEST(Document, DestructionDeletesTheCurrentStepFiles)
+// The step files live in a private folder of the document's, which a new
+// model finds empty and which goes with the document; the project folder
+// is never used for them.
+TEST(Document, StepFilesLiveInAPrivateFolderThatGoesWithTheDocument)
 {
-    quarvex::testing::TempFolder folder;
-    std::string kept;
+    quarvex::testing::TempFolder project;
+    std::string stepFolder;
     {
         CQuarvexIIIDoc doc;
-        doc.model().projectFolder = folder.folder();
-        doc.model().projectTitle = "MINE";
+        stepFolder = doc.stepFolder();
+        ASSERT_FALSE(stepFolder.empty());
+        EXPECT_EQ(doc.model().stepFolder, stepFolder);
+        doc.model().projectFolder = project.folder();
         doc.model().stepCount = 3;
-        for (int step = 1; step <= 4; ++step)
+        for (int step = 1; step <= 3; ++step)
             quarvex::testing::WriteWholeFile(SeamCodeFileName(doc.model(), step), "A\n");
-        kept = SeamCodeFileName(doc.model(), 4);
+        EXPECT_EQ(SeamCodeFileName(doc.model(), 1).rfind(stepFolder, 0), 0u);
+
+        doc.NewModel();
+        EXPECT_EQ(doc.model().stepFolder, stepFolder);
+        EXPECT_TRUE(std::filesystem::is_empty(stepFolder)) << "a new model has no grids yet";
+        quarvex::testing::WriteWholeFile(SeamCodeFileName(doc.model(), 1), "A\n");
     }
-    int left = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        (void)entry;
-        ++left;
-    }
-    EXPECT_EQ(left, 1);
-    EXPECT_TRUE(std::filesystem::exists(kept));
+    EXPECT_FALSE(std::filesystem::exists(stepFolder));
+    EXPECT_TRUE(std::filesystem::is_empty(project.path()));
 }
 
 }  // namespace

@@ -311,6 +311,29 @@ TEST_F(FileCommandsTest, TheGridEditorNeedsASavedModelWithAGridSize)
     EXPECT_EQ(opened.size(), 1u);
 }
 
+// The title takes no part in naming the step files: painted grids survive a
+// change of title, and the project folder holds the input file only.
+TEST_F(FileCommandsTest, ChangingTheTitleKeepsThePaintedGrids)
+{
+    ModelRecord& model = harness.model();
+    model.stepCount = 2;
+    model.gridColumns = model.gridRows = 3;
+    const std::string path = saveAs("panel.inp");
+    // What the grid editor's Save Grid leaves in the file of step 1.
+    WriteWholeFile(SeamCodeFileName(model, 1), "BCD\nEFG\nHIJ\n");
+
+    model.projectTitle = "Renamed panel";
+    harness.prompt.clear();
+    ASSERT_TRUE(harness.commands().fileSave());
+    EXPECT_TRUE(harness.prompt.records().empty()) << lastText();
+    const std::string text = ReadWholeFile(path);
+    EXPECT_EQ(text.substr(text.size() - 25), "BCD\nEFG\nHIJ\nAAA\nAAA\nAAA\n\n");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"panel.inp"});
+}
+
 TEST_F(FileCommandsTest, TheEndOfTheProgramDeletesTheStepFilesButNotTheInputFile)
 {
     harness.model().stepCount = 3;

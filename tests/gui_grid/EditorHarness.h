@@ -7,6 +7,7 @@
 #include "support/GuiWait.h"
 #include "core/grid/GridCoordinates.h"
 #include "core/grid/GridEditorSession.h"
+#include "core/io/SeamCodeStore.h"
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/grid/CNewEditGridsDlg.h"
 #include "gui/grid/CodeGridView.h"
@@ -59,7 +60,7 @@ protected:
     ModelRecord SmallModel(int materials = 5) const
     {
         ModelRecord model;
-        model.projectFolder = folder.folder();
+        model.stepFolder = folder.folder();
         model.projectTitle = "T";
         model.seamCount = 2;
         model.stepCount = 3;
@@ -150,7 +151,7 @@ protected:
         QTest::keyClick(&Grid(), static_cast<Qt::Key>(key), modifiers);
     }
 
-    std::string StepFile(int step) const { return folder.file("TSTEP" + std::to_string(step) + ".CHR"); }
+    std::string StepFile(int step) const { return SeamCodeFileName(folder.folder(), step); }
     std::string StepText(int step) const { return ReadWholeFile(StepFile(step)); }
 
     void TearDown() override

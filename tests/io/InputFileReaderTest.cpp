@@ -437,7 +437,7 @@ TEST_F(ReaderTest, StepFilesThatCannotBeWrittenAreReported)
     text.grids = Grids(2, 10, 10);
     WriteWholeFile(folder.file("in.inp"), text.text());
     model = ModelAt(folder.file("in.inp"), folder);
-    model.projectFolder = folder.folder() + "no such folder/";
+    model.stepFolder = folder.folder() + "no such folder/";
     EXPECT_EQ(ReadInputFile(model, prompt), 0);
     const std::string ri11a = "Could Not Open Temporary File for Seam Codes- RI11a";
     EXPECT_EQ(prompt.texts(), (std::vector<std::string>{ri11a, ri11a}));
@@ -445,7 +445,7 @@ TEST_F(ReaderTest, StepFilesThatCannotBeWrittenAreReported)
     // A step file on a full device.
     prompt.clear();
     model = ModelAt(folder.file("in.inp"), folder);
-    fs::create_symlink("/dev/full", folder.file("TSTEP2.CHR"));
+    fs::create_symlink("/dev/full", SeamCodeFileName(model, 2));
     EXPECT_EQ(ReadInputFile(model, prompt), 0);
     EXPECT_EQ(prompt.texts(), (std::vector<std::string>{"Error writing the fine mesh codes - RI11c\n"}));
     EXPECT_EQ(stepFile(1), Grids(1, 10, 10));

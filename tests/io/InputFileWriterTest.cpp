@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <list>
 
 #include <sys/resource.h>
 
@@ -33,6 +34,7 @@ ModelRecord GoldenModel(const TempFolder& folder)
     ResetModel(m);
     ApplyUnitDefaults(m);
     SetInputFileNames(m, folder.file("golden.inp"));
+    m.stepFolder = folder.folder();
     m.projectTitle = "Golden, test";
     m.materialCount = 4;
     m.materialType = {1, 3, 2, 5};
@@ -114,10 +116,11 @@ const char* const kGoldenText =
 
 class WriterTest : public ::testing::Test {
 protected:
-    // Opens path into a fresh model whose step files go to the file's folder.
+    // Opens path into a fresh model whose step files go to a folder of its own.
     ModelRecord readBack(const std::string& path)
     {
         ModelRecord m;
+        m.stepFolder = stepFolders.emplace_back().folder();
         ScriptedPrompt quiet;
         EXPECT_EQ(OpenInputFile(m, path, quiet, nullptr), 0);
         return m;
@@ -133,6 +136,7 @@ protected:
     }
 
     TempFolder folder;
+    std::list<TempFolder> stepFolders;
     ScriptedPrompt prompt;
 };
 
@@ -453,7 +457,7 @@ TEST_F(WriterTest, FileThatCannotBeCreatedIsReported)
 TEST_F(WriterTest, StepFileThatCannotBeWrittenIsReportedAndTheSaveGoesOn)
 {
     ModelRecord m = GoldenModel(folder);
-    m.projectFolder = folder.folder() + "no such folder/";
+    m.stepFolder = folder.folder() + "no such folder/";
     ASSERT_TRUE(WriteInputFile(m, prompt));
     EXPECT_EQ(prompt.texts(),
               (std::vector<std::string>{kNoGrid, "Error writing the fine mesh codes for temp grid - RI11c\n"}));

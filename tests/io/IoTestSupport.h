@@ -26,7 +26,7 @@ inline ModelRecord ModelAt(const std::string& path, const TempFolder& folder)
 {
     ModelRecord m;
     SetInputFileNames(m, path);
-    m.projectFolder = folder.folder();
+    m.stepFolder = folder.folder();
     return m;
 }
 

@@ -43,6 +43,27 @@ TEST(RecentFiles, NewPathsPushTheOldestOutAndKnownOnesMoveUp)
     EXPECT_EQ(RecentList(s), (std::vector<std::string>{"C", "e", "b", "d"})) << "exact comparison";
 }
 
+// The code grids at the end of an input file: the lines after the last one
+// holding a comma.
+std::string GridSection(const std::string& path)
+{
+    const std::string text = ReadWholeFile(path);
+    const std::size_t comma = text.rfind(',');
+    std::string grids = comma == std::string::npos ? text : text.substr(text.find('\n', comma) + 1);
+    while (!grids.empty() && grids.back() == '\n')
+        grids.pop_back();
+    return grids;
+}
+
+std::vector<std::string> FilesIn(const TempFolder& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder.path()))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 class SaveStepsTest : public ::testing::Test {
 protected:
     // A model opened from the fixture in folder a.
@@ -50,12 +71,13 @@ protected:
     {
         WriteWholeFile(a.file("in.inp"), FixtureText("full_v4.inp"));
         ModelRecord m;
+        m.stepFolder = steps.folder();
         ScriptedPrompt quiet;
         EXPECT_EQ(OpenInputFile(m, a.file("in.inp"), quiet, &settings), 0);
         return m;
     }
 
-    TempFolder a, b;
+    TempFolder a, b, steps;
     ScriptedPrompt prompt;
     MemorySettingsStore settings;
 };
@@ -64,6 +86,7 @@ TEST_F(SaveStepsTest, OpenSetsNamesFlagsAndTheRecentList)
 {
     ScriptedPrompt openPrompt;
     ModelRecord m;
+    m.stepFolder = steps.folder();
     WriteWholeFile(a.file("in.inp"), FixtureText("full_v4.inp"));
     ASSERT_EQ(OpenInputFile(m, a.file("in.inp"), openPrompt, &settings), 0);
     EXPECT_EQ(m.inputFileName, "in.inp");
@@ -82,7 +105,8 @@ TEST_F(SaveStepsTest, OpenSetsNamesFlagsAndTheRecentList)
     EXPECT_EQ(RecentList(settings)[0], a.file("in.inp"));
 }
 
-TEST_F(SaveStepsTest, SaveAsToAnotherFolderCopiesTheStepFiles)
+// The step files stay in the step folder: neither project folder gains one.
+TEST_F(SaveStepsTest, SaveAsToAnotherFolderWritesTheGridsAndPutsNoStepFileThere)
 {
     ModelRecord m = opened();
     const std::string step2 = ReadWholeFile(SeamCodeFileName(m, 2));
@@ -93,8 +117,30 @@ TEST_F(SaveStepsTest, SaveAsToAnotherFolderCopiesTheStepFiles)
     EXPECT_EQ(m.projectFolder, b.folder());
     EXPECT_EQ(m.hasFile, 1);
     EXPECT_EQ(ReadWholeFile(SeamCodeFileName(m, 2)), step2);
+    EXPECT_EQ(GridSection(b.file("out.inp")), GridSection(a.file("in.inp")));
+    EXPECT_EQ(FilesIn(a), std::vector<std::string>{"in.inp"});
+    EXPECT_EQ(FilesIn(b), std::vector<std::string>{"out.inp"});
     EXPECT_EQ(RecentList(settings)[0], b.file("out.inp"));
     EXPECT_EQ(RecentList(settings)[1], a.file("in.inp"));
+}
+
+// The title names no file: a changed, very long or hostile title saves the
+// grids that were read, and saving over the file read keeps its codes.
+TEST_F(SaveStepsTest, AnyTitleSavesTheGridsThatWereRead)
+{
+    const std::string grids = [&] {
+        WriteWholeFile(a.file("in.inp"), FixtureText("full_v4.inp"));
+        return GridSection(a.file("in.inp"));
+    }();
+    for (const std::string& title : {std::string("Renamed"), std::string(300, 'T'), std::string("../../x/y")}) {
+        ModelRecord m = opened();
+        m.projectTitle = title;
+        prompt.clear();
+        ASSERT_TRUE(SaveModel(m, prompt)) << title;
+        EXPECT_TRUE(prompt.records().empty()) << prompt.texts().front();
+        EXPECT_EQ(GridSection(a.file("in.inp")), grids) << title.size();
+        EXPECT_EQ(FilesIn(a), std::vector<std::string>{"in.inp"});
+    }
 }
 
 TEST_F(SaveStepsTest, SaveAsInTheSameFolderCopiesNothing)
@@ -108,6 +154,7 @@ TEST_F(SaveStepsTest, SaveAsInTheSameFolderCopiesNothing)
 TEST_F(SaveStepsTest, SaveOfAModelWithoutAFileWritesDefaultGrids)
 {
     ModelRecord m;
+    m.stepFolder = steps.folder();
     m.stepCount = 3;
     m.gridColumns = m.gridRows = 10;
     ASSERT_TRUE(SaveModelToNewPath(m, b.file("new.inp"), prompt));

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 ModelRecord SmallModel(const TempFolder& folder)
 {
     ModelRecord m;
-    m.projectFolder = folder.folder();
+    m.stepFolder = folder.folder();
     m.projectTitle = "PANEL";
     m.seamCount = 2;
     m.gridColumns = 3;
@@ -24,15 +24,24 @@ ModelRecord SmallModel(const TempFolder& folder)
     return m;
 }
 
-TEST(SeamCodeStore, NamesFilesAfterFolderTitleAndStep)
+// Only the step folder and the step number name a step file: no title, of
+// any length or content, and no project folder takes part.
+TEST(SeamCodeStore, NamesFilesAfterTheStepFolderAndStepOnly)
 {
     ModelRecord m;
     m.projectFolder = "/p/";
-    EXPECT_EQ(SeamCodeFileName(m, 1), "/p/UNTITLEDSTEP1.CHR");
-    EXPECT_EQ(SeamCodeFileName(m, 20), "/p/UNTITLEDSTEP20.CHR");
+    m.stepFolder = "/s/";
+    for (const std::string& title : {std::string("UNTITLED"), std::string(300, 'T'), std::string("../../x")}) {
+        m.projectTitle = title;
+        EXPECT_EQ(SeamCodeFileName(m, 1), "/s/STEP1.CHR");
+        EXPECT_EQ(SeamCodeFileName(m, 20), "/s/STEP20.CHR");
+    }
+    m.stepFolder.clear();
+    EXPECT_EQ(SeamCodeFileName(m, 1), "") << "no step folder, no step file";
 }
 
-TEST(SeamCodeStore, TitleNeverLeadsOutOfTheProjectFolder)
+// The title still proposes the name of a new input file.
+TEST(SeamCodeStore, TitleAsAFileNameNeverLeadsOutOfItsFolder)
 {
     struct Case {
         std::string title, part;
@@ -44,9 +53,6 @@ TEST(SeamCodeStore, TitleNeverLeadsOutOfTheProjectFolder)
     };
     for (const auto& c : cases)
         EXPECT_EQ(SafeFileNamePart(c.title), c.part) << c.title;
-
-    const std::string longFolder = "/" + std::string(300, 'f') + "/";
-    EXPECT_EQ(SeamCodeFileName(longFolder, "T", 3), longFolder + "TSTEP3.CHR") << "no truncation";
 }
 
 TEST(SeamCodeStore, WritesRowsTopFirstForEachSeamAndReadsBack)
@@ -113,55 +119,21 @@ TEST(SeamCodeStore, ShortFileReportsTheFirstMissingCell)
     EXPECT_FALSE(ReadStepFile(folder.file("missing.CHR"), m, cube).has_value());
 }
 
-TEST(SeamCodeStore, DeleteRemovesExactlyTheCurrentStepFiles)
+TEST(SeamCodeStore, StepFileIsCompleteWhenItHoldsEveryRowOfEverySeam)
 {
     TempFolder folder;
     ModelRecord m = SmallModel(folder);
-    m.stepCount = 3;
-    for (int step = 1; step <= 4; ++step)
-        WriteWholeFile(SeamCodeFileName(m, step), "x");
-    WriteWholeFile(SeamCodeFileName(folder.folder(), "OTHER", 1), "x");
-    DeleteStepFiles(m);
-    for (int step = 1; step <= 3; ++step)
-        EXPECT_FALSE(fs::exists(SeamCodeFileName(m, step)));
-    EXPECT_TRUE(fs::exists(SeamCodeFileName(m, 4))) << "steps above the step count stay";
-    EXPECT_TRUE(fs::exists(SeamCodeFileName(folder.folder(), "OTHER", 1))) << "other titles stay";
-}
-
-TEST(SeamCodeStore, HostileTitleStaysInsideTheProjectFolder)
-{
-    TempFolder outer;
-    fs::create_directories(outer.path() / "a" / "b");
-    ModelRecord m;
-    m.projectFolder = (outer.path() / "a" / "b").string() + "/";
-    m.projectTitle = "../../x";
-    m.seamCount = 1;
-    m.gridColumns = 2;
-    m.gridRows = 1;
-    CharCube cube = *TryCreateStepCube(m);
-    ASSERT_TRUE(WriteStepFile(SeamCodeFileName(m, 1), m, cube));
-    EXPECT_TRUE(fs::exists(outer.path() / "a" / "b" / "____xSTEP1.CHR"));
-    EXPECT_FALSE(fs::exists(outer.path() / "xSTEP1.CHR"));
-    // A file outside the folder with the name the raw title would give survives deletion.
-    WriteWholeFile((outer.path() / "xSTEP1.CHR").string(), "keep");
-    DeleteStepFiles(m);
-    EXPECT_TRUE(fs::exists(outer.path() / "xSTEP1.CHR"));
-    EXPECT_FALSE(fs::exists(outer.path() / "a" / "b" / "____xSTEP1.CHR"));
-}
-
-TEST(SeamCodeStore, CopyOverwritesAndSkipsMissingSteps)
-{
-    TempFolder from;
-    TempFolder to;
-    ModelRecord m = SmallModel(from);
-    m.stepCount = 3;
-    WriteWholeFile(SeamCodeFileName(from.folder(), m.projectTitle, 1), "new1");
-    WriteWholeFile(SeamCodeFileName(from.folder(), m.projectTitle, 3), "new3");
-    WriteWholeFile(SeamCodeFileName(to.folder(), m.projectTitle, 1), "old1");
-    CopyStepFiles(m, from.folder(), to.folder());
-    EXPECT_EQ(ReadWholeFile(SeamCodeFileName(to.folder(), m.projectTitle, 1)), "new1");
-    EXPECT_FALSE(fs::exists(SeamCodeFileName(to.folder(), m.projectTitle, 2)));
-    EXPECT_EQ(ReadWholeFile(SeamCodeFileName(to.folder(), m.projectTitle, 3)), "new3");
+    m.stepCount = 2;
+    EXPECT_FALSE(StepFileComplete(m, 1)) << "missing";
+    WriteWholeFile(SeamCodeFileName(m, 1), "BCD\nEFG\nHIJ\nKLM\n");
+    WriteWholeFile(SeamCodeFileName(m, 2), "BCD\nEFG\nHIJ\nKL");
+    EXPECT_TRUE(StepFileComplete(m, 1));
+    EXPECT_FALSE(StepFileComplete(m, 2)) << "short";
+    EXPECT_FALSE(StepFilesComplete(m));
+    WriteWholeFile(SeamCodeFileName(m, 2), "BCD\nEFG\nHIJ\nKLM\n");
+    EXPECT_TRUE(StepFilesComplete(m));
+    m.stepFolder.clear();
+    EXPECT_FALSE(StepFilesComplete(m));
 }
 
 }  // namespace

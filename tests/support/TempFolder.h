@@ -3,6 +3,7 @@
 // contents when the test ends. Its path ends with a separator, as the
 // project folder of a model does.
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -34,6 +35,32 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// Points TMPDIR at a folder while it lives, so that what the code under
+// test makes in the system's temporary folder can be seen, and put back.
+class TmpdirScope {
+public:
+    explicit TmpdirScope(const std::filesystem::path& folder)
+    {
+        const char* old = std::getenv("TMPDIR");
+        hadOld_ = old != nullptr;
+        old_ = old ? old : "";
+        setenv("TMPDIR", folder.c_str(), 1);
+    }
+    ~TmpdirScope()
+    {
+        if (hadOld_)
+            setenv("TMPDIR", old_.c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+    TmpdirScope(const TmpdirScope&) = delete;
+    TmpdirScope& operator=(const TmpdirScope&) = delete;
+
+private:
+    std::string old_;
+    bool hadOld_ = false;
 };
 
 inline std::string ReadWholeFile(const std::string& path)
