@@ -10,9 +10,9 @@
 namespace quarvex::testing {
 namespace {
 
-using ForeignText = EditorTest;
+using ForeignTextInEditor = EditorTest;
 
-TEST_F(ForeignText, PastingANonAsciiLetterChangesNothing)
+TEST_F(ForeignTextInEditor, PastingANonAsciiLetterChangesNothing)
 {
     struct Case {
         QString text;
@@ -36,7 +36,7 @@ TEST_F(ForeignText, PastingANonAsciiLetterChangesNothing)
     }
 }
 
-TEST_F(ForeignText, UndoTakesATextImportBack)
+TEST_F(ForeignTextInEditor, UndoTakesATextImportBack)
 {
     Open();
     textFile = folder.file("grid.txt");

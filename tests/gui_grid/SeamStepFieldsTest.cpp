@@ -9,9 +9,9 @@ namespace {
 
 constexpr const char* kStepQuestion = " Do you want to save the current Step changes ? ";
 
-using SeamStepFields = EditorTest;
+using SeamStepFieldsInEditor = EditorTest;
 
-TEST_F(SeamStepFields, NoToTheStepQuestionShowsTheStoredCodes)
+TEST_F(SeamStepFieldsInEditor, NoToTheStepQuestionShowsTheStoredCodes)
 {
     Open();
     Select(1, 1, 1, 2);
@@ -41,7 +41,7 @@ public:
     std::function<void()> whileOpen;
 };
 
-TEST_F(SeamStepFields, AStepChangeAsksOnceWhileItsQuestionIsOpen)
+TEST_F(SeamStepFieldsInEditor, AStepChangeAsksOnceWhileItsQuestionIsOpen)
 {
     ReenteringPrompt reentering;
     reentering.setDefaultAnswer(PromptAnswer::No);
@@ -68,7 +68,7 @@ TEST_F(SeamStepFields, AStepChangeAsksOnceWhileItsQuestionIsOpen)
     editor.reset();
 }
 
-TEST_F(SeamStepFields, SaveAsToAnEarlierStepEndsOnThatStep)
+TEST_F(SeamStepFieldsInEditor, SaveAsToAnEarlierStepEndsOnThatStep)
 {
     Open();
     Type(Field("stepField"), "3");
