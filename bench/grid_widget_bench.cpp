@@ -11,7 +11,7 @@
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/grid/CNewEditGridsDlg.h"
 #include "gui/grid/CodeGridView.h"
-#include "gui/grid/SpinnerBar.h"
+#include "gui/widgets/StepSpinner.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -125,7 +125,7 @@ struct Editor {
     void paint() const { grid().viewport()->repaint(); }
     void setZoom(int position) const
     {
-        auto* zoom = window->findChild<quarvex::SpinnerBar*>("zoomSpinner");
+        auto* zoom = window->findChild<quarvex::StepSpinner*>("zoomSpinner");
         zoom->setSliderPosition(position);
     }
     void press(int key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {}) const
@@ -170,7 +170,7 @@ void BM_ZoomChangeWithRepaint(benchmark::State& state)
 {
     Editor editor;
     editor.open();
-    auto* zoom = editor.window->findChild<quarvex::SpinnerBar*>("zoomSpinner");
+    auto* zoom = editor.window->findChild<quarvex::StepSpinner*>("zoomSpinner");
     bool in = true;
     for (auto _ : state) {
         zoom->triggerAction(in ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);

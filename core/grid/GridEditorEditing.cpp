@@ -3,6 +3,7 @@
 // states they leave.
 #include "core/grid/GridEditorSession.h"
 
+#include "core/grid/CodeCharacters.h"
 #include "core/grid/CodeEditing.h"
 
 namespace quarvex {
@@ -76,6 +77,10 @@ GridRect GridEditorSession::paste(const GridRect& selection, std::string_view cl
     const GridRect target = clip(selection);
     if (target.empty())
         return {};
+    if (const auto foreign = FindForeignPasteCharacter(clipboardText)) {
+        prompt_.inform(ForeignCharacterMessage(*foreign));
+        return {};
+    }
     const PasteTextSize textSize = MeasurePasteText(clipboardText);
     // Before any Copy the paste size is that of the text itself.
     PasteSize size = PasteSizeOf(target);
@@ -110,6 +115,9 @@ GridRect GridEditorSession::undo()
     const GridRect rect = RestoreSnapshot(plane(), *undo_);
     menus_.mainRedo = menus_.contextRedo = true;
     menus_.mainUndo = menus_.contextUndo = false;
+    // A text import wrote the step file at once; taking it back must too.
+    if (undo_->savedAtOnce)
+        saveGrid();
     return rect;
 }
 
@@ -121,6 +129,8 @@ GridRect GridEditorSession::redo()
     modified_ = true;
     menus_.mainUndo = menus_.contextUndo = true;
     menus_.mainRedo = menus_.contextRedo = false;
+    if (redo_->savedAtOnce)
+        saveGrid();
     return rect;
 }
 

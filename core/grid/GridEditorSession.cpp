@@ -100,10 +100,15 @@ bool GridEditorSession::switchSeam(int seam)
 bool GridEditorSession::switchStep(int step)
 {
     if (modified_) {
-        if (AskToSave(prompt_, " Do you want to save the current Step changes ? "))
+        if (AskToSave(prompt_, " Do you want to save the current Step changes ? ")) {
             saveGrid();
-        else
+        } else {
+            // Declined edits are dropped from the screen too, also when the
+            // number names no step and the step shown stays.
             modified_ = false;
+            copyStoredToWorking();
+            loadSeam();
+        }
     }
     if (step < 1 || step > model_.stepCount)
         return false;

@@ -93,7 +93,8 @@ public:
     std::string copy(const GridRect& selection);
     GridRect cut();
     // The clipboard text is pasted only while editing is allowed. Returns
-    // the pasted range, which the window then selects.
+    // the pasted range, which the window then selects. A text holding a
+    // character that cannot be a code is refused whole, with its message.
     GridRect paste(const GridRect& selection, std::string_view clipboardText, bool editingAllowed);
     GridRect undo();
     GridRect redo();
@@ -106,6 +107,8 @@ public:
     // refused with false and change nothing.
     bool loadFrom(int seam, int step);
     bool saveAs(int seam, int step);
+    // A successful import is one step for Undo and Redo, which save the
+    // step again as the import did.
     bool loadTextFile(const std::string& path);
 
 private:

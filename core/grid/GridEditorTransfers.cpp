@@ -64,8 +64,15 @@ bool GridEditorSession::loadTextFile(const std::string& path)
     auto imported = ImportGridTextFile(path, seam_, gridRows(), gridColumns(), prompt_);
     if (!imported)
         return false;
+    // The import is one step that Undo takes back (and saves again).
+    const GridRect whole = WholeGrid(gridRows(), gridColumns());
+    undo_ = TakeSnapshot(plane(), whole, seam_, step_);
     CopyPlane(*imported, stored_[seam_]);
     loadSeam();
+    redo_ = TakeSnapshot(plane(), whole, seam_, step_);
+    undo_->savedAtOnce = redo_->savedAtOnce = true;
+    menus_.mainUndo = menus_.contextUndo = true;
+    menus_.mainRedo = menus_.contextRedo = false;
     // Save Grid clears this; should it fail, the import is still unsaved
     // and closing the editor must ask about it.
     modified_ = true;

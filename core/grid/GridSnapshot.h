@@ -13,6 +13,9 @@ struct GridSnapshot {
     int seam = 0;
     int step = 0;
     std::vector<char> codes;  // rect's rows top first, each row left to right
+    // Taken around a change that saved the step at once (a text import):
+    // putting it back saves the step again, so that file and screen agree.
+    bool savedAtOnce = false;
 };
 
 // The rectangle must lie inside the plane.

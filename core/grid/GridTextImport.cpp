@@ -1,5 +1,6 @@
 #include "core/grid/GridTextImport.h"
 
+#include "core/grid/CodeCharacters.h"
 #include "core/grid/GridCoordinates.h"
 #include "core/grid/MessageText.h"
 #include "core/io/SeamCodeStore.h"
@@ -65,6 +66,10 @@ bool ReadCodes(std::FILE* file, CharMatrix& plane, int seam, Prompt& prompt)
         char* codes = GridRowCodes(plane, row);
         for (int column = 1; column <= gridColumns; ++column) {
             const int c = NextCode(file);
+            if (c != EOF && !IsCodeTextCharacter(static_cast<unsigned char>(c))) {
+                prompt.inform(ForeignCharacterMessage({row, column}));
+                return false;
+            }
             if (c != EOF) {
                 codes[column - 1] = static_cast<char>(c);
                 continue;

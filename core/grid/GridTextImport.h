@@ -4,7 +4,8 @@
 // grid origin, read as "%4i, %4i, %14lf, %13lf\n" (the origin is not used);
 // then the codes follow, top row first, each row from column 1, one
 // character per cell, with or without blanks and line breaks between them.
-// No character is refused as a code.
+// Any printable ASCII character is taken as a code; a code outside it (see
+// CodeCharacters.h) fails the import, naming the cell it would have filled.
 //
 // The reader never reads past the file: the counts in the header are only
 // checked against the editor's grid, and the codes are read for the editor's

@@ -1,5 +1,7 @@
 #include "core/prompt/ScriptedPrompt.h"
 
+#include "core/prompt/RepeatingAction.h"
+
 namespace quarvex {
 
 const char* AnswerName(PromptAnswer answer)
@@ -16,12 +18,14 @@ const char* AnswerName(PromptAnswer answer)
 
 void ScriptedPrompt::inform(const std::string& text, const std::string& caption, PromptIcon icon)
 {
+    StopRepeatingAction();
     records_.push_back({PromptRecord::Kind::Inform, text, caption, PromptButtons::Ok, icon, PromptAnswer::Ok});
 }
 
 PromptAnswer ScriptedPrompt::ask(const std::string& text, const std::string& caption, PromptButtons buttons,
                                  PromptIcon icon)
 {
+    StopRepeatingAction();
     PromptAnswer wanted = defaultAnswer_;
     if (!answers_.empty()) {
         wanted = answers_.front();

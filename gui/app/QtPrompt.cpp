@@ -1,5 +1,7 @@
 #include "gui/app/QtPrompt.h"
 
+#include "core/prompt/RepeatingAction.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -66,6 +68,8 @@ private:
 
 void QtPrompt::inform(const std::string& text, const std::string& caption, PromptIcon icon)
 {
+    // A held spinner arrow must stop before the box's own event loop runs.
+    StopRepeatingAction();
     QMessageBox box(ToQt(icon), QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,
                     parent_);
     ArrowCursorWhileShown arrow;
@@ -75,6 +79,7 @@ void QtPrompt::inform(const std::string& text, const std::string& caption, Promp
 PromptAnswer QtPrompt::ask(const std::string& text, const std::string& caption, PromptButtons buttons,
                            PromptIcon icon)
 {
+    StopRepeatingAction();
     QMessageBox box(ToQt(icon), QString::fromStdString(caption), QString::fromStdString(text), ToQt(buttons),
                     parent_);
     ArrowCursorWhileShown arrow;

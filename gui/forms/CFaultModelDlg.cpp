@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -79,7 +78,7 @@ void CFaultModelDlg::addPosition(QGridLayout* grid, const char* label, const cha
 {
     auto* field = new QLineEdit(this);
     field->setObjectName(name);
-    QScrollBar* bar = MakeSpinnerBar(this);
+    StepSpinner* bar = new StepSpinner(1, 1, this);
     bar->setObjectName(QString(name) + "Bar");
     auto* text = new QLabel(label, this);
     text->setBuddy(field);
@@ -93,7 +92,11 @@ void CFaultModelDlg::addPosition(QGridLayout* grid, const char* label, const cha
     const Position position{field, bar, &value, maximum, positiveMessage, rangeMessage};
     positions_[static_cast<std::size_t>(positionCount_++)] = position;
     checkOnLeave(field, [this, position] { return checkPosition(position); });
-    OnScroll(bar, [this, position](ScrollMove move, int thumb) { return scrollPosition(position, move, thumb); });
+    // A jump to either end of the bar moves nothing.
+    connect(bar, &StepSpinner::stepped, this, [this, position](SpinStep step, int thumb) {
+        if (step != SpinStep::ToEnd)
+            position.bar->showPosition(scrollPosition(position, step, thumb));
+    });
 }
 
 QWidget* CFaultModelDlg::makeLocationGroup()
@@ -163,7 +166,7 @@ void CFaultModelDlg::setStrike(int strike)
 void CFaultModelDlg::setRanges()
 {
     for (const Position& position : positions_)
-        SetScrollRange(position.bar, 1, (this->*position.maximum)());
+        position.bar->setSpinRange(1, (this->*position.maximum)());
 }
 
 void CFaultModelDlg::setIndex(int index, bool showNext)
@@ -202,14 +205,15 @@ bool CFaultModelDlg::resetPosition(const Position& position)
     return false;
 }
 
-int CFaultModelDlg::scrollPosition(const Position& position, ScrollMove move, int thumb)
+int CFaultModelDlg::scrollPosition(const Position& position, SpinStep step, int thumb)
 {
     int value = *position.value;
-    switch (move) {
-    case ScrollMove::StepDown: value = value > INT_MIN ? value - 1 : value; break;
-    case ScrollMove::StepUp: value = NextIndex(value); break;
-    case ScrollMove::Drag: value = thumb; break;
-    }
+    if (IsStepBack(step))
+        value = value > INT_MIN ? value - 1 : value;
+    else if (IsStepForward(step))
+        value = NextIndex(value);
+    else
+        value = thumb;
     value = std::clamp(value, 1, std::max(1, (this->*position.maximum)()));
     ShowInt(position.field, value);
     if (position.value == &faultGridIndex)

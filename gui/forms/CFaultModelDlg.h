@@ -6,7 +6,7 @@
 // along the columns' nodes, and the other way round.
 
 #include "gui/app/FormDialog.h"
-#include "gui/forms/ScrollBarSteps.h"
+#include "gui/widgets/StepSpinner.h"
 
 #include <array>
 
@@ -14,7 +14,6 @@ class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QScrollBar;
 
 namespace quarvex {
 
@@ -48,7 +47,7 @@ private:
     // One of the three edited positions, with its scroll bar and messages.
     struct Position {
         QLineEdit* field;
-        QScrollBar* bar;
+        StepSpinner* bar;
         int* value;
         int (CFaultModelDlg::*maximum)() const;
         const char* positiveMessage;
@@ -67,7 +66,7 @@ private:
 
     bool checkPosition(const Position& position);
     bool resetPosition(const Position& position);
-    int scrollPosition(const Position& position, ScrollMove move, int thumb);
+    int scrollPosition(const Position& position, SpinStep step, int thumb);
     // Keeps the disabled companion field in step with the index.
     void setIndex(int index, bool showNext);
 

@@ -2,7 +2,7 @@
 
 #include "gui/app/NumberFields.h"
 #include "gui/forms/HatchedPanel.h"
-#include "gui/forms/ScrollSpinner.h"
+#include "gui/widgets/StepSpinner.h"
 #include "gui/forms/TabOrder.h"
 
 #include <QButtonGroup>
@@ -120,7 +120,7 @@ void CGenProjParaDlg::addCountRow(QGridLayout* grid, int row, const char* label,
     count.field->setObjectName(name);
     count.field->setAlignment(Qt::AlignRight);
     count.field->setFixedWidth(64);
-    count.spinner = new ScrollSpinner(1, count.maximum, 1, group);
+    count.spinner = new StepSpinner(1, count.maximum, group);
     count.spinner->setObjectName(QString(name) + "Spinner");
     count.spinner->setFixedWidth(kSpinnerWidth);
 
@@ -129,8 +129,8 @@ void CGenProjParaDlg::addCountRow(QGridLayout* grid, int row, const char* label,
     grid->addWidget(count.spinner, row, 2);
 
     connect(count.field, &QLineEdit::textChanged, this, [this, &count] { countTyped(count); });
-    connect(count.spinner, &ScrollSpinner::spun, this,
-            [this, &count](SpinMove move, int thumb) { countSpun(count, move, thumb); });
+    connect(count.spinner, &StepSpinner::stepped, this,
+            [this, &count](SpinStep step, int thumb) { countSpun(count, step, thumb); });
     selectAllOnClick(count.field);
     checkOnLeave(count.field, [this, &count] { return checkCount(count); });
 }
@@ -200,12 +200,12 @@ bool CGenProjParaDlg::checkCount(Count& count)
     return false;
 }
 
-void CGenProjParaDlg::countSpun(Count& count, SpinMove move, int thumbPosition)
+void CGenProjParaDlg::countSpun(Count& count, SpinStep step, int thumbPosition)
 {
     int position = thumbPosition;
-    if (move == SpinMove::Back)
+    if (IsStepBack(step))
         position = count.tracked - 1;
-    else if (move == SpinMove::Forward)
+    else if (IsStepForward(step))
         position = count.tracked + 1;
     count.tracked = std::clamp(position, 1, count.maximum);
     count.field->setText(IntText(count.tracked));

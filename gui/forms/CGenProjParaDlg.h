@@ -16,8 +16,8 @@ class QPushButton;
 
 namespace quarvex {
 
-class ScrollSpinner;
-enum class SpinMove;
+class StepSpinner;
+enum class SpinStep;
 
 // The form's Next Form result (beside OK, Cancel and Help).
 inline constexpr int kProjectParametersNext = 3;
@@ -50,7 +50,7 @@ private:
         const char* notANumberMessage;
         const char* outOfRangeMessage;
         QLineEdit* field = nullptr;
-        ScrollSpinner* spinner = nullptr;
+        StepSpinner* spinner = nullptr;
         int tracked = 1;
     };
 
@@ -61,7 +61,7 @@ private:
 
     void countTyped(Count& count);
     bool checkCount(Count& count);
-    void countSpun(Count& count, SpinMove move, int thumbPosition);
+    void countSpun(Count& count, SpinStep step, int thumbPosition);
 
     bool transferFields();
     void finish(int result);

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -22,6 +21,17 @@ namespace quarvex {
 namespace {
 
 constexpr const char* kWizardCaption = "VLN Preprocessor Wizard";
+
+// One arrow or trough step from value (never past the ends of int), or the
+// dragged thumb's position.
+int SteppedNumber(int value, SpinStep step, int thumb)
+{
+    if (IsStepBack(step))
+        return value > INT_MIN ? value - 1 : value;
+    if (IsStepForward(step))
+        return value < INT_MAX ? value + 1 : value;
+    return thumb;
+}
 
 // A coordinate typed as a real ("12.7") counts as its whole part; text far
 // beyond any grid is held at the int limits, where the range check refuses it.
@@ -56,7 +66,7 @@ CLocalMineStifCalcs::CLocalMineStifCalcs(Prompt& prompt, QWidget* parent) : Form
     connectChecks();
 }
 
-QLineEdit* CLocalMineStifCalcs::addRow(QGridLayout* grid, const char* label, const char* name, QScrollBar* bar)
+QLineEdit* CLocalMineStifCalcs::addRow(QGridLayout* grid, const char* label, const char* name, StepSpinner* bar)
 {
     auto* text = new QLabel(label, this);
     text->setObjectName(QString(name) + "Label");
@@ -81,9 +91,13 @@ QWidget* CLocalMineStifCalcs::makePillarGroup()
     auto* group = new QGroupBox(this);
     auto* grid = new QGridLayout(group);
     countField_ = addRow(grid, "Number of Pillar:", "lmsPillarCount", nullptr);
-    pillarBar_ = MakeSpinnerBar(this);
+    pillarBar_ = new StepSpinner(1, 1, this);
     pillarField_ = addRow(grid, "Current Pillar Number:", "currentPillar", pillarBar_);
-    OnScroll(pillarBar_, [this](ScrollMove move, int thumb) { return scrollPillar(move, thumb); });
+    // A jump to either end of a bar moves nothing.
+    connect(pillarBar_, &StepSpinner::stepped, this, [this](SpinStep step, int thumb) {
+        if (step != SpinStep::ToEnd)
+            pillarBar_->showPosition(scrollPillar(step, thumb));
+    });
     return group;
 }
 
@@ -91,12 +105,15 @@ QWidget* CLocalMineStifCalcs::makeCoordinateGroup()
 {
     coordinateGroup_ = new QGroupBox("Coordinates of One Element in Current Pillar", this);
     auto* grid = new QGridLayout(coordinateGroup_);
-    QScrollBar* xBar = MakeSpinnerBar(this);
-    QScrollBar* yBar = MakeSpinnerBar(this);
+    StepSpinner* xBar = new StepSpinner(1, 1, this);
+    StepSpinner* yBar = new StepSpinner(1, 1, this);
     x_ = {"X", addRow(grid, "X Coordinate:", "lmsPillarX", xBar), xBar, &lmsPillarX, &xMaximum};
     y_ = {"Y", addRow(grid, "Y Coordinate:", "lmsPillarY", yBar), yBar, &lmsPillarY, &yMaximum};
     for (const Coordinate* c : {&x_, &y_})
-        OnScroll(c->bar, [this, c](ScrollMove move, int thumb) { return scrollCoordinate(*c, move, thumb); });
+        connect(c->bar, &StepSpinner::stepped, this, [this, c](SpinStep step, int thumb) {
+            if (step != SpinStep::ToEnd)
+                c->bar->showPosition(scrollCoordinate(*c, step, thumb));
+        });
     return coordinateGroup_;
 }
 
@@ -151,8 +168,8 @@ void CLocalMineStifCalcs::showValues()
     x_.field->setText(PositiveText(lmsPillarX[0]));
     y_.field->setText(PositiveText(lmsPillarY[0]));
     setPillarRange();
-    SetScrollRange(x_.bar, 1, xMaximum, true);
-    SetScrollRange(y_.bar, 1, yMaximum, true);
+    x_.bar->setSpinRange(1, xMaximum, true);
+    y_.bar->setSpinRange(1, yMaximum, true);
     pillarBar_->setValue(currentPillar);
     x_.bar->setValue(lmsPillarX[0]);
     y_.bar->setValue(lmsPillarY[0]);
@@ -176,7 +193,7 @@ int CLocalMineStifCalcs::pillarInField() const
 
 void CLocalMineStifCalcs::setPillarRange()
 {
-    SetScrollRange(pillarBar_, 1, lmsPillarCount, true);
+    pillarBar_->setSpinRange(1, lmsPillarCount, true);
 }
 
 bool CLocalMineStifCalcs::checkPillarCount()
@@ -266,27 +283,17 @@ bool CLocalMineStifCalcs::resetCoordinate(const Coordinate& coordinate)
     return false;
 }
 
-int CLocalMineStifCalcs::scrollPillar(ScrollMove move, int thumb)
+int CLocalMineStifCalcs::scrollPillar(SpinStep step, int thumb)
 {
-    int pillar = currentPillar;
-    switch (move) {
-    case ScrollMove::StepDown: pillar = pillar > INT_MIN ? pillar - 1 : pillar; break;
-    case ScrollMove::StepUp: pillar = pillar < INT_MAX ? pillar + 1 : pillar; break;
-    case ScrollMove::Drag: pillar = thumb; break;
-    }
+    int pillar = SteppedNumber(currentPillar, step, thumb);
     pillar = std::clamp(pillar, 1, std::clamp(lmsPillarCount, 1, kMaxPillars));
     showPillar(pillar);
     return pillar;
 }
 
-int CLocalMineStifCalcs::scrollCoordinate(const Coordinate& coordinate, ScrollMove move, int thumb)
+int CLocalMineStifCalcs::scrollCoordinate(const Coordinate& coordinate, SpinStep step, int thumb)
 {
-    int value = CoordinateInField(coordinate.field);
-    switch (move) {
-    case ScrollMove::StepDown: value = value > INT_MIN ? value - 1 : value; break;
-    case ScrollMove::StepUp: value = value < INT_MAX ? value + 1 : value; break;
-    case ScrollMove::Drag: value = thumb; break;
-    }
+    int value = SteppedNumber(CoordinateInField(coordinate.field), step, thumb);
     value = std::clamp(value, 1, std::max(1, *coordinate.maximum));
     ShowInt(coordinate.field, value);
     return value;

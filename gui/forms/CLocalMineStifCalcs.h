@@ -6,14 +6,13 @@
 // it has coordinates other than (1, 1).
 
 #include "gui/app/FormDialog.h"
-#include "gui/forms/ScrollBarSteps.h"
+#include "gui/widgets/StepSpinner.h"
 
 #include <array>
 
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
-class QScrollBar;
 
 namespace quarvex {
 
@@ -46,7 +45,7 @@ private:
     struct Coordinate {
         const char* axis;  // "X" or "Y", as the messages name it
         QLineEdit* field;
-        QScrollBar* bar;
+        StepSpinner* bar;
         std::array<int, kMaxPillars>* pairs;
         const int* maximum;
     };
@@ -54,7 +53,7 @@ private:
     QWidget* makePillarGroup();
     QWidget* makeCoordinateGroup();
     QLayout* makeButtons();
-    QLineEdit* addRow(QGridLayout* grid, const char* label, const char* name, QScrollBar* bar);
+    QLineEdit* addRow(QGridLayout* grid, const char* label, const char* name, StepSpinner* bar);
     void connectTyping();
     void connectChecks();
     void showValues();
@@ -71,8 +70,8 @@ private:
     // The pillar the field of pillar numbers names, 0 when it names none.
     int pillarInField() const;
 
-    int scrollPillar(ScrollMove move, int thumb);
-    int scrollCoordinate(const Coordinate& coordinate, ScrollMove move, int thumb);
+    int scrollPillar(SpinStep step, int thumb);
+    int scrollCoordinate(const Coordinate& coordinate, SpinStep step, int thumb);
 
     bool transferFields();
     // Every pillar in use lies inside the grid.
@@ -80,7 +79,7 @@ private:
 
     QLineEdit* countField_ = nullptr;
     QLineEdit* pillarField_ = nullptr;
-    QScrollBar* pillarBar_ = nullptr;
+    StepSpinner* pillarBar_ = nullptr;
     Coordinate x_{};
     Coordinate y_{};
     QWidget* coordinateGroup_ = nullptr;

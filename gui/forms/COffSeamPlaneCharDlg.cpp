@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -100,10 +99,10 @@ void COffSeamPlaneCharDlg::addCount(QGridLayout* grid, const char* axis, int& va
     const QString name = QString("offSeamPoints") + axis;
     auto* label = new QLabel(QString("Number of Grid Points in %1 Axis").arg(axis), this);
     QLineEdit* field = addField(grid, label, name.toLatin1().constData());
-    QScrollBar* bar = MakeSpinnerBar(this);
+    StepSpinner* bar = new StepSpinner(1, 1, this);
     bar->setObjectName(name + "Bar");
     grid->addWidget(bar, grid->rowCount() - 1, 2);
-    SetScrollRange(bar, 1, kMaxPoints);
+    bar->setSpinRange(1, kMaxPoints);
     BindInt(field, value);
     counts_.push_back({axis, field, bar, &value});
 }
@@ -125,7 +124,10 @@ QWidget* COffSeamPlaneCharDlg::makeGeometryGroup()
     BindInt(totalField_, offSeamPointsTotal);
     grid->setColumnMinimumWidth(1, 120);
     for (const Count& count : counts_)
-        OnScroll(count.bar, [this, count](ScrollMove move, int thumb) { return scrollCount(count, move, thumb); });
+        connect(count.bar, &StepSpinner::stepped, this, [this, count](SpinStep step, int thumb) {
+            if (step != SpinStep::ToEnd)  // a jump to either end moves nothing
+                count.bar->showPosition(scrollCount(count, step, thumb));
+        });
     return group;
 }
 
@@ -258,14 +260,15 @@ bool COffSeamPlaneCharDlg::resetCount(const Count& count, const std::string& mes
     return false;
 }
 
-int COffSeamPlaneCharDlg::scrollCount(const Count& count, ScrollMove move, int thumb)
+int COffSeamPlaneCharDlg::scrollCount(const Count& count, SpinStep step, int thumb)
 {
     int value = *count.value;
-    switch (move) {
-    case ScrollMove::StepDown: value -= kSpinnerStep; break;
-    case ScrollMove::StepUp: value += kSpinnerStep; break;
-    case ScrollMove::Drag: value = thumb; break;
-    }
+    if (IsStepBack(step))
+        value -= kSpinnerStep;
+    else if (IsStepForward(step))
+        value += kSpinnerStep;
+    else
+        value = thumb;
     value = std::clamp(value, kSpinnerMinimum, kMaxPoints);
     ShowInt(count.field, value);
     showTotal();

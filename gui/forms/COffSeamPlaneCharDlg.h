@@ -6,7 +6,7 @@
 // downwards from the origin) is confirmed every time.
 
 #include "gui/app/FormDialog.h"
-#include "gui/forms/ScrollBarSteps.h"
+#include "gui/widgets/StepSpinner.h"
 
 #include <cstdint>
 #include <vector>
@@ -16,7 +16,6 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScrollBar;
 
 namespace quarvex {
 
@@ -53,7 +52,7 @@ private:
     struct Count {
         const char* axis;  // "X", "Y" or "Z", as the messages name it
         QLineEdit* field;
-        QScrollBar* bar;
+        StepSpinner* bar;
         int* value;
     };
 
@@ -72,7 +71,7 @@ private:
     bool checkDepth();
     bool checkCount(const Count& count);
     bool resetCount(const Count& count, const std::string& message);
-    int scrollCount(const Count& count, ScrollMove move, int thumb);
+    int scrollCount(const Count& count, SpinStep step, int thumb);
     void showTotal();
 
     // OK's transfer: every field reads as a number and the total fits.

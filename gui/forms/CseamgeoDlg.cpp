@@ -4,7 +4,7 @@
 #include "gui/app/NumberFields.h"
 #include "gui/app/UnitLabels.h"
 #include "gui/forms/HatchedPanel.h"
-#include "gui/forms/ScrollSpinner.h"
+#include "gui/widgets/StepSpinner.h"
 #include "gui/forms/TabOrder.h"
 
 #include <QButtonGroup>
@@ -120,7 +120,10 @@ void CseamgeoDlg::addElementRow(QGridLayout* grid, int row, const char* label, c
     QWidget* group = grid->parentWidget();
     count.field = new QLineEdit(group);
     count.field->setObjectName(name);
-    count.spinner = new ScrollSpinner(1, kMaxElements, kElementStep, group);
+    count.spinner = new StepSpinner(1, kMaxElements, group);
+    // Its thumb moves in the steps of the count.
+    count.spinner->setSingleStep(kElementStep);
+    count.spinner->setPageStep(kElementStep);
     count.spinner->setObjectName(QString(name) + "Spinner");
     count.spinner->setFixedWidth(kSpinnerWidth);
     grid->addWidget(new QLabel(label, group), row, 0);
@@ -128,8 +131,8 @@ void CseamgeoDlg::addElementRow(QGridLayout* grid, int row, const char* label, c
     grid->addWidget(count.spinner, row, 2);
 
     connect(count.field, &QLineEdit::textChanged, this, [this, &count] { elementsTyped(count); });
-    connect(count.spinner, &ScrollSpinner::spun, this,
-            [this, &count](SpinMove move, int thumb) { elementsSpun(count, move, thumb); });
+    connect(count.spinner, &StepSpinner::stepped, this,
+            [this, &count](SpinStep step, int thumb) { elementsSpun(count, step, thumb); });
     selectAllOnClick(count.field);
     checkOnLeave(count.field, [this, &count] { return checkElements(count); });
 }
@@ -141,7 +144,7 @@ QWidget* CseamgeoDlg::buildLocationGroup()
 
     seamField_ = new QLineEdit(group);
     seamField_->setObjectName("currentSeam");
-    seamSpinner_ = new ScrollSpinner(1, 1, 1, group);
+    seamSpinner_ = new StepSpinner(1, 1, group);
     seamSpinner_->setObjectName("currentSeamSpinner");
     seamSpinner_->setFixedWidth(kSpinnerWidth);
     grid->addWidget(new QLabel("Current Seam Number", group), 0, 0);
@@ -150,7 +153,7 @@ QWidget* CseamgeoDlg::buildLocationGroup()
     // Typing a seam number only moves the spinner; the seam shown changes
     // when the field is left.
     connect(seamField_, &QLineEdit::textChanged, this, [this] { seamSpinner_->showPosition(ReadInt(seamField_)); });
-    connect(seamSpinner_, &ScrollSpinner::spun, this, &CseamgeoDlg::seamSpun);
+    connect(seamSpinner_, &StepSpinner::stepped, this, &CseamgeoDlg::seamSpun);
     selectAllOnClick(seamField_);
     checkOnLeave(seamField_, [this] { return checkSeamNumber(); });
 
@@ -293,23 +296,23 @@ bool CseamgeoDlg::checkElements(ElementCount& count)
     return true;
 }
 
-void CseamgeoDlg::elementsSpun(ElementCount& count, SpinMove move, int thumbPosition)
+void CseamgeoDlg::elementsSpun(ElementCount& count, SpinStep step, int thumbPosition)
 {
     int position = thumbPosition;
-    if (move == SpinMove::Back)
+    if (IsStepBack(step))
         position = count.spinner->value() - kElementStep;
-    else if (move == SpinMove::Forward)
+    else if (IsStepForward(step))
         position = count.spinner->value() + kElementStep;
     count.field->setText(IntText(std::clamp(position, kMinElements, kMaxElements)));
 }
 
-void CseamgeoDlg::seamSpun(SpinMove move, int thumbPosition)
+void CseamgeoDlg::seamSpun(SpinStep step, int thumbPosition)
 {
     storeSeamFields();
     int seam = thumbPosition;
-    if (move == SpinMove::Back)
+    if (IsStepBack(step))
         seam = currentSeam_ - 1;
-    else if (move == SpinMove::Forward)
+    else if (IsStepForward(step))
         seam = currentSeam_ + 1;
     if (seam >= 1 && seam <= seams())
         showSeam(seam);

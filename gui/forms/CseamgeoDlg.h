@@ -16,8 +16,8 @@ class QLineEdit;
 
 namespace quarvex {
 
-class ScrollSpinner;
-enum class SpinMove;
+class StepSpinner;
+enum class SpinStep;
 
 // The form's Next Form result (beside OK, Cancel and Help).
 inline constexpr int kSeamGeometryNext = 1027;
@@ -60,7 +60,7 @@ private:
         const char* notANumberMessage;
         const char* outOfRangeMessage;
         QLineEdit* field = nullptr;
-        ScrollSpinner* spinner = nullptr;
+        StepSpinner* spinner = nullptr;
     };
     // One of the four location values of the current seam.
     struct SeamValue {
@@ -81,10 +81,10 @@ private:
 
     void elementsTyped(ElementCount& count);
     bool checkElements(ElementCount& count);
-    void elementsSpun(ElementCount& count, SpinMove move, int thumbPosition);
+    void elementsSpun(ElementCount& count, SpinStep step, int thumbPosition);
     void showTotal();
 
-    void seamSpun(SpinMove move, int thumbPosition);
+    void seamSpun(SpinStep step, int thumbPosition);
     bool checkSeamNumber();
 
     bool checkSeamValues(const SeamArray& values, const char* what, QLineEdit* field);
@@ -95,7 +95,7 @@ private:
     QLineEdit* widthField_ = nullptr;
     QLineEdit* totalField_ = nullptr;
     QLineEdit* seamField_ = nullptr;
-    ScrollSpinner* seamSpinner_ = nullptr;
+    StepSpinner* seamSpinner_ = nullptr;
     QLineEdit* depthField_ = nullptr;
     QLineEdit* thicknessField_ = nullptr;
     std::array<QButtonGroup*, 4> boundaries_{};

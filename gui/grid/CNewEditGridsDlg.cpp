@@ -7,7 +7,7 @@
 #include "gui/app/WaitCursor.h"
 #include "gui/grid/CodeColours.h"
 #include "gui/grid/CodeGridView.h"
-#include "gui/grid/SpinnerBar.h"
+#include "gui/widgets/StepSpinner.h"
 
 #include <QLineEdit>
 #include <QProgressBar>

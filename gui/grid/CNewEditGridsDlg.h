@@ -36,7 +36,7 @@ namespace quarvex {
 class CodeGridView;
 // Only declared: what includes the window need not see the editing core.
 class GridEditorSession;
-class SpinnerBar;
+class StepSpinner;
 
 class CNewEditGridsDlg : public FormDialog {
     Q_OBJECT
@@ -126,6 +126,9 @@ private:
     bool stepLeft();
     bool setLeft();
     void showSeamStepFields();
+    // One question per change of the seam or step field.
+    bool switchUnderWay();
+    void finishSwitch();
 
     // Editing (GridEditorEditing.cpp).
     bool runControlKey(const QKeyEvent* event);
@@ -152,6 +155,8 @@ private:
     std::unique_ptr<GridEditorSession> session_;
     GridEditorOptions options_;
     bool showingState_ = false;  // fields being filled by the editor itself
+    bool switching_ = false;     // a seam or step switch (and its question) under way
+    bool changedWhileSwitching_ = false;
 
     CodeGridView* grid_ = nullptr;
     QLineEdit* modifiedField_ = nullptr;
@@ -164,7 +169,7 @@ private:
     QLineEdit* toRowField_ = nullptr;
     QLineEdit* cellColumnField_ = nullptr;
     QLineEdit* cellRowField_ = nullptr;
-    SpinnerBar* zoomSpinner_ = nullptr;
+    StepSpinner* zoomSpinner_ = nullptr;
     QPushButton* yieldZoneButton_ = nullptr;
     QPushButton* summaryButton_ = nullptr;
     QPushButton* findReplaceButton_ = nullptr;
@@ -173,9 +178,9 @@ private:
     QLineEdit* stepField_ = nullptr;
     QLineEdit* seamField_ = nullptr;
     QLineEdit* setField_ = nullptr;
-    SpinnerBar* stepSpinner_ = nullptr;
-    SpinnerBar* seamSpinner_ = nullptr;
-    SpinnerBar* setSpinner_ = nullptr;
+    StepSpinner* stepSpinner_ = nullptr;
+    StepSpinner* seamSpinner_ = nullptr;
+    StepSpinner* setSpinner_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
 
     struct Actions {

@@ -6,7 +6,7 @@
 #include "core/grid/GridDisplay.h"
 #include "gui/app/Resources.h"
 #include "gui/grid/CodeGridView.h"
-#include "gui/grid/SpinnerBar.h"
+#include "gui/widgets/StepSpinner.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,9 +36,9 @@ QLineEdit* NewField(QWidget* parent, const char* name, const QString& widest, bo
     return field;
 }
 
-SpinnerBar* NewSpinner(QWidget* parent, const char* name, int minimum, int maximum)
+StepSpinner* NewSpinner(QWidget* parent, const char* name, int minimum, int maximum)
 {
-    auto* spinner = new SpinnerBar(minimum, maximum, parent);
+    auto* spinner = new StepSpinner(minimum, maximum, parent);
     spinner->setObjectName(name);
     spinner->setFixedWidth(56);
     return spinner;

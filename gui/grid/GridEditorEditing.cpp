@@ -125,7 +125,9 @@ void CNewEditGridsDlg::cutSelection() { repaintChanged(session_->cut()); }
 
 void CNewEditGridsDlg::pasteClipboard()
 {
-    const std::string text = CodesOf(QApplication::clipboard()->text());
+    // As UTF-8 every character outside ASCII stays visible to the paste's
+    // check; Latin-1 would turn some of them into a plain '?'.
+    const std::string text = QApplication::clipboard()->text().toUtf8().toStdString();
     GridRect pasted;
     {
         WaitCursor wait;

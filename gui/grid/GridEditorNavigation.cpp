@@ -7,9 +7,12 @@
 #include "core/grid/GridDisplay.h"
 #include "core/grid/SeamStepFields.h"
 #include "gui/app/WaitCursor.h"
-#include "gui/grid/SpinnerBar.h"
+#include "gui/widgets/StepSpinner.h"
 
 #include <QLineEdit>
+#include <QScopedValueRollback>
+
+#include <utility>
 
 namespace quarvex {
 
@@ -26,8 +29,8 @@ void CNewEditGridsDlg::connectNavigation()
 
     // Each number spinner writes its new value into its field, which then
     // switches as if the number had been typed.
-    const auto spinInto = [this](SpinnerBar* spinner, QLineEdit* field) {
-        connect(spinner, &SpinnerBar::spun, this, [spinner, field](SpinStep step, int thumb) {
+    const auto spinInto = [this](StepSpinner* spinner, QLineEdit* field) {
+        connect(spinner, &StepSpinner::stepped, this, [spinner, field](SpinStep step, int thumb) {
             field->setText(QString::number(spinner->steppedValue(step, thumb, 1, 1)));
         });
     };
@@ -35,11 +38,11 @@ void CNewEditGridsDlg::connectNavigation()
     spinInto(setSpinner_, setField_);
     spinInto(seamSpinner_, seamField_);
     // The seam spinner also applies the zoom again.
-    connect(seamSpinner_, &SpinnerBar::spun, this, [this] {
+    connect(seamSpinner_, &StepSpinner::stepped, this, [this] {
         if (session_)
             applyZoom();
     });
-    connect(zoomSpinner_, &SpinnerBar::spun, this, [this](SpinStep step, int thumb) {
+    connect(zoomSpinner_, &StepSpinner::stepped, this, [this](SpinStep step, int thumb) {
         zoomSpinner_->showPosition(zoomSpinner_->steppedValue(step, thumb, 1, 2));
         WaitCursor wait;
         applyZoom();
@@ -56,10 +59,29 @@ void CNewEditGridsDlg::showSeamStepFields()
     showingState_ = false;
 }
 
+// While a switch is under way its save question may be open, and the
+// question's event loop can deliver the field's change again (a spinner
+// step, the field's own signal): that is the same change, not a new one
+// with a question of its own. The fields are shown again once the switch
+// is done, so that they name what is shown.
+bool CNewEditGridsDlg::switchUnderWay()
+{
+    if (switching_)
+        changedWhileSwitching_ = true;
+    return switching_;
+}
+
+void CNewEditGridsDlg::finishSwitch()
+{
+    if (std::exchange(changedWhileSwitching_, false))
+        showSeamStepFields();
+}
+
 void CNewEditGridsDlg::seamEdited(const QString& text)
 {
-    if (showingState_ || !session_)
+    if (showingState_ || !session_ || switchUnderWay())
         return;
+    const QScopedValueRollback switching(switching_, true);
     const int seam = FieldNumber(text.toStdString());
     if (seam >= 1 && seam <= session_->model().seamCount) {
         seamSpinner_->showPosition(seam);
@@ -67,20 +89,27 @@ void CNewEditGridsDlg::seamEdited(const QString& text)
         showSeam();
     }
     seamField_->setFocus(Qt::OtherFocusReason);
+    finishSwitch();
 }
 
 void CNewEditGridsDlg::stepEdited(const QString& text)
 {
-    if (showingState_ || !session_)
+    if (showingState_ || !session_ || switchUnderWay())
         return;
+    const QScopedValueRollback switching(switching_, true);
     const int step = FieldNumber(text.toStdString());
-    // The save question comes first, whatever the number.
+    // The save question comes first, whatever the number; declined edits
+    // leave the screen even when the number names no step.
+    const bool asked = session_->modified();
     if (session_->switchStep(step)) {
         stepSpinner_->showPosition(step);
         showSeam();
         stepField_->setFocus(Qt::OtherFocusReason);
+    } else if (asked) {
+        showSeam();
     }
     refreshState();
+    finishSwitch();
 }
 
 void CNewEditGridsDlg::setEdited(const QString& text)
@@ -95,7 +124,8 @@ void CNewEditGridsDlg::setEdited(const QString& text)
 // A refused number is replaced by 1, which switches to seam or step 1.
 bool CNewEditGridsDlg::seamLeft()
 {
-    if (!session_ || CheckSeamFieldOnLeave(seamField_->text().toStdString(), session_->model().seamCount, prompt()))
+    if (!session_ || switching_ ||
+        CheckSeamFieldOnLeave(seamField_->text().toStdString(), session_->model().seamCount, prompt()))
         return true;
     seamField_->setText(QStringLiteral("1"));
     seamSpinner_->showPosition(1);
@@ -104,7 +134,8 @@ bool CNewEditGridsDlg::seamLeft()
 
 bool CNewEditGridsDlg::stepLeft()
 {
-    if (!session_ || CheckStepFieldOnLeave(stepField_->text().toStdString(), session_->model().stepCount, prompt()))
+    if (!session_ || switching_ ||
+        CheckStepFieldOnLeave(stepField_->text().toStdString(), session_->model().stepCount, prompt()))
         return true;
     stepField_->setText(QStringLiteral("1"));
     stepSpinner_->showPosition(1);

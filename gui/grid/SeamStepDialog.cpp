@@ -3,7 +3,7 @@
 #include "core/grid/SeamStepFields.h"
 #include "core/model/NumberText.h"
 #include "gui/app/Resources.h"
-#include "gui/grid/SpinnerBar.h"
+#include "gui/widgets/StepSpinner.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,10 +29,10 @@ SeamStepDialog::SeamStepDialog(Prompt& prompt, const SeamStepDialogTexts& texts,
 
     connect(stepField_, &QLineEdit::textChanged, this, &SeamStepDialog::stepEdited);
     connect(seamField_, &QLineEdit::textChanged, this, &SeamStepDialog::seamEdited);
-    connect(stepSpinner_, &SpinnerBar::spun, this, [this](SpinStep move, int thumb) {
+    connect(stepSpinner_, &StepSpinner::stepped, this, [this](SpinStep move, int thumb) {
         stepField_->setText(QString::number(stepSpinner_->steppedValue(move, thumb, 1, 1)));
     });
-    connect(seamSpinner_, &SpinnerBar::spun, this, [this](SpinStep move, int thumb) {
+    connect(seamSpinner_, &StepSpinner::stepped, this, [this](SpinStep move, int thumb) {
         seamField_->setText(QString::number(seamSpinner_->steppedValue(move, thumb, 1, 1)));
     });
     selectAllOnClick(stepField_);
@@ -50,13 +50,13 @@ void SeamStepDialog::build(const SeamStepDialogTexts& texts)
     stepField_->setObjectName("stepField");
     seamField_ = new QLineEdit(group);
     seamField_->setObjectName("seamField");
-    stepSpinner_ = new SpinnerBar(1, stepCount_, group);
+    stepSpinner_ = new StepSpinner(1, stepCount_, group);
     stepSpinner_->setObjectName("stepSpinner");
-    seamSpinner_ = new SpinnerBar(1, seamCount_, group);
+    seamSpinner_ = new StepSpinner(1, seamCount_, group);
     seamSpinner_->setObjectName("seamSpinner");
     for (QLineEdit* field : {stepField_, seamField_})
         field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
-    for (SpinnerBar* spinner : {stepSpinner_, seamSpinner_})
+    for (StepSpinner* spinner : {stepSpinner_, seamSpinner_})
         spinner->setFixedWidth(48);
     fields->addWidget(new QLabel(QString::fromLatin1(texts.stepLabel), group), 0, 0);
     fields->addWidget(stepField_, 0, 1);

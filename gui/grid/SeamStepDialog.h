@@ -9,7 +9,7 @@ class QLineEdit;
 
 namespace quarvex {
 
-class SpinnerBar;
+class StepSpinner;
 
 struct SeamStepDialogTexts {
     const char* caption;
@@ -40,8 +40,8 @@ private:
     const int stepCount_;
     QLineEdit* stepField_ = nullptr;
     QLineEdit* seamField_ = nullptr;
-    SpinnerBar* stepSpinner_ = nullptr;
-    SpinnerBar* seamSpinner_ = nullptr;
+    StepSpinner* stepSpinner_ = nullptr;
+    StepSpinner* seamSpinner_ = nullptr;
 };
 
 }  // namespace quarvex

@@ -8,13 +8,14 @@
 #include "gui/app/WaitCursor.h"
 #include "gui/materials/ArrowCursorPrompt.h"
 #include "gui/materials/Cwiz.h"
+#include "gui/materials/FieldWithBar.h"
+#include "gui/widgets/StepSpinner.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -67,9 +68,9 @@ void CStrhardeningpg::connectChanges()
     connect(c_.useSuggested, &QCheckBox::clicked, this, [this] { applyUseSuggested(); });
     connect(c_.loadOnGob, &QLineEdit::textChanged, this, [this] { page.loadOnGob = ReadReal(c_.loadOnGob); });
     connect(c_.seam, &QLineEdit::textChanged, this, [this] { onSeamTyped(); });
-    connect(c_.seamBar, &QScrollBar::valueChanged, this, [this](int seam) { onSeamBar(seam); });
+    FollowSpinner(c_.seamBar, [this](int seam) { onSeamBar(seam); });
     connect(c_.gob, &QLineEdit::textChanged, this, [this] { onGobTyped(); });
-    connect(c_.gobBar, &QScrollBar::valueChanged, this, [this](int gob) { c_.gob->setText(IntText(gob)); });
+    FollowSpinner(c_.gobBar, [this](int gob) { c_.gob->setText(IntText(gob)); });
     connect(c_.gobsToDefine, &QLineEdit::textChanged, this, [this] { onGobCountTyped(); });
 }
 

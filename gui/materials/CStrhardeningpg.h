@@ -14,9 +14,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QScrollBar;
 
 namespace quarvex {
+
+class StepSpinner;
 
 class Cwiz;
 class Prompt;
@@ -30,7 +31,7 @@ struct GobPageControls {
     QLineEdit* laminationThickness;
     QLineEdit* stressGradient;
     QLineEdit* seam;
-    QScrollBar* seamBar;
+    StepSpinner* seamBar;
     QLineEdit* seamThickness;
     QLineEdit* seamDepth;
     QLineEdit* coalModulus;
@@ -46,7 +47,7 @@ struct GobPageControls {
     QLineEdit* finalModulus;
     QLineEdit* gobsToDefine;
     QLineEdit* gob;
-    QScrollBar* gobBar;
+    StepSpinner* gobBar;
     QLineEdit* definedCount;
     QPushButton* calculate;
     QPushButton* defineSet;

@@ -4,6 +4,7 @@
 #include "gui/materials/CStrhardeningpg.h"
 
 #include "gui/materials/FieldWithBar.h"
+#include "gui/widgets/StepSpinner.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace quarvex {
@@ -103,7 +103,7 @@ void CStrhardeningpg::buildControls()
     c_.laminationThickness = ShownOnly(this);
     c_.stressGradient = ShownOnly(this);
     c_.seam = new QLineEdit(this);
-    c_.seamBar = new QScrollBar(Qt::Horizontal, this);
+    c_.seamBar = NewPageSpinner(this);
     c_.seamThickness = new QLineEdit(this);
     c_.seamDepth = new QLineEdit(this);
     c_.coalModulus = new QLineEdit(this);
@@ -120,7 +120,7 @@ void CStrhardeningpg::buildControls()
     c_.finalModulus = new QLineEdit(this);
     c_.gobsToDefine = new QLineEdit(this);
     c_.gob = new QLineEdit(this);
-    c_.gobBar = new QScrollBar(Qt::Horizontal, this);
+    c_.gobBar = NewPageSpinner(this);
     c_.definedCount = new QLineEdit(this);
     c_.definedCount->setReadOnly(true);
     c_.calculate = new QPushButton("Calculate", this);

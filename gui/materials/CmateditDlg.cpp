@@ -7,12 +7,12 @@
 #include "core/model/NumberText.h"
 #include "gui/app/NumberFields.h"
 #include "gui/materials/CMaterialSummary.h"
+#include "gui/widgets/StepSpinner.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -46,7 +46,7 @@ CmateditDlg::CmateditDlg(Prompt& prompt, QWidget* parent) : FormDialog(prompt, p
 
 void CmateditDlg::connectControls()
 {
-    connect(scrollBar_, &QScrollBar::actionTriggered, this, &CmateditDlg::onScrollAction);
+    connect(scrollBar_, &StepSpinner::stepped, this, &CmateditDlg::onSpun);
     connect(numberBox_, &QLineEdit::textChanged, this, &CmateditDlg::onNumberTextChanged);
     selectAllOnClick(numberBox_);
     checkOnLeave(numberBox_, [this] { return onNumberBoxLeft(); });
@@ -201,20 +201,14 @@ bool CmateditDlg::moveTo(int number)
     return true;
 }
 
-void CmateditDlg::onScrollAction(int action)
+void CmateditDlg::onSpun(SpinStep step, int thumbPosition)
 {
-    int target = current_;
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-    case QAbstractSlider::SliderPageStepSub: target = current_ - 1; break;
-    case QAbstractSlider::SliderSingleStepAdd:
-    case QAbstractSlider::SliderPageStepAdd: target = current_ + 1; break;
-    case QAbstractSlider::SliderMove: target = scrollBar_->sliderPosition(); break;
-    default:
+    if (step == SpinStep::ToEnd) {
         // Jumps to either end move nothing.
-        scrollBar_->setValue(current_);
+        scrollBar_->showPosition(current_);
         return;
     }
+    const int target = IsStepBack(step) ? current_ - 1 : IsStepForward(step) ? current_ + 1 : thumbPosition;
     moveTo(target);
     // Whatever the bar would have done, the thumb shows the material shown.
     scrollBar_->setValue(current_);

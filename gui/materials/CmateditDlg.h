@@ -16,9 +16,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QScrollBar;
 
 namespace quarvex {
+
+class StepSpinner;
+enum class SpinStep;
 
 class CmateditDlg : public FormDialog {
     Q_OBJECT
@@ -37,7 +39,7 @@ public:
 
     QLineEdit* numberBox() const { return numberBox_; }
     QLabel* countLabel() const { return countLabel_; }
-    QScrollBar* scrollBar() const { return scrollBar_; }
+    StepSpinner* scrollBar() const { return scrollBar_; }
     QLineEdit* codeBox() const { return codeBox_; }
     QLabel* swatch() const { return swatch_; }
     QRadioButton* typeRadio(int type) const { return typeRadios_.at(static_cast<std::size_t>(type - 1)); }
@@ -71,7 +73,7 @@ private:
     void storeCurrent();
     bool moveTo(int number);
 
-    void onScrollAction(int action);
+    void onSpun(SpinStep step, int thumbPosition);
     void onNumberTextChanged(const QString& text);
     bool onNumberBoxLeft();
     void onFieldEdited();
@@ -88,7 +90,7 @@ private:
 
     QLineEdit* numberBox_ = nullptr;
     QLabel* countLabel_ = nullptr;
-    QScrollBar* scrollBar_ = nullptr;
+    StepSpinner* scrollBar_ = nullptr;
     QLineEdit* codeBox_ = nullptr;
     QLabel* swatch_ = nullptr;
     std::array<QRadioButton*, 6> typeRadios_{};

@@ -4,6 +4,7 @@
 #include "core/materials/MaterialFields.h"
 #include "gui/app/Resources.h"
 #include "gui/materials/CmateditDlg.h"
+#include "gui/widgets/StepSpinner.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace quarvex {
@@ -49,9 +49,7 @@ QWidget* CmateditDlg::buildNumberRow()
     numberBox_ = new QLineEdit;
     numberBox_->setMaximumWidth(60);
     countLabel_ = new QLabel;
-    scrollBar_ = new QScrollBar(Qt::Horizontal);
-    scrollBar_->setPageStep(1);
-    scrollBar_->setSingleStep(1);
+    scrollBar_ = new StepSpinner(1, 1);
     scrollBar_->setMinimumWidth(200);
     codeBox_ = new QLineEdit;
     codeBox_->setReadOnly(true);

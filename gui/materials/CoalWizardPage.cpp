@@ -5,6 +5,7 @@
 #include "gui/app/NumberFields.h"
 #include "gui/materials/Cwiz.h"
 #include "gui/materials/FieldWithBar.h"
+#include "gui/widgets/StepSpinner.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -44,14 +44,14 @@ Prompt& CoalWizardPage::prompt() const
 void CoalWizardPage::buildFields()
 {
     seamField_ = new QLineEdit(this);
-    seamBar_ = new QScrollBar(Qt::Horizontal, this);
+    seamBar_ = NewPageSpinner(this);
     thicknessField_ = ReadOnlyField(this);
     elementWidthField_ = ReadOnlyField(this);
     coalModulusField_ = new QLineEdit(this);
     coalStrengthField_ = new QLineEdit(this);
     setsField_ = new QLineEdit(this);
     setField_ = new QLineEdit(this);
-    setBar_ = new QScrollBar(Qt::Horizontal, this);
+    setBar_ = NewPageSpinner(this);
     zonesField_ = new QLineEdit(this);
     baseCodeField_ = ReadOnlyField(this);
     baseCodeField_->setAlignment(Qt::AlignCenter);
@@ -120,11 +120,11 @@ void CoalWizardPage::connectFields()
     });
     connect(setField_, &QLineEdit::textChanged, this, [this] { onSetTextChanged(); });
 
-    connect(seamBar_, &QScrollBar::valueChanged, this, [this](int seam) {
+    FollowSpinner(seamBar_, [this](int seam) {
         seamField_->setText(IntText(seam));
         seamField_->setFocus();
     });
-    connect(setBar_, &QScrollBar::valueChanged, this, [this](int set) { setField_->setText(IntText(set)); });
+    FollowSpinner(setBar_, [this](int set) { setField_->setText(IntText(set)); });
 }
 
 void CoalWizardPage::openCommon(const char* thicknessLabel, const char* elementWidthLabel,

@@ -16,11 +16,11 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScrollBar;
 
 namespace quarvex {
 
 class Cwiz;
+class StepSpinner;
 
 class CoalWizardPage : public QWidget {
     Q_OBJECT
@@ -40,14 +40,14 @@ public:
     void activate();
 
     QLineEdit* seamField() const { return seamField_; }
-    QScrollBar* seamBar() const { return seamBar_; }
+    StepSpinner* seamBar() const { return seamBar_; }
     QLineEdit* thicknessField() const { return thicknessField_; }
     QLineEdit* elementWidthField() const { return elementWidthField_; }
     QLineEdit* coalModulusField() const { return coalModulusField_; }
     QLineEdit* coalStrengthField() const { return coalStrengthField_; }
     QLineEdit* setsField() const { return setsField_; }
     QLineEdit* setField() const { return setField_; }
-    QScrollBar* setBar() const { return setBar_; }
+    StepSpinner* setBar() const { return setBar_; }
     QLineEdit* zonesField() const { return zonesField_; }
     QLineEdit* baseCodeField() const { return baseCodeField_; }
     QLineEdit* requiredField() const { return requiredField_; }
@@ -110,8 +110,8 @@ private:
     void showZones(int zones);
 
     Cwiz& sheet_;
-    QScrollBar* seamBar_;
-    QScrollBar* setBar_;
+    StepSpinner* seamBar_;
+    StepSpinner* setBar_;
     QLineEdit* elementWidthField_;
     QLineEdit* baseCodeField_;
     QLineEdit* requiredField_;

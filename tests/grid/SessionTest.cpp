@@ -134,6 +134,25 @@ TEST_F(EditorSession, AcceptingTheStepQuestionSavesBeforeSwitching)
     EXPECT_EQ(s.currentStep(), 2);
 }
 
+// After No the screen shows what a save would write: the stored codes,
+// also when the number typed names no step and the step shown stays.
+TEST_F(EditorSession, DecliningTheStepQuestionShowsTheStepAsLastSaved)
+{
+    GridEditorSession& s = Open();
+    s.typeCode('B', Cell(1, 1));
+    s.switchSeam(2);  // the seam question: Yes saves
+    s.typeCode('C', Cell(2, 2));
+    prompt.clear();
+    prompt.script({PromptAnswer::No});
+    EXPECT_FALSE(s.switchStep(9));
+    EXPECT_EQ(prompt.texts(), (Texts{" Do you want to save the current Step changes ? "}));
+    EXPECT_FALSE(s.modified());
+    EXPECT_EQ(s.currentStep(), 1);
+    EXPECT_EQ(Shown(), (Rows{"AAAA", "AAAA", "AAAA"}));
+    EXPECT_EQ(s.close(), GridEditorSession::kClosedResult);
+    EXPECT_EQ(prompt.texts().size(), 1u) << "nothing unsaved is left to ask about";
+}
+
 TEST_F(EditorSession, ClosingAsksOnlyAfterAnEdit)
 {
     GridEditorSession& s = Open();

@@ -12,7 +12,7 @@
 #include "gui/forms/CGenProjParaDlg.h"
 #include "gui/forms/CrockParametersDlg.h"
 #include "gui/forms/CseamgeoDlg.h"
-#include "gui/forms/ScrollSpinner.h"
+#include "gui/widgets/StepSpinner.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -83,12 +83,12 @@ inline void TypeAndLeave(QLineEdit* field, const QString& text)
 // A click on a spinner's arrow or trough, or a drag of its thumb.
 inline void Spin(const QWidget& form, const char* spinnerName, QAbstractSlider::SliderAction action)
 {
-    Child<ScrollSpinner>(form, spinnerName)->triggerAction(action);
+    Child<StepSpinner>(form, spinnerName)->triggerAction(action);
 }
 
 inline void DragThumb(const QWidget& form, const char* spinnerName, int position)
 {
-    auto* spinner = Child<ScrollSpinner>(form, spinnerName);
+    auto* spinner = Child<StepSpinner>(form, spinnerName);
     spinner->setSliderDown(true);
     spinner->setSliderPosition(position);
     spinner->setSliderDown(false);

@@ -168,7 +168,7 @@ TEST_F(ProjectParametersForm, SpinnersStepByOneWithinTheirRanges)
         else
             Spin(opened.form(), c.spinner, c.action);
         EXPECT_EQ(Field(opened.form(), c.field)->text(), c.expected);
-        EXPECT_EQ(Child<ScrollSpinner>(opened.form(), c.spinner)->value(), std::atoi(c.expected));
+        EXPECT_EQ(Child<StepSpinner>(opened.form(), c.spinner)->value(), std::atoi(c.expected));
     }
 }
 
@@ -182,7 +182,7 @@ TEST_F(ProjectParametersForm, TheSpinnerStepsFromItsTrackedPositionNotFromTextBe
     auto& form = dynamic_cast<CGenProjParaDlg&>(opened.form());
     Type(Field(form, "seamCount"), "7");
     EXPECT_EQ(form.seamCount, 7);
-    EXPECT_EQ(Child<ScrollSpinner>(form, "seamCountSpinner")->value(), 4);
+    EXPECT_EQ(Child<StepSpinner>(form, "seamCountSpinner")->value(), 4);
 
     Spin(form, "seamCountSpinner", QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(Field(form, "seamCount")->text(), "3");

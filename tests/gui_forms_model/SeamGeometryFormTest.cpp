@@ -144,7 +144,7 @@ TEST_F(SeamGeometryForm, ElementSpinnersStepByTenClampedTo10To2000AndTheTotalFol
         else
             Spin(form, spinner.c_str(), c.action);
         EXPECT_EQ(Field(form, c.field)->text().toInt(), c.expected);
-        EXPECT_EQ(Child<ScrollSpinner>(form, spinner.c_str())->value(), c.expected);
+        EXPECT_EQ(Child<StepSpinner>(form, spinner.c_str())->value(), c.expected);
         const qint64 total = qint64(Field(form, "gridColumns")->text().toInt()) * Field(form, "gridRows")->text().toInt();
         EXPECT_EQ(Field(form, "totalPoints")->text(), QString::number(total));
     }
@@ -229,7 +229,7 @@ TEST_F(SeamGeometryForm, TheSeamFieldRefusesNumbersOutsideTheModelsSeamsAndShows
         }
         EXPECT_EQ(dynamic_cast<const CseamgeoDlg&>(form).currentSeam(), c.seamShown);
         EXPECT_EQ(Field(form, "seamDepth")->text(), SeamText(c.seamShown == 1 ? "1500" : "1650.5"));
-        EXPECT_EQ(Child<ScrollSpinner>(form, "currentSeamSpinner")->value(), c.seamShown);
+        EXPECT_EQ(Child<StepSpinner>(form, "currentSeamSpinner")->value(), c.seamShown);
     }
 }
 

@@ -11,7 +11,7 @@
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/grid/CNewEditGridsDlg.h"
 #include "gui/grid/CodeGridView.h"
-#include "gui/grid/SpinnerBar.h"
+#include "gui/widgets/StepSpinner.h"
 #include "support/TempFolder.h"
 
 #include <QAction>
@@ -121,7 +121,7 @@ protected:
     CodeGridView& Grid() const { return editor->grid(); }
     QLineEdit* Field(const char* name) const { return Child<QLineEdit>(*editor, name); }
     QString FieldText(const char* name) const { return Field(name)->text(); }
-    SpinnerBar* Spinner(const char* name) const { return Child<SpinnerBar>(*editor, name); }
+    StepSpinner* Spinner(const char* name) const { return Child<StepSpinner>(*editor, name); }
     QAction* Action(const char* name) const { return Child<QAction>(*editor, name); }
     void Trigger(const char* action) const { Action(action)->trigger(); }
 

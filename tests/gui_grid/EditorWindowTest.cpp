@@ -159,7 +159,7 @@ TEST_F(GridEditor, ZoomSpinnerStepsByOneOrTwoAndDragsToAPosition)
         {QAbstractSlider::SliderPageStepAdd, 0, 35, "100 Percent"},
     };
     Open();
-    SpinnerBar* zoom = Spinner("zoomSpinner");
+    StepSpinner* zoom = Spinner("zoomSpinner");
     for (const Case& c : cases) {
         if (c.action == QAbstractSlider::SliderMove)
             zoom->setSliderPosition(c.position);

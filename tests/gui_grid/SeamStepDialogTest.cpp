@@ -22,7 +22,7 @@ protected:
     }
     QLineEdit* StepField() const { return Child<QLineEdit>(*dialog, "stepField"); }
     QLineEdit* SeamField() const { return Child<QLineEdit>(*dialog, "seamField"); }
-    SpinnerBar* StepSpinner() const { return Child<SpinnerBar>(*dialog, "stepSpinner"); }
+    StepSpinner* StepBar() const { return Child<StepSpinner>(*dialog, "stepSpinner"); }
     void Click(const QString& caption) const
     {
         for (QPushButton* button : dialog->findChildren<QPushButton*>())
@@ -39,11 +39,11 @@ TEST_F(SeamStepDialogTest, FieldsStartAtTheCurrentSeamAndStepAndFollowTheirSpinn
     Open();
     EXPECT_EQ(StepField()->text(), "2");
     EXPECT_EQ(SeamField()->text(), "1");
-    EXPECT_EQ(StepSpinner()->value(), 2);
-    StepSpinner()->triggerAction(QAbstractSlider::SliderPageStepSub);
-    StepSpinner()->triggerAction(QAbstractSlider::SliderSingleStepSub);  // clamped at 1
+    EXPECT_EQ(StepBar()->value(), 2);
+    StepBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+    StepBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);  // clamped at 1
     EXPECT_EQ(StepField()->text(), "1");
-    StepSpinner()->setSliderPosition(4);
+    StepBar()->setSliderPosition(4);
     EXPECT_EQ(StepField()->text(), "4");
     EXPECT_TRUE(StepField()->hasFocus());
 }
@@ -53,11 +53,11 @@ TEST_F(SeamStepDialogTest, TypedNumbersAboveTheCountsAreNotTaken)
     Open();
     Type(StepField(), "25");
     EXPECT_EQ(prompt.texts(), (Texts{"Step Number Must be betwen 1 and 20"}));
-    EXPECT_EQ(StepSpinner()->value(), 2);
+    EXPECT_EQ(StepBar()->value(), 2);
     Type(StepField(), "3");
-    EXPECT_EQ(StepSpinner()->value(), 3);
+    EXPECT_EQ(StepBar()->value(), 3);
     Type(SeamField(), "7");  // silently ignored
-    EXPECT_EQ(Child<SpinnerBar>(*dialog, "seamSpinner")->value(), 1);
+    EXPECT_EQ(Child<StepSpinner>(*dialog, "seamSpinner")->value(), 1);
     EXPECT_EQ(prompt.texts().size(), 1u);
 }
 

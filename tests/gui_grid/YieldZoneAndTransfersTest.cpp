@@ -128,8 +128,8 @@ TEST_F(GridTransfers, SaveAsStoresTheGridAndSwitchesToTheTarget)
     prompt.script({PromptAnswer::No});
     answerDialog = [](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Select Seam Number and Step Number to Save");
-        Child<SpinnerBar>(dialog, "stepSpinner")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        Child<SpinnerBar>(dialog, "seamSpinner")->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        Child<StepSpinner>(dialog, "stepSpinner")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        Child<StepSpinner>(dialog, "seamSpinner")->triggerAction(QAbstractSlider::SliderPageStepAdd);
         for (QPushButton* button : dialog.findChildren<QPushButton*>())
             if (button->text() == "OK")
                 QTest::mouseClick(button, Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include "support/GuiWait.h"
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/materials/CmateditDlg.h"
+#include "gui/widgets/StepSpinner.h"
 
 #include <QApplication>
 #include <QLineEdit>

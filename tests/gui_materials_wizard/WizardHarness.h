@@ -11,6 +11,7 @@
 #include "gui/materials/CElasplaspg.h"
 #include "gui/materials/CStrainSoftpc.h"
 #include "gui/materials/Cwiz.h"
+#include "gui/widgets/StepSpinner.h"
 
 #include <QApplication>
 #include <QLineEdit>
