@@ -192,37 +192,29 @@ TEST_F(BatchStepFilesTest, ATitleOfAnyLengthSavesTheRealGrids)
 // with their private folder, and nothing is left beside the input.
 TEST_F(BatchStepFilesTest, InterruptedRunLeavesNoStepFiles)
 {
-    const std::string fifo = work.file("in.inp");
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // A 2000 x 2000 model: the run is still reading or saving long after the
+    // file of step 2 has been begun, which is when it is interrupted.
+    WriteWholeFile(work.file("in.inp"), Variant(0, "Panel 7, north district", 2000));
     const pid_t child = fork();
     if (child == 0) {
-        execl(QUARVEX_CLI_BINARY, QUARVEX_CLI_BINARY, "save", fifo.c_str(), work.file("out.inp").c_str(),
-              static_cast<char*>(nullptr));
+        const int null = ::open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        execl(QUARVEX_CLI_BINARY, QUARVEX_CLI_BINARY, "save", work.file("in.inp").c_str(),
+              work.file("out.inp").c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    // All but the last rows of the last grid: the reader waits for the rest
-    // with the file of step 2 begun.
-    const std::string text = Variant(0, "Panel 7, north district", 100);
-    const int fd = ::open(fifo.c_str(), O_WRONLY);
-    ASSERT_GE(fd, 0);
-    const std::string part = text.substr(0, text.size() - 1010);
-    ASSERT_EQ(::write(fd, part.data(), part.size()), static_cast<ssize_t>(part.size()));
-
     bool stepFileSeen = false;
-    for (int wait = 0; wait < 2000 && !stepFileSeen; ++wait) {
-        for (const auto& e : fs::recursive_directory_iterator(scratch.path()))
+    for (int wait = 0; wait < 20000 && !stepFileSeen; ++wait) {
+        for (const auto& e : fs::recursive_directory_iterator(scratch.path(), fs::directory_options::skip_permission_denied))
             stepFileSeen = stepFileSeen || e.path().filename() == "STEP2.CHR";
-        for (const auto& e : fs::directory_iterator(work.path()))
-            stepFileSeen = stepFileSeen || e.path().filename() == kOldStepName2;
         if (!stepFileSeen)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_TRUE(stepFileSeen);
     kill(child, SIGTERM);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    ::close(fd);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "the run ended before it was interrupted";
     EXPECT_EQ(FilesIn(work.path()), std::vector<std::string>{"in.inp"});
     EXPECT_TRUE(StepFoldersIn(scratch.path()).empty());
 }
