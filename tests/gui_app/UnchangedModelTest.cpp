@@ -36,11 +36,19 @@ int PressOk(QDialog& form)
     return form.result();
 }
 
-class UnchangedModelTest : public ::testing::Test {
+class UnchangedModelTest : public ::testing::TestWithParam<bool> {
 protected:
-    // A saved model with every optional form switched on, read back as Open does.
+    // A saved model with every optional form switched on, read back as Open
+    // does; or the full sample file (two seams, a 10 by 10 grid, every
+    // material type).
     void SetUp() override
     {
+        if (GetParam()) {
+            path = folder.file("full_v4.inp");
+            testing::WriteWholeFile(path, testing::ReadWholeFile(QUARVEX_FIXTURES_DIR "/io/full_v4.inp"));
+            openPath();
+            return;
+        }
         ModelRecord& model = harness.model();
         model.materialType[0] = 1;
         model.materialParam[0] = {300000, 0.25, 0, 0, 0};
@@ -55,6 +63,10 @@ protected:
         harness.dialogs.script({path});
         ASSERT_TRUE(harness.commands().fileSaveAs());
         harness.model().hasFile = 0;  // read over without the question
+        openPath();
+    }
+    void openPath()
+    {
         harness.dialogs.script({path});
         harness.commands().fileOpen();
         ASSERT_EQ(harness.prompt.texts().back(), "The Input File was Successfully Read");
@@ -66,7 +78,7 @@ protected:
     AppHarness harness;  // the program's own forms
 };
 
-TEST_F(UnchangedModelTest, OkWithoutEditingLeavesTheModelUnmodified)
+TEST_P(UnchangedModelTest, OkWithoutEditingLeavesTheModelUnmodified)
 {
     int result = 0;
     harness.formScript = [&result](QDialog& form) { return result = PressOk(form); };
@@ -92,6 +104,8 @@ TEST_F(UnchangedModelTest, OkWithoutEditingLeavesTheModelUnmodified)
     EXPECT_EQ(harness.model().projectTitle, "EDITED");
     EXPECT_TRUE(harness.document().isModified());
 }
+
+INSTANTIATE_TEST_SUITE_P(SavedOrSample, UnchangedModelTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace quarvex
