@@ -1,10 +1,10 @@
 #include "gui/app/DocumentCommands.h"
 
+#include "core/grid/MessageText.h"
 #include "core/io/InputFileReader.h"
 #include "core/io/SaveSteps.h"
 #include "core/io/SeamCodeStore.h"
 #include "core/io/UnitConversion.h"
-#include "core/grid/MessageText.h"
 #include "core/model/ModelOperations.h"
 #include "core/model/UndefinedMaterials.h"
 #include "gui/app/CFileUnitsConv.h"
