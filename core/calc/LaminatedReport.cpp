@@ -1,9 +1,26 @@
 #include "core/calc/LaminatedReport.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace quarvex {
+namespace {
+
+// The default project folder of a fresh user does not exist until the first
+// file is written there, and the reports are often that first file. A folder
+// that cannot be made shows as reports that cannot be opened.
+const std::string& MadeFolder(const std::string& folder)
+{
+    std::error_code error;
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, error);
+    return folder;
+}
+
+}  // namespace
 
 LaminatedReport::LaminatedReport(const std::string& folder)
-    : text_(OpenUnbuffered(TextPath(folder))), errors_(OpenUnbuffered(ErrorPath(folder)))
+    : text_(OpenUnbuffered(TextPath(MadeFolder(folder)))), errors_(OpenUnbuffered(ErrorPath(folder)))
 {
 }
 

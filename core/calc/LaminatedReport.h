@@ -13,8 +13,9 @@ namespace quarvex {
 
 class LaminatedReport {
 public:
-    // Creates or truncates "<folder>Vel3Vel2D.out" and ".err"; the folder
-    // path ends with its separator.
+    // Creates or truncates "<folder>Vel3Vel2D.out" and ".err", making the
+    // folder first when it is missing; the folder path ends with its
+    // separator.
     explicit LaminatedReport(const std::string& folder);
     LaminatedReport() = default;  // writes nothing
 

@@ -93,7 +93,8 @@ CPillarModel PillarModelOf(const StrainSofteningInputs& in, double elementWidth,
 }
 
 CoalSetResult DefineStrainSofteningSet(Prompt& prompt, CoalPage& page, WizardSheet& sheet,
-                                       std::array<SsSet, kMaxSets>& records, StrainSofteningInputs& in)
+                                       std::array<SsSet, kMaxSets>& records, StrainSofteningInputs& in,
+                                       const std::function<void(const StrainSofteningInputs&)>& showValues)
 {
     page.sets.materialSetCount = in.numberOfSets;
     sheet.sets.materialSetCount = in.numberOfSets;
@@ -107,6 +108,8 @@ CoalSetResult DefineStrainSofteningSet(Prompt& prompt, CoalPage& page, WizardShe
         return result;
     if (in.mode == SofteningMode::SpecifiedValue)
         ShowSpecifiedDrop(in, page.elementWidth, page.unitSystem);
+    if (showValues)
+        showValues(in);
     if (!AgreesToMarkBieniawski(prompt))
         return result;
 

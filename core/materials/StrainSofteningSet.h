@@ -10,6 +10,8 @@
 #include "core/materials/CoalPageChecks.h"
 #include "core/model/ModelRecord.h"
 
+#include <functional>
+
 namespace quarvex {
 
 enum class SofteningMode { DefaultValue = 1, CalculatedValue = 2, SpecifiedValue = 3 };
@@ -44,7 +46,12 @@ SetMaterials StrainSofteningMaterials(const StrainSofteningInputs& in, double po
 // The ring model of the page's pillar (geometry truncated to whole units).
 CPillarModel PillarModelOf(const StrainSofteningInputs& in, double elementWidth, int unitSystem);
 
+// showValues, when given, is handed the values the set will be made with (a
+// calibration's strength and parameters, the strength drop of "Specified
+// Value") before any question about the set is asked, so that the page can
+// show the numbers the user is asked about.
 CoalSetResult DefineStrainSofteningSet(Prompt& prompt, CoalPage& page, WizardSheet& sheet,
-                                       std::array<SsSet, kMaxSets>& records, StrainSofteningInputs& in);
+                                       std::array<SsSet, kMaxSets>& records, StrainSofteningInputs& in,
+                                       const std::function<void(const StrainSofteningInputs&)>& showValues = {});
 
 }  // namespace quarvex

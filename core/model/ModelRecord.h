@@ -28,6 +28,8 @@ struct EpSet {
     double epPlasticModulus = 0;
     double epCoalStrength = 0;
     int32_t epYieldZones = 0;
+
+    friend bool operator==(const EpSet&, const EpSet&) = default;
 };
 
 // Strain-softening coal set record.
@@ -44,6 +46,8 @@ struct SsSet {
     double ssCoalStrength = 0;
     int32_t ssYieldZones = 0;  // working state only, not in the input file
     int32_t ssMode = 0;        // 1 default, 2 calculated, 3 specified value
+
+    friend bool operator==(const SsSet&, const SsSet&) = default;
 };
 
 // Strain-hardening gob record, one per gob material.
@@ -63,6 +67,8 @@ struct GobRecord {
     double gobFinalModulus = 0;
     double gobSeamThickness = 0;
     double gobSeamDepth = 0;
+
+    friend bool operator==(const GobRecord&, const GobRecord&) = default;
 };
 
 struct ModelRecord {
@@ -218,6 +224,10 @@ struct ModelRecord {
     uint8_t hasFile = 0;
     uint8_t gridDefined = 0;
     uint8_t projectParametersSet = 0;
+
+    // Field by field; what tells a confirmed form that left the model as it
+    // was from one that changed it.
+    friend bool operator==(const ModelRecord&, const ModelRecord&) = default;
 };
 
 // Fixed unit constants.

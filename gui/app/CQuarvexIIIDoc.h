@@ -37,8 +37,9 @@ public:
     QString title() const { return title_; }
     void setTitle(const QString& title);
 
-    // Changes not yet saved (set by confirmed forms and conversions, cleared
-    // by New, a successful read and every successful save).
+    // Changes not yet saved (set by confirmed forms and conversions that left
+    // the record different, cleared by New, a successful read and every
+    // successful save).
     bool isModified() const { return modified_; }
     void setModified(bool modified) { modified_ = modified; }
 

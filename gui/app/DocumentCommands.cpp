@@ -1,9 +1,12 @@
 #include "gui/app/DocumentCommands.h"
 
+#include "core/grid/MessageText.h"
 #include "core/io/InputFileReader.h"
 #include "core/io/SaveSteps.h"
 #include "core/io/SeamCodeStore.h"
 #include "core/io/UnitConversion.h"
+#include "core/model/ModelOperations.h"
+#include "core/model/UndefinedMaterials.h"
 #include "gui/app/CFileUnitsConv.h"
 #include "gui/app/CQuarvexIIIDoc.h"
 #include "gui/app/CommandIds.h"
@@ -14,6 +17,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <vector>
 
 namespace quarvex {
 
@@ -28,21 +32,39 @@ bool DocumentCommands::askToErase()
            PromptAnswer::Ok;
 }
 
+bool DocumentCommands::offerToSaveChanges()
+{
+    switch (services_.prompt.ask(kExitQuestion, kPreprocessorCaption, PromptButtons::YesNoCancel,
+                                 PromptIcon::Question)) {
+    case PromptAnswer::Yes: return fileSave();
+    case PromptAnswer::No: return true;
+    default: return false;
+    }
+}
+
+bool DocumentCommands::mayReplaceModel(bool askToEraseWithoutChanges)
+{
+    // Unsaved changes are worth the question of Exit, which can keep them;
+    // the erase question would only ask a second time.
+    if (document_.isModified())
+        return offerToSaveChanges();
+    return !askToEraseWithoutChanges || askToErase();
+}
+
 void DocumentCommands::fileNew()
 {
-    if (askToErase())
+    if (mayReplaceModel(true))
         document_.NewModel();
 }
 
 void DocumentCommands::fileOpen()
 {
     ModelRecord& model = document_.model();
+    if (!mayReplaceModel(model.hasFile == 1))
+        return;
     // A model without a file is read over without a reset.
-    if (model.hasFile == 1) {
-        if (!askToErase())
-            return;
+    if (model.hasFile == 1)
         document_.NewModel();
-    }
     const std::string path = services_.fileDialogs.chooseFileToOpen(kOpenFilter, ".inp");
     if (path.empty())
         return;
@@ -56,11 +78,10 @@ void DocumentCommands::openRecentFile(int n)
     if (path.empty())
         return;
     ModelRecord& model = document_.model();
-    if (model.hasFile == 1) {
-        if (!askToErase())
-            return;
+    if (!mayReplaceModel(model.hasFile == 1))
+        return;
+    if (model.hasFile == 1)
         document_.NewModel();
-    }
     SetInputFileNames(model, path);
     readChosenFile(false);
 }
@@ -108,16 +129,43 @@ void DocumentCommands::saved()
     document_.setModified(false);
 }
 
+namespace {
+
+std::string UndefinedMaterialsQuestion(const std::vector<int>& undefined)
+{
+    std::string list;
+    for (int number : undefined) {
+        if (!list.empty())
+            list += ", ";
+        list += std::to_string(number) + " (" + MaterialCodeOf(number) + ")";
+    }
+    return (undefined.size() == 1 ? "Material " + list + " is not defined"
+                                  : "Materials " + list + " are not defined") +
+           "; the solver will refuse this file. Save anyway?";
+}
+
+}  // namespace
+
+bool DocumentCommands::mayWriteUndefinedMaterials()
+{
+    const std::vector<int> undefined = UndefinedMaterials(document_.model());
+    return undefined.empty() ||
+           services_.prompt.ask(UndefinedMaterialsQuestion(undefined), kPreprocessorCaption, PromptButtons::YesNo,
+                                PromptIcon::Warning) == PromptAnswer::Yes;
+}
+
 bool DocumentCommands::fileSave()
 {
     ModelRecord& model = document_.model();
     bool ok = false;
     if (model.hasFile == 1) {
+        if (!mayWriteUndefinedMaterials())
+            return false;
         WaitCursor wait;
         ok = SaveModel(model, services_.prompt, &services_.settings);
     } else {
         const std::string path = services_.fileDialogs.chooseFileToSave(proposedSaveName(), kSaveFilter, ".inp");
-        if (path.empty())
+        if (path.empty() || !mayWriteUndefinedMaterials())
             return false;
         WaitCursor wait;
         ok = SaveModelToNewPath(model, path, services_.prompt, &services_.settings);
@@ -130,7 +178,7 @@ bool DocumentCommands::fileSave()
 bool DocumentCommands::fileSaveAs()
 {
     const std::string path = services_.fileDialogs.chooseFileToSave(proposedSaveName(), kSaveAsFilter, ".inp");
-    if (path.empty())
+    if (path.empty() || !mayWriteUndefinedMaterials())
         return false;
     bool ok = false;
     {
@@ -188,8 +236,10 @@ void DocumentCommands::fileConversions()
     form.setCurrentUnitSystem(model.unitSystem);
     if (execute(form) != kFormOk || !UnitConversionNeeded(form.currentUnitSystem(), form.targetUnitSystem()))
         return;
+    const ModelRecord before = model;
     ConvertModelUnits(model, form.targetUnitSystem());
-    document_.setModified(true);
+    if (model != before)
+        document_.setModified(true);
     if (form.keepOldFile() == 1)
         fileSaveAs();
     else
@@ -213,14 +263,7 @@ void DocumentCommands::helpSearch()
 
 bool DocumentCommands::queryExit()
 {
-    if (!document_.isModified())
-        return true;
-    switch (services_.prompt.ask(kExitQuestion, "Quarvex4.0 Preprocessor", PromptButtons::YesNoCancel,
-                                 PromptIcon::Question)) {
-    case PromptAnswer::Yes: return fileSave();
-    case PromptAnswer::No: return true;
-    default: return false;
-    }
+    return !document_.isModified() || offerToSaveChanges();
 }
 
 QStringList DocumentCommands::recentFiles() const

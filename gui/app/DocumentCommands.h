@@ -71,6 +71,16 @@ private:
     void modelChanged() override;
 
     bool askToErase();
+    // The question of Exit about unsaved changes; true when the command may
+    // go on (the changes were saved, or given up).
+    bool offerToSaveChanges();
+    // Whether New, Open or a recent file may replace the model: unsaved
+    // changes are offered for saving, otherwise the erase question is asked
+    // when askToEraseWithoutChanges is set.
+    bool mayReplaceModel(bool askToEraseWithoutChanges);
+    // A file with counted but undefined materials is refused by the solver;
+    // true when there are none or the user wants it written anyway.
+    bool mayWriteUndefinedMaterials();
     // Reads the file the model now names; the marks and messages of Open.
     void readChosenFile(bool addToRecentFiles);
     void saved();

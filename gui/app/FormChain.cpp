@@ -25,9 +25,12 @@ int FormChain::runOne(int commandId, const FormContext& context)
         return 0;
     const int result = host_.execute(session->dialog());
     if (TakesBack(commandId, result)) {
+        // OK on a form the user did not edit takes back what it was given;
+        // only a real difference is a change worth the save question.
+        const ModelRecord before = model_;
         session->copyBack(result, model_);
         RecordConfirmation(commandId, model_);
-        if (session->changedModel(result))
+        if (session->changedModel(result) && model_ != before)
             host_.modelChanged();
     }
     return result;

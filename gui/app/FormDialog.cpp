@@ -185,7 +185,7 @@ void FormDialog::connectEndButton(QAbstractButton* button, int result)
     connect(button, &QAbstractButton::clicked, this, [this, result] { endWith(result); });
 }
 
-bool FormDialog::transferReal(QLineEdit* field, double& value)
+bool FormDialog::transferReal(QLineEdit* field, double& value, int unitSystem, Quantity quantity)
 {
     const auto number = StrictReal(field->text().toStdString());
     if (!number) {
@@ -193,8 +193,35 @@ bool FormDialog::transferReal(QLineEdit* field, double& value)
         focusField(field);
         return false;
     }
+    if (!reportUnlessFits(field, *number, unitSystem, quantity, "This number"))
+        return false;
     value = *number;
     return true;
+}
+
+namespace {
+
+std::string TooLargeForFile(const std::string& what)
+{
+    return what + " is too large for the input file";
+}
+
+}  // namespace
+
+bool FormDialog::refuseUnlessFits(QLineEdit* field, double value, int unitSystem, Quantity quantity,
+                                  const std::string& what, const QString& resetText)
+{
+    return FitsFileUnits(value, unitSystem, quantity) || refuse(field, TooLargeForFile(what), resetText);
+}
+
+bool FormDialog::reportUnlessFits(QLineEdit* field, double value, int unitSystem, Quantity quantity,
+                                  const std::string& what)
+{
+    if (FitsFileUnits(value, unitSystem, quantity))
+        return true;
+    prompt_.inform(TooLargeForFile(what));
+    focusField(field);
+    return false;
 }
 
 bool FormDialog::transferInt(QLineEdit* field, int& value)

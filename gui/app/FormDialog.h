@@ -40,6 +40,7 @@
 // Forms take the Prompt they report through; tests pass a ScriptedPrompt and
 // show the form with open() (exec() only where the program runs it).
 
+#include "core/model/FileUnitRange.h"
 #include "core/prompt/Prompt.h"
 #include "gui/app/FormResults.h"
 
@@ -125,9 +126,19 @@ protected:
     QHBoxLayout* makeOkCancelHelpButtons(std::function<void()> ok);
 
     // Strict transfer of a field as OK does it: the whole text must be a
-    // number. On failure the message is shown, the field gets the focus and
-    // value is left unchanged.
-    bool transferReal(QLineEdit* field, double& value);
+    // number, and one the input file can hold in the unit system ("This
+    // number is too large for the input file"). On failure the message is
+    // shown, the field gets the focus and value is left unchanged.
+    bool transferReal(QLineEdit* field, double& value, int unitSystem = 0, Quantity quantity = Quantity::Ratio);
+
+    // A value the input file cannot hold (not finite, or not finite once
+    // scaled to file units) is reported as "<what> is too large for the
+    // input file". refuseUnlessFits is for leave checks (the text is reset
+    // as refuse does); reportUnlessFits for the checks of OK (the focus goes
+    // into the field, nothing is reset). Both return whether the value fits.
+    bool refuseUnlessFits(QLineEdit* field, double value, int unitSystem, Quantity quantity, const std::string& what,
+                          const QString& resetText);
+    bool reportUnlessFits(QLineEdit* field, double value, int unitSystem, Quantity quantity, const std::string& what);
     bool transferInt(QLineEdit* field, int& value);
 
     void keyPressEvent(QKeyEvent* event) override;

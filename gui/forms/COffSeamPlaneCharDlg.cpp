@@ -144,10 +144,12 @@ void COffSeamPlaneCharDlg::connectChecks()
     checkOnLeave(blockSizeField_, [this] { return checkBlockSize(); });
     checkOnLeave(zIntervalField_, [this] { return checkZInterval(); });
     checkOnLeave(originXField_, [this] {
-        return checkOrigin(originXField_, "The input for the X Coordinate of Grid Origin must be a number");
+        return checkOrigin(originXField_, "The input for the X Coordinate of Grid Origin must be a number",
+                           "X coordinate of Grid Origin");
     });
     checkOnLeave(originYField_, [this] {
-        return checkOrigin(originYField_, "The input for the Y Coordinate of Grid Origin must be a number");
+        return checkOrigin(originYField_, "The input for the Y Coordinate of Grid Origin must be a number",
+                           "Y coordinate of Grid Origin");
     });
     checkOnLeave(depthField_, [this] { return checkDepth(); });
     for (const Count& count : counts_)
@@ -209,12 +211,16 @@ void COffSeamPlaneCharDlg::showTotal()
 
 bool COffSeamPlaneCharDlg::checkBlockSize()
 {
+    if (!refuseUnlessFits(blockSizeField_, offSeamBlockSize, unitSystem, Quantity::Length, "Grid Block Size", "1"))
+        return false;
     return offSeamBlockSize > 0 ||
            refuse(blockSizeField_, "The input for the Grid Block Size must be a positive number", "1");
 }
 
 bool COffSeamPlaneCharDlg::checkZInterval()
 {
+    if (!refuseUnlessFits(zIntervalField_, offSeamZInterval, unitSystem, Quantity::Length, "Interval in Z Axis", "1"))
+        return false;
     if (offSeamZInterval == 0)
         return refuse(zIntervalField_, "The input for the Interval in Z Axis must be a non-zero number", "1");
     const char* question = offSeamZInterval > 0 ? kUpwardsQuestion : kDownwardsQuestion;
@@ -226,13 +232,17 @@ bool COffSeamPlaneCharDlg::checkZInterval()
 
 // A coordinate of 0 must be typed as "0": anything else that reads as 0 is
 // text that is not a number.
-bool COffSeamPlaneCharDlg::checkOrigin(QLineEdit* field, const char* message)
+bool COffSeamPlaneCharDlg::checkOrigin(QLineEdit* field, const char* message, const char* what)
 {
+    if (!refuseUnlessFits(field, ReadReal(field), unitSystem, Quantity::Length, what, "0"))
+        return false;
     return field->text() != "0" && ReadReal(field) == 0 ? refuse(field, message, "0") : true;
 }
 
 bool COffSeamPlaneCharDlg::checkDepth()
 {
+    if (!refuseUnlessFits(depthField_, offSeamOriginDepth, unitSystem, Quantity::Length, "Depth of Grid Origin", "0"))
+        return false;
     if (depthField_->text() != "0" && offSeamOriginDepth <= 0)
         return refuse(depthField_, "The input for the Depth of Grid Origin must be a number >= 0", "0");
     return true;
@@ -277,11 +287,11 @@ int COffSeamPlaneCharDlg::scrollCount(const Count& count, SpinStep step, int thu
 
 bool COffSeamPlaneCharDlg::transferFields()
 {
-    const bool numbers = transferReal(originXField_, offSeamOriginX) &&
-                         transferReal(originYField_, offSeamOriginY) &&
-                         transferReal(depthField_, offSeamOriginDepth) &&
-                         transferReal(blockSizeField_, offSeamBlockSize) &&
-                         transferReal(zIntervalField_, offSeamZInterval) &&
+    const bool numbers = transferReal(originXField_, offSeamOriginX, unitSystem, Quantity::Length) &&
+                         transferReal(originYField_, offSeamOriginY, unitSystem, Quantity::Length) &&
+                         transferReal(depthField_, offSeamOriginDepth, unitSystem, Quantity::Length) &&
+                         transferReal(blockSizeField_, offSeamBlockSize, unitSystem, Quantity::Length) &&
+                         transferReal(zIntervalField_, offSeamZInterval, unitSystem, Quantity::Length) &&
                          transferInt(counts_[0].field, offSeamPointsX) &&
                          transferInt(counts_[1].field, offSeamPointsY) &&
                          transferInt(counts_[2].field, offSeamPointsZ);

@@ -67,7 +67,7 @@ private:
 
     bool checkBlockSize();
     bool checkZInterval();
-    bool checkOrigin(QLineEdit* field, const char* message);
+    bool checkOrigin(QLineEdit* field, const char* message, const char* what);
     bool checkDepth();
     bool checkCount(const Count& count);
     bool resetCount(const Count& count, const std::string& message);

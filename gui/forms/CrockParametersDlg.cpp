@@ -205,7 +205,11 @@ bool CrockParametersDlg::readAndCheckValues()
         focusField(poissonField_);
         return false;
     }
-    return true;
+    return reportUnlessFits(modulusField_, rockModulus, unitSystem, Quantity::Stress, "Elastic Modulus") &&
+           reportUnlessFits(thicknessField_, laminationThickness, unitSystem, Quantity::Length,
+                            "Lamination Thickness") &&
+           reportUnlessFits(gradientField_, verticalStressGradient, unitSystem, Quantity::StressGradient,
+                            "Vertical Stress Gradient");
 }
 
 void CrockParametersDlg::finish(int result)

@@ -345,11 +345,28 @@ bool CseamgeoDlg::checkSeamNumber()
 bool CseamgeoDlg::checkSeamValues(const SeamArray& values, const char* what, QLineEdit* field)
 {
     for (int seam = 1; seam <= seams(); ++seam) {
-        if (values[seam] > 0)
-            continue;
-        prompt().inform(std::string("    Seam ") + kSeamNames[seam] + " " + what + " Must be Greater Than 0 !    ");
-        focusField(field);
-        return false;
+        if (!(values[seam] > 0)) {
+            prompt().inform(std::string("    Seam ") + kSeamNames[seam] + " " + what + " Must be Greater Than 0 !    ");
+            focusField(field);
+            return false;
+        }
+        if (!reportUnlessFits(field, values[seam], unitSystem, Quantity::Length,
+                              std::string("Seam ") + kSeamNames[seam] + " " + what))
+            return false;
+    }
+    return true;
+}
+
+// An origin may lie anywhere, as long as the file can hold it.
+bool CseamgeoDlg::checkSeamOrigins()
+{
+    for (int seam = 1; seam <= seams(); ++seam) {
+        const std::string seamName = std::string("Seam ") + kSeamNames[seam] + " ";
+        if (!reportUnlessFits(seamValues_[0].field, seamOriginX[seam], unitSystem, Quantity::Length,
+                              seamName + "X coordinate of Grid Origin") ||
+            !reportUnlessFits(seamValues_[1].field, seamOriginY[seam], unitSystem, Quantity::Length,
+                              seamName + "Y coordinate of Grid Origin"))
+            return false;
     }
     return true;
 }
@@ -360,13 +377,15 @@ void CseamgeoDlg::finish(int result)
     gridRows = ReadInt(elements_[1].field);
     elementWidth = ReadReal(widthField_);
     if (!checkSeamValues(seamDepth, "Depth", depthField_) ||
-        !checkSeamValues(seamThickness, "Thickness", thicknessField_))
+        !checkSeamValues(seamThickness, "Thickness", thicknessField_) || !checkSeamOrigins())
         return;
     if (!(elementWidth > 0)) {
         prompt().inform("   Element Width must be Greater Than 0 !   ");
         focusField(widthField_);
         return;
     }
+    if (!reportUnlessFits(widthField_, elementWidth, unitSystem, Quantity::Length, "Element Width"))
+        return;
     if (gridColumns <= 0) {
         prompt().inform("   The number of elements must be Greater Than 0 !   ");
         focusField(elements_[0].field);

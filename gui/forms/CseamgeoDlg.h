@@ -88,6 +88,7 @@ private:
     bool checkSeamNumber();
 
     bool checkSeamValues(const SeamArray& values, const char* what, QLineEdit* field);
+    bool checkSeamOrigins();
     void finish(int result);
 
     std::array<ElementCount, 2> elements_;

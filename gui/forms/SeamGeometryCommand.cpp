@@ -19,8 +19,13 @@ void StoreGridSize(ModelRecord& model, int columns, int rows)
         const int storedColumns = model.gridResized ? model.previousGridColumns : model.gridColumns;
         const int storedRows = model.gridResized ? model.previousGridRows : model.gridRows;
         model.gridResized = columns != storedColumns || rows != storedRows;
-        model.previousGridColumns = storedColumns;
-        model.previousGridRows = storedRows;
+        // The stored size counts only while a resize is pending; recording
+        // it otherwise would make a form confirmed without a change look
+        // like a change of the model.
+        if (model.gridResized) {
+            model.previousGridColumns = storedColumns;
+            model.previousGridRows = storedRows;
+        }
     } else {
         model.gridResized = 0;
     }

@@ -181,8 +181,11 @@ void CStrainSoftpc::defineSet()
     // times; the wait cursor covers the whole definition.
     const WaitCursor busy;
     StrainSofteningInputs in = before;
-    const CoalSetResult result = DefineStrainSofteningSet(prompt(), page, sheet().sheet, ssSet, in);
-    showCalibration(before, in);
+    // The calibrated or specified values are shown before the questions
+    // about the set, which are about them.
+    const CoalSetResult result =
+        DefineStrainSofteningSet(prompt(), page, sheet().sheet, ssSet, in,
+                                 [this, &before](const StrainSofteningInputs& used) { showCalibration(before, used); });
     if (result.outcome == SetOutcome::Published)
         showDefinedCount();
     focusAfterRefusal(result.focus);

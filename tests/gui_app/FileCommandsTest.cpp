@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace quarvex {
@@ -77,8 +78,7 @@ TEST_F(FileCommandsTest, NewAsksBeforeErasingAndStartsFromTheDefaults)
 {
     ModelRecord& model = harness.model();
     model.seamCount = 3;
-    model.unitSystem = 2;
-    harness.document().setModified(true);
+    model.unitSystem = 2;  // (changes of the record itself; the document holds no unsaved ones)
 
     harness.prompt.script({PromptAnswer::Cancel});
     harness.commands().fileNew();
@@ -279,6 +279,116 @@ TEST_F(FileCommandsTest, ExitAsksOnlyAboutUnsavedChanges)
     harness.prompt.script({PromptAnswer::No});
     harness.frame().runCommand(kExit);
     EXPECT_FALSE(frame.isVisible());
+}
+
+// New, Open and the recent files over unsaved changes ask the question of
+// Exit first; Yes goes on only once the changes are in a file.
+TEST_F(FileCommandsTest, NewOpenAndRecentFilesOverUnsavedChangesOfferToSaveThem)
+{
+    const std::string other = saveAs("other.inp");
+    harness.prompt.script({PromptAnswer::Ok});
+    harness.commands().fileNew();
+    GiveTheMaterialAType();
+    harness.settings.setValue("Recent File List", "File1", other);
+
+    const auto saveQuestion = [this] {
+        EXPECT_EQ(lastText(), "Save changes to the current model before closing?");
+        EXPECT_EQ(lastRecord().caption, "Quarvex4.0 Preprocessor");
+        EXPECT_EQ(lastRecord().buttons, PromptButtons::YesNoCancel);
+    };
+
+    // An unsaved new model: Cancel keeps it, Yes with a cancelled save dialog too.
+    harness.model().seamCount = 3;
+    harness.document().setModified(true);
+    const std::size_t dialogsBefore = harness.dialogs.requests.size();
+    harness.prompt.script({PromptAnswer::Cancel});
+    harness.commands().fileOpen();
+    saveQuestion();
+    EXPECT_EQ(harness.dialogs.requests.size(), dialogsBefore) << "no open dialog after Cancel";
+    harness.prompt.script({PromptAnswer::Yes});
+    harness.dialogs.script({""});
+    harness.commands().fileOpen();
+    EXPECT_EQ(harness.dialogs.requests.size(), dialogsBefore + 1) << "only the save dialog";
+    EXPECT_TRUE(harness.dialogs.requests.back().save);
+    harness.prompt.script({PromptAnswer::Cancel});
+    harness.commands().fileNew();
+    saveQuestion();
+    harness.prompt.script({PromptAnswer::Cancel});
+    harness.frame().runCommand(command::kRecentFileFirst);
+    saveQuestion();
+    EXPECT_EQ(harness.model().seamCount, 3);
+    EXPECT_TRUE(harness.document().isModified());
+
+    // Yes saves, then the file chosen is read.
+    const std::string kept = folder.file("kept.inp");
+    harness.prompt.script({PromptAnswer::Yes});
+    harness.dialogs.script({kept, other});
+    harness.commands().fileOpen();
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    EXPECT_EQ(harness.model().inputFilePath, other);
+    EXPECT_EQ(harness.model().seamCount, 1);
+    EXPECT_EQ(lastText(), "The Input File was Successfully Read");
+
+    // No discards the changes without the erase question on top.
+    harness.model().seamCount = 2;
+    harness.document().setModified(true);
+    harness.prompt.clear();
+    harness.prompt.script({PromptAnswer::No});
+    harness.commands().fileNew();
+    EXPECT_EQ(harness.prompt.texts(), std::vector<std::string>{"Save changes to the current model before closing?"});
+    EXPECT_EQ(harness.model().seamCount, 1);
+    EXPECT_EQ(harness.model().hasFile, 0);
+
+    // Without changes the commands ask as before.
+    harness.prompt.clear();
+    harness.prompt.script({PromptAnswer::Cancel});
+    harness.commands().fileNew();
+    EXPECT_EQ(harness.prompt.texts(), std::vector<std::string>{"This action erases all unsaved data"});
+}
+
+// A counted material without a type would be written as type 0, which the
+// solver and the reader refuse: the save commands say so before writing.
+TEST_F(FileCommandsTest, SavingUndefinedMaterialsAsksFirst)
+{
+    ModelRecord& model = harness.model();
+    model.materialCount = 10;
+    for (int n = 0; n < 9; ++n) {
+        model.materialType[n] = 1;
+        model.materialParam[n] = {300000, 0.25, 0, 0, 0};
+    }
+    const std::string path = folder.file("undefined.inp");
+    harness.prompt.clear();
+    harness.prompt.script({PromptAnswer::No});
+    harness.dialogs.script({path});
+    EXPECT_FALSE(harness.commands().fileSaveAs());
+    ASSERT_EQ(harness.prompt.records().size(), 1u);
+    EXPECT_EQ(lastText(), "Material 10 (J) is not defined; the solver will refuse this file. Save anyway?");
+    EXPECT_EQ(lastRecord().buttons, PromptButtons::YesNo);
+    EXPECT_EQ(lastRecord().icon, PromptIcon::Warning);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(model.hasFile, 0);
+
+    model.materialType[2] = 0;
+    harness.prompt.clear();
+    harness.prompt.script({PromptAnswer::Yes});
+    harness.dialogs.script({path});
+    EXPECT_TRUE(harness.commands().fileSave());
+    const std::vector<std::string> texts = harness.prompt.texts();
+    const std::string question =
+        "Materials 3 (C), 10 (J) are not defined; the solver will refuse this file. Save anyway?";
+    EXPECT_EQ(texts.front(), question);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), question), 1) << "asked once";
+    EXPECT_TRUE(std::filesystem::exists(path));
+
+    // The same for Save of a model with a file; a defined table saves without a word.
+    harness.prompt.script({PromptAnswer::No});
+    EXPECT_FALSE(harness.commands().fileSave());
+    model.materialType[2] = 1;
+    model.materialType[9] = 6;
+    harness.prompt.clear();
+    EXPECT_TRUE(harness.commands().fileSave());
+    for (const PromptRecord& record : harness.prompt.records())
+        EXPECT_EQ(record.kind, PromptRecord::Kind::Inform) << record.text;
 }
 
 TEST_F(FileCommandsTest, TheGridEditorNeedsASavedModelWithAGridSize)

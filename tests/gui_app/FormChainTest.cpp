@@ -132,7 +132,10 @@ TEST_F(FormChainTest, ANewModelRunsThroughEveryFormTheOptionFlagsAskFor)
         EXPECT_EQ(run(kProjectParameters, host), 3);
         EXPECT_EQ(host.formsOpened(), expected);
         EXPECT_TRUE(host.scriptDone());
-        EXPECT_EQ(host.changes, static_cast<int>(expected.size()));
+        // The stand-ins take back what they were given: only the project
+        // form's first confirmation (unit defaults, the form's flag) changes
+        // the model.
+        EXPECT_EQ(host.changes, 1);
     }
 }
 

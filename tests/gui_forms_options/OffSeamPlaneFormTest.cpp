@@ -266,5 +266,39 @@ TEST(OffSeamPlaneFormTest, OkAndNextFormStayOpenOnATextThatIsNotANumberOrATotalB
     }
 }
 
+// Lengths that overflow on their way to the file (feet are written as
+// inches) are refused when the field is left, with the field's reset value.
+TEST(OffSeamPlaneFormTest, LengthsTheFileCannotHoldAreRefusedOnLeaving)
+{
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* message;
+        const char* reset;
+    };
+    const Case cases[] = {
+        {"offSeamBlockSize", "1e308", "Grid Block Size is too large for the input file", "1"},
+        {"offSeamOriginX", "1e308", "X coordinate of Grid Origin is too large for the input file", "0"},
+        {"offSeamOriginY", "1e999", "Y coordinate of Grid Origin is too large for the input file", "0"},
+        {"offSeamOriginDepth", "1e308", "Depth of Grid Origin is too large for the input file", "0"},
+        // Last: leaving the interval box asks its direction question.
+        {"offSeamZInterval", "-1e308", "Interval in Z Axis is too large for the input file", "1"},
+    };
+    auto opened = Opened(PromptAnswer::Yes, [](COffSeamPlaneCharDlg& f) { f.unitSystem = 1; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        opened->prompt.clear();
+        QLineEdit* field = Field(opened->form, c.field);
+        TypeAndLeave(field, c.typed);
+        EXPECT_EQ(opened->prompt.texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(field->text(), c.reset);
+        EXPECT_EQ(FocusWidget(), field);
+    }
+    // The same numbers in inches fit.
+    auto inches = Opened(PromptAnswer::Yes, [](COffSeamPlaneCharDlg& f) { f.unitSystem = 0; });
+    TypeAndLeave(Field(inches->form, "offSeamBlockSize"), "1e308");
+    EXPECT_TRUE(inches->prompt.texts().empty());
+}
+
 }  // namespace
 }  // namespace quarvex

@@ -91,7 +91,7 @@ TEST_F(OptionFormChainTest, NextFormRunsThroughTheOptionalFormsTheFlagsAskForAnd
 
         EXPECT_EQ(run(kProgramControls), 1075);
         EXPECT_EQ(host.seen, expected);
-        EXPECT_EQ(host.changes, static_cast<int>(forms.size()));
+        EXPECT_EQ(host.changes, 0) << "clicking through without editing changes nothing";
         EXPECT_TRUE(prompt.records().empty());
     }
 }

@@ -110,6 +110,8 @@ TEST_F(ProgramControlsFormTest, AFieldThatIsNotANumberKeepsTheFormOpenWithEither
     const Case cases[] = {
         {"overRelaxationFactor", "1.6x", "Please enter a number."},
         {"convergenceLevel", "", "Please enter a number."},
+        {"overRelaxationFactor", "1e999", "This number is too large for the input file"},
+        {"convergenceLevel", "-1e400", "This number is too large for the input file"},
         {"maxIterations", "2.5", "Please enter an integer."},
         {"initialStepNumber", "one", "Please enter an integer."},
     };

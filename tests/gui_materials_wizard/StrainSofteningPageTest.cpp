@@ -95,6 +95,35 @@ TEST_F(StrainSofteningPageTest, CalculatedValueShowsTheCalibratedStrengthAndPara
     EXPECT_NEAR(after.materialParam[1][0] / after.ssSet[0].ssCoalStrength, 2.16 * 17.5 / 7 + 0.64, 1e-9);
 }
 
+// The questions of "Define Set" are answered over the numbers they are about:
+// the calibrated strength and parameters, the specified strength drop.
+TEST_F(StrainSofteningPageTest, TheQuestionsOfDefineSetAreAskedOverTheValuesItUses)
+{
+    openSofteningPage();
+    choose(ss().alternativeButton(2));
+    typeInto(ss().zonesField(), "4");
+    std::vector<QStringList> shownAtQuestions;
+    prompt.onQuestion = [this, &shownAtQuestions](const std::string&) {
+        shownAtQuestions.push_back({ss().coalStrengthField()->text(), ss().paramAField()->text(),
+                                    ss().paramBField()->text(), ss().strengthDropField()->text()});
+    };
+    press(ss().defineSetButton());
+    ASSERT_FALSE(shownAtQuestions.empty()) << "the Mark-Bieniawski question";
+    const QStringList calibrated = {ss().coalStrengthField()->text(), ss().paramAField()->text(),
+                                    ss().paramBField()->text(), ss().strengthDropField()->text()};
+    EXPECT_NE(calibrated[0], "900");
+    for (const QStringList& shown : shownAtQuestions)
+        EXPECT_EQ(shown.join(" ").toStdString(), calibrated.join(" ").toStdString());
+
+    shownAtQuestions.clear();
+    choose(ss().alternativeButton(3));
+    press(ss().defineSetButton());
+    ASSERT_FALSE(shownAtQuestions.empty());
+    EXPECT_NE(shownAtQuestions.front()[3], "30") << "the drop of the specified values";
+    EXPECT_EQ(shownAtQuestions.front()[3], ss().strengthDropField()->text());
+    prompt.onQuestion = {};
+}
+
 TEST_F(StrainSofteningPageTest, SpecifiedValueShowsTheStrengthDropAndKeepsTheStrength)
 {
     openSofteningPage();

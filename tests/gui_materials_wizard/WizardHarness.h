@@ -20,9 +20,24 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace quarvex {
+
+// A ScriptedPrompt that lets a test look at the page while a question is
+// on the screen.
+class WatchingPrompt : public ScriptedPrompt {
+public:
+    PromptAnswer ask(const std::string& text, const std::string& caption, PromptButtons buttons,
+                     PromptIcon icon) override
+    {
+        if (onQuestion)
+            onQuestion(text);
+        return ScriptedPrompt::ask(text, caption, buttons, icon);
+    }
+    std::function<void(const std::string&)> onQuestion;
+};
 
 inline ModelRecord SmallCoalModel()
 {
@@ -87,7 +102,7 @@ protected:
     }
 
     ModelRecord model = SmallCoalModel();
-    ScriptedPrompt prompt;
+    WatchingPrompt prompt;
     std::unique_ptr<FormSession> session;
     Cwiz* wizard = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -384,6 +385,23 @@ TEST(GobPageCalculate, AFoundModulusBecomesThePagesFinalModulus)
     EXPECT_EQ(w.page.finalGobModulus, r.finalGobModulus);
     EXPECT_GT(w.page.finalGobModulus, 100);
     EXPECT_EQ(w.page.loadOnGob, 30) << "the load stays a percentage";
+}
+
+// A fresh user's default project folder does not exist until something is
+// written there; the first report of the 2-D model creates it.
+TEST(GobPageCalculate, CreatesAMissingProjectFolderForItsReports)
+{
+    testing::TempFolder folder;
+    ModelRecord model = CoalModel();
+    model.projectFolder = folder.folder() + "MyVelnar/Quarvex Projects/";
+    OpenWizard w(model);
+    ScriptedPrompt prompt;
+    const GobCalculationResult r = CalculateOnGobPage(prompt, w.page, TypicalFields());
+    for (const std::string& text : prompt.texts())
+        EXPECT_EQ(text.find("IDD1"), std::string::npos) << text;
+    EXPECT_TRUE(r.modulusFound);
+    EXPECT_TRUE(std::filesystem::exists(model.projectFolder + "Vel3Vel2D.out"));
+    EXPECT_TRUE(std::filesystem::exists(model.projectFolder + "Vel3Vel2D.err"));
 }
 
 }  // namespace
