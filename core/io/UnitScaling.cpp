@@ -16,12 +16,12 @@ void ScaleRecord(ModelRecord& m, Way way)
 {
     const bool wizard = HasWizardLines(m.fileFormatVersion);
     const int unit = m.unitSystem;
-    const auto scaler = [&](FileScale scale) {
-        return [=](double& v) { v = way == Way::ToFile ? ToFileUnit(v, scale, unit) : FromFileUnit(v, scale, unit); };
+    const auto scaler = [&](Quantity quantity) {
+        return [=](double& v) { v = way == Way::ToFile ? ToFileUnit(v, quantity, unit) : FromFileUnit(v, quantity, unit); };
     };
-    ForEachLengthField(m, wizard, scaler(FileScale::Length));
-    ForEachStressField(m, wizard, scaler(FileScale::Stress));
-    scaler(FileScale::Gradient)(m.verticalStressGradient);
+    ForEachLengthField(m, wizard, scaler(Quantity::Length));
+    ForEachStressField(m, wizard, scaler(Quantity::Stress));
+    scaler(Quantity::StressGradient)(m.verticalStressGradient);
 }
 
 bool IsLinearElastic(int type) { return type == 1 || type == 6; }
@@ -39,31 +39,26 @@ double RoundToTwoDecimals(double value)
 // Feet in the model, inches in the file (the gradient is per length);
 // megapascals in the model, pascals in the file. Unit systems 0 and 2 are
 // the file's own.
-double ToFileUnit(double value, FileScale scale, int unitSystem)
+double ToFileUnit(double value, Quantity quantity, int unitSystem)
 {
-    if (unitSystem == 1 && scale == FileScale::Length)
+    if (unitSystem == 1 && quantity == Quantity::Length)
         return value * inchesPerFoot;
-    if (unitSystem == 1 && scale == FileScale::Gradient)
+    if (unitSystem == 1 && quantity == Quantity::StressGradient)
         return value / inchesPerFoot;
-    if (unitSystem == 3 && (scale == FileScale::Stress || scale == FileScale::Gradient))
+    if (unitSystem == 3 && (quantity == Quantity::Stress || quantity == Quantity::StressGradient))
         return value * pascalsPerMegapascal;
     return value;
 }
 
-double FromFileUnit(double value, FileScale scale, int unitSystem)
+double FromFileUnit(double value, Quantity quantity, int unitSystem)
 {
-    if (unitSystem == 1 && scale == FileScale::Length)
+    if (unitSystem == 1 && quantity == Quantity::Length)
         return value / inchesPerFoot;
-    if (unitSystem == 1 && scale == FileScale::Gradient)
+    if (unitSystem == 1 && quantity == Quantity::StressGradient)
         return value * inchesPerFoot;
-    if (unitSystem == 3 && (scale == FileScale::Stress || scale == FileScale::Gradient))
+    if (unitSystem == 3 && (quantity == Quantity::Stress || quantity == Quantity::StressGradient))
         return value / pascalsPerMegapascal;
     return value;
-}
-
-bool FitsInFile(double value, FileScale scale, int unitSystem)
-{
-    return std::isfinite(value) && std::isfinite(ToFileUnit(value, scale, unitSystem));
 }
 
 void ToFileUnits(ModelRecord& model) { ScaleRecord(model, Way::ToFile); }

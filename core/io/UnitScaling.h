@@ -4,23 +4,17 @@
 // so only unit-1 lengths (and the stress gradient) and unit-3 stresses change
 // on the way to and from the file.
 
+#include "core/model/FileUnitRange.h"
 #include "core/model/ModelRecord.h"
 #include "core/prompt/Prompt.h"
 
 namespace quarvex {
 
-// How a field is scaled on its way to the file: lengths (unit system 1),
-// stresses and moduli (unit system 3), the stress gradient (both), or not.
-enum class FileScale { None, Length, Stress, Gradient };
-
-// One value of a unit system in file units, and back.
-double ToFileUnit(double value, FileScale scale, int unitSystem);
-double FromFileUnit(double value, FileScale scale, int unitSystem);
-
-// Whether a value can be saved: finite, and still finite in file units (a
-// depth of 1e308 ft is not, in inches). The check a field makes before it
-// accepts a value.
-bool FitsInFile(double value, FileScale scale, int unitSystem);
+// One value of a unit system in file units, and back: lengths change in unit
+// system 1, stresses and moduli in unit system 3, the stress gradient in both.
+// Whether a value survives the way to the file is FitsFileUnits.
+double ToFileUnit(double value, Quantity quantity, int unitSystem);
+double FromFileUnit(double value, Quantity quantity, int unitSystem);
 
 // Model units -> file units (before writing).
 void ToFileUnits(ModelRecord& model);

@@ -165,7 +165,9 @@ TEST(LaminatedModel, TypicalRunFindsTheModulusThatCarriesTheGoalAndReportsEveryS
 
 void TypicalInInchesWithoutReports(CVel3Vel2DDoc& model)
 {
-    SetTypicalPanel(model, "/no/such/folder/");
+    // A missing project folder is made for the reports; one below a file
+    // cannot be.
+    SetTypicalPanel(model, "/dev/null/reports/");
     model.unitCode = 0;
     model.laminationThickness = 600;
     model.seamDepth = 12000;

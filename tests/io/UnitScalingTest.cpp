@@ -182,28 +182,5 @@ TEST(ShearAndPoisson, ZeroShearModulusIsReportedAndGivesAQuarter)
     EXPECT_EQ(m.materialParam[2][1], 0.25);
 }
 
-// A value fits in the file when it is finite in model units and in file
-// units: what a field checks before it accepts a value.
-TEST(FitsInFile, FiniteInModelAndFileUnits)
-{
-    const double inf = std::numeric_limits<double>::infinity();
-    struct Case {
-        double value;
-        FileScale scale;
-        int unitSystem;
-        bool fits;
-    };
-    const Case cases[] = {
-        {1e308, FileScale::Length, 0, true},   {1e308, FileScale::Length, 1, false},
-        {1e308, FileScale::Stress, 1, true},   {1e303, FileScale::Stress, 3, false},
-        {1e303, FileScale::Gradient, 3, false}, {1e303, FileScale::Gradient, 1, true},
-        {-1e308, FileScale::Length, 1, false}, {1e303, FileScale::None, 3, true},
-        {inf, FileScale::None, 0, false},      {std::nan(""), FileScale::Length, 2, false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FitsInFile(c.value, c.scale, c.unitSystem), c.fits)
-            << c.value << " scale " << static_cast<int>(c.scale) << " unit " << c.unitSystem;
-}
-
 }  // namespace
 }  // namespace quarvex
