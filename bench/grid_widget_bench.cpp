@@ -9,7 +9,7 @@
 // thread pool, which the main thread's clock would not see.
 #include "core/io/SeamCodeStore.h"
 #include "core/prompt/ScriptedPrompt.h"
-#include "gui/grid/CNewEditGridsDlg.h"
+#include "gui/grid/GridEditorWindow.h"
 #include "gui/grid/CodeGridView.h"
 #include "gui/widgets/StepSpinner.h"
 
@@ -27,7 +27,7 @@
 
 namespace {
 
-using quarvex::CNewEditGridsDlg;
+using quarvex::GridEditorWindow;
 using quarvex::CodeGridView;
 using quarvex::GridRect;
 
@@ -108,12 +108,12 @@ struct Editor {
     BenchFolder folder;
     quarvex::ScriptedPrompt prompt;
     quarvex::ModelRecord model = PillarModel(folder.folder());
-    std::unique_ptr<CNewEditGridsDlg> window;
+    std::unique_ptr<GridEditorWindow> window;
 
     Editor() { App(); }
     void open(int zoom = 10)
     {
-        window = std::make_unique<CNewEditGridsDlg>(prompt);
+        window = std::make_unique<GridEditorWindow>(prompt);
         window->load(model);
         window->resize(kMaximised);
         window->show();

@@ -19,7 +19,7 @@ std::string BenchFolder()
     return folder.string() + "/";
 }
 
-void SetTypicalPanel(quarvex::CVel3Vel2DDoc& model)
+void SetTypicalPanel(quarvex::LaminatedModel2D& model)
 {
     model.unitCode = 1;  // feet and psi
     model.folderPath = BenchFolder();
@@ -52,7 +52,7 @@ constexpr int kTypicalSweeps = 2809;  // of a seam solution at 40574 psi
 void BM_SeamSolution(benchmark::State& state)
 {
     quarvex::ScriptedPrompt prompt;
-    quarvex::CVel3Vel2DDoc model(prompt);
+    quarvex::LaminatedModel2D model(prompt);
     SetTypicalPanel(model);
     model.reportFlag = false;
     model.plainSweeps = state.range(0) == 1;
@@ -88,7 +88,7 @@ void BM_WholeTypicalRun(benchmark::State& state)
     double modulus = 0;
     int iterations = 0;
     for (auto _ : state) {
-        quarvex::CVel3Vel2DDoc model(prompt);
+        quarvex::LaminatedModel2D model(prompt);
         SetTypicalPanel(model);
         model.plainSweeps = state.range(0) == 1;
         iterations = model.CalculateGobModulus();

@@ -11,9 +11,9 @@
 
 namespace {
 
-quarvex::CPillarModel Pillar(int size, int height, int elementSize, int zones, int unitSystem)
+quarvex::PillarRingModel Pillar(int size, int height, int elementSize, int zones, int unitSystem)
 {
-    quarvex::CPillarModel m;
+    quarvex::PillarRingModel m;
     m.width = m.length = size;
     m.height = height;
     m.elementSize = elementSize;
@@ -28,11 +28,11 @@ quarvex::CPillarModel Pillar(int size, int height, int elementSize, int zones, i
     return m;
 }
 
-void Calibrate(benchmark::State& state, const quarvex::CPillarModel& start)
+void Calibrate(benchmark::State& state, const quarvex::PillarRingModel& start)
 {
     int iterations = 0;
     for (auto _ : state) {
-        quarvex::CPillarModel m = start;
+        quarvex::PillarRingModel m = start;
         const quarvex::CalibrationOutcome outcome = quarvex::CalibratePillar(m);
         if (!outcome.converged)
             state.SkipWithError(outcome.message.c_str());
@@ -57,7 +57,7 @@ BENCHMARK(BM_Calibrate300x300Width1Zones12)->Unit(benchmark::kMillisecond);
 
 void BM_Response300x300Width1Zones12(benchmark::State& state)
 {
-    const quarvex::CPillarModel m = Pillar(300, 84, 1, 12, 0);
+    const quarvex::PillarRingModel m = Pillar(300, 84, 1, 12, 0);
     for (auto _ : state)
         benchmark::DoNotOptimize(m.Response());
 }

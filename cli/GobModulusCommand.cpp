@@ -42,7 +42,7 @@ std::string WithSeparator(std::string folder)
     return folder;
 }
 
-bool ReadInputs(CommandIo& io, const nlohmann::json& input, CVel3Vel2DDoc& model)
+bool ReadInputs(CommandIo& io, const nlohmann::json& input, LaminatedModel2D& model)
 {
     struct Field {
         const char* name;
@@ -95,7 +95,7 @@ int RunGobModulus(CommandIo& io)
     if (!input)
         return 2;
     ScriptedPrompt prompt;
-    CVel3Vel2DDoc model(prompt);
+    LaminatedModel2D model(prompt);
     if (!ReadInputs(io, *input, model))
         return 2;
 

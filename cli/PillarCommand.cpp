@@ -8,10 +8,10 @@
 namespace quarvex::cli {
 namespace {
 
-std::optional<CPillarModel> ReadPillar(CommandIo& io, const nlohmann::json& input)
+std::optional<PillarRingModel> ReadPillar(CommandIo& io, const nlohmann::json& input)
 {
     double width = 0, length = 0, height = 0, elementSize = 0;
-    CPillarModel model;
+    PillarRingModel model;
     const bool numbersRead = ReadNumberFields(io, input,
                                               {{"width", &width},
                                                {"length", &length},
@@ -38,7 +38,7 @@ std::optional<CPillarModel> ReadPillar(CommandIo& io, const nlohmann::json& inpu
     return model;
 }
 
-nlohmann::json Describe(const CPillarModel& model)
+nlohmann::json Describe(const PillarRingModel& model)
 {
     nlohmann::json elements = nlohmann::json::array();
     nlohmann::json distances = nlohmann::json::array();

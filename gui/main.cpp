@@ -1,6 +1,6 @@
 #include "core/io/InterruptCleanup.h"
-#include "gui/app/CMainFrame.h"
-#include "gui/app/CQuarvexIIIApp.h"
+#include "gui/app/MainWindow.h"
+#include "gui/app/Application.h"
 #include "gui/app/QtPrompt.h"
 #include "gui/app/QtSettingsStore.h"
 #include "gui/app/Resources.h"
@@ -25,9 +25,9 @@ int main(int argc, char** argv)
     // through Open or the recent-file list.
     quarvex::QtSettingsStore settings;
     quarvex::QtPrompt prompt;
-    quarvex::CQuarvexIIIApp theApp(quarvex::AppServices(prompt, settings));
+    quarvex::Application theApp(quarvex::AppServices(prompt, settings));
     if (!theApp.InitInstance())
         return 0;
-    prompt.setParent(&theApp.mainFrame());
+    prompt.setParent(&theApp.mainWindow());
     return app.exec();
 }

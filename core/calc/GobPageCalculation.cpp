@@ -25,7 +25,7 @@ bool Confirmed(const GobCalculationInputs& in, Prompt& prompt)
     return true;
 }
 
-void PassRockAndCoal(const GobCalculationInputs& in, CVel3Vel2DDoc& model, GobCalculationResult& result)
+void PassRockAndCoal(const GobCalculationInputs& in, LaminatedModel2D& model, GobCalculationResult& result)
 {
     model.unitCode = in.unitSystem;
     model.folderPath = in.projectFolder;
@@ -51,7 +51,7 @@ GobCalculationResult CalculateGobPage(const GobCalculationInputs& in, Prompt& pr
         return result;
     result.confirmed = true;
 
-    CVel3Vel2DDoc model(prompt);
+    LaminatedModel2D model(prompt);
     PassRockAndCoal(in, model, result);
     if (in.gobWidth == 1) {
         prompt.inform("Please define the gob area width first.");

@@ -33,9 +33,9 @@ double FalsePositionModulus(double lowModulus, double lowStress, double highModu
     return modulus < 0 ? 100 : modulus;
 }
 
-CVel3Vel2DDoc::CVel3Vel2DDoc(Prompt& prompt) : prompt_(prompt) {}
+LaminatedModel2D::LaminatedModel2D(Prompt& prompt) : prompt_(prompt) {}
 
-int CVel3Vel2DDoc::CalculateGobModulus()
+int LaminatedModel2D::CalculateGobModulus()
 {
     if (const int code = PrepareRun(); code != 0)
         return Finish(code);
@@ -43,7 +43,7 @@ int CVel3Vel2DDoc::CalculateGobModulus()
     return Finish(Search());
 }
 
-int CVel3Vel2DDoc::PrepareRun()
+int LaminatedModel2D::PrepareRun()
 {
     finalGobModulus = 0;
     SetUp();
@@ -51,7 +51,7 @@ int CVel3Vel2DDoc::PrepareRun()
     return CreateGrid();
 }
 
-void CVel3Vel2DDoc::AllocateWorkArrays()
+void LaminatedModel2D::AllocateWorkArrays()
 {
     characters_ = cvector(1, elementCount);
     codes_ = ivector(1, elementCount);
@@ -64,7 +64,7 @@ void CVel3Vel2DDoc::AllocateWorkArrays()
         sigma_[i] = pillarCodes_[i] = 0;
 }
 
-void CVel3Vel2DDoc::SetUp()
+void LaminatedModel2D::SetUp()
 {
     report_ = reportFlag ? LaminatedReport(folderPath) : LaminatedReport();
     if (reportFlag && !report_.opened())
@@ -87,7 +87,7 @@ void CVel3Vel2DDoc::SetUp()
     firstHighModulus = metric() ? 6894757290 : 1000000;
 }
 
-void CVel3Vel2DDoc::ConvertToInternalUnits()
+void LaminatedModel2D::ConvertToInternalUnits()
 {
     if (unitCode == 1) {  // feet to inches
         laminationThickness *= kInchesPerFootHere;
@@ -102,7 +102,7 @@ void CVel3Vel2DDoc::ConvertToInternalUnits()
     }
 }
 
-int CVel3Vel2DDoc::CreateGrid()
+int LaminatedModel2D::CreateGrid()
 {
     if (unitCode < 0 || unitCode > 3) {
         report_.error("Unit Code Out of Range in Grid Creation Routine - CG1\n");
@@ -153,7 +153,7 @@ int CVel3Vel2DDoc::CreateGrid()
     return 0;
 }
 
-int CVel3Vel2DDoc::SolveTrialModulus(double finalModulus, double& averageStress)
+int LaminatedModel2D::SolveTrialModulus(double finalModulus, double& averageStress)
 {
     materials[kGobMaterialSlot].p2 = finalModulus;
     const SeamSolutionResult result = SolveSeam(seam_, materials, codes_, u_, sigma_, report_, seamWorkspace_);
@@ -163,7 +163,7 @@ int CVel3Vel2DDoc::SolveTrialModulus(double finalModulus, double& averageStress)
     return result.code;
 }
 
-double CVel3Vel2DDoc::AverageGobStress() const
+double LaminatedModel2D::AverageGobStress() const
 {
     double sum = 0;
     for (int i = layout.firstGobElement; i <= layout.lastGobElement; ++i)
@@ -171,7 +171,7 @@ double CVel3Vel2DDoc::AverageGobStress() const
     return sum / layout.gobElements;
 }
 
-int CVel3Vel2DDoc::BracketGoal(BracketEnd& low, BracketEnd& high)
+int LaminatedModel2D::BracketGoal(BracketEnd& low, BracketEnd& high)
 {
     high.modulus = firstHighModulus;
     if (SolveTrialModulus(high.modulus, high.stress) != kSeamConverged)
@@ -209,7 +209,7 @@ int CVel3Vel2DDoc::BracketGoal(BracketEnd& low, BracketEnd& high)
     return 0;
 }
 
-int CVel3Vel2DDoc::Search()
+int LaminatedModel2D::Search()
 {
     report_.text("Starting iteration to calculate gob modulus\n\n");
     BracketEnd low, high;
@@ -242,7 +242,7 @@ int CVel3Vel2DDoc::Search()
     }
 }
 
-void CVel3Vel2DDoc::ReportIteration(int iteration, double error, const BracketEnd& low, const BracketEnd& high,
+void LaminatedModel2D::ReportIteration(int iteration, double error, const BracketEnd& low, const BracketEnd& high,
                                     double testModulus, double testStress)
 {
     report_.text("Iteration = %i, Stress Error = %g \n", iteration, error);
@@ -256,7 +256,7 @@ void CVel3Vel2DDoc::ReportIteration(int iteration, double error, const BracketEn
                  high.modulus);
 }
 
-int CVel3Vel2DDoc::Finish(int code)
+int LaminatedModel2D::Finish(int code)
 {
     if (code >= 0)
         report_.text("Freeing Program Memory\n\n");

@@ -32,9 +32,9 @@ enum GobModulusCode {
     kSearchLimit = -12,        // the search reached its iteration limit
 };
 
-class CVel3Vel2DDoc {
+class LaminatedModel2D {
 public:
-    explicit CVel3Vel2DDoc(Prompt& prompt);
+    explicit LaminatedModel2D(Prompt& prompt);
 
     int CalculateGobModulus();
 

@@ -4,7 +4,7 @@
 
 namespace quarvex {
 
-void CVel3Vel2DDoc::WriteInputEcho()
+void LaminatedModel2D::WriteInputEcho()
 {
     report_.text("Seam Character Codes with Yield Zones Applied\n");
     for (int i = 1; i <= elementCount; ++i)
@@ -67,7 +67,7 @@ void CVel3Vel2DDoc::WriteInputEcho()
     report_.text("\n");
 }
 
-void CVel3Vel2DDoc::WriteMaterialEcho()
+void LaminatedModel2D::WriteMaterialEcho()
 {
     report_.text("  IN_SEAM MATERIAL PROPERTIES \n");
     report_.text("  The number of in-seam materials is: %i \n\n", materialCount);

@@ -1,6 +1,6 @@
 #include "core/io/InputFileReader.h"
 
-#include "core/io/CLocaleScope.h"
+#include "core/io/ScopedCNumericLocale.h"
 #include "core/io/InputReading.h"
 #include "core/io/LineFields.h"
 #include "core/io/SeamCodeStore.h"
@@ -51,7 +51,7 @@ int ReadInto(ModelRecord& model, Prompt& prompt, const InputReadLimits& limits)
 // stops keeps what was read, as the step files of the steps done are kept.
 int ReadInputFile(ModelRecord& model, Prompt& prompt, const InputReadLimits& limits)
 {
-    const CLocaleScope cNumbers;
+    const ScopedCNumericLocale cNumbers;
     ModelRecord read = model;
     const int result = ReadInto(read, prompt, limits);
     if (result != 1)

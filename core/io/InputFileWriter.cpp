@@ -1,6 +1,6 @@
 #include "core/io/InputFileWriter.h"
 
-#include "core/io/CLocaleScope.h"
+#include "core/io/ScopedCNumericLocale.h"
 #include "core/io/InputLineFormats.h"
 #include "core/io/RecordCapacity.h"
 #include "core/io/ReplacementFile.h"
@@ -83,7 +83,7 @@ bool WriteInputFile(ModelRecord& model, Prompt& prompt) { return WriteInputFile(
 
 bool WriteInputFile(ModelRecord& model, Prompt& prompt, SettingsStore* recentFiles)
 {
-    const CLocaleScope cNumbers;
+    const ScopedCNumericLocale cNumbers;
     if (!StepGridCanBeHeld(model, kMaxStepCells)) {
         prompt.inform(GridCannotBeHeldMessage(model));
         return false;

@@ -54,12 +54,12 @@ bool WithinStrength(double peak, double target)
 
 }  // namespace
 
-CalibrationOutcome CalibrateResidual(CPillarModel& model, int maxIterations)
+CalibrationOutcome CalibrateResidual(PillarRingModel& model, int maxIterations)
 {
     if (model.targetDrop + kDropTolerance >= 1)
         return Failure(0, "A strength drop of 100 % or more cannot be reached: the residual stress would have to "
                           "vanish.");
-    const CPillarModel start = model;
+    const PillarRingModel start = model;
     PillarResponse response = model.Response();
     double closest = std::numeric_limits<double>::infinity();
     int closestIteration = 0;
@@ -95,9 +95,9 @@ CalibrationOutcome CalibrateResidual(CPillarModel& model, int maxIterations)
     }
 }
 
-CalibrationOutcome CalibrateStrength(CPillarModel& model, int maxIterations)
+CalibrationOutcome CalibrateStrength(PillarRingModel& model, int maxIterations)
 {
-    const CPillarModel start = model;
+    const PillarRingModel start = model;
     const double target = model.MarkBieniawskiStrength();
     if (!(target > 0))
         return Failure(0, "The Mark-Bieniawski strength of this pillar is not positive, so the coal strength "
@@ -119,9 +119,9 @@ CalibrationOutcome CalibrateStrength(CPillarModel& model, int maxIterations)
     }
 }
 
-CalibrationOutcome CalibratePillar(CPillarModel& model, int residualCap, int strengthCap)
+CalibrationOutcome CalibratePillar(PillarRingModel& model, int residualCap, int strengthCap)
 {
-    const CPillarModel start = model;
+    const PillarRingModel start = model;
     CalibrationOutcome residual = CalibrateResidual(model, residualCap);
     if (!residual.converged)
         return residual;

@@ -9,7 +9,7 @@
 // each is capped and reports why it stopped; a failed calibration leaves
 // the model as it was.
 
-#include "core/materials/CPillarModel.h"
+#include "core/materials/PillarRingModel.h"
 
 #include <string>
 
@@ -27,15 +27,15 @@ struct CalibrationOutcome {
 // Scales paramA and paramB together by 0.9999 or 1.0001 per iteration until
 // the strength drop lies within 0.0001 of targetDrop. It gives up early when
 // the drop has stopped coming closer to the target.
-CalibrationOutcome CalibrateResidual(CPillarModel& model, int maxIterations = kResidualCalibrationCap);
+CalibrationOutcome CalibrateResidual(PillarRingModel& model, int maxIterations = kResidualCalibrationCap);
 
 // Repeats strength <- sigmaMB / peak * strength until the peak lies within
 // 1e-7 of the Mark-Bieniawski strength.
-CalibrationOutcome CalibrateStrength(CPillarModel& model, int maxIterations = kStrengthCalibrationCap);
+CalibrationOutcome CalibrateStrength(PillarRingModel& model, int maxIterations = kStrengthCalibrationCap);
 
 // Residual calibration, then strength calibration with its paramA and
 // paramB; stops at the first failure and then leaves the model unchanged.
-CalibrationOutcome CalibratePillar(CPillarModel& model, int residualCap = kResidualCalibrationCap,
+CalibrationOutcome CalibratePillar(PillarRingModel& model, int residualCap = kResidualCalibrationCap,
                                    int strengthCap = kStrengthCalibrationCap);
 
 }  // namespace quarvex

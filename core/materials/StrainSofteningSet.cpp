@@ -20,7 +20,7 @@ bool StrengthAccepted(Prompt& prompt, double strength, CoalPageField& focus)
 // drop, then the strength to the pillar's Mark-Bieniawski strength.
 bool Calibrated(Prompt& prompt, StrainSofteningInputs& in, double elementWidth, int unitSystem)
 {
-    CPillarModel model = PillarModelOf(in, elementWidth, unitSystem);
+    PillarRingModel model = PillarModelOf(in, elementWidth, unitSystem);
     const CalibrationOutcome outcome = CalibratePillar(model);
     if (!outcome.converged) {
         prompt.inform(outcome.message, kDefaultCaption, PromptIcon::Error);
@@ -74,9 +74,9 @@ SetMaterials StrainSofteningMaterials(const StrainSofteningInputs& in, double po
             }};
 }
 
-CPillarModel PillarModelOf(const StrainSofteningInputs& in, double elementWidth, int unitSystem)
+PillarRingModel PillarModelOf(const StrainSofteningInputs& in, double elementWidth, int unitSystem)
 {
-    CPillarModel model;
+    PillarRingModel model;
     model.width = TruncatedLength(in.pillarWidth);
     model.length = TruncatedLength(in.pillarLength);
     model.height = TruncatedLength(in.thickness);

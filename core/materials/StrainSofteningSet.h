@@ -6,7 +6,7 @@
 // from the page's boxes ("Default Value", "Specified Value") or from
 // calibrating the ring model of the pillar ("Calculated Value").
 
-#include "core/materials/CPillarModel.h"
+#include "core/materials/PillarRingModel.h"
 #include "core/materials/CoalPageChecks.h"
 #include "core/model/ModelRecord.h"
 
@@ -44,7 +44,7 @@ void StrainSofteningZoneSlots(double distance, const StrainSofteningInputs& in, 
 SetMaterials StrainSofteningMaterials(const StrainSofteningInputs& in, double poissonsRatio, int unitSystem);
 
 // The ring model of the page's pillar (geometry truncated to whole units).
-CPillarModel PillarModelOf(const StrainSofteningInputs& in, double elementWidth, int unitSystem);
+PillarRingModel PillarModelOf(const StrainSofteningInputs& in, double elementWidth, int unitSystem);
 
 // showValues, when given, is handed the values the set will be made with (a
 // calibration's strength and parameters, the strength drop of "Specified

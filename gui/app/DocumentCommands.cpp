@@ -7,8 +7,8 @@
 #include "core/io/UnitConversion.h"
 #include "core/model/ModelOperations.h"
 #include "core/model/UndefinedMaterials.h"
-#include "gui/app/CFileUnitsConv.h"
-#include "gui/app/CQuarvexIIIDoc.h"
+#include "gui/app/UnitConversionDialog.h"
+#include "gui/app/Document.h"
 #include "gui/app/CommandIds.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/app/HelpViewer.h"
@@ -21,7 +21,7 @@
 
 namespace quarvex {
 
-DocumentCommands::DocumentCommands(CQuarvexIIIDoc& document, DocumentServices services, FormCommandTable forms)
+DocumentCommands::DocumentCommands(Document& document, DocumentServices services, FormCommandTable forms)
     : document_(document), services_(std::move(services)), chain_(document.model(), std::move(forms), *this)
 {
 }
@@ -232,7 +232,7 @@ void DocumentCommands::editGrids()
 void DocumentCommands::fileConversions()
 {
     ModelRecord& model = document_.model();
-    CFileUnitsConv form(services_.prompt, services_.formParent);
+    UnitConversionDialog form(services_.prompt, services_.formParent);
     form.setCurrentUnitSystem(model.unitSystem);
     if (execute(form) != kFormOk || !UnitConversionNeeded(form.currentUnitSystem(), form.targetUnitSystem()))
         return;

@@ -13,7 +13,7 @@
 
 namespace quarvex {
 
-class CQuarvexIIIDoc;
+class Document;
 class FileDialogs;
 class HelpViewer;
 
@@ -38,7 +38,7 @@ inline constexpr const char* kExitQuestion = "Save changes to the current model 
 
 class DocumentCommands : private FormChainHost {
 public:
-    DocumentCommands(CQuarvexIIIDoc& document, DocumentServices services, FormCommandTable forms);
+    DocumentCommands(Document& document, DocumentServices services, FormCommandTable forms);
 
     void fileNew();
     void fileOpen();
@@ -87,7 +87,7 @@ private:
     std::string proposedSaveName() const;
     FormContext formContext();
 
-    CQuarvexIIIDoc& document_;
+    Document& document_;
     DocumentServices services_;
     FormChain chain_;
 };

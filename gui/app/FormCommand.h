@@ -10,9 +10,9 @@
 //
 //   FormCommand ProjectParametersCommand()
 //   {
-//       return BindForm<CGenProjParaDlg>({
-//           .copyIn = [](const ModelRecord& m, CGenProjParaDlg& f) { f.seamCount = m.seamCount; ... },
-//           .copyBack = [](const CGenProjParaDlg& f, int, ModelRecord& m) { m.seamCount = f.seamCount; ... },
+//       return BindForm<ProjectParametersForm>({
+//           .copyIn = [](const ModelRecord& m, ProjectParametersForm& f) { f.seamCount = m.seamCount; ... },
+//           .copyBack = [](const ProjectParametersForm& f, int, ModelRecord& m) { m.seamCount = f.seamCount; ... },
 //       });
 //   }
 //

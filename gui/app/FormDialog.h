@@ -4,9 +4,9 @@
 //
 // How a form uses it:
 //
-//   class CWidthDlg : public FormDialog {
+//   class WidthForm : public FormDialog {
 //   public:
-//       explicit CWidthDlg(Prompt& prompt, QWidget* parent = nullptr) : FormDialog(prompt, parent)
+//       explicit WidthForm(Prompt& prompt, QWidget* parent = nullptr) : FormDialog(prompt, parent)
 //       {
 //           label_->setText(QString::fromStdString("Width " + LengthUnitLabel(unitSystem)));
 //           BindReal(widthField_, width_);        // the value follows every change of the text

@@ -6,16 +6,16 @@
 
 #include "core/calc/AbutmentWizardValues.h"
 #include "gui/app/FormCommand.h"
-#include "gui/calc/CZidThickWizardDlg.h"
+#include "gui/calc/AbutmentExtentWizard.h"
 
 namespace quarvex {
 
 FormCommand AbutmentExtentWizardCommand()
 {
-    return BindForm<CZidThickWizardDlg>({
+    return BindForm<AbutmentExtentWizard>({
         .make = {},
-        .copyIn = [](const ModelRecord& m, CZidThickWizardDlg& f) { f.values = LoadAbutmentWizard(m); },
-        .copyBack = [](const CZidThickWizardDlg& f, int, ModelRecord& m) { StoreAbutmentWizard(f.values, m); },
+        .copyIn = [](const ModelRecord& m, AbutmentExtentWizard& f) { f.values = LoadAbutmentWizard(m); },
+        .copyBack = [](const AbutmentExtentWizard& f, int, ModelRecord& m) { StoreAbutmentWizard(f.values, m); },
         .changedModel = {},
     });
 }

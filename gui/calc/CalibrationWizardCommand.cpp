@@ -6,16 +6,16 @@
 
 #include "core/calc/CalibrationWizardValues.h"
 #include "gui/app/FormCommand.h"
-#include "gui/calc/CZidThickWizDisp.h"
+#include "gui/calc/CalibrationWizard.h"
 
 namespace quarvex {
 
 FormCommand CalibrationWizardCommand()
 {
-    return BindForm<CZidThickWizDisp>({
+    return BindForm<CalibrationWizard>({
         .make = {},
-        .copyIn = [](const ModelRecord& m, CZidThickWizDisp& f) { f.values = LoadCalibrationWizard(m); },
-        .copyBack = [](const CZidThickWizDisp& f, int, ModelRecord& m) { StoreCalibrationWizard(f.values, m); },
+        .copyIn = [](const ModelRecord& m, CalibrationWizard& f) { f.values = LoadCalibrationWizard(m); },
+        .copyBack = [](const CalibrationWizard& f, int, ModelRecord& m) { StoreCalibrationWizard(f.values, m); },
         .changedModel = {},
     });
 }

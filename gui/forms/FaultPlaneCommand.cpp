@@ -1,14 +1,14 @@
 #include "gui/app/FormCommand.h"
-#include "gui/forms/CFaultModelDlg.h"
+#include "gui/forms/FaultPlaneForm.h"
 
 namespace quarvex {
 
 FormCommand FaultPlaneCommand()
 {
-    return BindForm<CFaultModelDlg>({
+    return BindForm<FaultPlaneForm>({
         .make = {},
         .copyIn =
-            [](const ModelRecord& m, CFaultModelDlg& f) {
+            [](const ModelRecord& m, FaultPlaneForm& f) {
                 f.faultStrike = m.faultStrike;
                 f.faultGridIndex = m.faultGridIndex;
                 f.faultGridIndexNext = m.faultGridIndexNext;
@@ -19,7 +19,7 @@ FormCommand FaultPlaneCommand()
                 f.lmsEnabled = m.lmsEnabled != 0 ? 1 : 0;
             },
         .copyBack =
-            [](const CFaultModelDlg& f, int, ModelRecord& m) {
+            [](const FaultPlaneForm& f, int, ModelRecord& m) {
                 m.faultStrike = f.faultStrike;
                 m.faultGridIndex = f.faultGridIndex;
                 m.faultGridIndexNext = f.faultGridIndexNext;

@@ -1,5 +1,5 @@
 #include "gui/app/FormCommand.h"
-#include "gui/forms/CLocalMineStifCalcs.h"
+#include "gui/forms/LocalMineStiffnessForm.h"
 
 #include <algorithm>
 
@@ -7,10 +7,10 @@ namespace quarvex {
 
 FormCommand LocalMineStiffnessCommand()
 {
-    return BindForm<CLocalMineStifCalcs>({
+    return BindForm<LocalMineStiffnessForm>({
         .make = {},
         .copyIn =
-            [](const ModelRecord& m, CLocalMineStifCalcs& f) {
+            [](const ModelRecord& m, LocalMineStiffnessForm& f) {
                 f.lmsPillarCount = m.lmsPillarCount;
                 std::copy(m.lmsPillarX.begin(), m.lmsPillarX.end(), f.lmsPillarX.begin());
                 std::copy(m.lmsPillarY.begin(), m.lmsPillarY.end(), f.lmsPillarY.begin());
@@ -18,7 +18,7 @@ FormCommand LocalMineStiffnessCommand()
                 f.yMaximum = m.gridRows;
             },
         .copyBack =
-            [](const CLocalMineStifCalcs& f, int, ModelRecord& m) {
+            [](const LocalMineStiffnessForm& f, int, ModelRecord& m) {
                 m.lmsPillarCount = f.lmsPillarCount;
                 std::copy(f.lmsPillarX.begin(), f.lmsPillarX.end(), m.lmsPillarX.begin());
                 std::copy(f.lmsPillarY.begin(), f.lmsPillarY.end(), m.lmsPillarY.begin());

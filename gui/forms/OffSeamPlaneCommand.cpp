@@ -1,14 +1,14 @@
 #include "gui/app/FormCommand.h"
-#include "gui/forms/COffSeamPlaneCharDlg.h"
+#include "gui/forms/OffSeamPlaneForm.h"
 
 namespace quarvex {
 
 FormCommand OffSeamPlaneCommand()
 {
-    return BindForm<COffSeamPlaneCharDlg>({
+    return BindForm<OffSeamPlaneForm>({
         .make = {},
         .copyIn =
-            [](const ModelRecord& m, COffSeamPlaneCharDlg& f) {
+            [](const ModelRecord& m, OffSeamPlaneForm& f) {
                 f.offSeamOutputStress = m.offSeamOutputStress;
                 f.offSeamOutputDisplacement = m.offSeamOutputDisplacement;
                 f.offSeamOriginX = m.offSeamOriginX;
@@ -25,7 +25,7 @@ FormCommand OffSeamPlaneCommand()
                 f.lmsEnabled = m.lmsEnabled;
             },
         .copyBack =
-            [](const COffSeamPlaneCharDlg& f, int, ModelRecord& m) {
+            [](const OffSeamPlaneForm& f, int, ModelRecord& m) {
                 m.offSeamOutputStress = f.offSeamOutputStress;
                 m.offSeamOutputDisplacement = f.offSeamOutputDisplacement;
                 m.offSeamOriginX = f.offSeamOriginX;

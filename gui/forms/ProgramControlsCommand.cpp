@@ -1,14 +1,14 @@
 #include "gui/app/FormCommand.h"
-#include "gui/forms/CcontrolDlg.h"
+#include "gui/forms/ProgramControlsForm.h"
 
 namespace quarvex {
 
 FormCommand ProgramControlsCommand()
 {
-    return BindForm<CcontrolDlg>({
+    return BindForm<ProgramControlsForm>({
         .make = {},
         .copyIn =
-            [](const ModelRecord& m, CcontrolDlg& f) {
+            [](const ModelRecord& m, ProgramControlsForm& f) {
                 f.overRelaxationFactor = m.overRelaxationFactor;
                 f.convergenceLevel = m.convergenceLevel;
                 f.maxIterations = m.maxIterations;
@@ -25,7 +25,7 @@ FormCommand ProgramControlsCommand()
                 f.lmsEnabled = m.lmsEnabled;
             },
         .copyBack =
-            [](const CcontrolDlg& f, int, ModelRecord& m) {
+            [](const ProgramControlsForm& f, int, ModelRecord& m) {
                 m.overRelaxationFactor = f.overRelaxationFactor;
                 m.convergenceLevel = f.convergenceLevel;
                 m.maxIterations = f.maxIterations;

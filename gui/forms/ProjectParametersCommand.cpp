@@ -3,16 +3,16 @@
 // The chain applies the unit defaults at the first confirmation.
 
 #include "gui/app/FormCommand.h"
-#include "gui/forms/CGenProjParaDlg.h"
+#include "gui/forms/ProjectParametersForm.h"
 
 namespace quarvex {
 
 FormCommand ProjectParametersCommand()
 {
-    return BindForm<CGenProjParaDlg>({
+    return BindForm<ProjectParametersForm>({
         .make = {},
         .copyIn =
-            [](const ModelRecord& m, CGenProjParaDlg& f) {
+            [](const ModelRecord& m, ProjectParametersForm& f) {
                 f.projectTitle = m.projectTitle;
                 f.seamCount = m.seamCount;
                 f.materialCount = m.materialCount;
@@ -23,7 +23,7 @@ FormCommand ProjectParametersCommand()
                 f.lmsEnabled = m.lmsEnabled;
             },
         .copyBack =
-            [](const CGenProjParaDlg& f, int, ModelRecord& m) {
+            [](const ProjectParametersForm& f, int, ModelRecord& m) {
                 m.unitSystem = f.unitSystem;
                 m.offSeamEnabled = f.offSeamEnabled;
                 m.faultEnabled = f.faultEnabled;

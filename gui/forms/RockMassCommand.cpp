@@ -3,16 +3,16 @@
 // wizard works on the values just entered.
 
 #include "gui/app/FormCommand.h"
-#include "gui/forms/CrockParametersDlg.h"
+#include "gui/forms/RockMassForm.h"
 
 namespace quarvex {
 
 FormCommand RockMassCommand()
 {
-    return BindForm<CrockParametersDlg>({
+    return BindForm<RockMassForm>({
         .make = {},
         .copyIn =
-            [](const ModelRecord& m, CrockParametersDlg& f) {
+            [](const ModelRecord& m, RockMassForm& f) {
                 f.unitSystem = m.unitSystem;
                 f.laminationWizardKind = m.laminationWizardKind;
                 f.rockPoissonsRatio = m.rockPoissonsRatio;
@@ -21,7 +21,7 @@ FormCommand RockMassCommand()
                 f.verticalStressGradient = m.verticalStressGradient;
             },
         .copyBack =
-            [](const CrockParametersDlg& f, int, ModelRecord& m) {
+            [](const RockMassForm& f, int, ModelRecord& m) {
                 m.laminationWizardKind = f.laminationWizardKind;
                 m.rockPoissonsRatio = f.rockPoissonsRatio;
                 m.rockModulus = f.rockModulus;

@@ -3,7 +3,7 @@
 // the next save can carry the grids over to a new grid size.
 
 #include "gui/app/FormCommand.h"
-#include "gui/forms/CseamgeoDlg.h"
+#include "gui/forms/SeamGeometryForm.h"
 
 namespace quarvex {
 namespace {
@@ -45,10 +45,10 @@ bool ElementWidthNeverSet(const ModelRecord& model)
 
 FormCommand SeamGeometryCommand()
 {
-    return BindForm<CseamgeoDlg>({
+    return BindForm<SeamGeometryForm>({
         .make = {},
         .copyIn =
-            [](const ModelRecord& m, CseamgeoDlg& f) {
+            [](const ModelRecord& m, SeamGeometryForm& f) {
                 f.unitSystem = m.unitSystem;
                 f.boundaryNorth = m.boundaryNorth;
                 f.boundarySouth = m.boundarySouth;
@@ -65,7 +65,7 @@ FormCommand SeamGeometryCommand()
                 f.seamCount = m.seamCount;
             },
         .copyBack =
-            [](const CseamgeoDlg& f, int, ModelRecord& m) {
+            [](const SeamGeometryForm& f, int, ModelRecord& m) {
                 m.boundaryNorth = f.boundaryNorth;
                 m.boundarySouth = f.boundarySouth;
                 m.boundaryWest = f.boundaryWest;

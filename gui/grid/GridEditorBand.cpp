@@ -1,7 +1,7 @@
 // The grid editor's window: the top band of four groups above the grid.
 // The band keeps its size when the window is resized; only the grid grows
 // and shrinks with it.
-#include "gui/grid/CNewEditGridsDlg.h"
+#include "gui/grid/GridEditorWindow.h"
 
 #include "core/grid/GridDisplay.h"
 #include "gui/app/Resources.h"
@@ -55,7 +55,7 @@ QLabel* NewLabel(QWidget* parent, const char* text) { return new QLabel(QString:
 
 }  // namespace
 
-void CNewEditGridsDlg::buildWindow()
+void GridEditorWindow::buildWindow()
 {
     setWindowTitle(QString::fromLatin1(kCaption));
     setWindowIcon(ApplicationIcon());
@@ -89,7 +89,7 @@ void CNewEditGridsDlg::buildWindow()
         resize(screen->availableGeometry().size() * 0.8);
 }
 
-QWidget* CNewEditGridsDlg::buildStatusGroup()
+QWidget* GridEditorWindow::buildStatusGroup()
 {
     QGroupBox* group = NewGroup(this, "Status");
     auto* fields = new QGridLayout(group);
@@ -108,7 +108,7 @@ QWidget* CNewEditGridsDlg::buildStatusGroup()
     return group;
 }
 
-QWidget* CNewEditGridsDlg::buildSelectionGroup()
+QWidget* GridEditorWindow::buildSelectionGroup()
 {
     QGroupBox* group = NewGroup(this, "Selection");
     auto* fields = new QGridLayout(group);
@@ -135,7 +135,7 @@ QWidget* CNewEditGridsDlg::buildSelectionGroup()
     return group;
 }
 
-QWidget* CNewEditGridsDlg::buildActionGroup()
+QWidget* GridEditorWindow::buildActionGroup()
 {
     QGroupBox* group = NewGroup(this, "Action");
     auto* fields = new QGridLayout(group);
@@ -157,7 +157,7 @@ QWidget* CNewEditGridsDlg::buildActionGroup()
     return group;
 }
 
-QWidget* CNewEditGridsDlg::buildSeamStepGroup()
+QWidget* GridEditorWindow::buildSeamStepGroup()
 {
     QGroupBox* group = NewGroup(this, "Seam / Step");
     auto* fields = new QGridLayout(group);

@@ -4,32 +4,32 @@
 
 #include "core/grid/GridEditorSession.h"
 #include "gui/app/FormCommand.h"
-#include "gui/grid/CNewEditGridsDlg.h"
+#include "gui/grid/GridEditorWindow.h"
 
 namespace quarvex {
 
 FormCommand GridEditorCommand()
 {
-    FormCommand open = BindForm<CNewEditGridsDlg>({
+    FormCommand open = BindForm<GridEditorWindow>({
         .make =
             [](const FormContext& context) {
-                auto editor = std::make_unique<CNewEditGridsDlg>(context.prompt, context.parent);
-                CNewEditGridsDlg::Services services;
+                auto editor = std::make_unique<GridEditorWindow>(context.prompt, context.parent);
+                GridEditorWindow::Services services;
                 if (context.saveModel)
                     services.writeInputFile = [save = context.saveModel](ModelRecord&, Prompt&) { return save(); };
                 editor->setServices(std::move(services));
                 return editor;
             },
-        .copyIn = [](const ModelRecord& m, CNewEditGridsDlg& editor) { editor.load(m); },
+        .copyIn = [](const ModelRecord& m, GridEditorWindow& editor) { editor.load(m); },
         .copyBack =
-            [](const CNewEditGridsDlg& editor, int, ModelRecord& m) {
+            [](const GridEditorWindow& editor, int, ModelRecord& m) {
                 m.gridRows = editor.model().gridRows;
                 m.gridColumns = editor.model().gridColumns;
                 m.gridDefined = editor.model().gridDefined;
             },
         // The grids reach the files through Save Grid, and gridDefined is
         // not part of the input file: the model to save is unchanged.
-        .changedModel = [](const CNewEditGridsDlg&, int) { return false; },
+        .changedModel = [](const GridEditorWindow&, int) { return false; },
     });
     return [open](const ModelRecord& model, const FormContext& context) -> std::unique_ptr<FormSession> {
         // A record outside the editor's limits (a damaged file) has no

@@ -1,7 +1,7 @@
 // The grid editor's menu bar (Grid, Edit, Options, Help), the grid's
 // context menu, the enabled states of their edit items and the Options
 // switches.
-#include "gui/grid/CNewEditGridsDlg.h"
+#include "gui/grid/GridEditorWindow.h"
 
 #include "core/grid/GridEditorSession.h"
 #include "gui/grid/CodeGridView.h"
@@ -32,7 +32,7 @@ QAction* AddSwitch(QMenu* menu, const char* text, const char* name)
 
 }  // namespace
 
-void CNewEditGridsDlg::buildMenus(QMenuBar* menuBar)
+void GridEditorWindow::buildMenus(QMenuBar* menuBar)
 {
     QMenu* grid = menuBar->addMenu(QStringLiteral("Grid"));
     actions_.loadFrom = AddItem(grid, "Load From", "loadFromAction");
@@ -43,11 +43,11 @@ void CNewEditGridsDlg::buildMenus(QMenuBar* menuBar)
     actions_.saveAs = AddItem(grid, "Save As", "saveAsAction");
     grid->addSeparator();
     actions_.exit = AddItem(grid, "Exit", "exitAction");
-    connect(actions_.loadFrom, &QAction::triggered, this, &CNewEditGridsDlg::loadFrom);
-    connect(actions_.loadTextFile, &QAction::triggered, this, &CNewEditGridsDlg::loadTextFile);
-    connect(actions_.saveGrid, &QAction::triggered, this, &CNewEditGridsDlg::saveGrid);
-    connect(actions_.saveAs, &QAction::triggered, this, &CNewEditGridsDlg::saveAs);
-    connect(actions_.exit, &QAction::triggered, this, &CNewEditGridsDlg::closeEditor);
+    connect(actions_.loadFrom, &QAction::triggered, this, &GridEditorWindow::loadFrom);
+    connect(actions_.loadTextFile, &QAction::triggered, this, &GridEditorWindow::loadTextFile);
+    connect(actions_.saveGrid, &QAction::triggered, this, &GridEditorWindow::saveGrid);
+    connect(actions_.saveAs, &QAction::triggered, this, &GridEditorWindow::saveAs);
+    connect(actions_.exit, &QAction::triggered, this, &GridEditorWindow::closeEditor);
 
     QMenu* edit = menuBar->addMenu(QStringLiteral("Edit"));
     actions_.undo = AddItem(edit, "&Undo\tCtrl+Z", "undoAction");
@@ -61,10 +61,10 @@ void CNewEditGridsDlg::buildMenus(QMenuBar* menuBar)
     // Cut of the menu bar is never offered, and Select All of the menus does
     // nothing (Ctrl+A selects all cells).
     actions_.cut->setEnabled(false);
-    connect(actions_.undo, &QAction::triggered, this, &CNewEditGridsDlg::undo);
-    connect(actions_.redo, &QAction::triggered, this, &CNewEditGridsDlg::redo);
-    connect(actions_.copy, &QAction::triggered, this, &CNewEditGridsDlg::copySelection);
-    connect(actions_.paste, &QAction::triggered, this, &CNewEditGridsDlg::pasteClipboard);
+    connect(actions_.undo, &QAction::triggered, this, &GridEditorWindow::undo);
+    connect(actions_.redo, &QAction::triggered, this, &GridEditorWindow::redo);
+    connect(actions_.copy, &QAction::triggered, this, &GridEditorWindow::copySelection);
+    connect(actions_.paste, &QAction::triggered, this, &GridEditorWindow::pasteClipboard);
 
     QMenu* options = menuBar->addMenu(QStringLiteral("Options"));
     actions_.cellSelection = AddSwitch(options, "Allow Cell selection", "cellSelectionAction");
@@ -81,15 +81,15 @@ void CNewEditGridsDlg::buildMenus(QMenuBar* menuBar)
     options->addSeparator();
     actions_.horizontalLines = AddSwitch(options, "Show Horizontal Lines", "horizontalLinesAction");
     actions_.verticalLines = AddSwitch(options, "Show Vertical Lines", "verticalLinesAction");
-    connect(actions_.cellSelection, &QAction::triggered, this, &CNewEditGridsDlg::toggleCellSelection);
-    connect(actions_.editing, &QAction::triggered, this, &CNewEditGridsDlg::toggleEditing);
-    connect(actions_.titleTips, &QAction::triggered, this, &CNewEditGridsDlg::toggleTitleTips);
-    connect(actions_.changeFont, &QAction::triggered, this, &CNewEditGridsDlg::changeFont);
-    connect(actions_.italic, &QAction::triggered, this, &CNewEditGridsDlg::toggleFixedCellsItalic);
-    connect(actions_.vertical, &QAction::triggered, this, &CNewEditGridsDlg::toggleVerticalText);
+    connect(actions_.cellSelection, &QAction::triggered, this, &GridEditorWindow::toggleCellSelection);
+    connect(actions_.editing, &QAction::triggered, this, &GridEditorWindow::toggleEditing);
+    connect(actions_.titleTips, &QAction::triggered, this, &GridEditorWindow::toggleTitleTips);
+    connect(actions_.changeFont, &QAction::triggered, this, &GridEditorWindow::changeFont);
+    connect(actions_.italic, &QAction::triggered, this, &GridEditorWindow::toggleFixedCellsItalic);
+    connect(actions_.vertical, &QAction::triggered, this, &GridEditorWindow::toggleVerticalText);
     // Resizing stays off: the commands only put the marks right again.
-    connect(actions_.rowResizing, &QAction::triggered, this, &CNewEditGridsDlg::syncOptionChecks);
-    connect(actions_.columnResizing, &QAction::triggered, this, &CNewEditGridsDlg::syncOptionChecks);
+    connect(actions_.rowResizing, &QAction::triggered, this, &GridEditorWindow::syncOptionChecks);
+    connect(actions_.columnResizing, &QAction::triggered, this, &GridEditorWindow::syncOptionChecks);
     connect(actions_.horizontalLines, &QAction::triggered, this, [this] { toggleGridLines(true); });
     connect(actions_.verticalLines, &QAction::triggered, this, [this] { toggleGridLines(false); });
 
@@ -101,7 +101,7 @@ void CNewEditGridsDlg::buildMenus(QMenuBar* menuBar)
     AddItem(help, "About the Grid Editor", "aboutAction");
 }
 
-void CNewEditGridsDlg::buildContextMenu()
+void GridEditorWindow::buildContextMenu()
 {
     contextMenu_ = new QMenu(this);
     contextMenu_->setObjectName("contextMenu");
@@ -111,16 +111,16 @@ void CNewEditGridsDlg::buildContextMenu()
     QAction* copy = AddItem(contextMenu_, "Copy", "contextCopyAction");
     QAction* paste = AddItem(contextMenu_, "Paste", "contextPasteAction");
     AddItem(contextMenu_, "Select All", "contextSelectAllAction");
-    connect(actions_.contextUndo, &QAction::triggered, this, &CNewEditGridsDlg::undo);
-    connect(actions_.contextRedo, &QAction::triggered, this, &CNewEditGridsDlg::redo);
-    connect(cut, &QAction::triggered, this, &CNewEditGridsDlg::cutSelection);
-    connect(copy, &QAction::triggered, this, &CNewEditGridsDlg::copySelection);
-    connect(paste, &QAction::triggered, this, &CNewEditGridsDlg::pasteClipboard);
+    connect(actions_.contextUndo, &QAction::triggered, this, &GridEditorWindow::undo);
+    connect(actions_.contextRedo, &QAction::triggered, this, &GridEditorWindow::redo);
+    connect(cut, &QAction::triggered, this, &GridEditorWindow::cutSelection);
+    connect(copy, &QAction::triggered, this, &GridEditorWindow::copySelection);
+    connect(paste, &QAction::triggered, this, &GridEditorWindow::pasteClipboard);
 }
 
-void CNewEditGridsDlg::showContextMenu(const QPoint& globalPosition) { contextMenu_->popup(globalPosition); }
+void GridEditorWindow::showContextMenu(const QPoint& globalPosition) { contextMenu_->popup(globalPosition); }
 
-void CNewEditGridsDlg::updateMenus()
+void GridEditorWindow::updateMenus()
 {
     const EditMenuState state = session_ ? session_->menuState() : EditMenuState{};
     actions_.undo->setEnabled(state.mainUndo);
@@ -131,7 +131,7 @@ void CNewEditGridsDlg::updateMenus()
     actions_.contextRedo->setEnabled(state.contextRedo);
 }
 
-void CNewEditGridsDlg::applyStartOptions()
+void GridEditorWindow::applyStartOptions()
 {
     options_ = {};
     grid_->setCellSelectionEnabled(options_.cellSelection);
@@ -141,7 +141,7 @@ void CNewEditGridsDlg::applyStartOptions()
     toggleFixedCellsItalic();
 }
 
-void CNewEditGridsDlg::syncOptionChecks()
+void GridEditorWindow::syncOptionChecks()
 {
     actions_.cellSelection->setChecked(options_.cellSelection);
     actions_.editing->setChecked(options_.editing);
@@ -154,27 +154,27 @@ void CNewEditGridsDlg::syncOptionChecks()
     actions_.verticalLines->setChecked(options_.verticalLines);
 }
 
-void CNewEditGridsDlg::toggleCellSelection()
+void GridEditorWindow::toggleCellSelection()
 {
     options_.cellSelection = !options_.cellSelection;
     grid_->setCellSelectionEnabled(options_.cellSelection);
     syncOptionChecks();
 }
 
-void CNewEditGridsDlg::toggleEditing()
+void GridEditorWindow::toggleEditing()
 {
     options_.editing = !options_.editing;
     syncOptionChecks();
 }
 
-void CNewEditGridsDlg::toggleTitleTips()
+void GridEditorWindow::toggleTitleTips()
 {
     options_.titleTips = !options_.titleTips;
     grid_->setTitleTipsEnabled(options_.titleTips);
     syncOptionChecks();
 }
 
-void CNewEditGridsDlg::changeFont()
+void GridEditorWindow::changeFont()
 {
     const auto chosen = services_.chooseFont ? services_.chooseFont(grid_->gridFont()) : [this] {
         bool ok = false;
@@ -192,7 +192,7 @@ void CNewEditGridsDlg::changeFont()
     toggleFixedCellsItalic();
 }
 
-void CNewEditGridsDlg::toggleFixedCellsItalic()
+void GridEditorWindow::toggleFixedCellsItalic()
 {
     options_.fixedCellsItalic = !options_.fixedCellsItalic;
     QFont fixed = grid_->gridFont();
@@ -202,7 +202,7 @@ void CNewEditGridsDlg::toggleFixedCellsItalic()
     syncOptionChecks();
 }
 
-void CNewEditGridsDlg::toggleVerticalText()
+void GridEditorWindow::toggleVerticalText()
 {
     options_.verticalText = !options_.verticalText;
     QFont header = grid_->gridFont();
@@ -215,7 +215,7 @@ void CNewEditGridsDlg::toggleVerticalText()
     syncOptionChecks();
 }
 
-void CNewEditGridsDlg::toggleGridLines(bool horizontal)
+void GridEditorWindow::toggleGridLines(bool horizontal)
 {
     bool& flag = horizontal ? options_.horizontalLines : options_.verticalLines;
     flag = !flag;

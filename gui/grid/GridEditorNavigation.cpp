@@ -1,7 +1,7 @@
 // The seam, step and set fields of the grid editor with their spinners,
 // and the zoom spinner. A seam or step is switched at every change of its
 // field's text that names one; the number is checked when the field is left.
-#include "gui/grid/CNewEditGridsDlg.h"
+#include "gui/grid/GridEditorWindow.h"
 
 #include "core/grid/GridEditorSession.h"
 #include "core/grid/GridDisplay.h"
@@ -16,11 +16,11 @@
 
 namespace quarvex {
 
-void CNewEditGridsDlg::connectNavigation()
+void GridEditorWindow::connectNavigation()
 {
-    connect(seamField_, &QLineEdit::textChanged, this, &CNewEditGridsDlg::seamEdited);
-    connect(stepField_, &QLineEdit::textChanged, this, &CNewEditGridsDlg::stepEdited);
-    connect(setField_, &QLineEdit::textChanged, this, &CNewEditGridsDlg::setEdited);
+    connect(seamField_, &QLineEdit::textChanged, this, &GridEditorWindow::seamEdited);
+    connect(stepField_, &QLineEdit::textChanged, this, &GridEditorWindow::stepEdited);
+    connect(setField_, &QLineEdit::textChanged, this, &GridEditorWindow::setEdited);
     checkOnLeave(seamField_, [this] { return seamLeft(); });
     checkOnLeave(stepField_, [this] { return stepLeft(); });
     checkOnLeave(setField_, [this] { return setLeft(); });
@@ -49,7 +49,7 @@ void CNewEditGridsDlg::connectNavigation()
     });
 }
 
-void CNewEditGridsDlg::showSeamStepFields()
+void GridEditorWindow::showSeamStepFields()
 {
     showingState_ = true;
     stepField_->setText(QString::number(session_->currentStep()));
@@ -64,20 +64,20 @@ void CNewEditGridsDlg::showSeamStepFields()
 // step, the field's own signal): that is the same change, not a new one
 // with a question of its own. The fields are shown again once the switch
 // is done, so that they name what is shown.
-bool CNewEditGridsDlg::switchUnderWay()
+bool GridEditorWindow::switchUnderWay()
 {
     if (switching_)
         changedWhileSwitching_ = true;
     return switching_;
 }
 
-void CNewEditGridsDlg::finishSwitch()
+void GridEditorWindow::finishSwitch()
 {
     if (std::exchange(changedWhileSwitching_, false))
         showSeamStepFields();
 }
 
-void CNewEditGridsDlg::seamEdited(const QString& text)
+void GridEditorWindow::seamEdited(const QString& text)
 {
     if (showingState_ || !session_ || switchUnderWay())
         return;
@@ -92,7 +92,7 @@ void CNewEditGridsDlg::seamEdited(const QString& text)
     finishSwitch();
 }
 
-void CNewEditGridsDlg::stepEdited(const QString& text)
+void GridEditorWindow::stepEdited(const QString& text)
 {
     if (showingState_ || !session_ || switchUnderWay())
         return;
@@ -112,7 +112,7 @@ void CNewEditGridsDlg::stepEdited(const QString& text)
     finishSwitch();
 }
 
-void CNewEditGridsDlg::setEdited(const QString& text)
+void GridEditorWindow::setEdited(const QString& text)
 {
     if (showingState_ || !session_)
         return;
@@ -122,7 +122,7 @@ void CNewEditGridsDlg::setEdited(const QString& text)
 }
 
 // A refused number is replaced by 1, which switches to seam or step 1.
-bool CNewEditGridsDlg::seamLeft()
+bool GridEditorWindow::seamLeft()
 {
     if (!session_ || switching_ ||
         CheckSeamFieldOnLeave(seamField_->text().toStdString(), session_->model().seamCount, prompt()))
@@ -132,7 +132,7 @@ bool CNewEditGridsDlg::seamLeft()
     return false;
 }
 
-bool CNewEditGridsDlg::stepLeft()
+bool GridEditorWindow::stepLeft()
 {
     if (!session_ || switching_ ||
         CheckStepFieldOnLeave(stepField_->text().toStdString(), session_->model().stepCount, prompt()))
@@ -142,7 +142,7 @@ bool CNewEditGridsDlg::stepLeft()
     return false;
 }
 
-bool CNewEditGridsDlg::setLeft()
+bool GridEditorWindow::setLeft()
 {
     if (!session_ ||
         CheckSetFieldOnLeave(setField_->text().toStdString(), session_->model().materialSetCount, prompt()))

@@ -3,7 +3,7 @@
 #include "core/model/MaterialPalette.h"
 #include "core/model/ModelOperations.h"
 #include "gui/app/NumberFields.h"
-#include "gui/materials/Cwiz.h"
+#include "gui/materials/MaterialWizard.h"
 #include "gui/materials/FieldWithBar.h"
 #include "gui/widgets/StepSpinner.h"
 
@@ -30,7 +30,7 @@ QLineEdit* ReadOnlyField(QWidget* parent)
 
 }  // namespace
 
-CoalWizardPage::CoalWizardPage(Cwiz& sheet, QWidget* parent) : QWidget(parent), sheet_(sheet)
+CoalWizardPage::CoalWizardPage(MaterialWizard& sheet, QWidget* parent) : QWidget(parent), sheet_(sheet)
 {
     buildFields();
     connectFields();

@@ -19,13 +19,13 @@ class QPushButton;
 
 namespace quarvex {
 
-class Cwiz;
+class MaterialWizard;
 class StepSpinner;
 
 class CoalWizardPage : public QWidget {
     Q_OBJECT
 public:
-    CoalWizardPage(Cwiz& sheet, QWidget* parent = nullptr);
+    CoalWizardPage(MaterialWizard& sheet, QWidget* parent = nullptr);
 
     // Model values the page works with (copied in by the document command).
     CoalPage page;
@@ -58,7 +58,7 @@ public:
     int numberOfSets() const { return numberOfSets_; }
 
 protected:
-    Cwiz& sheet() const { return sheet_; }
+    MaterialWizard& sheet() const { return sheet_; }
     Prompt& prompt() const;
 
     // The second coal property (plastic modulus or residual strain factor)
@@ -109,7 +109,7 @@ private:
     void showBaseCode(int setNumber);
     void showZones(int zones);
 
-    Cwiz& sheet_;
+    MaterialWizard& sheet_;
     StepSpinner* seamBar_;
     StepSpinner* setBar_;
     QLineEdit* elementWidthField_;

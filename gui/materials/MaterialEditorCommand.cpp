@@ -4,21 +4,21 @@
 #include "core/materials/MaterialFields.h"
 #include "gui/app/FormCommand.h"
 #include "gui/app/FormResults.h"
-#include "gui/materials/CmateditDlg.h"
+#include "gui/materials/MaterialEditorDialog.h"
 
 namespace quarvex {
 
 FormCommand MaterialEditorCommand()
 {
-    return BindForm<CmateditDlg>({
+    return BindForm<MaterialEditorDialog>({
         .copyIn = [](const ModelRecord& model,
-                     CmateditDlg& form) { form.setMaterials(model.unitSystem, MaterialTableOf(model)); },
+                     MaterialEditorDialog& form) { form.setMaterials(model.unitSystem, MaterialTableOf(model)); },
         .copyBack =
-            [](const CmateditDlg& form, int result, ModelRecord& model) {
+            [](const MaterialEditorDialog& form, int result, ModelRecord& model) {
                 if (result == kFormOk)
                     ApplyEditedMaterials(form.materials(), model);
             },
-        .changedModel = [](const CmateditDlg&, int result) { return result == kFormOk; },
+        .changedModel = [](const MaterialEditorDialog&, int result) { return result == kFormOk; },
     });
 }
 

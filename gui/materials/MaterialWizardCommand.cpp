@@ -1,10 +1,10 @@
 #include "gui/app/FormCommand.h"
-#include "gui/materials/CElasplaspg.h"
-#include "gui/materials/CMaterialSummary.h"
+#include "gui/materials/ElasticPlasticCoalPage.h"
+#include "gui/materials/MaterialSummaryWindow.h"
 #include "core/materials/GobPage.h"
-#include "gui/materials/CStrainSoftpc.h"
-#include "gui/materials/CStrhardeningpg.h"
-#include "gui/materials/Cwiz.h"
+#include "gui/materials/StrainSofteningCoalPage.h"
+#include "gui/materials/StrainHardeningGobPage.h"
+#include "gui/materials/MaterialWizard.h"
 
 namespace quarvex {
 namespace {
@@ -25,9 +25,9 @@ void CopyInto(const ModelRecord& m, CoalWizardPage& page)
 // and the gob page's record of each gob material.
 FormCommand MaterialWizardCommand()
 {
-    return BindForm<Cwiz>({
+    return BindForm<MaterialWizard>({
         .copyIn =
-            [](const ModelRecord& m, Cwiz& f) {
+            [](const ModelRecord& m, MaterialWizard& f) {
                 f.sheet = OpenWizardSheet(m);
                 CopyInto(m, f.elasticPlasticPage());
                 f.elasticPlasticPage().coalWizardPlasticModulus = m.coalWizardPlasticModulus;
@@ -38,13 +38,13 @@ FormCommand MaterialWizardCommand()
                 f.gobPage().page = GobPageOf(m);
                 // "Material Summary" shows the sheet's working table.
                 f.showSummary = [&f](const MaterialTable& table) {
-                    auto* summary = new CMaterialSummary(table, &f);
+                    auto* summary = new MaterialSummaryWindow(table, &f);
                     summary->setAttribute(Qt::WA_DeleteOnClose);
                     summary->open();
                 };
             },
         .copyBack =
-            [](const Cwiz& f, int, ModelRecord& m) {
+            [](const MaterialWizard& f, int, ModelRecord& m) {
                 ApplyWizardSheet(f.sheet, f.elasticPlasticPage().epSet, f.strainSofteningPage().ssSet, m);
                 ApplyGobRecords(f.gobPage().page.gob, m);
             },

@@ -110,7 +110,7 @@ TEST(GobPageCalculation, MegapascalPageGetsTheModulusBackInMegapascals)
     EXPECT_DOUBLE_EQ(r.goalGobStress, 3);
 
     // The modulus shown, back in pascals, makes the model's gob carry the goal.
-    CVel3Vel2DDoc check(prompt);
+    LaminatedModel2D check(prompt);
     check.unitCode = 3;
     check.rockModulus = in.rockModulus;
     check.poissonsRatio = in.rockPoissonsRatio;

@@ -28,10 +28,10 @@ int CountOf(const std::string& text, const std::string& piece)
 
 // Average gob stress of one seam solution at the given modulus, on a fresh
 // model of the same inputs.
-double GobStressAt(double modulus, void (*setInputs)(CVel3Vel2DDoc&))
+double GobStressAt(double modulus, void (*setInputs)(LaminatedModel2D&))
 {
     ScriptedPrompt prompt;
-    CVel3Vel2DDoc model(prompt);
+    LaminatedModel2D model(prompt);
     setInputs(model);
     model.reportFlag = false;
     EXPECT_EQ(model.PrepareRun(), 0);
@@ -41,7 +41,7 @@ double GobStressAt(double modulus, void (*setInputs)(CVel3Vel2DDoc&))
     return stress;
 }
 
-void TypicalWithoutReports(CVel3Vel2DDoc& model)
+void TypicalWithoutReports(LaminatedModel2D& model)
 {
     SetTypicalPanel(model, "");
 }
@@ -64,7 +64,7 @@ TEST(LaminatedModel, TypicalRunFindsTheModulusThatCarriesTheGoalAndReportsEveryS
 {
     TempFolder folder;
     ScriptedPrompt prompt;
-    CVel3Vel2DDoc model(prompt);
+    LaminatedModel2D model(prompt);
     SetTypicalPanel(model, folder.folder());
     const int iterations = model.CalculateGobModulus();
     ASSERT_GE(iterations, 0);
@@ -163,7 +163,7 @@ TEST(LaminatedModel, TypicalRunFindsTheModulusThatCarriesTheGoalAndReportsEveryS
     EXPECT_NE(out.find("low modulus = 40187.8, "), std::string::npos);
 }
 
-void TypicalInInchesWithoutReports(CVel3Vel2DDoc& model)
+void TypicalInInchesWithoutReports(LaminatedModel2D& model)
 {
     // A missing project folder is made for the reports; one below a file
     // cannot be.
@@ -179,7 +179,7 @@ void TypicalInInchesWithoutReports(CVel3Vel2DDoc& model)
 TEST(LaminatedModel, FeetRunEqualsInchRunAndUnopenableReportsDoNotStopIt)
 {
     ScriptedPrompt inchPrompt, feetPrompt;
-    CVel3Vel2DDoc inches(inchPrompt), feet(feetPrompt);
+    LaminatedModel2D inches(inchPrompt), feet(feetPrompt);
     TypicalInInchesWithoutReports(inches);
     TempFolder folder;
     SetTypicalPanel(feet, folder.folder());
@@ -192,7 +192,7 @@ TEST(LaminatedModel, FeetRunEqualsInchRunAndUnopenableReportsDoNotStopIt)
     EXPECT_TRUE(feetPrompt.records().empty());
 }
 
-void MetricPanel(CVel3Vel2DDoc& model, int unitCode)
+void MetricPanel(LaminatedModel2D& model, int unitCode)
 {
     const double stressUnit = unitCode == 3 ? 1e-6 : 1;  // inputs in MPa for code 3
     model.unitCode = unitCode;
@@ -217,7 +217,7 @@ TEST(LaminatedModel, MegapascalRunEqualsPascalRunAndReturnsPascals)
 {
     TempFolder pascalFolder, megapascalFolder;
     ScriptedPrompt prompt;
-    CVel3Vel2DDoc pascals(prompt), megapascals(prompt);
+    LaminatedModel2D pascals(prompt), megapascals(prompt);
     MetricPanel(pascals, 2);
     MetricPanel(megapascals, 3);
     pascals.folderPath = pascalFolder.folder();
@@ -240,7 +240,7 @@ TEST(LaminatedModel, GoalAboveTheFirstHighStressGrowsTheHighEnd)
 {
     ScriptedPrompt prompt;
     TempFolder folder;
-    CVel3Vel2DDoc model(prompt);
+    LaminatedModel2D model(prompt);
     SetTypicalPanel(model, folder.folder());
     const double firstHighStress = GobStressAt(1e6, TypicalWithoutReports);
     model.goalGobStress = firstHighStress + 20;
@@ -262,7 +262,7 @@ TEST(LaminatedModel, LowEndAlreadyOnTheGoalReturnsItWithoutAnotherSolution)
 {
     ScriptedPrompt prompt;
     TempFolder folder;
-    CVel3Vel2DDoc model(prompt);
+    LaminatedModel2D model(prompt);
     SetTypicalPanel(model, folder.folder());
     model.goalGobStress = GobStressAt(1e5, TypicalWithoutReports);
     EXPECT_EQ(model.CalculateGobModulus(), 0);
@@ -274,24 +274,24 @@ TEST(LaminatedModel, FailuresReturnTheirCodesAndStoreNoModulus)
 {
     struct Case {
         const char* name;
-        void (*change)(CVel3Vel2DDoc&);
+        void (*change)(LaminatedModel2D&);
         int code;
         const char* errorReport;
     };
     const Case cases[] = {
-        {"high end cannot converge", [](CVel3Vel2DDoc& m) { m.maxSweeps = 50; }, kHighEndFailed,
+        {"high end cannot converge", [](LaminatedModel2D& m) { m.maxSweeps = 50; }, kHighEndFailed,
          "Maximum Number of Iterations (50) Reached \n\n"},
-        {"low end cannot converge", [](CVel3Vel2DDoc& m) { m.maxSweeps = 500; }, kLowEndFailed,
+        {"low end cannot converge", [](LaminatedModel2D& m) { m.maxSweeps = 500; }, kLowEndFailed,
          "Maximum Number of Iterations (500) Reached \n\n"},
-        {"search iteration limit", [](CVel3Vel2DDoc& m) { m.maxSearchIterations = 1; }, kSearchLimit,
+        {"search iteration limit", [](LaminatedModel2D& m) { m.maxSearchIterations = 1; }, kSearchLimit,
          "Maximum Number of Iterations (1) Reached in Gob Modulus Calculation \n\n"},
-        {"unit code out of range", [](CVel3Vel2DDoc& m) { m.unitCode = 4; }, kUnitCodeOutOfRange,
+        {"unit code out of range", [](LaminatedModel2D& m) { m.unitCode = 4; }, kUnitCodeOutOfRange,
          "Unit Code Out of Range in Grid Creation Routine - CG1\n"},
-        {"goal no modulus goes below", [](CVel3Vel2DDoc& m) { m.goalGobStress = 0; m.maxBracketExpansions = 3; },
+        {"goal no modulus goes below", [](LaminatedModel2D& m) { m.goalGobStress = 0; m.maxBracketExpansions = 3; },
          kGoalBelowReach,
          "Maximum Number of Bracket Expansions (3) Reached in Gob Modulus Calculation: the Goal Gob Stress is "
          "below every Gob Stress Reached \n\n"},
-        {"goal no modulus reaches", [](CVel3Vel2DDoc& m) { m.goalGobStress = 5000; m.maxBracketExpansions = 3; },
+        {"goal no modulus reaches", [](LaminatedModel2D& m) { m.goalGobStress = 5000; m.maxBracketExpansions = 3; },
          kGoalAboveReach,
          "Maximum Number of Bracket Expansions (3) Reached in Gob Modulus Calculation: the Goal Gob Stress is "
          "above every Gob Stress Reached \n\n"},
@@ -299,7 +299,7 @@ TEST(LaminatedModel, FailuresReturnTheirCodesAndStoreNoModulus)
     for (const Case& c : cases) {
         TempFolder folder;
         ScriptedPrompt prompt;
-        CVel3Vel2DDoc model(prompt);
+        LaminatedModel2D model(prompt);
         SetTypicalPanel(model, folder.folder());
         c.change(model);
         EXPECT_EQ(model.CalculateGobModulus(), c.code) << c.name;
@@ -314,7 +314,7 @@ TEST(LaminatedModel, GobTooNarrowForOneElementIsRejectedBeforeTheRun)
 {
     TempFolder folder;
     ScriptedPrompt prompt;
-    CVel3Vel2DDoc model(prompt);
+    LaminatedModel2D model(prompt);
     SetTypicalPanel(model, folder.folder());
     model.gobWidth = 1;  // ft; one element needs about 1.47 ft at 1000 ft
     EXPECT_EQ(model.CalculateGobModulus(), kGobTooNarrow);

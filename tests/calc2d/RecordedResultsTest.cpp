@@ -91,7 +91,7 @@ void ExpectRecorded(const std::string& name, const std::string& actual)
 
 // A whole run: its text report, and a summary of the return code, the final
 // modulus, the sweeps of the last seam solution and the error report.
-void ExpectRecordedRun(const std::string& name, void (*change)(CVel3Vel2DDoc&))
+void ExpectRecordedRun(const std::string& name, void (*change)(LaminatedModel2D&))
 {
     const PanelRun run = RunTypicalPanel(change, true);
     const std::string summary = "code " + std::to_string(run.code) + "\nfinalGobModulus " +
@@ -103,12 +103,12 @@ void ExpectRecordedRun(const std::string& name, void (*change)(CVel3Vel2DDoc&))
 
 TEST(RecordedResults, TypicalPanel)
 {
-    ExpectRecordedRun("typical_panel", [](CVel3Vel2DDoc&) {});
+    ExpectRecordedRun("typical_panel", [](LaminatedModel2D&) {});
 }
 
 TEST(RecordedResults, GoalAboveTheFirstHighEndWithAPlasticCoalAndATallGob)
 {
-    ExpectRecordedRun("stiff_goal", [](CVel3Vel2DDoc& m) {
+    ExpectRecordedRun("stiff_goal", [](LaminatedModel2D& m) {
         m.goalGobStress = 700;
         m.coalPlasticModulus = 20000;  // the yield zones harden past their peak
         m.gobHeightFactor = 1.5;
@@ -117,7 +117,7 @@ TEST(RecordedResults, GoalAboveTheFirstHighEndWithAPlasticCoalAndATallGob)
 
 TEST(RecordedResults, MetricPanel)
 {
-    ExpectRecordedRun("metric_panel", [](CVel3Vel2DDoc& m) {
+    ExpectRecordedRun("metric_panel", [](LaminatedModel2D& m) {
         m.unitCode = 2;
         m.rockModulus = 20e9;
         m.laminationThickness = 15;
@@ -136,7 +136,7 @@ TEST(RecordedResults, MetricPanel)
 
 TEST(RecordedResults, SearchThatFailsAtItsIterationLimit)
 {
-    ExpectRecordedRun("search_limit", [](CVel3Vel2DDoc& m) { m.maxSearchIterations = 2; });
+    ExpectRecordedRun("search_limit", [](LaminatedModel2D& m) { m.maxSearchIterations = 2; });
 }
 
 // Seam solutions of short rows holding every element law, the open element

@@ -11,7 +11,7 @@
 
 namespace quarvex::testing {
 
-inline void SetTypicalPanel(CVel3Vel2DDoc& model, const std::string& folder)
+inline void SetTypicalPanel(LaminatedModel2D& model, const std::string& folder)
 {
     model.unitCode = 1;
     model.folderPath = folder;
@@ -42,11 +42,11 @@ struct PanelRun {
     std::string text, errors;  // the two reports
 };
 
-inline PanelRun RunTypicalPanel(void (*change)(CVel3Vel2DDoc&), bool plainSweeps)
+inline PanelRun RunTypicalPanel(void (*change)(LaminatedModel2D&), bool plainSweeps)
 {
     TempFolder folder;
     ScriptedPrompt prompt;
-    CVel3Vel2DDoc model(prompt);
+    LaminatedModel2D model(prompt);
     SetTypicalPanel(model, folder.folder());
     change(model);
     model.plainSweeps = plainSweeps;

@@ -182,22 +182,22 @@ TEST(VectorSweeps, WholeRunsAgreeWithThePlainSweeps)
         GTEST_SKIP() << kNoVectorSweeps;
     const struct {
         const char* name;
-        void (*change)(CVel3Vel2DDoc&);
+        void (*change)(LaminatedModel2D&);
     } panels[] = {
-        {"typical panel", [](CVel3Vel2DDoc&) {}},
+        {"typical panel", [](LaminatedModel2D&) {}},
         {"goal above the first high end, plastic coal, tall gob",
-         [](CVel3Vel2DDoc& m) {
+         [](LaminatedModel2D& m) {
              m.goalGobStress = 700;
              m.coalPlasticModulus = 20000;
              m.gobHeightFactor = 1.5;
          }},
         {"goal below the first low end, narrow gob",
-         [](CVel3Vel2DDoc& m) {
+         [](LaminatedModel2D& m) {
              m.goalGobStress = 25;  // found near 72000 psi, two shrinks below 100000
              m.gobWidth = 300;
          }},
         {"metric panel",
-         [](CVel3Vel2DDoc& m) {
+         [](LaminatedModel2D& m) {
              m.unitCode = 3;
              m.rockModulus = 20e3;
              m.laminationThickness = 15;
@@ -212,8 +212,8 @@ TEST(VectorSweeps, WholeRunsAgreeWithThePlainSweeps)
              m.gobInitialModulus = 1;
              m.gobUpperLimitStress = 25;
          }},
-        {"search stopped at its iteration limit", [](CVel3Vel2DDoc& m) { m.maxSearchIterations = 2; }},
-        {"seam solutions stopped at their sweep limit", [](CVel3Vel2DDoc& m) { m.maxSweeps = 150; }},
+        {"search stopped at its iteration limit", [](LaminatedModel2D& m) { m.maxSearchIterations = 2; }},
+        {"seam solutions stopped at their sweep limit", [](LaminatedModel2D& m) { m.maxSweeps = 150; }},
     };
     for (const auto& panel : panels) {
         SCOPED_TRACE(panel.name);

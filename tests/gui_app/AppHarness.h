@@ -4,9 +4,9 @@
 
 #include "core/io/RecentFiles.h"
 #include "core/prompt/ScriptedPrompt.h"
-#include "gui/app/CMainFrame.h"
-#include "gui/app/CQuarvexIIIApp.h"
-#include "gui/app/CQuarvexIIIDoc.h"
+#include "gui/app/MainWindow.h"
+#include "gui/app/Application.h"
+#include "gui/app/Document.h"
 #include "gui/app/DocumentCommands.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/app/Resources.h"
@@ -84,13 +84,13 @@ struct AppHarness {
         services.forms = std::move(forms);
         if (adjust)
             adjust(services);
-        app = std::make_unique<CQuarvexIIIApp>(services);
+        app = std::make_unique<Application>(services);
         started = app->InitInstance();
     }
 
-    CQuarvexIIIDoc& document() { return app->document(); }
+    Document& document() { return app->document(); }
     ModelRecord& model() { return app->document().model(); }
-    CMainFrame& frame() { return app->mainFrame(); }
+    MainWindow& frame() { return app->mainWindow(); }
     DocumentCommands& commands() { return app->commands(); }
 
     CursorNotingPrompt prompt;
@@ -98,7 +98,7 @@ struct AppHarness {
     StandInFileDialogs dialogs;
     // Plays the user in every form the commands open; Cancel when unset.
     std::function<int(QDialog&)> formScript;
-    std::unique_ptr<CQuarvexIIIApp> app;
+    std::unique_ptr<Application> app;
     bool started = false;
 };
 

@@ -1,5 +1,5 @@
 #include "core/io/SeamCodeStore.h"
-#include "gui/app/CQuarvexIIIDoc.h"
+#include "gui/app/Document.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ namespace {
 
 TEST(Document, StartsAsANewModelTitledUntitled)
 {
-    CQuarvexIIIDoc doc;
+    Document doc;
     EXPECT_EQ(doc.title(), "UNTITLED");
     EXPECT_EQ(doc.model().welcomeText, "Welcome to Quarvex 4.0");
     EXPECT_EQ(doc.model().rockModulus, 3000000);
@@ -26,7 +26,7 @@ TEST(Document, StepFilesLiveInAPrivateFolderThatGoesWithTheDocument)
     quarvex::testing::TempFolder project;
     std::string stepFolder;
     {
-        CQuarvexIIIDoc doc;
+        Document doc;
         stepFolder = doc.stepFolder();
         ASSERT_FALSE(stepFolder.empty());
         EXPECT_EQ(doc.model().stepFolder, stepFolder);

@@ -252,7 +252,7 @@ TEST_F(FileCommandsTest, ConfirmedFormsMarkTheModelChangedAndEverySaveOrReadClea
 
 TEST_F(FileCommandsTest, ExitAsksOnlyAboutUnsavedChanges)
 {
-    CMainFrame& frame = harness.frame();
+    MainWindow& frame = harness.frame();
     EXPECT_TRUE(frame.close());
     EXPECT_TRUE(harness.prompt.records().empty());
     frame.show();

@@ -1,7 +1,7 @@
 #include "AppHarness.h"
 #include "support/TempFolder.h"
 
-#include "gui/app/CFileUnitsConv.h"
+#include "gui/app/UnitConversionDialog.h"
 #include "gui/app/CommandIds.h"
 
 #include <QLabel>
@@ -40,7 +40,7 @@ TEST(FileUnitsConvForm, NamesTheCurrentSystemAndStartsOnIt)
                            "Meters and pascal [m, Pa]", "Meters and megapascals [m, MPa]"};
     ScriptedPrompt prompt;
     for (int system = 0; system < 4; ++system) {
-        CFileUnitsConv form(prompt);
+        UnitConversionDialog form(prompt);
         form.setCurrentUnitSystem(system);
         EXPECT_EQ(form.windowTitle(), "File Units Conversion");
         EXPECT_EQ(form.currentUnitsText()->text(), names[system]);
@@ -54,14 +54,14 @@ TEST(FileUnitsConvForm, NamesTheCurrentSystemAndStartsOnIt)
 TEST(FileUnitsConvForm, OkWithTheCurrentSystemSaysNoConversionIsNeeded)
 {
     ScriptedPrompt prompt;
-    CFileUnitsConv form(prompt);
+    UnitConversionDialog form(prompt);
     form.setCurrentUnitSystem(2);
     form.open();
     QTest::mouseClick(ButtonTexted(form, "OK"), Qt::LeftButton);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"No conversion needed!"});
     EXPECT_EQ(form.result(), kFormOk);
 
-    CFileUnitsConv other(prompt);
+    UnitConversionDialog other(prompt);
     other.setCurrentUnitSystem(2);
     other.open();
     ClickRadio(other.targetButton(3));
@@ -89,7 +89,7 @@ protected:
     void choose(int target, bool keepOriginal, int result = kFormOk)
     {
         harness.formScript = [=](QDialog& dialog) {
-            auto& form = dynamic_cast<CFileUnitsConv&>(dialog);
+            auto& form = dynamic_cast<UnitConversionDialog&>(dialog);
             form.open();
             ClickRadio(form.targetButton(target));
             ClickRadio(keepOriginal ? form.keepButton() : form.overwriteButton());

@@ -83,7 +83,7 @@ protected:
 
 TEST_F(HelpCommandsTest, TheHelpMenuOpensContentsIndexAndSearch)
 {
-    CMainFrame& frame = harness.frame();
+    MainWindow& frame = harness.frame();
     HelpWindow& help = harness.app->helpWindow();
 
     ASSERT_TRUE(frame.runCommand(kHelpContents));

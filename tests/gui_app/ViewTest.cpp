@@ -1,5 +1,5 @@
-#include "gui/app/CQuarvexIIIDoc.h"
-#include "gui/app/CQuarvexIIIView.h"
+#include "gui/app/Document.h"
+#include "gui/app/WelcomeView.h"
 #include "gui/app/Resources.h"
 #include "support/TempFolder.h"
 
@@ -31,7 +31,7 @@ QImage Render(const QSize& size, const QImage& background)
 {
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
-    CQuarvexIIIView::Paint(painter, image.rect(), background, QStringLiteral("Welcome to Quarvex 4.0"));
+    WelcomeView::Paint(painter, image.rect(), background, QStringLiteral("Welcome to Quarvex 4.0"));
     return image;
 }
 
@@ -72,8 +72,8 @@ TEST(View, PrintsOnePageIntoAPdfFile)
     InitResources();
     testing::TempFolder folder;
     const std::string path = folder.file("view.pdf");
-    CQuarvexIIIDoc document;
-    CQuarvexIIIView view(document, BackgroundPicture());
+    Document document;
+    WelcomeView view(document, BackgroundPicture());
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(path));

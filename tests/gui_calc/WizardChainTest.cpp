@@ -4,8 +4,8 @@
 #include "core/model/ModelOperations.h"
 #include "gui/app/FormChain.h"
 #include "gui/app/FormDialog.h"
-#include "gui/calc/CZidThickWizDisp.h"
-#include "gui/calc/CZidThickWizardDlg.h"
+#include "gui/calc/CalibrationWizard.h"
+#include "gui/calc/AbutmentExtentWizard.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ public:
             rockMassResults_.pop_front();
             return result;
         }
-        wizardsOpened.push_back(dynamic_cast<CZidThickWizardDlg*>(&form) ? kAbutmentExtentWizard : kCalibrationWizard);
+        wizardsOpened.push_back(dynamic_cast<AbutmentExtentWizard*>(&form) ? kAbutmentExtentWizard : kCalibrationWizard);
         form.open();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form, kWindowWaitMs));
         wizardActions_(form);

@@ -9,9 +9,9 @@
 #include "gui/app/FormChain.h"
 #include "gui/app/FormCommand.h"
 #include "gui/app/CommandIds.h"
-#include "gui/forms/CGenProjParaDlg.h"
-#include "gui/forms/CrockParametersDlg.h"
-#include "gui/forms/CseamgeoDlg.h"
+#include "gui/forms/ProjectParametersForm.h"
+#include "gui/forms/RockMassForm.h"
+#include "gui/forms/SeamGeometryForm.h"
 #include "gui/widgets/StepSpinner.h"
 
 #include <QAbstractButton>
@@ -156,11 +156,11 @@ public:
 private:
     static int ProgramFormCommandOf(const QDialog& form)
     {
-        if (dynamic_cast<const CGenProjParaDlg*>(&form))
+        if (dynamic_cast<const ProjectParametersForm*>(&form))
             return command::kProjectParameters;
-        if (dynamic_cast<const CseamgeoDlg*>(&form))
+        if (dynamic_cast<const SeamGeometryForm*>(&form))
             return command::kSeamGeometry;
-        if (dynamic_cast<const CrockParametersDlg*>(&form))
+        if (dynamic_cast<const RockMassForm*>(&form))
             return command::kRockMass;
         return 0;
     }

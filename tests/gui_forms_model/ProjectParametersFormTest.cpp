@@ -112,7 +112,7 @@ TEST_F(ProjectParametersForm, LeavingACountFieldRefusesZeroTextAndValuesOutOfRan
         {"stepCount", " ", "The input for the Number of Steps must be an integer"},
     };
     OpenedForm opened(kProjectParameters, model, prompt);
-    auto& form = dynamic_cast<CGenProjParaDlg&>(opened.form());
+    auto& form = dynamic_cast<ProjectParametersForm&>(opened.form());
     const std::map<std::string, int*> values = {
         {"seamCount", &form.seamCount}, {"materialCount", &form.materialCount}, {"stepCount", &form.stepCount}};
 
@@ -179,7 +179,7 @@ TEST_F(ProjectParametersForm, TheSpinnerStepsFromItsTrackedPositionNotFromTextBe
 {
     model.seamCount = 2;
     OpenedForm opened(kProjectParameters, model, prompt);
-    auto& form = dynamic_cast<CGenProjParaDlg&>(opened.form());
+    auto& form = dynamic_cast<ProjectParametersForm&>(opened.form());
     Type(Field(form, "seamCount"), "7");
     EXPECT_EQ(form.seamCount, 7);
     EXPECT_EQ(Child<StepSpinner>(form, "seamCountSpinner")->value(), 4);

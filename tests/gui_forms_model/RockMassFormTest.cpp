@@ -104,7 +104,7 @@ TEST_F(RockMassForm, LeavingPoissonsRatioAcceptsUpToOneHalfAndResetsTo025)
         {"nu", "The Poisson's Ratio input must be a real positive value"},
     };
     OpenedForm opened(kRockMass, model, prompt);
-    auto& form = dynamic_cast<CrockParametersDlg&>(opened.form());
+    auto& form = dynamic_cast<RockMassForm&>(opened.form());
     QLineEdit* field = Field(form, "rockPoissonsRatio");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

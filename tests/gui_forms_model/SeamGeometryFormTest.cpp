@@ -164,7 +164,7 @@ TEST_F(SeamGeometryForm, TheSeamSpinnerStoresTheShownSeamAndShowsTheNextOne)
 {
     OpenedForm opened(kSeamGeometry, model, prompt);
     QDialog& form = opened.form();
-    const auto& dlg = dynamic_cast<const CseamgeoDlg&>(form);
+    const auto& dlg = dynamic_cast<const SeamGeometryForm&>(form);
     const std::vector<QString> seam2 = {SeamText("20"), SeamText("21"), SeamText("1650.5"), SeamText("7.25")};
     EXPECT_EQ(shownSeam(form),
               (std::vector<QString>{SeamText("10"), SeamText("11"), SeamText("1500"), SeamText("6")}));
@@ -227,7 +227,7 @@ TEST_F(SeamGeometryForm, TheSeamFieldRefusesNumbersOutsideTheModelsSeamsAndShows
         } else {
             EXPECT_TRUE(prompt.texts().empty());
         }
-        EXPECT_EQ(dynamic_cast<const CseamgeoDlg&>(form).currentSeam(), c.seamShown);
+        EXPECT_EQ(dynamic_cast<const SeamGeometryForm&>(form).currentSeam(), c.seamShown);
         EXPECT_EQ(Field(form, "seamDepth")->text(), SeamText(c.seamShown == 1 ? "1500" : "1650.5"));
         EXPECT_EQ(Child<StepSpinner>(form, "currentSeamSpinner")->value(), c.seamShown);
     }
@@ -279,7 +279,7 @@ TEST_F(SeamGeometryForm, OkChecksEverySeamOfTheModelThenTheWidthThenTheElements)
             EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.message});
             EXPECT_TRUE(opened.isOpen());
             EXPECT_EQ(QApplication::focusWidget(), Field(opened.form(), c.focus));
-            EXPECT_EQ(dynamic_cast<const CseamgeoDlg&>(opened.form()).currentSeam(), 1);
+            EXPECT_EQ(dynamic_cast<const SeamGeometryForm&>(opened.form()).currentSeam(), 1);
         }
     }
 }

@@ -1,5 +1,5 @@
 #include "core/prompt/ScriptedPrompt.h"
-#include "gui/forms/CFaultModelDlg.h"
+#include "gui/forms/FaultPlaneForm.h"
 #include "tests/gui_forms_options/FormDriver.h"
 
 #include <QRadioButton>
@@ -13,11 +13,11 @@ using namespace test;
 
 struct OpenForm {
     ScriptedPrompt prompt;
-    CFaultModelDlg form{prompt};
+    FaultPlaneForm form{prompt};
 };
 
 // A grid of 100 columns and 80 rows, as the model would give it.
-std::unique_ptr<OpenForm> Opened(const std::function<void(CFaultModelDlg&)>& setUp = {})
+std::unique_ptr<OpenForm> Opened(const std::function<void(FaultPlaneForm&)>& setUp = {})
 {
     auto opened = std::make_unique<OpenForm>();
     opened->form.gridColumns = 100;
@@ -98,7 +98,7 @@ TEST(FaultPlaneFormTest, AValueOfZeroOrLessIsResetToOneAndTheIndexCompanionFollo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
-        auto opened = Opened([](CFaultModelDlg& f) { f.faultGridIndex = 30, f.faultGridIndexNext = 31; });
+        auto opened = Opened([](FaultPlaneForm& f) { f.faultGridIndex = 30, f.faultGridIndexNext = 31; });
         auto& f = opened->form;
         QLineEdit* field = Field(f, c.field);
         TypeAndLeave(field, c.typed);
@@ -130,7 +130,7 @@ TEST(FaultPlaneFormTest, TheCompanionFollowsTheIndexAsTypedAndIsShownOnceTheInde
 
 TEST(FaultPlaneFormTest, ScrollBarsStepByOneWithinTheLimitsOfTheStrike)
 {
-    auto opened = Opened([](CFaultModelDlg& f) { f.faultStart = 101; });
+    auto opened = Opened([](FaultPlaneForm& f) { f.faultStart = 101; });
     auto& f = opened->form;
     Drag(Bar(f, "faultGridIndexBar"), 7);
     EXPECT_EQ(Field(f, "faultGridIndex")->text(), "7");
@@ -149,7 +149,7 @@ TEST(FaultPlaneFormTest, ScrollBarsStepByOneWithinTheLimitsOfTheStrike)
 TEST(FaultPlaneFormTest, OpensWithThePositiveValuesAndTheStrikeAndNamesItsLastButtonByTheNextForm)
 {
     for (int lms = 0; lms < 2; ++lms) {
-        auto opened = Opened([lms](CFaultModelDlg& f) {
+        auto opened = Opened([lms](FaultPlaneForm& f) {
             f.lmsEnabled = lms;
             f.faultStrike = 1;
             f.faultGridIndex = 0;

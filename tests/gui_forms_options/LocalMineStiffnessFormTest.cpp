@@ -1,5 +1,5 @@
 #include "core/prompt/ScriptedPrompt.h"
-#include "gui/forms/CLocalMineStifCalcs.h"
+#include "gui/forms/LocalMineStiffnessForm.h"
 #include "tests/gui_forms_options/FormDriver.h"
 
 #include <memory>
@@ -13,7 +13,7 @@ constexpr const char* kWizardCaption = "VLN Preprocessor Wizard";
 
 struct OpenForm {
     ScriptedPrompt prompt;
-    CLocalMineStifCalcs form{prompt};
+    LocalMineStiffnessForm form{prompt};
 
     QLineEdit* count() const { return Field(form, "lmsPillarCount"); }
     QLineEdit* pillar() const { return Field(form, "currentPillar"); }
@@ -27,7 +27,7 @@ struct OpenForm {
 
 // Three pillars on a grid of 100 columns and 50 rows: pillar 1 at (5, 6),
 // pillar 2 not yet placed, pillar 3 at (7, 8); pillar 4 holds an old pair.
-std::unique_ptr<OpenForm> Opened(const std::function<void(CLocalMineStifCalcs&)>& setUp = {})
+std::unique_ptr<OpenForm> Opened(const std::function<void(LocalMineStiffnessForm&)>& setUp = {})
 {
     auto opened = std::make_unique<OpenForm>();
     auto& f = opened->form;
@@ -56,7 +56,7 @@ TEST(LocalMineStiffnessFormTest, OpensOnPillarOneWithTheScrollRangesOfTheModel)
     EXPECT_EQ(NextFormButton(opened->form)->text(), "Finish");
     EXPECT_TRUE(NextFormButton(opened->form)->isDefault());
 
-    auto single = Opened([](CLocalMineStifCalcs& f) {
+    auto single = Opened([](LocalMineStiffnessForm& f) {
         f.lmsPillarCount = 1;
         f.lmsPillarX[0] = 0;
     });
@@ -228,7 +228,7 @@ TEST(LocalMineStiffnessFormTest, OkAndFinishStayOpenWhileAFieldIsNoWholeNumberOr
     for (const char* button : {"OK", "Finish"}) {
         SCOPED_TRACE(button);
         // The grid has shrunk to 50 columns since pillar 3 was placed at 70.
-        auto opened = Opened([](CLocalMineStifCalcs& f) {
+        auto opened = Opened([](LocalMineStiffnessForm& f) {
             f.xMaximum = 50;
             f.lmsPillarX[2] = 70;
         });

@@ -1,5 +1,5 @@
 #include "core/prompt/ScriptedPrompt.h"
-#include "gui/forms/COffSeamPlaneCharDlg.h"
+#include "gui/forms/OffSeamPlaneForm.h"
 #include "tests/gui_forms_options/FormDriver.h"
 
 #include <QCheckBox>
@@ -22,11 +22,11 @@ constexpr const char* kDownwards =
 struct OpenForm {
     explicit OpenForm(PromptAnswer answer = PromptAnswer::Yes) : prompt(answer) {}
     ScriptedPrompt prompt;
-    COffSeamPlaneCharDlg form{prompt};
+    OffSeamPlaneForm form{prompt};
 };
 
 std::unique_ptr<OpenForm> Opened(PromptAnswer answer = PromptAnswer::Yes,
-                                 const std::function<void(COffSeamPlaneCharDlg&)>& setUp = {})
+                                 const std::function<void(OffSeamPlaneForm&)>& setUp = {})
 {
     auto opened = std::make_unique<OpenForm>(answer);
     if (setUp)
@@ -57,7 +57,7 @@ TEST(OffSeamPlaneFormTest, OpensWithUnitLabelsValuesTotalAndSpinnerPositions)
     };
     for (int unitSystem = 0; unitSystem < 4; ++unitSystem) {
         SCOPED_TRACE(unitSystem);
-        auto opened = Opened(PromptAnswer::Yes, [unitSystem](COffSeamPlaneCharDlg& f) {
+        auto opened = Opened(PromptAnswer::Yes, [unitSystem](OffSeamPlaneForm& f) {
             f.unitSystem = unitSystem;
             f.offSeamOutputDisplacement = 1;
             f.offSeamOriginX = -12.5;
@@ -87,7 +87,7 @@ TEST(OffSeamPlaneFormTest, OpensWithUnitLabelsValuesTotalAndSpinnerPositions)
 TEST(OffSeamPlaneFormTest, NextFormOnlyWhenTheFaultOrTheLocalMineStiffnessFormFollows)
 {
     for (int flags = 0; flags < 4; ++flags) {
-        auto opened = Opened(PromptAnswer::Yes, [flags](COffSeamPlaneCharDlg& f) {
+        auto opened = Opened(PromptAnswer::Yes, [flags](OffSeamPlaneForm& f) {
             f.faultEnabled = flags & 1;
             f.lmsEnabled = flags >> 1;
         });
@@ -188,7 +188,7 @@ TEST(OffSeamPlaneFormTest, SpinnersMoveInTensAndStayWithinTenTo2000)
         {50, [](QScrollBar* b) { b->triggerAction(QAbstractSlider::SliderToMaximum); }, 50},
     };
     for (const Case& c : cases) {
-        auto opened = Opened(PromptAnswer::Yes, [&c](COffSeamPlaneCharDlg& f) { f.offSeamPointsX = c.count; });
+        auto opened = Opened(PromptAnswer::Yes, [&c](OffSeamPlaneForm& f) { f.offSeamPointsX = c.count; });
         QScrollBar* bar = Bar(opened->form, "offSeamPointsXBar");
         c.move(bar);
         SCOPED_TRACE(c.count);
@@ -202,7 +202,7 @@ TEST(OffSeamPlaneFormTest, OkAndNextFormReadEveryFieldAndEndWithTheirResults)
 {
     for (const auto& [button, result] : {std::pair{"OK", kFormOk}, std::pair{"Next Form", kOffSeamNextForm}}) {
         SCOPED_TRACE(button);
-        auto opened = Opened(PromptAnswer::Yes, [](COffSeamPlaneCharDlg& f) { f.lmsEnabled = 1; });
+        auto opened = Opened(PromptAnswer::Yes, [](OffSeamPlaneForm& f) { f.lmsEnabled = 1; });
         auto& f = opened->form;
         for (QCheckBox* box : f.findChildren<QCheckBox*>())
             if (box->text() == "Stress")
@@ -249,7 +249,7 @@ TEST(OffSeamPlaneFormTest, OkAndNextFormStayOpenOnATextThatIsNotANumberOrATotalB
     for (const char* button : {"OK", "Next Form"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(button) + " " + c.field);
-            auto opened = Opened(PromptAnswer::Yes, [](COffSeamPlaneCharDlg& f) {
+            auto opened = Opened(PromptAnswer::Yes, [](OffSeamPlaneForm& f) {
                 f.faultEnabled = 1;
                 f.offSeamPointsY = 2000;
                 f.offSeamPointsZ = 2000;
@@ -284,7 +284,7 @@ TEST(OffSeamPlaneFormTest, LengthsTheFileCannotHoldAreRefusedOnLeaving)
         // Last: leaving the interval box asks its direction question.
         {"offSeamZInterval", "-1e308", "Interval in Z Axis is too large for the input file", "1"},
     };
-    auto opened = Opened(PromptAnswer::Yes, [](COffSeamPlaneCharDlg& f) { f.unitSystem = 1; });
+    auto opened = Opened(PromptAnswer::Yes, [](OffSeamPlaneForm& f) { f.unitSystem = 1; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
         opened->prompt.clear();
@@ -295,7 +295,7 @@ TEST(OffSeamPlaneFormTest, LengthsTheFileCannotHoldAreRefusedOnLeaving)
         EXPECT_EQ(FocusWidget(), field);
     }
     // The same numbers in inches fit.
-    auto inches = Opened(PromptAnswer::Yes, [](COffSeamPlaneCharDlg& f) { f.unitSystem = 0; });
+    auto inches = Opened(PromptAnswer::Yes, [](OffSeamPlaneForm& f) { f.unitSystem = 0; });
     TypeAndLeave(Field(inches->form, "offSeamBlockSize"), "1e308");
     EXPECT_TRUE(inches->prompt.texts().empty());
 }

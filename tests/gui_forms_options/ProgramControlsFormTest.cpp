@@ -1,5 +1,5 @@
 #include "core/prompt/ScriptedPrompt.h"
-#include "gui/forms/CcontrolDlg.h"
+#include "gui/forms/ProgramControlsForm.h"
 #include "tests/gui_forms_options/FormDriver.h"
 
 #include <QCheckBox>
@@ -22,7 +22,7 @@ protected:
     }
 
     ScriptedPrompt prompt;
-    CcontrolDlg form{prompt};
+    ProgramControlsForm form{prompt};
 };
 
 TEST_F(ProgramControlsFormTest, OpensWithTheValuesTheUnitOfTheConvergenceLevelAndTheOptionsTicked)
@@ -32,7 +32,7 @@ TEST_F(ProgramControlsFormTest, OpensWithTheValuesTheUnitOfTheConvergenceLevelAn
     for (int unitSystem = 0; unitSystem < 4; ++unitSystem) {
         SCOPED_TRACE(unitSystem);
         ScriptedPrompt p;
-        CcontrolDlg f(p);
+        ProgramControlsForm f(p);
         f.unitSystem = unitSystem;
         f.convergenceLevel = 1e-5;
         f.maxIterations = 15000;
@@ -57,7 +57,7 @@ TEST_F(ProgramControlsFormTest, TheLastButtonReadsNextFormWhileAnOptionalFormFol
     for (int flags = 0; flags < 8; ++flags) {
         SCOPED_TRACE(flags);
         ScriptedPrompt p;
-        CcontrolDlg f(p);
+        ProgramControlsForm f(p);
         f.offSeamEnabled = flags & 1;
         f.faultEnabled = (flags >> 1) & 1;
         f.lmsEnabled = (flags >> 2) & 1;
@@ -75,7 +75,7 @@ TEST_F(ProgramControlsFormTest, OkAndFinishTakeAnyNumberAndTheOptionsAsTheyStand
     for (const Case c : {Case{"OK", kFormOk}, Case{"Finish", kProgramControlsNextForm}}) {
         SCOPED_TRACE(c.button);
         ScriptedPrompt p;
-        CcontrolDlg f(p);
+        ProgramControlsForm f(p);
         OpenAndActivate(f);
         TypeInto(Field(f, "overRelaxationFactor"), "1.9");
         TypeInto(Field(f, "convergenceLevel"), "-2e-7");
@@ -139,7 +139,7 @@ TEST_F(ProgramControlsFormTest, HelpAndCancelEndTheFormWithoutReadingTheFields)
 {
     for (const auto& [button, result] : {std::pair{"Help", kFormHelp}, std::pair{"Cancel", kFormCancel}}) {
         ScriptedPrompt p;
-        CcontrolDlg f(p);
+        ProgramControlsForm f(p);
         OpenAndActivate(f);
         TypeInto(Field(f, "maxIterations"), "not a number");
         Click(Button(f, button));

@@ -20,7 +20,7 @@ TEST_F(GridEditorCommand, SavesThroughTheDocumentAndGivesBackDefinedGrids)
     ModelRecord model = SmallModel();
     std::unique_ptr<FormSession> session = command(model, context);
     ASSERT_TRUE(session);
-    auto& window = dynamic_cast<CNewEditGridsDlg&>(session->dialog());
+    auto& window = dynamic_cast<GridEditorWindow&>(session->dialog());
     EXPECT_EQ(StepText(2), "AAAA\nAAAA\nAAAA\nAAAA\nAAAA\nAAAA\n");  // opened on copy-in
     window.open();
     Child<QAction>(window, "saveGridAction")->trigger();

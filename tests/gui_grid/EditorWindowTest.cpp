@@ -17,7 +17,7 @@ using GridEditor = EditorTest;
 
 TEST_F(GridEditor, OpeningAnUndefinedGridWritesEveryStepAndShowsItsStartState)
 {
-    CNewEditGridsDlg& window = Open();
+    GridEditorWindow& window = Open();
     for (int step = 1; step <= 3; ++step)
         EXPECT_EQ(StepText(step), kAllA) << step;
     EXPECT_EQ(window.windowTitle(), "New Grid Editor");

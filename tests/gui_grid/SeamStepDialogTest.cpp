@@ -2,7 +2,7 @@
 #include "support/GuiWait.h"
 #include "EditorHarness.h"
 
-#include "gui/grid/CGridLoadFromDlg.h"
+#include "gui/grid/GridLoadFromDialog.h"
 
 #include <QPushButton>
 
@@ -14,7 +14,7 @@ protected:
     // A model of 2 seams and 5 steps, opened at seam 1 of step 2.
     void Open()
     {
-        dialog = std::make_unique<CGridLoadFromDlg>(prompt, 1, 2, 2, 5);
+        dialog = std::make_unique<GridLoadFromDialog>(prompt, 1, 2, 2, 5);
         dialog->open();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), kWindowWaitMs));
         dialog->activateWindow();
@@ -31,7 +31,7 @@ protected:
     }
 
     ScriptedPrompt prompt;
-    std::unique_ptr<CGridLoadFromDlg> dialog;
+    std::unique_ptr<GridLoadFromDialog> dialog;
 };
 
 TEST_F(SeamStepDialogTest, FieldsStartAtTheCurrentSeamAndStepAndFollowTheirSpinners)

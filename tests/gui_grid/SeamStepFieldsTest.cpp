@@ -45,8 +45,8 @@ TEST_F(SeamStepFieldsInEditor, AStepChangeAsksOnceWhileItsQuestionIsOpen)
 {
     ReenteringPrompt reentering;
     reentering.setDefaultAnswer(PromptAnswer::No);
-    editor = std::make_unique<CNewEditGridsDlg>(reentering);
-    CNewEditGridsDlg::Services services;
+    editor = std::make_unique<GridEditorWindow>(reentering);
+    GridEditorWindow::Services services;
     services.writeInputFile = [](ModelRecord&, Prompt&) { return true; };
     editor->setServices(std::move(services));
     editor->load(SmallModel());

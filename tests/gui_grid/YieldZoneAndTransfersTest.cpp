@@ -2,9 +2,9 @@
 // button, menus and dialogs.
 #include "EditorHarness.h"
 
-#include "gui/grid/CGridLoadFromDlg.h"
-#include "gui/grid/CGridSaveAsDlg.h"
-#include "gui/materials/CMaterialSummary.h"
+#include "gui/grid/GridLoadFromDialog.h"
+#include "gui/grid/GridSaveAsDialog.h"
+#include "gui/materials/MaterialSummaryWindow.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -89,7 +89,7 @@ TEST_F(YieldZoneInEditor, MaterialSummaryShowsTheEditorsTable)
 {
     Open(PillarModel());
     QTest::mouseClick(Child<QPushButton>(*editor, "summaryButton"), Qt::LeftButton);
-    auto* summary = editor->findChild<CMaterialSummary*>();
+    auto* summary = editor->findChild<MaterialSummaryWindow*>();
     ASSERT_NE(summary, nullptr);
     EXPECT_TRUE(summary->isVisible());
     EXPECT_EQ(summary->table()->rowCount(), 5);

@@ -105,7 +105,7 @@ TEST_F(EditorTest, ModulusAboveTheUnitLimitWarnsAndIsStored)
                           Case{1, 2, "3e11", "Elastic Modulus should be less than 207,000,000,000 Pa"},
                           Case{6, 3, "300000", "Elastic Modulus should be less than 207,000 MPa"}}) {
         ScriptedPrompt localPrompt;
-        CmateditDlg editor(localPrompt);
+        MaterialEditorDialog editor(localPrompt);
         MaterialTable table;
         table.materialType[0] = c.type;
         table.materialParam[0] = {1, 0.25, 3, 0, 0};

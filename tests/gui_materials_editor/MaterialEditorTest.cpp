@@ -7,7 +7,7 @@
 #include "core/model/MaterialPalette.h"
 #include "gui/app/CommandIds.h"
 #include "gui/app/FormCommand.h"
-#include "gui/materials/CMaterialSummary.h"
+#include "gui/materials/MaterialSummaryWindow.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -32,7 +32,7 @@ MaterialTable FourMaterials()
     return table;
 }
 
-QStringList VisibleLabels(const CmateditDlg& form)
+QStringList VisibleLabels(const MaterialEditorDialog& form)
 {
     QStringList labels;
     for (int slot = 0; slot < 5; ++slot)
@@ -41,7 +41,7 @@ QStringList VisibleLabels(const CmateditDlg& form)
     return labels;
 }
 
-QColor CaptionColour(const CmateditDlg& form, int type)
+QColor CaptionColour(const MaterialEditorDialog& form, int type)
 {
     return form.typeRadio(type)->palette().color(QPalette::WindowText);
 }
@@ -198,7 +198,7 @@ TEST_F(EditorTest, SummaryShowsTheStoredTableNotTheTypedFields)
     TypeInto(form.field(0), "1200");
     TypeInto(form.field(2), "500");  // leaving peak stress updates the fifth slot at once
     click(form.summaryButton());
-    auto* summary = form.findChild<CMaterialSummary*>();
+    auto* summary = form.findChild<MaterialSummaryWindow*>();
     ASSERT_NE(summary, nullptr);
     QTableWidget* table = summary->table();
     EXPECT_EQ(table->rowCount(), 4);
@@ -221,7 +221,7 @@ protected:
         model.materialParam[0] = {3e9, 0.25, 0, 0, 0};
         session = ProgramFormCommands().at(command::kMaterialEditor)(model, FormContext{nullptr, prompt, {}});
         ASSERT_NE(session, nullptr);
-        form = dynamic_cast<CmateditDlg*>(&session->dialog());
+        form = dynamic_cast<MaterialEditorDialog*>(&session->dialog());
         ASSERT_NE(form, nullptr);
         form->open();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form, kWindowWaitMs));
@@ -238,7 +238,7 @@ protected:
     ModelRecord model;
     ScriptedPrompt prompt;
     std::unique_ptr<FormSession> session;
-    CmateditDlg* form = nullptr;
+    MaterialEditorDialog* form = nullptr;
 };
 
 TEST_F(EditorCommandTest, OkStoresTheShownMaterialAndTakesTheTableBack)

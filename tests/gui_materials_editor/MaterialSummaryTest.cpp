@@ -1,4 +1,4 @@
-#include "gui/materials/CMaterialSummary.h"
+#include "gui/materials/MaterialSummaryWindow.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -8,12 +8,12 @@
 namespace quarvex {
 namespace {
 
-QString Cell(const CMaterialSummary& summary, int row, int column)
+QString Cell(const MaterialSummaryWindow& summary, int row, int column)
 {
     return summary.table()->item(row, column)->text();
 }
 
-QColor TypeBackground(const CMaterialSummary& summary, int row)
+QColor TypeBackground(const MaterialSummaryWindow& summary, int row)
 {
     return summary.table()->item(row, 3)->background().color();
 }
@@ -38,7 +38,7 @@ MaterialTable SampleTable()
 
 TEST(MaterialSummaryTest, ShowsOneRowPerCountedMaterialUnderTheNineHeaders)
 {
-    CMaterialSummary summary(SampleTable());
+    MaterialSummaryWindow summary(SampleTable());
     QTableWidget* table = summary.table();
     EXPECT_EQ(summary.windowTitle(), "Summary of Defined Material Models");
     ASSERT_EQ(table->columnCount(), 9);
@@ -54,7 +54,7 @@ TEST(MaterialSummaryTest, ShowsOneRowPerCountedMaterialUnderTheNineHeaders)
 
 TEST(MaterialSummaryTest, RowTextsAndTypeColours)
 {
-    CMaterialSummary summary(SampleTable());
+    MaterialSummaryWindow summary(SampleTable());
     EXPECT_EQ(Cell(summary, 0, 2), "COAL");
     EXPECT_EQ(Cell(summary, 0, 3), "LINEAR ELASTIC");
     EXPECT_EQ(Cell(summary, 0, 4), "    2.07e+09");
@@ -79,7 +79,7 @@ TEST(MaterialSummaryTest, RowTextsAndTypeColours)
 
 TEST(MaterialSummaryTest, ReadOnlyCentredCellsWithWidthsFromTwips)
 {
-    CMaterialSummary summary(SampleTable());
+    MaterialSummaryWindow summary(SampleTable());
     QTableWidget* table = summary.table();
     const int dpi = summary.logicalDpiX();
     const int twips[] = {520, 520, 800, 3000, 1700, 1700, 1700, 1700, 1700};
@@ -94,7 +94,7 @@ TEST(MaterialSummaryTest, ReadOnlyCentredCellsWithWidthsFromTwips)
 
 TEST(MaterialSummaryTest, ClosingEndsWithOk)
 {
-    CMaterialSummary summary(SampleTable());
+    MaterialSummaryWindow summary(SampleTable());
     summary.open();
     summary.reject();
     EXPECT_EQ(summary.result(), 1);

@@ -65,14 +65,14 @@ TEST_F(ElasticPlasticPageTest, RefusedQuestionsAndChecksLeaveTheModelAsItWas)
         const char* plasticModulus;
         std::vector<PromptAnswer> answers;
         std::string firstText;
-        QLineEdit* (CElasplaspg::*focus)() const;
+        QLineEdit* (ElasticPlasticCoalPage::*focus)() const;
     };
     const Case cases[] = {
         {"plastic modulus warning answered No", "1", "500", {PromptAnswer::No},
          " It is highly suggested that the Plastic Modulus should be = 0. Do you want to keep the current value? ",
-         &CElasplaspg::plasticModulusField},
+         &ElasticPlasticCoalPage::plasticModulusField},
         {"negative plastic modulus", "1", "-1", {}, "Plastic Modulus should be Greater or Equal to 0    ",
-         &CElasplaspg::plasticModulusField},
+         &ElasticPlasticCoalPage::plasticModulusField},
         {"seam without thickness", "2", "0", {}, "Extraction Thickness should be > 0    ", nullptr},
         {"Mark-Bieniawski question answered No", "1", "0", {PromptAnswer::No},
          "This action will automatically generate coal properties based on a Mark-Bieniawski pillar strength and "

@@ -8,9 +8,9 @@
 #include "gui/app/CommandIds.h"
 #include "gui/app/FormChainRules.h"
 #include "gui/app/FormCommand.h"
-#include "gui/materials/CElasplaspg.h"
-#include "gui/materials/CStrainSoftpc.h"
-#include "gui/materials/Cwiz.h"
+#include "gui/materials/ElasticPlasticCoalPage.h"
+#include "gui/materials/StrainSofteningCoalPage.h"
+#include "gui/materials/MaterialWizard.h"
 #include "gui/widgets/StepSpinner.h"
 
 #include <QApplication>
@@ -60,7 +60,7 @@ protected:
     {
         session = ProgramFormCommands().at(command::kMaterialWizard)(model, FormContext{nullptr, prompt, {}});
         ASSERT_TRUE(session);
-        wizard = static_cast<Cwiz*>(&session->dialog());
+        wizard = static_cast<MaterialWizard*>(&session->dialog());
         wizard->open();
         ASSERT_TRUE(QTest::qWaitForWindowActive(wizard, kWindowWaitMs));
     }
@@ -70,8 +70,8 @@ protected:
             wizard->close();
     }
 
-    CElasplaspg& ep() { return wizard->elasticPlasticPage(); }
-    CStrainSoftpc& ss() { return wizard->strainSofteningPage(); }
+    ElasticPlasticCoalPage& ep() { return wizard->elasticPlasticPage(); }
+    StrainSofteningCoalPage& ss() { return wizard->strainSofteningPage(); }
 
     static void typeInto(QLineEdit* field, const QString& text)
     {
@@ -104,7 +104,7 @@ protected:
     ModelRecord model = SmallCoalModel();
     WatchingPrompt prompt;
     std::unique_ptr<FormSession> session;
-    Cwiz* wizard = nullptr;
+    MaterialWizard* wizard = nullptr;
 };
 
 }  // namespace quarvex

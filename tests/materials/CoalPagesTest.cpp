@@ -195,7 +195,7 @@ TEST(StrainSofteningPage, CalculatedValueGeneratesWithTheCalibratedStrengthAndLa
     ScriptedPrompt prompt(PromptAnswer::Yes);
     ASSERT_EQ(DefineStrainSofteningSet(prompt, w.page, w.sheet, w.ssSets, in).outcome, SetOutcome::Published);
 
-    CPillarModel expected = PillarModelOf(SofteningSeam(7, SofteningMode::CalculatedValue), 5, 1);
+    PillarRingModel expected = PillarModelOf(SofteningSeam(7, SofteningMode::CalculatedValue), 5, 1);
     expected.width = expected.length = 60;
     expected.zones = 4;
     expected.targetDrop = 0.3;

@@ -5,9 +5,9 @@
 namespace quarvex {
 namespace {
 
-CPillarModel Pillar(int width, int height, int elementSize, int zones, double drop, int unitSystem = 1)
+PillarRingModel Pillar(int width, int height, int elementSize, int zones, double drop, int unitSystem = 1)
 {
-    CPillarModel m;
+    PillarRingModel m;
     m.width = m.length = width;
     m.height = height;
     m.elementSize = elementSize;
@@ -22,16 +22,16 @@ CPillarModel Pillar(int width, int height, int elementSize, int zones, double dr
     return m;
 }
 
-bool SameParameters(const CPillarModel& a, const CPillarModel& b)
+bool SameParameters(const PillarRingModel& a, const PillarRingModel& b)
 {
     return a.paramA == b.paramA && a.paramB == b.paramB && a.strength == b.strength;
 }
 
 TEST(PillarCalibration, ReachesTheDropThenTheMarkBieniawskiStrength)
 {
-    for (const CPillarModel& start : {Pillar(60, 7, 5, 4, 0.3), Pillar(60, 7, 5, 4, 0.1), Pillar(18, 3, 3, 4, 0.3, 2),
+    for (const PillarRingModel& start : {Pillar(60, 7, 5, 4, 0.3), Pillar(60, 7, 5, 4, 0.1), Pillar(18, 3, 3, 4, 0.3, 2),
                                       Pillar(18, 3, 3, 4, 0.3, 3)}) {
-        CPillarModel m = start;
+        PillarRingModel m = start;
         const CalibrationOutcome residual = CalibrateResidual(m);
         ASSERT_TRUE(residual.converged) << residual.message;
         EXPECT_TRUE(residual.message.empty());
@@ -40,13 +40,13 @@ TEST(PillarCalibration, ReachesTheDropThenTheMarkBieniawskiStrength)
         EXPECT_NEAR(m.paramA / start.paramA, m.paramB / start.paramB, 1e-12);
         EXPECT_EQ(m.strength, start.strength);
 
-        const CPillarModel fitted = m;
+        const PillarRingModel fitted = m;
         ASSERT_TRUE(CalibrateStrength(m).converged);
         EXPECT_NEAR(m.Response().peak, m.MarkBieniawskiStrength(), 1e-7);
         EXPECT_EQ(m.paramA, fitted.paramA);
 
         // Together: the same two steps in that order.
-        CPillarModel both = start;
+        PillarRingModel both = start;
         ASSERT_TRUE(CalibratePillar(both).converged);
         EXPECT_EQ(both.strength, m.strength);
         EXPECT_EQ(both.paramB, m.paramB);
@@ -56,7 +56,7 @@ TEST(PillarCalibration, ReachesTheDropThenTheMarkBieniawskiStrength)
 TEST(PillarCalibration, MetricStrengthCalibrationAimsAt900Psi)
 {
     // 900 psi in pascals, not 900 Pa: the calibrated peak is a coal strength.
-    CPillarModel m = Pillar(18, 3, 3, 4, 0.3, 2);
+    PillarRingModel m = Pillar(18, 3, 3, 4, 0.3, 2);
     ASSERT_TRUE(CalibratePillar(m).converged);
     const double ratio = 0.54 * 18 / 3 + 0.64 - 0.18 * 324.0 / 54;
     EXPECT_NEAR(m.Response().peak, ratio * 6205281.561, 1e-6);
@@ -67,7 +67,7 @@ TEST(PillarCalibration, UnreachableTargetsStopWithAReasonAndChangeNothing)
 {
     struct Case {
         const char* name;
-        CPillarModel model;
+        PillarRingModel model;
         int cap;
         const char* reason;  // a part of the message
     };
@@ -79,7 +79,7 @@ TEST(PillarCalibration, UnreachableTargetsStopWithAReasonAndChangeNothing)
         {"Cap", Pillar(60, 7, 5, 4, 0.5), 100, "did not converge within 100 iterations"},
     };
     for (const Case& c : cases) {
-        CPillarModel m = c.model;
+        PillarRingModel m = c.model;
         const CalibrationOutcome outcome = CalibratePillar(m, c.cap);
         EXPECT_FALSE(outcome.converged) << c.name;
         EXPECT_NE(outcome.message.find(c.reason), std::string::npos) << c.name << ": " << outcome.message;
@@ -89,8 +89,8 @@ TEST(PillarCalibration, UnreachableTargetsStopWithAReasonAndChangeNothing)
 
 TEST(PillarCalibration, StrengthCalibrationStopsAtItsCap)
 {
-    CPillarModel m = Pillar(60, 7, 5, 4, 0.3);
-    const CPillarModel start = m;
+    PillarRingModel m = Pillar(60, 7, 5, 4, 0.3);
+    const PillarRingModel start = m;
     const CalibrationOutcome outcome = CalibrateStrength(m, 1);
     EXPECT_FALSE(outcome.converged);
     EXPECT_NE(outcome.message.find("pillar strength calibration did not converge within 1 iterations"),
@@ -103,7 +103,7 @@ TEST(PillarCalibration, SteppingBackAndForthOverTheTargetCanStillLandInside)
     // Here one step changes the drop by a little more than the tolerance
     // band, so the search steps back and forth over 10 % for hundreds of
     // iterations before the slow drift of the parameters lands it inside.
-    CPillarModel m = Pillar(105, 7, 5, 4, 0.1);
+    PillarRingModel m = Pillar(105, 7, 5, 4, 0.1);
     m.length = 140;
     const CalibrationOutcome outcome = CalibrateResidual(m);
     ASSERT_TRUE(outcome.converged) << outcome.message;

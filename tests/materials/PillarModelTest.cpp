@@ -1,4 +1,4 @@
-#include "core/materials/CPillarModel.h"
+#include "core/materials/PillarRingModel.h"
 #include "core/materials/PillarFormulas.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +11,9 @@
 namespace quarvex {
 namespace {
 
-CPillarModel Pillar(int width, int length, int height, int elementSize, int zones)
+PillarRingModel Pillar(int width, int length, int height, int elementSize, int zones)
 {
-    CPillarModel m;
+    PillarRingModel m;
     m.width = width;
     m.length = length;
     m.height = height;
@@ -28,7 +28,7 @@ CPillarModel Pillar(int width, int length, int height, int elementSize, int zone
     return m;
 }
 
-std::vector<int64_t> RingElements(const CPillarModel& m)
+std::vector<int64_t> RingElements(const PillarRingModel& m)
 {
     std::vector<int64_t> counts;
     for (int ring = 1; ring <= m.RingCount(); ++ring)
@@ -38,7 +38,7 @@ std::vector<int64_t> RingElements(const CPillarModel& m)
 
 TEST(PillarModel, SquarePillarOfAnEvenElementCountHasOneRingLess)
 {
-    const CPillarModel m = Pillar(60, 60, 7, 5, 4);
+    const PillarRingModel m = Pillar(60, 60, 7, 5, 4);
     EXPECT_EQ(m.RingCount(), 11);
     EXPECT_EQ(RingElements(m), (std::vector<int64_t>{4, 40, 4, 32, 4, 24, 4, 16, 4, 8, 4}));
     EXPECT_NEAR(m.RingDistance(1), 1.6667, 1e-4);
@@ -57,7 +57,7 @@ TEST(PillarModel, RingsShareOutEveryElementOfThePillar)
         {300, 300, 1, 12, 240}, {30, 300, 3, 1, 6}, {5, 5, 5, 1, 1}, {18, 18, 3, 4, 5},
     };
     for (const Geometry& g : cases) {
-        const CPillarModel m = Pillar(g.width, g.length, 7, g.elementSize, g.zones);
+        const PillarRingModel m = Pillar(g.width, g.length, 7, g.elementSize, g.zones);
         const auto counts = RingElements(m);
         EXPECT_EQ(m.RingCount(), g.rings) << g.width << " x " << g.length;
         EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), int64_t{0}),
@@ -69,7 +69,7 @@ TEST(PillarModel, RingsShareOutEveryElementOfThePillar)
 TEST(PillarModel, OblongPillarLimitedByItsZonesMatchesAReferenceCurve)
 {
     // 12 x 16 elements, two zones: eight rings, the last one lumping the core.
-    const CPillarModel m = Pillar(60, 80, 7, 5, 2);
+    const PillarRingModel m = Pillar(60, 80, 7, 5, 2);
     EXPECT_EQ(RingElements(m), (std::vector<int64_t>{4, 48, 4, 40, 4, 32, 4, 56}));
     const PillarResponse r = m.Response();
     EXPECT_NEAR(r.peak, 3008.0819258857, 1e-7);
@@ -88,7 +88,7 @@ TEST(PillarModel, SquarePillarResponseMatchesAReferenceCurve)
 TEST(PillarModel, RingCurveRisesSoftensAndStaysAtItsResidual)
 {
     // One ring: a 5 x 5 pillar of one element at 5/3 from the rib.
-    const CPillarModel m = Pillar(5, 5, 7, 5, 1);
+    const PillarRingModel m = Pillar(5, 5, 7, 5, 1);
     ASSERT_EQ(m.RingCount(), 1);
     const double peak = StressGradient(5.0 / 3, 7, 900);
     const double peakStrain = peak / 300000;
@@ -103,7 +103,7 @@ TEST(PillarModel, RingCurveRisesSoftensAndStaysAtItsResidual)
 TEST(PillarModel, WithoutRingsTheAverageIsZeroEverywhere)
 {
     // Element width 20: 10 / 20 = 0 leaves no room for rings.
-    for (const CPillarModel& m : {Pillar(60, 60, 7, 20, 4), Pillar(60, 60, 7, 0, 4), Pillar(60, 60, 0, 5, 4),
+    for (const PillarRingModel& m : {Pillar(60, 60, 7, 20, 4), Pillar(60, 60, 7, 0, 4), Pillar(60, 60, 0, 5, 4),
                                   Pillar(4, 4, 7, 5, 4)}) {
         const AverageCurve average = m.Average();
         EXPECT_TRUE(std::all_of(average.begin(), average.end(), [](double v) { return v == 0; }));
@@ -117,7 +117,7 @@ TEST(PillarModel, MarkBieniawskiStrengthTakes900PsiInEachStressUnit)
 {
     // (0.54 * 60 / 7 + 0.64 - 0.18 * 3600 / 420) = 3.7257142857...
     const double ratio = 0.54 * 60 / 7 + 0.64 - 0.18 * 3600.0 / 420;
-    CPillarModel m = Pillar(60, 60, 7, 5, 4);
+    PillarRingModel m = Pillar(60, 60, 7, 5, 4);
     EXPECT_NEAR(m.MarkBieniawskiStrength(), ratio * 900, 1e-9);
     m.unitSystem = 1;
     EXPECT_NEAR(m.MarkBieniawskiStrength(), 3353.142857, 1e-6);
@@ -126,7 +126,7 @@ TEST(PillarModel, MarkBieniawskiStrengthTakes900PsiInEachStressUnit)
     m.unitSystem = 3;
     EXPECT_NEAR(m.MarkBieniawskiStrength(), ratio * 6.205281561, 1e-12);
     // width squared does not overflow 32 bits
-    const CPillarModel wide = Pillar(100000, 200000, 10, 5, 4);
+    const PillarRingModel wide = Pillar(100000, 200000, 10, 5, 4);
     EXPECT_GT(wide.MarkBieniawskiStrength(), 0);
 }
 

@@ -1,0 +1,138 @@
+// Opening the grid editor, showing the seam and the status fields, Save
+// Grid and closing.
+#include "gui/grid/GridEditorWindow.h"
+
+#include "core/grid/GridDisplay.h"
+#include "core/grid/GridEditorSession.h"
+#include "gui/app/WaitCursor.h"
+#include "gui/grid/CodeColours.h"
+#include "gui/grid/CodeGridView.h"
+#include "gui/widgets/StepSpinner.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace quarvex {
+
+GridEditorWindow::GridEditorWindow(Prompt& prompt, QWidget* parent) : FormDialog(prompt, parent)
+{
+    buildWindow();
+    connectNavigation();
+    watchKeys();
+
+    connect(grid_, &CodeGridView::selectionChanged, this, &GridEditorWindow::showSelection);
+    connect(grid_, &CodeGridView::cellHovered, this, &GridEditorWindow::showHoveredCell);
+    connect(grid_, &CodeGridView::contextMenuRequested, this, &GridEditorWindow::showContextMenu);
+    connect(grid_, &CodeGridView::keyTyped, this, &GridEditorWindow::gridKeyTyped);
+    connectButton(yieldZoneButton_, [this] { applyYieldZone(); });
+    connectButton(summaryButton_, [this] { showMaterialSummary(); });
+    connectButton(findReplaceButton_, [this] { findAndReplace(); });
+    for (QLineEdit* field : {findField_, replaceField_}) {
+        connect(field, &QLineEdit::textChanged, this,
+                [this, field](const QString& text) { codeFieldEdited(field, text); });
+        selectAllOnClick(field);
+    }
+    updateMenus();
+}
+
+GridEditorWindow::~GridEditorWindow() = default;
+
+const ModelRecord& GridEditorWindow::model() const { return session_->model(); }
+
+void GridEditorWindow::load(const ModelRecord& model)
+{
+    session_ = std::make_unique<GridEditorSession>(model, prompt(), services_.writeInputFile);
+    {
+        WaitCursor wait;
+        session_->open();
+    }
+    showingState_ = true;
+    findField_->setText(QStringLiteral("A"));
+    replaceField_->setText(QStringLiteral("A"));
+    seamSpinner_->setRange(1, model.seamCount);
+    stepSpinner_->setRange(1, model.stepCount);
+    setSpinner_->setRange(1, std::max(1, model.materialSetCount));
+    // Without any set the set number could never be left: every number
+    // would be refused, so there is nothing to choose.
+    setField_->setEnabled(model.materialSetCount >= 1);
+    setSpinner_->setEnabled(model.materialSetCount >= 1);
+    zoomSpinner_->showPosition(kStartZoom);
+    progressBar_->setValue(0);
+    showingState_ = false;
+    showSeamStepFields();
+    setField_->setText(QStringLiteral("1"));
+    applyStartOptions();
+    showSeam();
+}
+
+void GridEditorWindow::showSeam()
+{
+    WaitCursor wait;
+    grid_->setPlane(&session_->workingPlane());
+    rowsField_->setText(QString::number(session_->gridRows()));
+    columnsField_->setText(QString::number(session_->gridColumns()));
+    applyZoom();
+    refreshState();
+}
+
+void GridEditorWindow::applyZoom()
+{
+    grid_->setCellSize(CellSizeOfZoom(zoomSpinner_->value()));
+    zoomField_->setText(QString::fromStdString(ZoomText(zoomSpinner_->value())));
+}
+
+void GridEditorWindow::refreshState()
+{
+    modifiedField_->setText(session_ && session_->modified() ? QStringLiteral("Yes") : QStringLiteral("No"));
+    updateMenus();
+}
+
+void GridEditorWindow::repaintChanged(const GridRect& rect)
+{
+    grid_->updateCells(rect);
+    refreshState();
+}
+
+void GridEditorWindow::showSelection(const GridRect& selection)
+{
+    if (selection.empty() || !session_)
+        return;
+    const SelectionStatus status = StatusOf(selection, session_->gridRows());
+    fromColumnField_->setText(QString::fromStdString(ColumnText(status.fromColumn)));
+    fromRowField_->setText(QString::fromStdString(RowText(status.fromRow)));
+    toColumnField_->setText(QString::fromStdString(ColumnText(status.toColumn)));
+    toRowField_->setText(QString::fromStdString(RowText(status.toRow)));
+    session_->selectionChanged();
+    updateMenus();
+}
+
+void GridEditorWindow::showHoveredCell(int row, int column)
+{
+    if (!session_)
+        return;
+    cellColumnField_->setText(QString::fromStdString(ColumnText(column)));
+    cellRowField_->setText(QString::fromStdString(RowText(ModelRowOf(session_->gridRows(), row))));
+}
+
+void GridEditorWindow::saveGrid()
+{
+    {
+        WaitCursor wait;
+        session_->saveGrid();
+    }
+    refreshState();
+}
+
+void GridEditorWindow::closeEditor()
+{
+    if (!session_) {
+        endWith(GridEditorSession::kClosedResult);
+        return;
+    }
+    endWith(session_->close());
+}
+
+void GridEditorWindow::reject() { closeEditor(); }
+
+}  // namespace quarvex

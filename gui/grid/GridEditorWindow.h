@@ -1,0 +1,216 @@
+#pragma once
+// The grid editor window: a band of status fields, actions and the seam,
+// step and set numbers above the grid of codes, with the menus Grid, Edit,
+// Options and Help and the grid's context menu. The editing itself is the
+// GridEditorSession's; the window routes its commands there, shows the
+// working codes of the current seam in a CodeGridView and repaints only
+// the rectangle each command reports as changed.
+//
+// Use: set the services, load() the model (which reads the step files and
+// may already ask questions), then run the window; it always ends with
+// GridEditorSession::kClosedResult.
+
+#include "core/grid/GridCoordinates.h"
+#include "core/model/ModelRecord.h"
+#include "gui/app/FormDialog.h"
+#include "gui/grid/GridEditorOptions.h"
+
+#include <QFont>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QAction;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+
+namespace quarvex {
+
+class CodeGridView;
+// Only declared: what includes the window need not see the editing core.
+class GridEditorSession;
+class StepSpinner;
+
+class GridEditorWindow : public FormDialog {
+    Q_OBJECT
+public:
+    // What the editor uses from the program around it. Empty entries take
+    // the desktop's own: exec(), the standard file and font dialogs, and the
+    // material summary over the editor's copy of the table.
+    struct Services {
+        // Writes the whole input file after Save Grid has written the step.
+        std::function<bool(ModelRecord&, Prompt&)> writeInputFile;
+        // Runs the seam-and-step dialogs of Load From and Save As.
+        std::function<int(QDialog&)> runDialog;
+        // The text file for Load Text File; empty when cancelled.
+        std::function<std::string()> chooseTextFile;
+        // The font for "Change Font"; empty when cancelled.
+        std::function<std::optional<QFont>(const QFont&)> chooseFont;
+        // Shows the material summary of the editor's material table.
+        std::function<void(const ModelRecord&)> showMaterialSummary;
+    };
+
+    static constexpr const char* kCaption = "New Grid Editor";
+    static constexpr const char* kFindReplaceCaption =
+        "       Find         --->>  --->>      Replace     --->>  --->>";
+    static constexpr const char* kTextFileFilter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||";
+
+    explicit GridEditorWindow(Prompt& prompt, QWidget* parent = nullptr);
+    ~GridEditorWindow() override;
+
+    void setServices(Services services) { services_ = std::move(services); }
+
+    // Opens the editor on the model's grids: with gridDefined 0 every step
+    // file is written with 'A' first; step 1 is read and seam 1 shown. The
+    // model must be editable (GridEditorSession::IsEditable).
+    void load(const ModelRecord& model);
+
+    // The session's copy of the model; gridDefined is 1 once closed.
+    const ModelRecord& model() const;
+    const GridEditorSession& session() const { return *session_; }
+    CodeGridView& grid() const { return *grid_; }
+    const GridEditorOptions& options() const { return options_; }
+
+    // The close box and Exit: ask to save, then end.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The window (GridEditorBand.cpp, GridEditorMenus.cpp).
+    void buildWindow();
+    QWidget* buildStatusGroup();
+    QWidget* buildSelectionGroup();
+    QWidget* buildActionGroup();
+    QWidget* buildSeamStepGroup();
+    void buildMenus(QMenuBar* menuBar);
+    void buildContextMenu();
+    void updateMenus();
+    void showContextMenu(const QPoint& globalPosition);
+    void watchKeys();
+
+    // Options (GridEditorMenus.cpp).
+    void applyStartOptions();
+    void toggleCellSelection();
+    void toggleEditing();
+    void toggleTitleTips();
+    void changeFont();
+    void toggleFixedCellsItalic();
+    void toggleVerticalText();
+    void toggleGridLines(bool horizontal);
+    void syncOptionChecks();
+
+    // Showing the codes and the state (GridEditorWindow.cpp).
+    void showSeam();
+    void applyZoom();
+    void refreshState();
+    void showSelection(const GridRect& selection);
+    void showHoveredCell(int row, int column);
+    void saveGrid();
+    void closeEditor();
+
+    // Seam, step, set and zoom (GridEditorNavigation.cpp).
+    void connectNavigation();
+    void seamEdited(const QString& text);
+    void stepEdited(const QString& text);
+    void setEdited(const QString& text);
+    bool seamLeft();
+    bool stepLeft();
+    bool setLeft();
+    void showSeamStepFields();
+    // One question per change of the seam or step field.
+    bool switchUnderWay();
+    void finishSwitch();
+
+    // Editing (GridEditorEditing.cpp).
+    bool runControlKey(const QKeyEvent* event);
+    void gridKeyTyped(QKeyEvent* event);
+    void typeCode(char code);
+    void copySelection();
+    void cutSelection();
+    void pasteClipboard();
+    void undo();
+    void redo();
+    void findAndReplace();
+    void applyYieldZone();
+    void showMaterialSummary();
+    void codeFieldEdited(QLineEdit* field, const QString& text);
+    void repaintChanged(const GridRect& rect);
+
+    // Transfers (GridEditorTransfers.cpp).
+    void loadFrom();
+    void saveAs();
+    void loadTextFile();
+    int runDialog(QDialog& dialog);
+
+    Services services_;
+    std::unique_ptr<GridEditorSession> session_;
+    GridEditorOptions options_;
+    bool showingState_ = false;  // fields being filled by the editor itself
+    bool switching_ = false;     // a seam or step switch (and its question) under way
+    bool changedWhileSwitching_ = false;
+
+    CodeGridView* grid_ = nullptr;
+    QLineEdit* modifiedField_ = nullptr;
+    QLineEdit* rowsField_ = nullptr;
+    QLineEdit* columnsField_ = nullptr;
+    QLineEdit* zoomField_ = nullptr;
+    QLineEdit* fromColumnField_ = nullptr;
+    QLineEdit* fromRowField_ = nullptr;
+    QLineEdit* toColumnField_ = nullptr;
+    QLineEdit* toRowField_ = nullptr;
+    QLineEdit* cellColumnField_ = nullptr;
+    QLineEdit* cellRowField_ = nullptr;
+    StepSpinner* zoomSpinner_ = nullptr;
+    QPushButton* yieldZoneButton_ = nullptr;
+    QPushButton* summaryButton_ = nullptr;
+    QPushButton* findReplaceButton_ = nullptr;
+    QLineEdit* findField_ = nullptr;
+    QLineEdit* replaceField_ = nullptr;
+    QLineEdit* stepField_ = nullptr;
+    QLineEdit* seamField_ = nullptr;
+    QLineEdit* setField_ = nullptr;
+    StepSpinner* stepSpinner_ = nullptr;
+    StepSpinner* seamSpinner_ = nullptr;
+    StepSpinner* setSpinner_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+
+    struct Actions {
+        QAction* loadFrom = nullptr;
+        QAction* saveAs = nullptr;
+        QAction* loadTextFile = nullptr;
+        QAction* reload = nullptr;
+        QAction* saveGrid = nullptr;
+        QAction* exit = nullptr;
+        QAction* undo = nullptr;
+        QAction* redo = nullptr;
+        QAction* cut = nullptr;
+        QAction* copy = nullptr;
+        QAction* paste = nullptr;
+        QAction* selectAll = nullptr;
+        QAction* cellSelection = nullptr;
+        QAction* editing = nullptr;
+        QAction* titleTips = nullptr;
+        QAction* fullView = nullptr;
+        QAction* changeFont = nullptr;
+        QAction* italic = nullptr;
+        QAction* vertical = nullptr;
+        QAction* rowResizing = nullptr;
+        QAction* columnResizing = nullptr;
+        QAction* horizontalLines = nullptr;
+        QAction* verticalLines = nullptr;
+        QAction* contextUndo = nullptr;
+        QAction* contextRedo = nullptr;
+    } actions_;
+    QMenu* contextMenu_ = nullptr;
+};
+
+}  // namespace quarvex

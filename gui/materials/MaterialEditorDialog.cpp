@@ -1,0 +1,279 @@
+#include "gui/materials/MaterialEditorDialog.h"
+
+#include "core/materials/MaterialFields.h"
+#include "core/materials/MaterialRules.h"
+#include "core/model/MaterialPalette.h"
+#include "core/model/ModelOperations.h"
+#include "core/model/NumberText.h"
+#include "gui/app/NumberFields.h"
+#include "gui/materials/MaterialSummaryWindow.h"
+#include "gui/widgets/StepSpinner.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace quarvex {
+namespace {
+
+bool IsDefinedType(int type)
+{
+    return type >= 1 && type <= 6;
+}
+
+// The number in the number box by the leading-number parse; empty when the
+// text does not start with one.
+std::optional<int> TypedNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const int digitAt = trimmed.startsWith('+') || trimmed.startsWith('-') ? 1 : 0;
+    if (trimmed.size() <= digitAt || !trimmed.at(digitAt).isDigit())
+        return std::nullopt;
+    return LeadingInt(trimmed.toStdString());
+}
+
+}  // namespace
+
+MaterialEditorDialog::MaterialEditorDialog(Prompt& prompt, QWidget* parent) : FormDialog(prompt, parent)
+{
+    buildControls();
+    connectControls();
+    setMaterials(0, MaterialTable{});
+}
+
+void MaterialEditorDialog::connectControls()
+{
+    connect(scrollBar_, &StepSpinner::stepped, this, &MaterialEditorDialog::onSpun);
+    connect(numberBox_, &QLineEdit::textChanged, this, &MaterialEditorDialog::onNumberTextChanged);
+    selectAllOnClick(numberBox_);
+    checkOnLeave(numberBox_, [this] { return onNumberBoxLeft(); });
+
+    for (int type = 1; type <= 6; ++type)
+        connect(typeRadio(type), &QRadioButton::clicked, this, [this, type] { selectType(type); });
+    for (QLineEdit* field : fields_) {
+        selectAllOnClick(field);
+        connect(field, &QLineEdit::textEdited, this, &MaterialEditorDialog::onFieldEdited);
+    }
+    for (int slot : {0, 1})
+        checkOnLeave(field(slot), [this] {
+            onFirstFieldsLeft();
+            return true;
+        });
+    selectAllOnClick(initialModulusBox_);
+
+    connectButton(summaryButton_, [this] { openSummary(); });
+    connectButton(okButton_, [this] { ok(); });
+    connectEndButton(cancelButton_, kFormCancel);
+    connectEndButton(helpButton_, kFormHelp);
+}
+
+void MaterialEditorDialog::setMaterials(int unitSystem, const MaterialTable& table)
+{
+    table_ = table;
+    table_.materialCount = std::clamp(table_.materialCount, 1, kMaxMaterials);
+    unitSystem_ = unitSystem;
+    countLabel_->setText(IntText(table_.materialCount));
+    scrollBar_->setRange(1, table_.materialCount);
+    showMaterial(1);
+}
+
+void MaterialEditorDialog::showMaterial(int number)
+{
+    current_ = number;
+    const int type = table_.materialType[static_cast<std::size_t>(number - 1)];
+    const MaterialSlots& stored = table_.materialParam[static_cast<std::size_t>(number - 1)];
+
+    // A material without type shows its own stored values under the first
+    // type's radio; it counts as that type once the user edits a field.
+    const int shownType = IsDefinedType(type) ? type : 1;
+    typeRadio(shownType)->setChecked(true);
+    const int filled = IsDefinedType(type) ? FieldSlotCount(type) : kMaterialSlots;
+    for (int slot = 0; slot < filled; ++slot)
+        ShowReal(field(slot), stored[static_cast<std::size_t>(slot)]);
+    if (ShowsInitialModulus(type))
+        refreshInitialModulus();
+    else if (!IsDefinedType(type))
+        showInitialModulus(0);
+    selectType(shownType);
+    if (!IsDefinedType(type))
+        currentType_.reset();
+
+    numberBox_->setText(IntText(current_));
+    scrollBar_->setValue(current_);
+}
+
+void MaterialEditorDialog::selectType(int type)
+{
+    currentType_ = type;
+    const auto labels = FieldLabels(type, unitSystem_);
+    for (int slot = 0; slot < kMaterialSlots; ++slot) {
+        const bool shown = slot < FieldSlotCount(type);
+        fieldLabel(slot)->setText(QString::fromStdString(labels[static_cast<std::size_t>(slot)]));
+        fieldLabel(slot)->setVisible(shown);
+        field(slot)->setVisible(shown);
+    }
+    initialModulusLabel_->setVisible(ShowsInitialModulus(type));
+    initialModulusBox_->setVisible(ShowsInitialModulus(type));
+    colourTypeCaptions();
+}
+
+void MaterialEditorDialog::colourTypeCaptions()
+{
+    // The chosen type's caption in blue for intact coal, red for gob.
+    for (int type = 1; type <= 6; ++type) {
+        QRadioButton* radio = typeRadio(type);
+        QPalette palette = this->palette();
+        if (radio->isChecked())
+            palette.setColor(QPalette::WindowText, IsCoalType(type) ? Qt::blue : Qt::red);
+        radio->setPalette(palette);
+    }
+}
+
+void MaterialEditorDialog::showInitialModulus(double value)
+{
+    initialModulusShown_ = value;
+    ShowReal(initialModulusBox_, value);
+}
+
+void MaterialEditorDialog::refreshInitialModulus()
+{
+    const MaterialSlots& stored = table_.materialParam[static_cast<std::size_t>(current_ - 1)];
+    showInitialModulus(InitialModulus(stored[0], stored[1]));
+}
+
+void MaterialEditorDialog::paintSwatch()
+{
+    const Rgb colour = kMaterialPalette[static_cast<std::size_t>(colourIndex_ % kMaterialPalette.size())];
+    QPalette palette = swatch_->palette();
+    palette.setColor(QPalette::Window, QColor(colour.red, colour.green, colour.blue));
+    swatch_->setPalette(palette);
+}
+
+std::array<std::string, 5> MaterialEditorDialog::fieldTexts() const
+{
+    std::array<std::string, 5> texts;
+    for (int slot = 0; slot < kMaterialSlots; ++slot)
+        texts[static_cast<std::size_t>(slot)] = field(slot)->text().toStdString();
+    return texts;
+}
+
+bool MaterialEditorDialog::checkCurrent()
+{
+    if (!currentType_)
+        return true;
+    MaterialSlots stored = table_.materialParam[static_cast<std::size_t>(current_ - 1)];
+    StoreFields(*currentType_, fieldTexts(), stored);
+    const MaterialCheck check = CheckMaterial(*currentType_, stored, unitSystem_);
+    for (const std::string& warning : check.warnings)
+        prompt().inform(warning);
+    if (check.passed())
+        return true;
+
+    const MaterialRefusal& refusal = *check.refusal;
+    if (refusal.initialModulus) {
+        showInitialModulus(*refusal.initialModulus);
+        initialModulusLabel_->show();
+        initialModulusBox_->show();
+    }
+    prompt().inform(refusal.message);
+    focusField(field(refusal.focusSlot));
+    return false;
+}
+
+void MaterialEditorDialog::storeCurrent()
+{
+    if (!currentType_)
+        return;
+    const auto index = static_cast<std::size_t>(current_ - 1);
+    table_.materialType[index] = *currentType_;
+    StoreFields(*currentType_, fieldTexts(), table_.materialParam[index]);
+}
+
+bool MaterialEditorDialog::moveTo(int number)
+{
+    if (!checkCurrent())
+        return false;
+    storeCurrent();
+    showMaterial(std::clamp(number, 1, table_.materialCount));
+    return true;
+}
+
+void MaterialEditorDialog::onSpun(SpinStep step, int thumbPosition)
+{
+    if (step == SpinStep::ToEnd) {
+        // Jumps to either end move nothing.
+        scrollBar_->showPosition(current_);
+        return;
+    }
+    const int target = IsStepBack(step) ? current_ - 1 : IsStepForward(step) ? current_ + 1 : thumbPosition;
+    moveTo(target);
+    // Whatever the bar would have done, the thumb shows the material shown.
+    scrollBar_->setValue(current_);
+    numberBox_->setText(IntText(current_));
+}
+
+void MaterialEditorDialog::onNumberTextChanged(const QString& text)
+{
+    const std::optional<int> typed = TypedNumber(text);
+    if (!typed)
+        return;
+    scrollBar_->setValue(*typed);
+    if (*typed >= 1 && *typed <= kMaxMaterials) {
+        codeBox_->setText(QString(QChar::fromLatin1(MaterialCodeOf(*typed))));
+        colourIndex_ = *typed - 1;
+        paintSwatch();
+    }
+}
+
+bool MaterialEditorDialog::onNumberBoxLeft()
+{
+    const std::optional<int> typed = TypedNumber(numberBox_->text());
+    if (const auto refusal = MaterialNumberRefusal(typed, table_.materialCount))
+        return refuse(numberBox_, *refusal, IntText(current_));
+    // A typed number is a move: the shown material is checked and stored
+    // first. If it fails, its refused field has the focus and the box goes
+    // back to the material still shown.
+    if (*typed != current_ && !moveTo(*typed))
+        numberBox_->setText(IntText(current_));
+    return true;
+}
+
+void MaterialEditorDialog::onFieldEdited()
+{
+    // Typing into an undefined material defines it as the type shown.
+    if (!currentType_)
+        selectType(1);
+}
+
+void MaterialEditorDialog::onFirstFieldsLeft()
+{
+    if (!currentType_)
+        return;
+    const std::optional<double> fifth = FifthSlotOnLeavingFields(*currentType_, ReadReal(field(0)), ReadReal(field(1)));
+    if (!fifth)
+        return;
+    table_.materialParam[static_cast<std::size_t>(current_ - 1)][4] = *fifth;
+    showInitialModulus(*fifth);
+}
+
+void MaterialEditorDialog::openSummary()
+{
+    // The summary shows the working table as stored; the fields being typed
+    // into are not stored first.
+    auto* summary = new MaterialSummaryWindow(table_, this);
+    summary->setAttribute(Qt::WA_DeleteOnClose);
+    summary->open();
+}
+
+void MaterialEditorDialog::ok()
+{
+    if (!checkCurrent())
+        return;
+    storeCurrent();
+    endWith(kFormOk);
+}
+
+}  // namespace quarvex

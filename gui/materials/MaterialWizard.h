@@ -1,0 +1,79 @@
+#pragma once
+// The material wizard: a tabbed sheet whose coal pages generate material
+// sets, and whose gob page generates gob materials, into a working copy of
+// the material table. The sheet holds the
+// shared working state; a page takes it when it becomes active and hands
+// it back each time it publishes a set. The model sees the sheet's state
+// only through the document command, after OK or Next Form.
+
+#include "core/materials/WizardSheet.h"
+#include "core/prompt/Prompt.h"
+#include "gui/app/FormDialog.h"
+
+#include <functional>
+
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace quarvex {
+
+class ElasticPlasticCoalPage;
+class StrainSofteningCoalPage;
+class StrainHardeningGobPage;
+
+// The sheet's own results besides OK, Cancel and Help.
+inline constexpr int kWizardNextForm = 3;
+
+class MaterialWizard : public FormDialog {
+    Q_OBJECT
+public:
+    explicit MaterialWizard(Prompt& prompt, QWidget* parent = nullptr);
+
+    WizardSheet sheet;
+
+    ElasticPlasticCoalPage& elasticPlasticPage() const { return *elasticPlastic_; }
+    StrainSofteningCoalPage& strainSofteningPage() const { return *strainSoftening_; }
+    StrainHardeningGobPage& gobPage() const { return *gob_; }
+    QTabWidget* tabs() const { return tabs_; }
+
+    QPushButton* summaryButton() const { return summaryButton_; }
+    QPushButton* nextFormButton() const { return nextFormButton_; }
+    QPushButton* okButton() const { return okButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
+    QPushButton* helpButton() const { return helpButton_; }
+
+    // Shows the summary of a material table; the desktop program opens the
+    // material summary window, tests may record the call.
+    std::function<void(const MaterialTable&)> showSummary;
+
+    // The field mechanics of the shared form base, offered to the pages,
+    // whose fields live inside this one dialog.
+    void checkPageField(QLineEdit* field, std::function<bool()> check) { checkOnLeave(field, std::move(check)); }
+    void selectPageFieldOnClick(QLineEdit* field) { selectAllOnClick(field); }
+    void connectPageButton(QAbstractButton* button, std::function<void()> handler)
+    {
+        connectButton(button, std::move(handler));
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildButtonColumn(QHBoxLayout* layout);
+    void activatePage(int index);
+
+    QTabWidget* tabs_;
+    ElasticPlasticCoalPage* elasticPlastic_;
+    StrainSofteningCoalPage* strainSoftening_;
+    StrainHardeningGobPage* gob_;
+    QPushButton* summaryButton_;
+    QPushButton* nextFormButton_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
+    QPushButton* helpButton_;
+    bool opened_ = false;
+};
+
+}  // namespace quarvex
