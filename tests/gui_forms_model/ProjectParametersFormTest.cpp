@@ -9,15 +9,15 @@ namespace {
 using namespace driver;
 using namespace command;
 
-class ProjectParametersForm : public ::testing::Test {
+class ProjectParametersFormTest : public ::testing::Test {
 protected:
-    ProjectParametersForm() { ApplyUnitDefaults(model); }
+    ProjectParametersFormTest() { ApplyUnitDefaults(model); }
 
     ModelRecord model;
     ScriptedPrompt prompt;
 };
 
-TEST_F(ProjectParametersForm, OpensWithTheModelValuesAndOkTakesBackEveryChange)
+TEST_F(ProjectParametersFormTest, OpensWithTheModelValuesAndOkTakesBackEveryChange)
 {
     model.projectTitle = "Panel 7";
     model.seamCount = 2;
@@ -62,7 +62,7 @@ TEST_F(ProjectParametersForm, OpensWithTheModelValuesAndOkTakesBackEveryChange)
     EXPECT_EQ(model.rockModulus, 3000000) << "a model that was confirmed before gets no defaults";
 }
 
-TEST_F(ProjectParametersForm, CancelAndHelpLeaveTheModelAsItWas)
+TEST_F(ProjectParametersFormTest, CancelAndHelpLeaveTheModelAsItWas)
 {
     for (const char* button : {"Cancel", "Help"}) {
         SCOPED_TRACE(button);
@@ -89,7 +89,7 @@ TEST_F(ProjectParametersForm, CancelAndHelpLeaveTheModelAsItWas)
     }
 }
 
-TEST_F(ProjectParametersForm, LeavingACountFieldRefusesZeroTextAndValuesOutOfRangeAndResetsToOne)
+TEST_F(ProjectParametersFormTest, LeavingACountFieldRefusesZeroTextAndValuesOutOfRangeAndResetsToOne)
 {
     struct Case {
         const char* field;
@@ -138,7 +138,7 @@ TEST_F(ProjectParametersForm, LeavingACountFieldRefusesZeroTextAndValuesOutOfRan
     }
 }
 
-TEST_F(ProjectParametersForm, SpinnersStepByOneWithinTheirRanges)
+TEST_F(ProjectParametersFormTest, SpinnersStepByOneWithinTheirRanges)
 {
     using A = QAbstractSlider;
     struct Case {
@@ -175,7 +175,7 @@ TEST_F(ProjectParametersForm, SpinnersStepByOneWithinTheirRanges)
 // The spinner steps from the count it last settled on, not from a count
 // still being typed: a typed 7 seams is pinned to 4 on the spinner, and the
 // right arrow then gives 3 (from 2), not 5 or 4.
-TEST_F(ProjectParametersForm, TheSpinnerStepsFromItsTrackedPositionNotFromTextBeingTyped)
+TEST_F(ProjectParametersFormTest, TheSpinnerStepsFromItsTrackedPositionNotFromTextBeingTyped)
 {
     model.seamCount = 2;
     OpenedForm opened(kProjectParameters, model, prompt);
@@ -194,7 +194,7 @@ TEST_F(ProjectParametersForm, TheSpinnerStepsFromItsTrackedPositionNotFromTextBe
 // OK and Next Form both transfer strictly: a count must be a whole number
 // inside its range. A refused transfer keeps the form open with the focus
 // in the field, whichever of the two buttons was pressed.
-TEST_F(ProjectParametersForm, OkAndNextFormKeepTheFormOpenWhenACountIsNotAWholeNumberInRange)
+TEST_F(ProjectParametersFormTest, OkAndNextFormKeepTheFormOpenWhenACountIsNotAWholeNumberInRange)
 {
     struct Case {
         const char* what;
@@ -233,7 +233,7 @@ TEST_F(ProjectParametersForm, OkAndNextFormKeepTheFormOpenWhenACountIsNotAWholeN
 
 // The first confirmation of a new model loads the defaults of the unit
 // system just chosen; a later change of unit system only relabels.
-TEST_F(ProjectParametersForm, TheFirstOkAppliesTheUnitDefaultsOfTheChosenSystemOnce)
+TEST_F(ProjectParametersFormTest, TheFirstOkAppliesTheUnitDefaultsOfTheChosenSystemOnce)
 {
     const auto chooseUnits = [](const char* radio) {
         return [radio](QDialog& form) {
@@ -254,7 +254,7 @@ TEST_F(ProjectParametersForm, TheFirstOkAppliesTheUnitDefaultsOfTheChosenSystemO
     EXPECT_EQ(model.rockModulus, 20700) << "no defaults and no conversion the second time";
 }
 
-TEST_F(ProjectParametersForm, AnUnknownUnitSystemChecksNoUnitButtonAndIsKeptUntilOneIsChosen)
+TEST_F(ProjectParametersFormTest, AnUnknownUnitSystemChecksNoUnitButtonAndIsKeptUntilOneIsChosen)
 {
     model.unitSystem = 7;
     model.projectParametersSet = 1;

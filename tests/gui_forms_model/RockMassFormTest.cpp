@@ -9,15 +9,15 @@ namespace {
 using namespace driver;
 using namespace command;
 
-class RockMassForm : public ::testing::Test {
+class RockMassFormTest : public ::testing::Test {
 protected:
-    RockMassForm() { ApplyUnitDefaults(model); }
+    RockMassFormTest() { ApplyUnitDefaults(model); }
 
     ModelRecord model;
     ScriptedPrompt prompt;
 };
 
-TEST_F(RockMassForm, LabelsAndValuesFollowTheUnitSystem)
+TEST_F(RockMassFormTest, LabelsAndValuesFollowTheUnitSystem)
 {
     struct Case {
         int unitSystem;
@@ -55,7 +55,7 @@ TEST_F(RockMassForm, LabelsAndValuesFollowTheUnitSystem)
     }
 }
 
-TEST_F(RockMassForm, LeavingTheModulusRefusesZeroAndValuesAboveTheUnitSystemsMaximum)
+TEST_F(RockMassFormTest, LeavingTheModulusRefusesZeroAndValuesAboveTheUnitSystemsMaximum)
 {
     const char* const notPositive = "The Elastic Modulus input must be a real positive value";
     const char* const outOfRange = "Elastic Modulus input out of range";
@@ -89,7 +89,7 @@ TEST_F(RockMassForm, LeavingTheModulusRefusesZeroAndValuesAboveTheUnitSystemsMax
     }
 }
 
-TEST_F(RockMassForm, LeavingPoissonsRatioAcceptsUpToOneHalfAndResetsTo025)
+TEST_F(RockMassFormTest, LeavingPoissonsRatioAcceptsUpToOneHalfAndResetsTo025)
 {
     struct Case {
         const char* typed;
@@ -121,7 +121,7 @@ TEST_F(RockMassForm, LeavingPoissonsRatioAcceptsUpToOneHalfAndResetsTo025)
 // A ratio that reaches its field without the field being left (text
 // dropped into it while another field has the focus) is checked by every
 // button that ends the form with the values.
-TEST_F(RockMassForm, OkNextFormAndTheWizardRefuseAPoissonsRatioAboveOneHalf)
+TEST_F(RockMassFormTest, OkNextFormAndTheWizardRefuseAPoissonsRatioAboveOneHalf)
 {
     for (const char* button : {"OK", "Next Form", "Lamination Thickness Wizard"}) {
         SCOPED_TRACE(button);
@@ -139,7 +139,7 @@ TEST_F(RockMassForm, OkNextFormAndTheWizardRefuseAPoissonsRatioAboveOneHalf)
 
 // The wizard button ends the form with the result of the chosen wizard;
 // the chain then takes the values back before the wizard opens.
-TEST_F(RockMassForm, EveryConfirmingButtonTakesTheValuesBackCancelAndHelpDoNot)
+TEST_F(RockMassFormTest, EveryConfirmingButtonTakesTheValuesBackCancelAndHelpDoNot)
 {
     struct Case {
         const char* what;
@@ -183,7 +183,7 @@ TEST_F(RockMassForm, EveryConfirmingButtonTakesTheValuesBackCancelAndHelpDoNot)
     }
 }
 
-TEST_F(RockMassForm, WithNeitherWizardChosenTheWizardButtonDoesNothing)
+TEST_F(RockMassFormTest, WithNeitherWizardChosenTheWizardButtonDoesNothing)
 {
     model.laminationWizardKind = 2;
     OpenedForm opened(kRockMass, model, prompt);

@@ -15,9 +15,9 @@ QString SeamText(const char* number)
     return QString(number).rightJustified(18);
 }
 
-class SeamGeometryForm : public ::testing::Test {
+class SeamGeometryFormTest : public ::testing::Test {
 protected:
-    SeamGeometryForm()
+    SeamGeometryFormTest()
     {
         ApplyUnitDefaults(model);
         model.seamCount = 2;
@@ -39,7 +39,7 @@ protected:
     ScriptedPrompt prompt;
 };
 
-TEST_F(SeamGeometryForm, LabelsAndTheOfferedElementWidthFollowTheUnitSystem)
+TEST_F(SeamGeometryFormTest, LabelsAndTheOfferedElementWidthFollowTheUnitSystem)
 {
     struct Case {
         int unitSystem;
@@ -80,7 +80,7 @@ TEST_F(SeamGeometryForm, LabelsAndTheOfferedElementWidthFollowTheUnitSystem)
     }
 }
 
-TEST_F(SeamGeometryForm, LeavingAnElementCountAcceptsOnlyWholeTensFrom10To2000)
+TEST_F(SeamGeometryFormTest, LeavingAnElementCountAcceptsOnlyWholeTensFrom10To2000)
 {
     const char* const xRange = "Number of X Elements 'Columns' Must be between 10 to 2000";
     const char* const yRange = "Number of Y Elements 'Rows' Must be between 10 to 2000";
@@ -113,7 +113,7 @@ TEST_F(SeamGeometryForm, LeavingAnElementCountAcceptsOnlyWholeTensFrom10To2000)
     }
 }
 
-TEST_F(SeamGeometryForm, ElementSpinnersStepByTenClampedTo10To2000AndTheTotalFollows)
+TEST_F(SeamGeometryFormTest, ElementSpinnersStepByTenClampedTo10To2000AndTheTotalFollows)
 {
     using A = QAbstractSlider;
     struct Case {
@@ -150,7 +150,7 @@ TEST_F(SeamGeometryForm, ElementSpinnersStepByTenClampedTo10To2000AndTheTotalFol
     }
 }
 
-TEST_F(SeamGeometryForm, TheTotalShowsTheProductOfTheTypedCountsEvenBeyondTheIntegerRange)
+TEST_F(SeamGeometryFormTest, TheTotalShowsTheProductOfTheTypedCountsEvenBeyondTheIntegerRange)
 {
     OpenedForm opened(kSeamGeometry, model, prompt);
     Type(Field(opened.form(), "gridColumns"), "100");
@@ -160,7 +160,7 @@ TEST_F(SeamGeometryForm, TheTotalShowsTheProductOfTheTypedCountsEvenBeyondTheInt
     EXPECT_EQ(Field(opened.form(), "totalPoints")->text(), "9999999900");
 }
 
-TEST_F(SeamGeometryForm, TheSeamSpinnerStoresTheShownSeamAndShowsTheNextOne)
+TEST_F(SeamGeometryFormTest, TheSeamSpinnerStoresTheShownSeamAndShowsTheNextOne)
 {
     OpenedForm opened(kSeamGeometry, model, prompt);
     QDialog& form = opened.form();
@@ -194,7 +194,7 @@ TEST_F(SeamGeometryForm, TheSeamSpinnerStoresTheShownSeamAndShowsTheNextOne)
 
 // A valid seam number typed into the field shows that seam once the field
 // is left, so the values on screen always belong to the seam it names.
-TEST_F(SeamGeometryForm, TheSeamFieldRefusesNumbersOutsideTheModelsSeamsAndShowsAValidOne)
+TEST_F(SeamGeometryFormTest, TheSeamFieldRefusesNumbersOutsideTheModelsSeamsAndShowsAValidOne)
 {
     struct Case {
         const char* typed;
@@ -236,7 +236,7 @@ TEST_F(SeamGeometryForm, TheSeamFieldRefusesNumbersOutsideTheModelsSeamsAndShows
 // OK checks every seam of the model (depth first, then thickness), then
 // the element width, then the number of elements; the first failure is
 // reported, the focus goes to its field and the form stays open.
-TEST_F(SeamGeometryForm, OkChecksEverySeamOfTheModelThenTheWidthThenTheElements)
+TEST_F(SeamGeometryFormTest, OkChecksEverySeamOfTheModelThenTheWidthThenTheElements)
 {
     struct Case {
         const char* what;
@@ -284,7 +284,7 @@ TEST_F(SeamGeometryForm, OkChecksEverySeamOfTheModelThenTheWidthThenTheElements)
     }
 }
 
-TEST_F(SeamGeometryForm, AnUnusedSeamSlotNeedsNoDepthOrThickness)
+TEST_F(SeamGeometryFormTest, AnUnusedSeamSlotNeedsNoDepthOrThickness)
 {
     model.seamCount = 1;
     model.seamDepth[2] = 0;
@@ -298,7 +298,7 @@ TEST_F(SeamGeometryForm, AnUnusedSeamSlotNeedsNoDepthOrThickness)
 // The size the stored code grids have is kept for the next save: it is
 // recorded when a model with a file is resized, and stays recorded until
 // the grids are saved at the new size (or the size goes back to theirs).
-TEST_F(SeamGeometryForm, ResizingTheGridOfAModelWithAFileRecordsTheSizeOfTheStoredGrids)
+TEST_F(SeamGeometryFormTest, ResizingTheGridOfAModelWithAFileRecordsTheSizeOfTheStoredGrids)
 {
     struct Size {
         int columns, rows;
@@ -344,7 +344,7 @@ TEST_F(SeamGeometryForm, ResizingTheGridOfAModelWithAFileRecordsTheSizeOfTheStor
     }
 }
 
-TEST_F(SeamGeometryForm, OkTakesBackTheBoundariesAndEverySeamSlotCancelAndHelpNothing)
+TEST_F(SeamGeometryFormTest, OkTakesBackTheBoundariesAndEverySeamSlotCancelAndHelpNothing)
 {
     model.boundaryNorth = 1;
     model.boundarySouth = 1;

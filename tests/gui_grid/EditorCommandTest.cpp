@@ -1,5 +1,5 @@
 // The grid editor as the document's Edit Grids command runs it.
-#include "EditorHarness.h"
+#include "GridEditorHarness.h"
 
 #include "gui/app/CommandIds.h"
 #include "gui/app/FormCommand.h"

@@ -1,6 +1,6 @@
 // The grid editor window: opening, the status fields, seam, step and set
 // switching with their questions, zoom, Save Grid and closing.
-#include "EditorHarness.h"
+#include "GridEditorHarness.h"
 
 #include "core/grid/GridDisplay.h"
 

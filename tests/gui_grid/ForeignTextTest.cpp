@@ -1,7 +1,7 @@
 // A clipboard text or a text file holding a character that cannot be a
 // one-byte code is refused with one message and changes no cell; a text
 // import is taken back by Undo.
-#include "EditorHarness.h"
+#include "GridEditorHarness.h"
 #include "core/grid/CodeCharacters.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Editing in the grid editor window: typing codes, the keys that do
 // nothing, the clipboard, undo and redo with their menu states, find and
 // replace, and what the window repaints.
-#include "EditorHarness.h"
+#include "GridEditorHarness.h"
 
 #include <QApplication>
 #include <QClipboard>

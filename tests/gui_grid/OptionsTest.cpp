@@ -1,5 +1,5 @@
 // The Options menu of the grid editor.
-#include "EditorHarness.h"
+#include "GridEditorHarness.h"
 
 namespace quarvex::testing {
 namespace {

@@ -1,6 +1,6 @@
 // The seam-and-step dialogs of Load From and Save As.
 #include "support/GuiWait.h"
-#include "EditorHarness.h"
+#include "GridEditorHarness.h"
 
 #include "gui/grid/GridLoadFromDialog.h"
 

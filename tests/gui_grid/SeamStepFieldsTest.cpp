@@ -1,6 +1,6 @@
 // The seam and step fields after a declined save question, a question that
 // is re-entered while it is open, and Save As back to an earlier step.
-#include "EditorHarness.h"
+#include "GridEditorHarness.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 // Yield zones and the three grid transfers driven through the editor's
 // button, menus and dialogs.
-#include "EditorHarness.h"
+#include "GridEditorHarness.h"
 
 #include "gui/grid/GridLoadFromDialog.h"
 #include "gui/grid/GridSaveAsDialog.h"

@@ -1,7 +1,7 @@
 // The editor applies the rules of the shown type to the typed fields on OK:
 // the first failing rule's message, the focus in its field, the form open.
 #include "support/GuiWait.h"
-#include "EditorHarness.h"
+#include "MaterialEditorHarness.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 // The seam and step arrows held with an unsaved edit: the save question
 // comes once and the editor moves one seam or one step.
-#include "EditorHarness.h"
+#include "GridEditorHarness.h"
 #include "support/HoldArrow.h"
 
 namespace quarvex::testing {
