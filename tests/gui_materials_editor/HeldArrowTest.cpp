@@ -1,6 +1,6 @@
 // A refused material met by a held scroll-bar arrow: the refusal is shown
 // once and the editor stays on the material, however long the arrow is held.
-#include "EditorHarness.h"
+#include "MaterialEditorHarness.h"
 #include "support/HoldArrow.h"
 
 namespace quarvex {

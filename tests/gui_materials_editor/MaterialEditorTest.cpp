@@ -1,7 +1,7 @@
 // Showing, moving between and storing materials in the editor, its Summary
 // and the way its result reaches the model.
 #include "support/GuiWait.h"
-#include "EditorHarness.h"
+#include "MaterialEditorHarness.h"
 
 #include "core/materials/MaterialFields.h"
 #include "core/model/MaterialPalette.h"
