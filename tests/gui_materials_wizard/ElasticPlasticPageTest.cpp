@@ -170,5 +170,17 @@ TEST_F(ElasticPlasticPageTest, SeamScrollBarMovesTheSeamWithinItsRange)
     EXPECT_EQ(ep().thicknessField()->text(), "7");
 }
 
+TEST_F(ElasticPlasticPageTest, AThicknessTheFileCannotHoldIsRefusedInItsBox)
+{
+    // 1e308 ft is written as about 1.2e309 in, beyond any double.
+    openWizard();
+    typeInto(ep().thicknessField(), "1e308");
+    prompt.clear();
+    press(ep().defineSetButton());
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Extraction Thickness (ft) is too large for the input file"});
+    EXPECT_EQ(QApplication::focusWidget(), ep().thicknessField());
+    EXPECT_EQ(ep().definedField()->text(), "0");
+}
+
 }  // namespace
 }  // namespace quarvex
