@@ -170,15 +170,15 @@ TEST_F(ElasticPlasticPageTest, SeamScrollBarMovesTheSeamWithinItsRange)
     EXPECT_EQ(ep().thicknessField()->text(), "7");
 }
 
-TEST_F(ElasticPlasticPageTest, AThicknessTheFileCannotHoldIsRefusedInItsBox)
+TEST_F(ElasticPlasticPageTest, AModulusTheFileCannotHoldIsRefusedInItsBox)
 {
-    // 1e308 ft is written as about 1.2e309 in, beyond any double.
+    // 1e999 reads as infinity.
     openWizard();
-    typeInto(ep().thicknessField(), "1e308");
+    typeInto(ep().coalModulusField(), "1e999");
     prompt.clear();
     press(ep().defineSetButton());
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Extraction Thickness (ft) is too large for the input file"});
-    EXPECT_EQ(QApplication::focusWidget(), ep().thicknessField());
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Coal Modulus ( psi ) is too large for the input file"});
+    EXPECT_EQ(QApplication::focusWidget(), ep().coalModulusField());
     EXPECT_EQ(ep().definedField()->text(), "0");
 }
 
