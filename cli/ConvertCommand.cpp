@@ -23,8 +23,10 @@ int RunConvert(CommandIo& io)
     bool saved = false;
     if (result == 0) {
         if (UnitConversionNeeded(from, *args->units)) {
-            ConvertModelUnits(session.model, *args->units);
-            saved = session.saveAs(args->files[1]);
+            if (ConvertModelUnits(session.model, *args->units) == UnitConversionResult::Converted)
+                saved = session.saveAs(args->files[1]);
+            else
+                session.prompt.inform(kConversionNotFinite, kDefaultCaption, PromptIcon::None);
         } else if (from == *args->units) {
             session.prompt.inform("No conversion needed!", kDefaultCaption, PromptIcon::None);
         } else {

@@ -1,6 +1,9 @@
 #include "core/io/UnitConversion.h"
 
 #include "core/io/UnitFieldLists.h"
+#include "core/model/FileUnitRange.h"
+
+#include <utility>
 
 namespace quarvex {
 namespace {
@@ -50,21 +53,9 @@ void SetConvergenceLevel(ModelRecord& m, int from, int to)
         m.convergenceLevel = 1e-6;
 }
 
-}  // namespace
-
-bool UnitConversionNeeded(int currentUnitSystem, int targetUnitSystem)
+void Rescale(ModelRecord& model, int from, int to)
 {
-    const auto valid = [](int u) { return u >= 0 && u <= 3; };
-    return valid(currentUnitSystem) && valid(targetUnitSystem) && currentUnitSystem != targetUnitSystem;
-}
-
-void ConvertModelUnits(ModelRecord& model, int targetUnitSystem)
-{
-    const int from = model.unitSystem;
-    if (!UnitConversionNeeded(from, targetUnitSystem))
-        return;
-    const ClassFactors f = kFactors[from][targetUnitSystem];
-
+    const ClassFactors f = kFactors[from][to];
     if (!f.length.isOne())
         ForEachLengthField(model, true, [&](double& v) { v = f.length.apply(v); });
     if (!f.stress.isOne()) {
@@ -74,9 +65,46 @@ void ConvertModelUnits(ModelRecord& model, int targetUnitSystem)
             *v = f.stress.apply(*v);
     }
     model.verticalStressGradient = f.length.applyInverse(f.stress.apply(model.verticalStressGradient));
+}
 
-    SetConvergenceLevel(model, from, targetUnitSystem);
-    model.unitSystem = targetUnitSystem;
+// Every value the conversion touches, checked as the file will hold it in
+// the record's unit system. The walkers take the record by reference only
+// to be shared with the rescaling; nothing is changed here.
+bool FitsTheFile(ModelRecord& m)
+{
+    bool fits = true;
+    const auto check = [&](Quantity quantity) {
+        return [&, quantity](double& v) { fits = fits && FitsFileUnits(v, m.unitSystem, quantity); };
+    };
+    ForEachLengthField(m, true, check(Quantity::Length));
+    ForEachStressField(m, true, check(Quantity::Stress));
+    for (double* v : {&m.calibInitialGobModulus, &m.calibOverburdenStress, &m.calibGobStressLimit})
+        check(Quantity::Ratio)(*v);
+    check(Quantity::StressGradient)(m.verticalStressGradient);
+    return fits;
+}
+
+}  // namespace
+
+bool UnitConversionNeeded(int currentUnitSystem, int targetUnitSystem)
+{
+    const auto valid = [](int u) { return u >= 0 && u <= 3; };
+    return valid(currentUnitSystem) && valid(targetUnitSystem) && currentUnitSystem != targetUnitSystem;
+}
+
+UnitConversionResult ConvertModelUnits(ModelRecord& model, int targetUnitSystem)
+{
+    const int from = model.unitSystem;
+    if (!UnitConversionNeeded(from, targetUnitSystem))
+        return UnitConversionResult::NotNeeded;
+    ModelRecord converted = model;
+    Rescale(converted, from, targetUnitSystem);
+    SetConvergenceLevel(converted, from, targetUnitSystem);
+    converted.unitSystem = targetUnitSystem;
+    if (!FitsTheFile(converted))
+        return UnitConversionResult::NotFinite;
+    model = std::move(converted);
+    return UnitConversionResult::Converted;
 }
 
 }  // namespace quarvex

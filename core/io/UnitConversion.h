@@ -12,8 +12,22 @@ namespace quarvex {
 // to convert.
 bool UnitConversionNeeded(int currentUnitSystem, int targetUnitSystem);
 
+enum class UnitConversionResult {
+    Converted,
+    NotNeeded,  // UnitConversionNeeded is false: nothing changed
+    NotFinite,  // a converted value would not be finite in the new file units: nothing changed
+};
+
 // Rescales the record from model.unitSystem to targetUnitSystem and sets
-// unitSystem. Does nothing unless UnitConversionNeeded.
-void ConvertModelUnits(ModelRecord& model, int targetUnitSystem);
+// unitSystem. The conversion is worked out on a copy and taken only when
+// every rescaled value can still be written to the input file, so a refused
+// conversion leaves the model exactly as it was.
+UnitConversionResult ConvertModelUnits(ModelRecord& model, int targetUnitSystem);
+
+// The refusal of a NotFinite conversion, shown by the form's command and the
+// batch tool alike.
+inline constexpr const char* kConversionNotFinite =
+    "The conversion would give a value that is not a finite number in the new units and can not be written - "
+    "the model is left unchanged";
 
 }  // namespace quarvex

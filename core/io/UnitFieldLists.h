@@ -3,6 +3,7 @@
 // scaling and the unit conversion. Each walker calls f(double&) per field.
 
 #include "core/io/RecordCapacity.h"
+#include "core/model/FileUnitRange.h"
 #include "core/model/ModelRecord.h"
 
 namespace quarvex {
@@ -47,35 +48,14 @@ void ForEachLengthField(ModelRecord& m, bool withWizardFields, F&& f)
     f(m.offSeamOriginDepth);
 }
 
-// The stress and modulus slots of each material type. Slot k1 of the linear
-// elastic types counts only while it holds a shear modulus.
+// The stress and modulus slots of each material type (MaterialSlotQuantity).
 template <class F>
 void ForEachMaterialStressSlot(ModelRecord& m, F&& f)
 {
-    for (int n = 0; n < HeldMaterials(m); ++n) {
-        auto& k = m.materialParam[n];
-        switch (m.materialType[n]) {
-        case 1:
-        case 6:
-            f(k[0]);
-            if (m.elasticSecondIsPoisson == 0)
-                f(k[1]);
-            break;
-        case 2:
-        case 3:
-        case 4:
-            f(k[0]);
-            f(k[2]);
-            break;
-        case 5:
-            f(k[0]);
-            f(k[1]);
-            f(k[2]);
-            break;
-        default:
-            break;
-        }
-    }
+    for (int n = 0; n < HeldMaterials(m); ++n)
+        for (int slot = 0; slot < kMaterialSlots; ++slot)
+            if (MaterialSlotQuantity(m.materialType[n], slot, m.elasticSecondIsPoisson != 0) == Quantity::Stress)
+                f(m.materialParam[n][static_cast<std::size_t>(slot)]);
 }
 
 // Stresses and moduli that the file holds in pascals for unit system 3 (the

@@ -23,6 +23,16 @@ bool CheckSetGeometry(Prompt& prompt, double thickness, double elementWidth, dou
     return true;
 }
 
+bool CheckValuesFitFile(Prompt& prompt, std::span<const CoalPageValue> values, int unitSystem, CoalPageField& focus)
+{
+    const auto unwritable = FirstUnwritableValue(values, unitSystem);
+    if (!unwritable)
+        return true;
+    prompt.inform(unwritable->message);
+    focus = unwritable->field;
+    return false;
+}
+
 bool AgreesToMarkBieniawski(Prompt& prompt)
 {
     return prompt.ask("This action will automatically generate coal properties based on a Mark-Bieniawski pillar "

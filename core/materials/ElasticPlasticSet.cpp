@@ -1,5 +1,6 @@
 #include "core/materials/ElasticPlasticSet.h"
 
+#include "core/materials/CoalPageTexts.h"
 #include "core/materials/PillarFormulas.h"
 #include "core/materials/WizardTexts.h"
 
@@ -35,6 +36,17 @@ void ElasticPlasticZoneSlots(double distance, const ElasticPlasticInputs& in, do
     slots[3] = poissonsRatio;
 }
 
+std::vector<CoalPageValue> TypedValuesOf(const ElasticPlasticInputs& in, int unitSystem)
+{
+    const ElasticPlasticLabels labels = ElasticPlasticLabelsOf(unitSystem);
+    return {
+        {CoalPageField::Thickness, labels.thickness, in.thickness, Quantity::Length},
+        {CoalPageField::CoalModulus, labels.coalModulus, in.coalModulus, Quantity::Stress},
+        {CoalPageField::PlasticModulus, labels.plasticModulus, in.plasticModulus, Quantity::Stress},
+        {CoalPageField::CoalStrength, labels.coalStrength, in.coalStrength, Quantity::Stress},
+    };
+}
+
 SetMaterials ElasticPlasticMaterials(const ElasticPlasticInputs& in, double poissonsRatio)
 {
     return {in.coalModulus, poissonsRatio, 3, [in, poissonsRatio](double distance, MaterialSlots& slots) {
@@ -50,7 +62,8 @@ CoalSetResult DefineElasticPlasticSet(Prompt& prompt, CoalPage& page, WizardShee
     RecountTable(page.table);
 
     CoalSetResult result;
-    if (!CheckSetGeometry(prompt, in.thickness, page.elementWidth, in.coalModulus, result.focus) ||
+    if (!CheckValuesFitFile(prompt, TypedValuesOf(in, page.unitSystem), page.unitSystem, result.focus) ||
+        !CheckSetGeometry(prompt, in.thickness, page.elementWidth, in.coalModulus, result.focus) ||
         !PlasticModulusAccepted(prompt, in.plasticModulus, result.focus) || !AgreesToMarkBieniawski(prompt))
         return result;
 

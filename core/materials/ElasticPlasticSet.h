@@ -6,6 +6,8 @@
 #include "core/materials/CoalPageChecks.h"
 #include "core/model/ModelRecord.h"
 
+#include <vector>
+
 namespace quarvex {
 
 // What "Define Set" reads from the page's boxes.
@@ -24,6 +26,9 @@ struct ElasticPlasticInputs {
 // peak strain, plastic modulus, Poisson's ratio. k4 is not touched.
 void ElasticPlasticZoneSlots(double distance, const ElasticPlasticInputs& in, double poissonsRatio,
                              MaterialSlots& slots);
+
+// The typed values of the page with their labels in the unit system.
+std::vector<CoalPageValue> TypedValuesOf(const ElasticPlasticInputs& in, int unitSystem);
 
 SetMaterials ElasticPlasticMaterials(const ElasticPlasticInputs& in, double poissonsRatio);
 

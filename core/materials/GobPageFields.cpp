@@ -1,5 +1,6 @@
 #include "core/materials/GobPageFields.h"
 
+#include "core/materials/GobPageTexts.h"
 #include "core/materials/WizardTexts.h"
 
 #include <algorithm>
@@ -77,6 +78,52 @@ GobCountChange ChangeGobMaterialsToDefine(Prompt& prompt, GobPage& page, int typ
     page.largestGob = typed;
     allowed = raised;
     return GobCountChange::Raised;
+}
+
+namespace {
+
+constexpr const char* kLoadOnGobLabel = "% Overburden Load on Gob";
+constexpr const char* kHeightFactorLabel = "Gob Height Factor";
+
+}  // namespace
+
+std::vector<GobPageValue> TypedValuesOf(const GobFieldValues& fields, int unitSystem)
+{
+    const GobPageLabels l = GobPageLabelsOf(unitSystem);
+    return {
+        {GobPageField::RockModulus, l.rockModulus, fields.rockModulus, Quantity::Stress},
+        {GobPageField::RockPoissonsRatio, l.rockPoissonsRatio, fields.rockPoissonsRatio, Quantity::Ratio},
+        {GobPageField::LaminationThickness, l.laminationThickness, fields.laminationThickness, Quantity::Length},
+        {GobPageField::StressGradient, l.stressGradient, fields.verticalStressGradient, Quantity::StressGradient},
+        {GobPageField::SeamThickness, l.seamThickness, fields.seamThickness, Quantity::Length},
+        {GobPageField::SeamDepth, l.seamDepth, fields.seamDepth, Quantity::Length},
+        {GobPageField::CoalModulus, l.coalModulus, fields.coalModulus, Quantity::Stress},
+        {GobPageField::PlasticModulus, l.plasticModulus, fields.coalPlasticModulus, Quantity::Stress},
+        {GobPageField::CoalStrength, l.coalStrength, fields.coalStrength, Quantity::Stress},
+        {GobPageField::GobWidth, l.gobWidth, fields.gobWidth, Quantity::Length},
+        {GobPageField::LoadOnGob, kLoadOnGobLabel, fields.loadOnGob, Quantity::Ratio},
+        {GobPageField::InitialModulus, l.gobInitialModulus, fields.gobInitialModulus, Quantity::Stress},
+        {GobPageField::UpperLimitStress, l.gobUpperLimitStress, fields.gobUpperLimitStress, Quantity::Stress},
+        {GobPageField::HeightFactor, kHeightFactorLabel, fields.gobHeightFactor, Quantity::Ratio},
+    };
+}
+
+std::vector<GobPageValue> TypedValuesOf(const GobRecord& record, int unitSystem)
+{
+    const GobPageLabels l = GobPageLabelsOf(unitSystem);
+    return {
+        {GobPageField::SeamThickness, l.seamThickness, record.gobSeamThickness, Quantity::Length},
+        {GobPageField::SeamDepth, l.seamDepth, record.gobSeamDepth, Quantity::Length},
+        {GobPageField::CoalModulus, l.coalModulus, record.gobCoalModulus, Quantity::Stress},
+        {GobPageField::PlasticModulus, l.plasticModulus, record.gobCoalPlasticModulus, Quantity::Stress},
+        {GobPageField::CoalStrength, l.coalStrength, record.gobCoalStrength, Quantity::Stress},
+        {GobPageField::GobWidth, l.gobWidth, record.gobWidth, Quantity::Length},
+        {GobPageField::LoadOnGob, kLoadOnGobLabel, record.gobLoad, Quantity::Ratio},
+        {GobPageField::InitialModulus, l.gobInitialModulus, record.gobInitialModulus, Quantity::Stress},
+        {GobPageField::UpperLimitStress, l.gobUpperLimitStress, record.gobUpperLimitStress, Quantity::Stress},
+        {GobPageField::HeightFactor, kHeightFactorLabel, record.gobHeightFactor, Quantity::Ratio},
+        {GobPageField::FinalModulus, l.finalGobModulus, record.gobFinalModulus, Quantity::Stress},
+    };
 }
 
 }  // namespace quarvex

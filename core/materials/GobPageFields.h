@@ -5,8 +5,11 @@
 
 #include "core/materials/CoalPageFields.h"
 #include "core/materials/GobPage.h"
+#include "core/materials/GobPageCalculate.h"
+#include "core/materials/UnwritableValue.h"
 
 #include <optional>
+#include <vector>
 
 namespace quarvex {
 
@@ -41,5 +44,32 @@ enum class GobCountChange {
 // materials and n gob materials fit into the materials allowed; otherwise
 // the user is asked to raise the number allowed to take them.
 GobCountChange ChangeGobMaterialsToDefine(Prompt& prompt, GobPage& page, int typed);
+
+// The page's real-valued fields, for the refusal of a value the input file
+// cannot hold.
+enum class GobPageField {
+    RockModulus,
+    RockPoissonsRatio,
+    LaminationThickness,
+    StressGradient,
+    SeamThickness,
+    SeamDepth,
+    CoalModulus,
+    PlasticModulus,
+    CoalStrength,
+    GobWidth,
+    LoadOnGob,
+    InitialModulus,
+    UpperLimitStress,
+    HeightFactor,
+    FinalModulus,
+};
+
+using GobPageValue = TypedValue<GobPageField>;
+
+// What Calculate reads, and what Define Set keeps in the gob record, with
+// the page's labels in the unit system.
+std::vector<GobPageValue> TypedValuesOf(const GobFieldValues& fields, int unitSystem);
+std::vector<GobPageValue> TypedValuesOf(const GobRecord& record, int unitSystem);
 
 }  // namespace quarvex

@@ -1,5 +1,7 @@
 #include "core/materials/MaterialRules.h"
 
+#include "core/materials/MaterialFields.h"
+#include "core/model/FileUnitRange.h"
 #include "core/model/NumberText.h"
 
 #include <algorithm>
@@ -87,6 +89,25 @@ bool ComparesWithInitialModulus(RuleTest test)
     return test == RuleTest::AtMostInitialModulus || test == RuleTest::AtLeastInitialModulus;
 }
 
+// A value the input file cannot hold would be written as "inf" or "nan",
+// which no reader takes back, so it is refused before any rule compares
+// with it (NaN passes every comparison). The elastic-plastic material also
+// keeps k0 / k1 as its initial modulus, which overflows with a tiny strain.
+std::optional<MaterialRefusal> UnwritableValue(int type, const MaterialSlots& slots, int unitSystem)
+{
+    // The editor always shows slot k1 of the linear elastic types as Poisson's ratio.
+    constexpr bool secondIsPoisson = true;
+    const auto labels = FieldLabels(type, unitSystem);
+    for (int slot = 0; slot < FieldSlotCount(type); ++slot) {
+        const Quantity quantity = MaterialSlotQuantity(type, slot, secondIsPoisson);
+        if (!FitsFileUnits(slots[static_cast<std::size_t>(slot)], unitSystem, quantity))
+            return MaterialRefusal{TooLargeForFile(labels[static_cast<std::size_t>(slot)]), slot, std::nullopt};
+    }
+    if (ShowsInitialModulus(type) && slots[1] != 0 && !FitsFileUnits(slots[0] / slots[1], unitSystem, Quantity::Stress))
+        return MaterialRefusal{TooLargeForFile("Initial Elastic Modulus"), 1, std::nullopt};
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::span<const MaterialRule> RulesOfType(int type)
@@ -109,6 +130,9 @@ double InitialModulus(double k0, double k1)
 MaterialCheck CheckMaterial(int type, const MaterialSlots& slots, int unitSystem)
 {
     MaterialCheck check;
+    check.refusal = UnwritableValue(type, slots, unitSystem);
+    if (check.refusal)
+        return check;
     const double initialModulus = InitialModulus(slots[0], slots[1]);
     for (const MaterialRule& rule : RulesOfType(type)) {
         const double k = slots[static_cast<std::size_t>(rule.slot)];

@@ -1,5 +1,6 @@
 #include "core/materials/StrainSofteningSet.h"
 
+#include "core/materials/CoalPageTexts.h"
 #include "core/materials/PillarCalibration.h"
 #include "core/materials/PillarFormulas.h"
 
@@ -92,6 +93,22 @@ PillarRingModel PillarModelOf(const StrainSofteningInputs& in, double elementWid
     return model;
 }
 
+std::vector<CoalPageValue> TypedValuesOf(const StrainSofteningInputs& in, int unitSystem)
+{
+    const StrainSofteningLabels labels = StrainSofteningLabelsOf(unitSystem);
+    return {
+        {CoalPageField::Thickness, labels.thickness, in.thickness, Quantity::Length},
+        {CoalPageField::PillarWidth, labels.pillarWidth, in.pillarWidth, Quantity::Length},
+        {CoalPageField::PillarLength, labels.pillarLength, in.pillarLength, Quantity::Length},
+        {CoalPageField::CoalModulus, labels.coalModulus, in.coalModulus, Quantity::Stress},
+        {CoalPageField::CoalStrength, labels.coalStrength, in.coalStrength, Quantity::Stress},
+        {CoalPageField::ResidualStrainFactor, "Residual Strain Factor", in.residualStrainFactor, Quantity::Ratio},
+        {CoalPageField::ParamA, "Parameter A", in.paramA, Quantity::Ratio},
+        {CoalPageField::ParamB, "Parameter B", in.paramB, Quantity::Ratio},
+        {CoalPageField::StrengthDrop, "Strength Drop Percentage(%)", in.strengthDropPercent, Quantity::Ratio},
+    };
+}
+
 CoalSetResult DefineStrainSofteningSet(Prompt& prompt, CoalPage& page, WizardSheet& sheet,
                                        std::array<SsSet, kMaxSets>& records, StrainSofteningInputs& in,
                                        const std::function<void(const StrainSofteningInputs&)>& showValues)
@@ -101,7 +118,8 @@ CoalSetResult DefineStrainSofteningSet(Prompt& prompt, CoalPage& page, WizardShe
     RecountTable(page.table);
 
     CoalSetResult result;
-    if (!CheckSetGeometry(prompt, in.thickness, page.elementWidth, in.coalModulus, result.focus) ||
+    if (!CheckValuesFitFile(prompt, TypedValuesOf(in, page.unitSystem), page.unitSystem, result.focus) ||
+        !CheckSetGeometry(prompt, in.thickness, page.elementWidth, in.coalModulus, result.focus) ||
         !StrengthAccepted(prompt, in.coalStrength, result.focus))
         return result;
     if (in.mode == SofteningMode::CalculatedValue && !Calibrated(prompt, in, page.elementWidth, page.unitSystem))

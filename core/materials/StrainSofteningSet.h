@@ -11,6 +11,7 @@
 #include "core/model/ModelRecord.h"
 
 #include <functional>
+#include <vector>
 
 namespace quarvex {
 
@@ -35,6 +36,9 @@ struct StrainSofteningInputs {
     int32_t setNumber = 1;
     int32_t zones = 4;
 };
+
+// The typed values of the page with their labels in the unit system.
+std::vector<CoalPageValue> TypedValuesOf(const StrainSofteningInputs& in, int unitSystem);
 
 // Slots k0..k4 of a zone material at a distance from the rib: peak stress,
 // peak strain, residual stress, residual strain, Poisson's ratio.

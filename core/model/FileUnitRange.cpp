@@ -25,4 +25,24 @@ bool FitsFileUnits(double value, int unitSystem, Quantity quantity)
     return std::isfinite(value) && std::isfinite(value * FileUnitFactor(unitSystem, quantity));
 }
 
+std::string TooLargeForFile(const std::string& what)
+{
+    return what + " is too large for the input file";
+}
+
+Quantity MaterialSlotQuantity(int type, int slot, bool secondIsPoisson)
+{
+    bool stress = false;
+    switch (type) {
+    case 1:
+    case 6: stress = slot == 0 || (slot == 1 && !secondIsPoisson); break;
+    case 2:
+    case 3:
+    case 4: stress = slot == 0 || slot == 2; break;
+    case 5: stress = slot >= 0 && slot <= 2; break;
+    default: break;
+    }
+    return stress ? Quantity::Stress : Quantity::Ratio;
+}
+
 }  // namespace quarvex

@@ -5,6 +5,8 @@
 // file (1e308 ft is about 1.2e309 in) and be written as "inf", which no
 // reader takes back. Forms refuse such values where the user types them.
 
+#include <string>
+
 namespace quarvex {
 
 // What a value measures, as far as its scaling to file units goes.
@@ -21,5 +23,14 @@ double FileUnitFactor(int unitSystem, Quantity quantity);
 
 // Finite, and still finite once scaled to file units.
 bool FitsFileUnits(double value, int unitSystem, Quantity quantity);
+
+// The refusal of such a value: "<what> is too large for the input file".
+std::string TooLargeForFile(const std::string& what);
+
+// What parameter slot k0..k4 of a material type measures: the stresses and
+// moduli are scaled, strains, ratios and factors are not. Slot k1 of the
+// linear elastic types (1 and 6) is a shear modulus unless the model holds
+// Poisson's ratio there (secondIsPoisson).
+Quantity MaterialSlotQuantity(int type, int slot, bool secondIsPoisson);
 
 }  // namespace quarvex

@@ -237,7 +237,10 @@ void DocumentCommands::fileConversions()
     if (execute(form) != kFormOk || !UnitConversionNeeded(form.currentUnitSystem(), form.targetUnitSystem()))
         return;
     const ModelRecord before = model;
-    ConvertModelUnits(model, form.targetUnitSystem());
+    if (ConvertModelUnits(model, form.targetUnitSystem()) == UnitConversionResult::NotFinite) {
+        services_.prompt.inform(kConversionNotFinite);
+        return;
+    }
     if (model != before)
         document_.setModified(true);
     if (form.keepOldFile() == 1)

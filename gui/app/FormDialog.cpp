@@ -199,15 +199,6 @@ bool FormDialog::transferReal(QLineEdit* field, double& value, int unitSystem, Q
     return true;
 }
 
-namespace {
-
-std::string TooLargeForFile(const std::string& what)
-{
-    return what + " is too large for the input file";
-}
-
-}  // namespace
-
 bool FormDialog::refuseUnlessFits(QLineEdit* field, double value, int unitSystem, Quantity quantity,
                                   const std::string& what, const QString& resetText)
 {

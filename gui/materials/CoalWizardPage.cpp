@@ -301,13 +301,20 @@ bool CoalWizardPage::acceptsSetNumber(int setNumber, int numberOfSets)
     return false;
 }
 
+QLineEdit* CoalWizardPage::fieldOf(CoalPageField field) const
+{
+    switch (field) {
+    case CoalPageField::Thickness: return thicknessField_;
+    case CoalPageField::CoalModulus: return coalModulusField_;
+    case CoalPageField::CoalStrength: return coalStrengthField_;
+    case CoalPageField::PlasticModulus: return secondPropertyField();
+    default: return nullptr;
+    }
+}
+
 void CoalWizardPage::focusAfterRefusal(CoalPageField field)
 {
-    QLineEdit* target = field == CoalPageField::CoalModulus    ? coalModulusField_
-                        : field == CoalPageField::CoalStrength ? coalStrengthField_
-                        : field == CoalPageField::PlasticModulus ? secondPropertyField()
-                                                                  : nullptr;
-    if (target) {
+    if (QLineEdit* target = fieldOf(field)) {
         target->setFocus();
         target->selectAll();
     }

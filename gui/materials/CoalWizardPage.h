@@ -65,6 +65,9 @@ protected:
     // of the page's boxes and of a set's record.
     virtual QLineEdit* secondPropertyField() const = 0;
     virtual SetShown recordShown(int setNumber) const = 0;
+    // The box of a field a refusal names; null for one the page lacks. The
+    // pages with boxes of their own add them.
+    virtual QLineEdit* fieldOf(CoalPageField field) const;
 
     // Opening steps both pages share once their labels are set.
     void openCommon(const char* thicknessLabel, const char* elementWidthLabel, const char* coalModulusLabel,

@@ -353,6 +353,8 @@ void StrainHardeningGobPage::calculate()
     fields.gobUpperLimitStress = ReadReal(c_.upperLimitStress);
     fields.gobHeightFactor = ReadReal(c_.heightFactor);
     fields.laminationWizardKind = c_.displacementRadio->isChecked() ? 1 : 0;
+    if (!valuesFitFile(TypedValuesOf(fields, page.unitSystem)))
+        return;
 
     const WaitCursor busy;
     ArrowCursorPrompt boxes(prompt());
@@ -382,9 +384,46 @@ GobRecord StrainHardeningGobPage::recordFromFields() const
     return record;
 }
 
+QLineEdit* StrainHardeningGobPage::fieldOf(GobPageField field) const
+{
+    switch (field) {
+    case GobPageField::RockModulus: return c_.rockModulus;
+    case GobPageField::RockPoissonsRatio: return c_.rockPoissonsRatio;
+    case GobPageField::LaminationThickness: return c_.laminationThickness;
+    case GobPageField::StressGradient: return c_.stressGradient;
+    case GobPageField::SeamThickness: return c_.seamThickness;
+    case GobPageField::SeamDepth: return c_.seamDepth;
+    case GobPageField::CoalModulus: return c_.coalModulus;
+    case GobPageField::PlasticModulus: return c_.plasticModulus;
+    case GobPageField::CoalStrength: return c_.coalStrength;
+    case GobPageField::GobWidth: return c_.gobWidth;
+    case GobPageField::LoadOnGob: return c_.loadOnGob;
+    case GobPageField::InitialModulus: return c_.initialModulus;
+    case GobPageField::UpperLimitStress: return c_.upperLimitStress;
+    case GobPageField::HeightFactor: return c_.heightFactor;
+    case GobPageField::FinalModulus: return c_.finalModulus;
+    }
+    return nullptr;
+}
+
+bool StrainHardeningGobPage::valuesFitFile(const std::vector<GobPageValue>& values)
+{
+    const auto unwritable = FirstUnwritableValue<GobPageField>(values, page.unitSystem);
+    if (!unwritable)
+        return true;
+    prompt().inform(unwritable->message);
+    QLineEdit* field = fieldOf(unwritable->field);
+    field->setFocus();
+    field->selectAll();
+    return false;
+}
+
 void StrainHardeningGobPage::defineSet()
 {
-    if (DefineGobSet(prompt(), page, sheet_.sheet, recordFromFields()) == GobSetOutcome::Defined)
+    const GobRecord record = recordFromFields();
+    if (!valuesFitFile(TypedValuesOf(record, page.unitSystem)))
+        return;
+    if (DefineGobSet(prompt(), page, sheet_.sheet, record) == GobSetOutcome::Defined)
         c_.definedCount->setText(IntText(page.table.definedMaterialCount));
 }
 

@@ -6,6 +6,7 @@
 // gob material into the sheet's working table.
 
 #include "core/materials/GobPage.h"
+#include "core/materials/GobPageFields.h"
 
 #include <QWidget>
 
@@ -112,6 +113,10 @@ private:
     bool leaveSeam();
     bool leaveGob();
     GobRecord recordFromFields() const;
+    QLineEdit* fieldOf(GobPageField field) const;
+    // Refuses the first value the input file cannot hold: one box, the focus
+    // into its field. True when every value fits.
+    bool valuesFitFile(const std::vector<GobPageValue>& values);
 
     MaterialWizard& sheet_;
     GobPageControls c_{};

@@ -157,6 +157,19 @@ StrainSofteningInputs StrainSofteningCoalPage::readInputs() const
     return in;
 }
 
+QLineEdit* StrainSofteningCoalPage::fieldOf(CoalPageField field) const
+{
+    switch (field) {
+    case CoalPageField::PillarWidth: return pillarWidthField_;
+    case CoalPageField::PillarLength: return pillarLengthField_;
+    case CoalPageField::ResidualStrainFactor: return residualStrainFactorField_;
+    case CoalPageField::ParamA: return paramAField_;
+    case CoalPageField::ParamB: return paramBField_;
+    case CoalPageField::StrengthDrop: return strengthDropField_;
+    default: return CoalWizardPage::fieldOf(field);
+    }
+}
+
 // A calibration shows its strength and parameters, "Specified Value" the
 // strength drop they give, with six decimals.
 void StrainSofteningCoalPage::showCalibration(const StrainSofteningInputs& before, const StrainSofteningInputs& after)

@@ -40,6 +40,7 @@ public:
 
 protected:
     QLineEdit* secondPropertyField() const override { return residualStrainFactorField_; }
+    QLineEdit* fieldOf(CoalPageField field) const override;
     SetShown recordShown(int setNumber) const override;
 
 private:

@@ -1,5 +1,7 @@
 #include "IoCommandsFixture.h"
 
+#include "core/io/UnitConversion.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -103,6 +105,22 @@ TEST_F(IoCommandsTest, ConvertRescalesAndSaves)
     EXPECT_EQ(output["saved"], false);
     EXPECT_EQ(messageTexts().back(), "No conversion needed!");
     EXPECT_FALSE(fs::exists(work.file("again.inp")));
+}
+
+TEST_F(IoCommandsTest, ConvertRefusesAResultTheFileCannotHold)
+{
+    // A rock modulus of 1e305 psi is about 6.9e308 Pa, beyond any double.
+    std::string text = ReadWholeFile(Fixture());
+    const std::string modulus = "        0.25,      3e+06,";
+    ASSERT_EQ(text.find(modulus), text.find('\n') + 1);
+    text.replace(text.find(modulus), modulus.size(), "        0.25,     1e+305,");
+    WriteWholeFile(work.file("huge.inp"), text);
+
+    EXPECT_EQ(run({"convert", work.file("huge.inp"), "--units", "2", work.file("metric.inp")}), 1);
+    EXPECT_EQ(output["saved"], false);
+    EXPECT_EQ(output["unitSystem"], 0);
+    EXPECT_EQ(messageTexts().back(), kConversionNotFinite);
+    EXPECT_FALSE(fs::exists(work.file("metric.inp")));
 }
 
 TEST_F(IoCommandsTest, GridPrintsTheTopRowFirst)

@@ -3,6 +3,7 @@
 
 #include "gui/app/UnitConversionDialog.h"
 #include "gui/app/CommandIds.h"
+#include "core/io/UnitConversion.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -155,6 +156,20 @@ TEST_F(FileConversionTest, ACancelledSaveKeepsTheConvertedModelAsAnUnsavedChange
     EXPECT_NEAR(harness.model().rockModulus, 3000000 * 0.006894759086775369, 1e-6);
     EXPECT_EQ(harness.model().inputFilePath, path);
     EXPECT_TRUE(harness.document().isModified());
+}
+
+TEST_F(FileConversionTest, AResultTheFileCannotHoldIsRefusedAndNothingChanges)
+{
+    // 1e305 psi is about 6.9e308 Pa, beyond any double.
+    harness.model().rockModulus = 1e305;
+    const ModelRecord before = harness.model();
+    const bool modified = harness.document().isModified();
+    choose(2, true);
+    harness.commands().fileConversions();
+    EXPECT_EQ(harness.prompt.texts(), std::vector<std::string>{kConversionNotFinite});
+    EXPECT_TRUE(harness.model() == before);
+    EXPECT_EQ(harness.document().isModified(), modified);
+    EXPECT_EQ(harness.dialogs.requests.size(), 1u) << "no save after the refusal";
 }
 
 }  // namespace

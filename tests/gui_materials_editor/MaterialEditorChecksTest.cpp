@@ -93,6 +93,20 @@ TEST_F(EditorTest, RefusedPlasticModulusShowsTheRoundedInitialModulus)
     EXPECT_EQ(form.initialModulusBox()->text(), "300000");
 }
 
+TEST_F(EditorTest, AValueTheFileCannotHoldIsRefusedInItsField)
+{
+    // 1e303 MPa is written as 1e309 Pa, beyond any double.
+    MaterialTable table;
+    table.materialType[0] = 2;
+    openOn(table, 3);
+    TypeFields(form, {"900", "0.003", "1e303", "0.01", "0.25"});
+    click(form.okButton());
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Residual Stress (MPa) is too large for the input file"});
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form.field(2));
+    EXPECT_EQ(form.materials().materialParam[0][2], 0) << "a refused material is not stored";
+}
+
 TEST_F(EditorTest, ModulusAboveTheUnitLimitWarnsAndIsStored)
 {
     struct Case {

@@ -170,5 +170,17 @@ TEST_F(ElasticPlasticPageTest, SeamScrollBarMovesTheSeamWithinItsRange)
     EXPECT_EQ(ep().thicknessField()->text(), "7");
 }
 
+TEST_F(ElasticPlasticPageTest, AModulusTheFileCannotHoldIsRefusedInItsBox)
+{
+    // 1e999 reads as infinity.
+    openWizard();
+    typeInto(ep().coalModulusField(), "1e999");
+    prompt.clear();
+    press(ep().defineSetButton());
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Coal Modulus ( psi ) is too large for the input file"});
+    EXPECT_EQ(QApplication::focusWidget(), ep().coalModulusField());
+    EXPECT_EQ(ep().definedField()->text(), "0");
+}
+
 }  // namespace
 }  // namespace quarvex

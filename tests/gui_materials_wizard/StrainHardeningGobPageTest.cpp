@@ -338,5 +338,27 @@ TEST_F(GobPageTest, DecliningTheRaiseSetsTheNumberBackToOne)
     EXPECT_EQ(prompt.texts().back(), "The total number of defined In-Seam material in Quarvex4.0 should be less than 52");
 }
 
+TEST_F(GobPageTest, ValuesTheFileCannotHoldStopCalculateAndDefineSetInTheirBox)
+{
+    // 1e308 ft of gob width is written as about 1.2e309 in.
+    openGobPage();
+    enterTypicalGob();
+    typeInto(c().gobWidth, "1e308");
+    clickInto(c().coalModulus);
+    prompt.clear();
+    press(c().calculate);
+    EXPECT_EQ(prompt.texts(), Texts{"Width of Gob Area ( ft ) is too large for the input file"});
+    EXPECT_EQ(QApplication::focusWidget(), c().gobWidth);
+
+    typeInto(c().gobWidth, "800");
+    typeInto(c().finalModulus, "1e999");
+    prompt.clear();
+    press(c().defineSet);
+    EXPECT_EQ(prompt.texts(), Texts{"Final Modulus for Gob ( psi ) is too large for the input file"});
+    EXPECT_EQ(QApplication::focusWidget(), c().finalModulus);
+    const ModelRecord after = endWith(wizard->okButton());
+    EXPECT_EQ(after.materialType[4], 0) << "no gob material was defined";
+}
+
 }  // namespace
 }  // namespace quarvex

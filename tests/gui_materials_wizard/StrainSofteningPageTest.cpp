@@ -156,5 +156,17 @@ TEST_F(StrainSofteningPageTest, NegativeStrengthStopsWithTheFocusOnTheStrengthBo
     EXPECT_EQ(ss().definedField()->text(), "0");
 }
 
+TEST_F(StrainSofteningPageTest, AParameterTheFileCannotHoldIsRefusedInItsBox)
+{
+    openSofteningPage();
+    choose(ss().alternativeButton(3));
+    typeInto(ss().paramBField(), "1e999");
+    prompt.clear();
+    press(ss().defineSetButton());
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Parameter B is too large for the input file"});
+    EXPECT_EQ(QApplication::focusWidget(), ss().paramBField());
+    EXPECT_EQ(ss().definedField()->text(), "0");
+}
+
 }  // namespace
 }  // namespace quarvex

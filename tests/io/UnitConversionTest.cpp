@@ -136,5 +136,67 @@ TEST(UnitConversion, NothingToConvertChangesNothing)
     EXPECT_TRUE(UnitConversionNeeded(3, 0));
 }
 
+// A conversion that would give a value the input file cannot hold (not
+// finite in the new units, or once scaled to the new file units) is refused
+// as a whole: the model keeps every value and its unit system.
+TEST(UnitConversion, RefusesAResultTheFileCannotHold)
+{
+    struct Case {
+        const char* name;
+        int from, to;
+        void (*set)(ModelRecord&);
+        UnitConversionResult result;
+    };
+    const Case cases[] = {
+        {"metresToFeet", 2, 1, [](ModelRecord& m) { m.seamDepth[1] = 1e308; }, UnitConversionResult::NotFinite},
+        {"feetFitButInchesOfTheFileDoNot", 2, 1, [](ModelRecord& m) { m.offSeamOriginX = 1e307; },
+         UnitConversionResult::NotFinite},
+        {"psiToMegapascalsWrittenAsPascals", 0, 3, [](ModelRecord& m) { m.rockModulus = 1e305; },
+         UnitConversionResult::NotFinite},
+        {"materialStressSlot", 3, 2,
+         [](ModelRecord& m) {
+             m.materialCount = 1;
+             m.materialType[0] = 4;
+             m.materialParam[0] = {1e306, 0.01, 2, 1.2, 0.25};
+         },
+         UnitConversionResult::NotFinite},
+        {"gobRecordStress", 0, 2, [](ModelRecord& m) {
+             m.gobCount = 1;
+             m.gob[0].gobUpperLimitStress = 1e305;
+         },
+         UnitConversionResult::NotFinite},
+        {"stressGradient", 0, 2, [](ModelRecord& m) { m.verticalStressGradient = 1e305; },
+         UnitConversionResult::NotFinite},
+        {"lengthsUntouchedBetweenMetricSystems", 2, 3, [](ModelRecord& m) { m.seamDepth[1] = 1e308; },
+         UnitConversionResult::Converted},
+        {"strainSlotIsNotScaled", 3, 2,
+         [](ModelRecord& m) {
+             m.materialCount = 1;
+             m.materialType[0] = 4;
+             m.materialParam[0] = {1, 1e306, 2, 1.2, 0.25};
+         },
+         UnitConversionResult::Converted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelRecord m = DefaultModel(c.from);
+        c.set(m);
+        const ModelRecord before = m;
+        EXPECT_EQ(ConvertModelUnits(m, c.to), c.result);
+        if (c.result == UnitConversionResult::NotFinite)
+            ExpectSameModel(before, m);
+        else
+            EXPECT_EQ(m.unitSystem, c.to);
+    }
+}
+
+TEST(UnitConversion, NamesWhetherItConverted)
+{
+    ModelRecord m = DefaultModel(0);
+    EXPECT_EQ(ConvertModelUnits(m, 0), UnitConversionResult::NotNeeded);
+    EXPECT_EQ(ConvertModelUnits(m, 1), UnitConversionResult::Converted);
+    EXPECT_EQ(ConvertModelUnits(m, 7), UnitConversionResult::NotNeeded);
+}
+
 }  // namespace
 }  // namespace quarvex

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 namespace quarvex {
 namespace {
 
@@ -233,6 +236,78 @@ TEST(StrainSofteningPage, NegativeStrengthIsRefused)
     EXPECT_EQ(result.outcome, SetOutcome::Refused);
     EXPECT_EQ(result.focus, CoalPageField::CoalStrength);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Coal Strength should be Greater or Equal to 0    "});
+}
+
+// A value the input file cannot hold is refused before any other check or
+// question, with the field's label and the focus in that field.
+TEST(CoalPages, ValuesTheFileCannotHoldAreRefusedFirst)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        int unitSystem;
+        void (*setElasticPlastic)(ElasticPlasticInputs&);
+        void (*setStrainSoftening)(StrainSofteningInputs&);
+        const char* message;
+        const char* softeningMessage;  // the pages differ in the spacing of some labels
+        CoalPageField focus;
+    };
+    const Case cases[] = {
+        {"ThicknessInFeetOverflowsAsInches", 1, [](ElasticPlasticInputs& in) { in.thickness = 1e308; },
+         [](StrainSofteningInputs& in) { in.thickness = 1e308; },
+         "Extraction Thickness (ft) is too large for the input file",
+         "Extraction Thickness ( ft ) is too large for the input file", CoalPageField::Thickness},
+        {"ModulusInMegapascalsOverflowsAsPascals", 3, [](ElasticPlasticInputs& in) { in.coalModulus = 1e303; },
+         [](StrainSofteningInputs& in) { in.coalModulus = 1e303; },
+         "Coal Modulus ( MPa ) is too large for the input file", "Coal Modulus ( MPa ) is too large for the input file",
+         CoalPageField::CoalModulus},
+        {"StrengthNotANumber", 0,
+         [](ElasticPlasticInputs& in) { in.coalStrength = std::numeric_limits<double>::quiet_NaN(); },
+         [](StrainSofteningInputs& in) { in.coalStrength = std::numeric_limits<double>::quiet_NaN(); },
+         "Coal Strength ( psi ) is too large for the input file",
+         "Coal Strength ( psi ) is too large for the input file", CoalPageField::CoalStrength},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Wizard w(c.unitSystem, 5);
+        ScriptedPrompt prompt(PromptAnswer::Yes);
+        ElasticPlasticInputs plastic = SevenFootSeam(2);
+        c.setElasticPlastic(plastic);
+        const CoalSetResult first = DefineElasticPlasticSet(prompt, w.page, w.sheet, w.epSets, plastic);
+        EXPECT_EQ(first.outcome, SetOutcome::Refused);
+        EXPECT_EQ(first.focus, c.focus);
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.message});
+
+        prompt.clear();
+        StrainSofteningInputs softening = SofteningSeam(7, SofteningMode::SpecifiedValue);
+        c.setStrainSoftening(softening);
+        const CoalSetResult second = DefineStrainSofteningSet(prompt, w.page, w.sheet, w.ssSets, softening);
+        EXPECT_EQ(second.outcome, SetOutcome::Refused);
+        EXPECT_EQ(second.focus, c.focus);
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.softeningMessage});
+        EXPECT_EQ(w.page.table.materialType[0], 0);
+    }
+
+    // The fields of the strain-softening page alone.
+    const std::pair<void (*)(StrainSofteningInputs&), CoalPageField> softeningOnly[] = {
+        {[](StrainSofteningInputs& in) { in.pillarWidth = kInfinity; }, CoalPageField::PillarWidth},
+        {[](StrainSofteningInputs& in) { in.pillarLength = 1e308; }, CoalPageField::PillarLength},
+        {[](StrainSofteningInputs& in) { in.residualStrainFactor = kInfinity; }, CoalPageField::ResidualStrainFactor},
+        {[](StrainSofteningInputs& in) { in.paramA = kInfinity; }, CoalPageField::ParamA},
+        {[](StrainSofteningInputs& in) { in.paramB = -kInfinity; }, CoalPageField::ParamB},
+        {[](StrainSofteningInputs& in) { in.strengthDropPercent = kInfinity; }, CoalPageField::StrengthDrop},
+    };
+    for (const auto& [set, focus] : softeningOnly) {
+        Wizard w(1, 5);
+        ScriptedPrompt prompt(PromptAnswer::Yes);
+        StrainSofteningInputs in = SofteningSeam(7, SofteningMode::SpecifiedValue);
+        set(in);
+        const CoalSetResult result = DefineStrainSofteningSet(prompt, w.page, w.sheet, w.ssSets, in);
+        EXPECT_EQ(result.outcome, SetOutcome::Refused);
+        EXPECT_EQ(result.focus, focus);
+        ASSERT_EQ(prompt.texts().size(), 1u);
+        EXPECT_NE(prompt.texts()[0].find(" is too large for the input file"), std::string::npos);
+    }
 }
 
 }  // namespace

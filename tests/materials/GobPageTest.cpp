@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,6 +159,65 @@ TEST(GobPageFields, LeaveChecksReportAndReset)
     EXPECT_EQ(gob->text, "Gob Number Should be between 1 and 4 ");
     EXPECT_EQ(gob->caption, "VLN Preprocessor Wizard");
     EXPECT_EQ(gob->icon, PromptIcon::Warning);
+}
+
+// What Calculate and Define Set read is refused, field by field, when the
+// input file cannot hold it in the page's unit system.
+TEST(GobPageFields, ValuesTheFileCannotHoldNameTheirField)
+{
+    struct Case {
+        const char* name;
+        int unitSystem;
+        void (*set)(GobFieldValues&, GobRecord&);
+        std::optional<GobPageField> field;  // empty: every value fits
+        const char* message;
+    };
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"UsualValues", 1, [](GobFieldValues&, GobRecord&) {}, std::nullopt, ""},
+        {"GobWidthFeetOverflowAsInches", 1,
+         [](GobFieldValues& f, GobRecord& r) { f.gobWidth = r.gobWidth = 1e308; }, GobPageField::GobWidth,
+         "Width of Gob Area ( ft ) is too large for the input file"},
+        {"UpperLimitMegapascalsOverflowAsPascals", 3,
+         [](GobFieldValues& f, GobRecord& r) { f.gobUpperLimitStress = r.gobUpperLimitStress = 1e303; },
+         GobPageField::UpperLimitStress, "Upper Limit Stress for Gob ( MPa ) is too large for the input file"},
+        {"MetresAreWrittenAsMetres", 3,
+         [](GobFieldValues& f, GobRecord& r) { f.seamDepth = r.gobSeamDepth = 1e308; }, std::nullopt, ""},
+        {"HeightFactorInfinite", 0,
+         [](GobFieldValues& f, GobRecord& r) { f.gobHeightFactor = r.gobHeightFactor = infinity; },
+         GobPageField::HeightFactor, "Gob Height Factor is too large for the input file"},
+        {"LoadNotANumber", 0,
+         [](GobFieldValues& f, GobRecord& r) {
+             f.loadOnGob = r.gobLoad = std::numeric_limits<double>::quiet_NaN();
+         },
+         GobPageField::LoadOnGob, "% Overburden Load on Gob is too large for the input file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GobFieldValues fields{300000, 0.25, 50, 1.1, 700, 7, 300000, 0, 900, 1000, 20, 100, 4000, 1, 0};
+        GobRecord record;
+        record.gobCoalModulus = 300000;
+        record.gobCoalStrength = 900;
+        c.set(fields, record);
+        const auto calculate = FirstUnwritableValue<GobPageField>(TypedValuesOf(fields, c.unitSystem), c.unitSystem);
+        const auto define = FirstUnwritableValue<GobPageField>(TypedValuesOf(record, c.unitSystem), c.unitSystem);
+        ASSERT_EQ(calculate.has_value(), c.field.has_value());
+        ASSERT_EQ(define.has_value(), c.field.has_value());
+        if (!c.field)
+            continue;
+        EXPECT_EQ(calculate->field, *c.field);
+        EXPECT_EQ(calculate->message, c.message);
+        EXPECT_EQ(define->field, *c.field);
+        EXPECT_EQ(define->message, c.message);
+    }
+
+    // The final modulus is kept by Define Set only.
+    GobRecord record;
+    record.gobFinalModulus = infinity;
+    const auto refusal = FirstUnwritableValue<GobPageField>(TypedValuesOf(record, 0), 0);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->field, GobPageField::FinalModulus);
+    EXPECT_EQ(refusal->message, "Final Modulus for Gob ( psi ) is too large for the input file");
 }
 
 TEST(GobMaterialsToDefine, FitsAreAcceptedAndTheLimitOf52Holds)

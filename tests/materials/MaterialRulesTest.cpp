@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace quarvex {
 namespace {
 
@@ -21,6 +23,9 @@ constexpr MaterialSlots kPlastic{900, 0.003, 0, 0.33, 0};
 constexpr MaterialSlots kBilinear{100, 0.01, 20000, 4, 0.3};
 constexpr MaterialSlots kHardening{100, 5000, 4000, 4, 0.3};
 constexpr MaterialSlots kGobLinear{1e5, 0.3, 4, 0, 0};
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
 MaterialSlots With(MaterialSlots slots, int slot, double value)
 {
@@ -98,7 +103,25 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"GobLinearPoissonHalf", 6, With(kGobLinear, 1, 0.5), 0, kPoissonShould, 1},
         RuleCase{"GobLinearGobHeightEight", 6, With(kGobLinear, 2, 8), 0, kGob, 2},
         RuleCase{"GobLinearGobHeightJustBelowEight", 6, With(kGobLinear, 2, 7.99), 0, nullptr, 0},
-        RuleCase{"NoTypeChecksNothing", 0, MaterialSlots{}, 0, nullptr, 0}),
+        RuleCase{"NoTypeChecksNothing", 0, MaterialSlots{}, 0, nullptr, 0},
+        // Values the input file cannot hold come first, whatever the rules say.
+        RuleCase{"LinearModulusInfinite", 1, With(kLinear, 0, kInfinity), 0,
+                 "Elastic Modulus (psi) is too large for the input file", 0},
+        RuleCase{"LinearModulusOverflowsAsPascals", 1, With(kLinear, 0, 1e303), 3,
+                 "Elastic Modulus (MPa) is too large for the input file", 0},
+        RuleCase{"SofteningResidualStressNotANumber", 2, With(kSoftening, 2, kNotANumber), 0,
+                 "Residual Stress (psi) is too large for the input file", 2},
+        RuleCase{"SofteningStrainIsNotScaled", 2, With(kSoftening, 3, 1e303), 3, nullptr, 0},
+        RuleCase{"SofteningPoissonNotANumber", 2, With(kSoftening, 4, kNotANumber), 0,
+                 "Poisson's Ratio is too large for the input file", 4},
+        RuleCase{"PlasticInitialModulusOverflows", 3, MaterialSlots{1e300, 1e-10, 0, 0.33, 0}, 0,
+                 "Initial Elastic Modulus is too large for the input file", 1},
+        RuleCase{"BilinearInitialModulusOverflowsAsPascals", 4, MaterialSlots{1e302, 1e-2, 20000, 4, 0.3}, 3,
+                 "Initial Elastic Modulus is too large for the input file", 1},
+        RuleCase{"HardeningFinalModulusOverflowsAsPascals", 5, With(kHardening, 1, 1e303), 3,
+                 "Final Modulus (MPa) is too large for the input file", 1},
+        RuleCase{"GobLinearHeightInfinite", 6, With(kGobLinear, 2, kInfinity), 0,
+                 "Gob Height Factor is too large for the input file", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MaterialRules, PlasticModulusRefusalShowsTheRoundedInitialModulus)
