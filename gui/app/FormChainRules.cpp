@@ -11,14 +11,6 @@ namespace {
 
 using namespace command;
 
-// Results of the forms other than OK, Cancel and Help.
-constexpr int kNextForm = 3;
-constexpr int kSeamGeometryNext = 1027;
-constexpr int kRockMassAbutmentWizard = 4;
-constexpr int kRockMassHelp = 5;
-constexpr int kRockMassCalibrationWizard = 6;
-constexpr int kProgramControlsNext = 1075;
-constexpr int kGridEditorClosed = 4;
 
 bool OneOf(int result, std::initializer_list<int> results)
 {
@@ -45,18 +37,18 @@ int FirstOptionalForm(const ModelRecord& model, int from)
 bool TakesBack(int formCommand, int result)
 {
     switch (formCommand) {
-    case kProjectParameters: return OneOf(result, {kFormOk, kNextForm});
-    case kSeamGeometry: return OneOf(result, {kFormOk, kSeamGeometryNext});
+    case kProjectParameters: return OneOf(result, {kFormOk, kFormNextForm});
+    case kSeamGeometry: return OneOf(result, {kFormOk, kSeamGeometryNextForm});
     case kRockMass:
-        return OneOf(result, {kFormOk, kNextForm, kRockMassAbutmentWizard, kRockMassCalibrationWizard});
+        return OneOf(result, {kFormOk, kFormNextForm, kRockMassAbutmentWizard, kRockMassCalibrationWizard});
     case kAbutmentExtentWizard:
     case kCalibrationWizard:
     case kMaterialEditor: return result == kFormOk;
-    case kMaterialWizard: return OneOf(result, {kFormOk, kNextForm});
-    case kProgramControls: return OneOf(result, {kFormOk, kProgramControlsNext});
+    case kMaterialWizard: return OneOf(result, {kFormOk, kFormNextForm});
+    case kProgramControls: return OneOf(result, {kFormOk, kProgramControlsNextForm});
     case kOffSeamPlane:
     case kFaultPlane:
-    case kLocalMineStiffness: return OneOf(result, {kFormOk, kNextForm});
+    case kLocalMineStiffness: return OneOf(result, {kFormOk, kFormNextForm});
     case kEditGrids: return result == kGridEditorClosed;
     default: return false;
     }
@@ -74,11 +66,11 @@ bool OpensHelp(int formCommand, int result)
 int NextForm(int formCommand, int result, const ModelRecord& model)
 {
     switch (formCommand) {
-    case kProjectParameters: return result == kNextForm ? kSeamGeometry : 0;
-    case kSeamGeometry: return result == kSeamGeometryNext ? kRockMass : 0;
+    case kProjectParameters: return result == kFormNextForm ? kSeamGeometry : 0;
+    case kSeamGeometry: return result == kSeamGeometryNextForm ? kRockMass : 0;
     case kRockMass:
         switch (result) {
-        case kNextForm: return kMaterialWizard;
+        case kFormNextForm: return kMaterialWizard;
         case kRockMassAbutmentWizard: return kAbutmentExtentWizard;
         case kRockMassCalibrationWizard: return kCalibrationWizard;
         default: return 0;
@@ -87,10 +79,10 @@ int NextForm(int formCommand, int result, const ModelRecord& model)
     // asked for help.
     case kAbutmentExtentWizard:
     case kCalibrationWizard: return OneOf(result, {kFormOk, kFormCancel}) ? kRockMass : 0;
-    case kMaterialWizard: return result == kNextForm ? kProgramControls : 0;
-    case kProgramControls: return result == kProgramControlsNext ? FirstOptionalForm(model, kOffSeamPlane) : 0;
-    case kOffSeamPlane: return result == kNextForm ? FirstOptionalForm(model, kFaultPlane) : 0;
-    case kFaultPlane: return result == kNextForm ? FirstOptionalForm(model, kLocalMineStiffness) : 0;
+    case kMaterialWizard: return result == kFormNextForm ? kProgramControls : 0;
+    case kProgramControls: return result == kProgramControlsNextForm ? FirstOptionalForm(model, kOffSeamPlane) : 0;
+    case kOffSeamPlane: return result == kFormNextForm ? FirstOptionalForm(model, kFaultPlane) : 0;
+    case kFaultPlane: return result == kFormNextForm ? FirstOptionalForm(model, kLocalMineStiffness) : 0;
     default: return 0;
     }
 }

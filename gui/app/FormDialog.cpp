@@ -1,6 +1,7 @@
 #include "gui/app/FormDialog.h"
 
 #include "core/model/NumberText.h"
+#include "gui/widgets/ButtonRow.h"
 
 #include <QAbstractButton>
 #include <QFocusEvent>
@@ -228,18 +229,21 @@ bool FormDialog::transferInt(QLineEdit* field, int& value)
 }
 
 FormDialog::ChainButtons FormDialog::makeChainButtons(const QString& lastCaption, int lastResult,
-                                                     std::function<bool()> transfer)
+                                                     std::function<bool()> transfer, ButtonRowDirection direction,
+                                                     int helpResult)
 {
-    auto* help = new QPushButton(QStringLiteral("Help"), this);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    auto* last = new QPushButton(lastCaption, this);
+    const ButtonRow row =
+        MakeButtonRow(this, {QStringLiteral("Help"), QStringLiteral("Cancel"), QStringLiteral("OK"), lastCaption},
+                      direction);
+    QPushButton* help = row[0];
+    QPushButton* cancel = row[1];
+    QPushButton* ok = row[2];
+    QPushButton* last = row[3];
     last->setObjectName(QStringLiteral("nextFormButton"));
     for (QPushButton* button : {help, cancel, last})
         button->setAutoDefault(false);
-    ok->setDefault(true);
 
-    connectEndButton(help, kFormHelp);
+    connectEndButton(help, helpResult);
     connectEndButton(cancel, kFormCancel);
     connectButton(ok, [this, transfer] {
         if (transfer())
@@ -249,28 +253,17 @@ FormDialog::ChainButtons FormDialog::makeChainButtons(const QString& lastCaption
         if (transfer())
             endWith(lastResult);
     });
-
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (QPushButton* button : {help, cancel, ok, last})
-        row->addWidget(button);
-    return {row, ok, last};
+    return {row.layout, help, cancel, ok, last};
 }
 
-QHBoxLayout* FormDialog::makeOkCancelHelpButtons(std::function<void()> ok)
+QBoxLayout* FormDialog::makeOkCancelHelpButtons(std::function<void()> ok)
 {
-    auto* okButton = new QPushButton(QStringLiteral("OK"), this);
-    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    auto* helpButton = new QPushButton(QStringLiteral("Help"), this);
-    okButton->setDefault(true);
-    connectButton(okButton, std::move(ok));
-    connectEndButton(cancelButton, kFormCancel);
-    connectEndButton(helpButton, kFormHelp);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    for (QPushButton* button : {okButton, cancelButton, helpButton})
-        row->addWidget(button);
-    return row;
+    const ButtonRow row =
+        MakeButtonRow(this, {QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("Help")});
+    connectButton(row[0], std::move(ok));
+    connectEndButton(row[1], kFormCancel);
+    connectEndButton(row[2], kFormHelp);
+    return row.layout;
 }
 
 }  // namespace quarvex

@@ -43,6 +43,7 @@
 #include "core/model/FileUnitRange.h"
 #include "core/prompt/Prompt.h"
 #include "gui/app/FormResults.h"
+#include "gui/widgets/ButtonRow.h"
 
 #include <QDialog>
 #include <QHash>
@@ -52,6 +53,7 @@
 #include <string>
 
 class QAbstractButton;
+class QBoxLayout;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
@@ -108,22 +110,27 @@ protected:
     // The button ends the form with result at once, without any check.
     void connectEndButton(QAbstractButton* button, int result);
 
-    // The closing row of a form in the chain: "Help", "Cancel", "OK" and a
-    // last button that leads on ("Next Form" or "Finish", object name
-    // "nextFormButton"), right-aligned. Help and Cancel end at once; OK and
-    // the last button take the fields back with transfer first and keep the
-    // form open while one does not read, so no mixture of old and new values
-    // is ever taken back. OK is the default button.
+    // The closing buttons of a form in the chain: "Help", "Cancel", "OK" and
+    // a last button that leads on ("Next Form" or "Finish", object name
+    // "nextFormButton"), as a row along the bottom or a column at the right.
+    // Help (helpResult) and Cancel end at once; OK and the last button take
+    // the fields back with transfer first and keep the form open while one
+    // does not read, so no mixture of old and new values is ever taken back.
+    // OK is the default button.
     struct ChainButtons {
-        QHBoxLayout* row;
+        QBoxLayout* layout;
+        QPushButton* help;
+        QPushButton* cancel;
         QPushButton* ok;
         QPushButton* last;
     };
-    ChainButtons makeChainButtons(const QString& lastCaption, int lastResult, std::function<bool()> transfer);
+    ChainButtons makeChainButtons(const QString& lastCaption, int lastResult, std::function<bool()> transfer,
+                                  ButtonRowDirection direction = ButtonRowDirection::Row,
+                                  int helpResult = kFormHelp);
 
     // The closing row of a form outside the chain: "OK" (default, runs ok),
     // "Cancel" and "Help", right-aligned; Cancel and Help end at once.
-    QHBoxLayout* makeOkCancelHelpButtons(std::function<void()> ok);
+    QBoxLayout* makeOkCancelHelpButtons(std::function<void()> ok);
 
     // Strict transfer of a field as OK does it: the whole text must be a
     // number, and one the input file can hold in the unit system ("This

@@ -1,5 +1,7 @@
 #include "gui/app/UnitConversionDialog.h"
 
+#include "gui/widgets/ButtonRow.h"
+
 #include "gui/app/UnitLabels.h"
 
 #include <QGroupBox>
@@ -41,21 +43,15 @@ UnitConversionDialog::UnitConversionDialog(Prompt& prompt, QWidget* parent) : Fo
     connect(keepButton_, &QRadioButton::clicked, this, [this] { keepOldFile_ = 1; });
     connect(overwriteButton_, &QRadioButton::clicked, this, [this] { keepOldFile_ = 0; });
 
-    auto* okButton = new QPushButton(QStringLiteral("OK"));
-    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"));
-    okButton->setDefault(true);
-    connectButton(okButton, [this] { ok(); });
-    connectEndButton(cancelButton, kFormCancel);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
+    const ButtonRow buttons = MakeButtonRow(this, {"OK", "Cancel"});
+    connectButton(buttons[0], [this] { ok(); });
+    connectEndButton(buttons[1], kFormCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(current);
     layout->addWidget(resulting);
     layout->addWidget(saving);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 
     setCurrentUnitSystem(0);
 }

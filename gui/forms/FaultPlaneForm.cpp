@@ -132,9 +132,9 @@ QWidget* FaultPlaneForm::makeLocationGroup()
 QLayout* FaultPlaneForm::makeButtons()
 {
     // The caption follows the optional forms that are switched on (showValues).
-    const ChainButtons buttons = makeChainButtons(QStringLiteral("Finish"), kFaultNextForm, [this] { return transferFields(); });
+    const ChainButtons buttons = makeChainButtons(QStringLiteral("Finish"), kFormNextForm, [this] { return transferFields(); });
     nextFormButton_ = buttons.last;
-    return buttons.row;
+    return buttons.layout;
 }
 
 void FaultPlaneForm::showEvent(QShowEvent* event)

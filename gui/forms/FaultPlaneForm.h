@@ -17,8 +17,6 @@ class QRadioButton;
 
 namespace quarvex {
 
-// Result of "Next Form" / "Finish".
-inline constexpr int kFaultNextForm = 3;
 
 class FaultPlaneForm : public FormDialog {
     Q_OBJECT

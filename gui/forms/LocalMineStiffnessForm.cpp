@@ -123,12 +123,12 @@ QLayout* LocalMineStiffnessForm::makeButtons()
     // field being left is checked first, and the form stays open, as with
     // OK, while a field is not a whole number or a pillar lies off the grid.
     const ChainButtons buttons =
-        makeChainButtons(QStringLiteral("Finish"), kLocalMineStiffnessFinish, [this] { return transferFields(); });
+        makeChainButtons(QStringLiteral("Finish"), kFormNextForm, [this] { return transferFields(); });
     buttons.ok->setDefault(false);
     buttons.ok->setAutoDefault(false);
     buttons.last->setAutoDefault(true);
     buttons.last->setDefault(true);
-    return buttons.row;
+    return buttons.layout;
 }
 
 void LocalMineStiffnessForm::connectTyping()

@@ -16,8 +16,6 @@ class QPushButton;
 
 namespace quarvex {
 
-// Result of "Finish".
-inline constexpr int kLocalMineStiffnessFinish = 3;
 
 class LocalMineStiffnessForm : public FormDialog {
     Q_OBJECT

@@ -134,9 +134,9 @@ QWidget* OffSeamPlaneForm::makeGeometryGroup()
 QLayout* OffSeamPlaneForm::makeButtons()
 {
     // The caption follows the optional forms that are switched on (showValues).
-    const ChainButtons buttons = makeChainButtons(QStringLiteral("Finish"), kOffSeamNextForm, [this] { return transferFields(); });
+    const ChainButtons buttons = makeChainButtons(QStringLiteral("Finish"), kFormNextForm, [this] { return transferFields(); });
     nextFormButton_ = buttons.last;
-    return buttons.row;
+    return buttons.layout;
 }
 
 void OffSeamPlaneForm::connectChecks()

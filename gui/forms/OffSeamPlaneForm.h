@@ -19,8 +19,6 @@ class QPushButton;
 
 namespace quarvex {
 
-// Result of "Next Form" / "Finish".
-inline constexpr int kOffSeamNextForm = 3;
 
 class OffSeamPlaneForm : public FormDialog {
     Q_OBJECT

@@ -79,7 +79,7 @@ QLayout* ProgramControlsForm::makeButtons()
     // The caption follows the optional forms that are switched on (showValues).
     const ChainButtons buttons = makeChainButtons(QStringLiteral("Finish"), kProgramControlsNextForm, [this] { return transferFields(); });
     nextFormButton_ = buttons.last;
-    return buttons.row;
+    return buttons.layout;
 }
 
 void ProgramControlsForm::showEvent(QShowEvent* event)

@@ -18,8 +18,6 @@ class QPushButton;
 
 namespace quarvex {
 
-// Result of "Next Form" / "Finish".
-inline constexpr int kProgramControlsNextForm = 1075;
 
 class ProgramControlsForm : public FormDialog {
     Q_OBJECT

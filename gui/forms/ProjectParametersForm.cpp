@@ -71,27 +71,16 @@ ProjectParametersForm::ProjectParametersForm(Prompt& prompt, QWidget* parent)
     middle->addLayout(left);
     middle->addLayout(right);
 
-    auto* help = new QPushButton("Help", this);
-    auto* cancel = new QPushButton("Cancel", this);
-    auto* ok = new QPushButton("OK", this);
-    auto* next = new QPushButton("Next Form", this);
-    ok->setDefault(true);
-    connectEndButton(help, kFormHelp);
-    connectEndButton(cancel, kFormCancel);
-    connectButton(ok, [this] { finish(kFormOk); });
-    connectButton(next, [this] { finish(kProjectParametersNext); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {help, cancel, ok, next})
-        buttons->addWidget(b);
+    const ChainButtons buttons =
+        makeChainButtons(QStringLiteral("Next Form"), kFormNextForm, [this] { return transferFields(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(titleRow);
     layout->addLayout(middle);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 
     SetTabOrder({titleField_, counts_[0].field, counts_[1].field, counts_[2].field, offSeamBox_, faultBox_, lmsBox_,
-                 units_->button(0), help, cancel, ok, next});
+                 units_->button(0), buttons.help, buttons.cancel, buttons.ok, buttons.last});
 }
 
 QWidget* ProjectParametersForm::buildGeneralGroup()
@@ -227,12 +216,6 @@ bool ProjectParametersForm::transferFields()
         *count.value = value;
     }
     return true;
-}
-
-void ProjectParametersForm::finish(int result)
-{
-    if (transferFields())
-        endWith(result);
 }
 
 }  // namespace quarvex

@@ -19,8 +19,6 @@ namespace quarvex {
 class StepSpinner;
 enum class SpinStep;
 
-// The form's Next Form result (beside OK, Cancel and Help).
-inline constexpr int kProjectParametersNext = 3;
 
 class ProjectParametersForm : public FormDialog {
     Q_OBJECT
@@ -64,7 +62,6 @@ private:
     void countSpun(Count& count, SpinStep step, int thumbPosition);
 
     bool transferFields();
-    void finish(int result);
 
     std::array<Count, 3> counts_;
     QLineEdit* titleField_ = nullptr;

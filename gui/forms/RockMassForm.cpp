@@ -61,29 +61,20 @@ RockMassForm::RockMassForm(Prompt& prompt, QWidget* parent) : FormDialog(prompt,
 {
     setWindowTitle("OverBurden / Rock Mass Parameters");
 
-    auto* help = new QPushButton("Help", this);
-    auto* cancel = new QPushButton("Cancel", this);
-    auto* ok = new QPushButton("OK", this);
-    auto* next = new QPushButton("Next Form", this);
-    ok->setDefault(true);
-    connectEndButton(help, kRockMassHelp);
-    connectEndButton(cancel, kFormCancel);
-    connectButton(ok, [this] { finish(kFormOk); });
-    connectButton(next, [this] { finish(kRockMassNext); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {help, cancel, ok, next})
-        buttons->addWidget(b);
+    const ChainButtons buttons =
+        makeChainButtons(QStringLiteral("Next Form"), kFormNextForm, [this] { return readAndCheckValues(); },
+                         ButtonRowDirection::Row, kRockMassHelp);
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(buildValuesGroup(), 1);
     middle->addWidget(buildWizardColumn());
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(middle);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 
     SetTabOrder({poissonField_, modulusField_, thicknessField_, gradientField_,
-                 findChild<QPushButton*>("laminationWizard"), wizardKind_->button(0), help, cancel, ok, next});
+                 findChild<QPushButton*>("laminationWizard"), wizardKind_->button(0), buttons.help, buttons.cancel,
+                 buttons.ok, buttons.last});
 }
 
 QWidget* RockMassForm::buildValuesGroup()
@@ -212,21 +203,15 @@ bool RockMassForm::readAndCheckValues()
                             "Vertical Stress Gradient");
 }
 
-void RockMassForm::finish(int result)
-{
-    if (readAndCheckValues())
-        endWith(result);
-}
-
 void RockMassForm::openWizard()
 {
     if (!readAndCheckValues())
         return;
     // With neither choice made (a model holding another value) the button does nothing.
     if (wizardKind_->checkedId() == 0)
-        endWith(kRockMassStressWizard);
+        endWith(kRockMassAbutmentWizard);
     else if (wizardKind_->checkedId() == 1)
-        endWith(kRockMassDisplacementWizard);
+        endWith(kRockMassCalibrationWizard);
 }
 
 }  // namespace quarvex

@@ -12,11 +12,6 @@ class QLineEdit;
 
 namespace quarvex {
 
-// The form's results besides OK (1) and Cancel (2); its Help is 5.
-inline constexpr int kRockMassNext = 3;
-inline constexpr int kRockMassStressWizard = 4;
-inline constexpr int kRockMassHelp = 5;
-inline constexpr int kRockMassDisplacementWizard = 6;
 
 class RockMassForm : public FormDialog {
     Q_OBJECT
@@ -42,7 +37,6 @@ private:
     bool checkPoissonsRatio();
     bool checkModulus();
     bool readAndCheckValues();
-    void finish(int result);
     void openWizard();
 
     QLineEdit* poissonField_ = nullptr;

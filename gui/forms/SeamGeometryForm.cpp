@@ -66,28 +66,17 @@ SeamGeometryForm::SeamGeometryForm(Prompt& prompt, QWidget* parent)
     left->addLayout(top);
     left->addWidget(buildBoundaryGroup());
 
-    auto* help = new QPushButton("Help", this);
-    auto* cancel = new QPushButton("Cancel", this);
-    auto* ok = new QPushButton("OK", this);
-    auto* next = new QPushButton("Next Form", this);
-    ok->setDefault(true);
-    connectEndButton(help, kFormHelp);
-    connectEndButton(cancel, kFormCancel);
-    connectButton(ok, [this] { finish(kFormOk); });
-    connectButton(next, [this] { finish(kSeamGeometryNext); });
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {help, cancel, ok, next})
-        buttons->addWidget(b);
-    buttons->addStretch();
+    const ChainButtons buttons = makeChainButtons(QStringLiteral("Next Form"), kSeamGeometryNextForm,
+                                                  [this] { return transferFields(); }, ButtonRowDirection::Column);
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 
     SetTabOrder({widthField_, elements_[0].field, elements_[1].field, seamField_, seamValues_[0].field,
                  seamValues_[1].field, depthField_, thicknessField_, boundaries_[0]->button(0),
-                 boundaries_[1]->button(0), boundaries_[2]->button(0), boundaries_[3]->button(0), help, cancel, ok,
-                 next});
+                 boundaries_[1]->button(0), boundaries_[2]->button(0), boundaries_[3]->button(0), buttons.help,
+                 buttons.cancel, buttons.ok, buttons.last});
 }
 
 QWidget* SeamGeometryForm::buildGeometryGroup()
@@ -371,27 +360,28 @@ bool SeamGeometryForm::checkSeamOrigins()
     return true;
 }
 
-void SeamGeometryForm::finish(int result)
+// The checks of OK and Next Form; the form stays open while one fails.
+bool SeamGeometryForm::transferFields()
 {
     gridColumns = ReadInt(elements_[0].field);
     gridRows = ReadInt(elements_[1].field);
     elementWidth = ReadReal(widthField_);
     if (!checkSeamValues(seamDepth, "Depth", depthField_) ||
         !checkSeamValues(seamThickness, "Thickness", thicknessField_) || !checkSeamOrigins())
-        return;
+        return false;
     if (!(elementWidth > 0)) {
         prompt().inform("   Element Width must be Greater Than 0 !   ");
         focusField(widthField_);
-        return;
+        return false;
     }
     if (!reportUnlessFits(widthField_, elementWidth, unitSystem, Quantity::Length, "Element Width"))
-        return;
+        return false;
     if (gridColumns <= 0) {
         prompt().inform("   The number of elements must be Greater Than 0 !   ");
         focusField(elements_[0].field);
-        return;
+        return false;
     }
-    endWith(result);
+    return true;
 }
 
 }  // namespace quarvex

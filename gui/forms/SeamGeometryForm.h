@@ -19,8 +19,6 @@ namespace quarvex {
 class StepSpinner;
 enum class SpinStep;
 
-// The form's Next Form result (beside OK, Cancel and Help).
-inline constexpr int kSeamGeometryNext = 1027;
 
 class SeamGeometryForm : public FormDialog {
     Q_OBJECT
@@ -89,7 +87,7 @@ private:
 
     bool checkSeamValues(const SeamArray& values, const char* what, QLineEdit* field);
     bool checkSeamOrigins();
-    void finish(int result);
+    bool transferFields();
 
     std::array<ElementCount, 2> elements_;
     std::array<SeamValue, 4> seamValues_;

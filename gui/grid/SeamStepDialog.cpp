@@ -1,5 +1,7 @@
 #include "gui/grid/SeamStepDialog.h"
 
+#include "gui/widgets/ButtonRow.h"
+
 #include "core/grid/SeamStepFields.h"
 #include "core/model/NumberText.h"
 #include "gui/app/Resources.h"
@@ -65,20 +67,16 @@ void SeamStepDialog::build(const SeamStepDialogTexts& texts)
     fields->addWidget(seamField_, 1, 1);
     fields->addWidget(seamSpinner_, 1, 2);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    ok->setDefault(true);
+    const ButtonRow buttons = MakeButtonRow(this, {"OK", "Cancel"});
+    QPushButton* ok = buttons[0];
+    QPushButton* cancel = buttons[1];
     cancel->setAutoDefault(false);
     connectButton(ok, [this] { confirm(); });
     connectEndButton(cancel, kFormCancel);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder(stepField_, seamField_);
     setTabOrder(seamField_, ok);

@@ -4,6 +4,8 @@
 #include "core/materials/MaterialFields.h"
 #include "gui/app/Resources.h"
 #include "gui/materials/MaterialEditorDialog.h"
+
+#include "gui/widgets/ButtonRow.h"
 #include "gui/widgets/StepSpinner.h"
 
 #include <QGridLayout>
@@ -122,18 +124,12 @@ QWidget* MaterialEditorDialog::buildPropertiesGroup()
 
 QLayout* MaterialEditorDialog::buildButtonRow()
 {
-    summaryButton_ = new QPushButton(QStringLiteral("Summary"));
-    helpButton_ = new QPushButton(QStringLiteral("Help"));
-    cancelButton_ = new QPushButton(QStringLiteral("Cancel"));
-    okButton_ = new QPushButton(QStringLiteral("OK"));
-    okButton_->setDefault(true);
-    auto* row = new QHBoxLayout;
-    row->addWidget(summaryButton_);
-    row->addStretch(1);
-    row->addWidget(helpButton_);
-    row->addWidget(cancelButton_);
-    row->addWidget(okButton_);
-    return row;
+    const ButtonRow row = MakeButtonRow(this, {"Summary", "Help", "Cancel", "OK"}, ButtonRowDirection::Row, 1);
+    summaryButton_ = row[0];
+    helpButton_ = row[1];
+    cancelButton_ = row[2];
+    okButton_ = row[3];
+    return row.layout;
 }
 
 }  // namespace quarvex

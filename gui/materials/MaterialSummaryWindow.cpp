@@ -1,5 +1,7 @@
 #include "gui/materials/MaterialSummaryWindow.h"
 
+#include "gui/widgets/ButtonRow.h"
+
 #include "core/materials/MaterialSummary.h"
 #include "gui/app/FormResults.h"
 #include "gui/app/Resources.h"
@@ -34,16 +36,12 @@ MaterialSummaryWindow::MaterialSummaryWindow(const MaterialTable& materials, QWi
     table_ = new QTableWidget(this);
     buildTable(materials);
 
-    auto* okButton = new QPushButton(QStringLiteral("OK"));
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, [this] { done(kFormOk); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(okButton);
+    const ButtonRow buttons = MakeButtonRow(this, {"OK"});
+    connect(buttons[0], &QPushButton::clicked, this, [this] { done(kFormOk); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 
     // Wide enough for every column without a horizontal scroll bar.
     const int columnsWidth = std::accumulate(kSummaryColumns.begin(), kSummaryColumns.end(), 0,

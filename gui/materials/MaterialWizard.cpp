@@ -1,5 +1,7 @@
 #include "gui/materials/MaterialWizard.h"
 
+#include "gui/widgets/ButtonRow.h"
+
 #include "gui/materials/ElasticPlasticCoalPage.h"
 #include "gui/materials/StrainSofteningCoalPage.h"
 #include "gui/materials/StrainHardeningGobPage.h"
@@ -30,31 +32,32 @@ MaterialWizard::MaterialWizard(Prompt& prompt, QWidget* parent) : FormDialog(pro
 
 void MaterialWizard::buildButtonColumn(QHBoxLayout* layout)
 {
-    summaryButton_ = new QPushButton("Material Summary", this);
+    const ButtonRow column = MakeButtonRow(this, {"Material Summary", "Next Form", "OK", "Cancel", "Help"},
+                                           ButtonRowDirection::Column);
+    summaryButton_ = column[0];
     summaryButton_->setToolTip(" Display Defined Material Properties ");
-    nextFormButton_ = new QPushButton("Next Form", this);
-    okButton_ = new QPushButton("OK", this);
-    cancelButton_ = new QPushButton("Cancel", this);
-    helpButton_ = new QPushButton("Help", this);
+    nextFormButton_ = column[1];
+    okButton_ = column[2];
+    cancelButton_ = column[3];
+    helpButton_ = column[4];
+    // The sheet has no default button: Enter belongs to the page's fields.
+    okButton_->setDefault(false);
 
     // Each button is as wide as an OK button plus 50 pixels and as tall as
     // one plus 7, stacked in one column beside the pages.
     const QSize okSize = okButton_->sizeHint();
-    auto* column = new QVBoxLayout;
-    for (QPushButton* button : {summaryButton_, nextFormButton_, okButton_, cancelButton_, helpButton_}) {
+    for (QPushButton* button : column.buttons) {
         button->setFixedSize(okSize.width() + 50, okSize.height() + 7);
         button->setAutoDefault(false);
-        column->addWidget(button);
     }
-    column->addStretch();
-    layout->addLayout(column);
+    layout->addLayout(column.layout);
 
     connectButton(summaryButton_, [this] {
         if (showSummary)
             showSummary(sheet.table);
     });
     // The sheet ends without asking any page to check or apply anything.
-    connectEndButton(nextFormButton_, kWizardNextForm);
+    connectEndButton(nextFormButton_, kFormNextForm);
     connectEndButton(okButton_, kFormOk);
     connectEndButton(cancelButton_, kFormCancel);
     connectEndButton(helpButton_, kFormHelp);

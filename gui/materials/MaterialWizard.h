@@ -23,8 +23,6 @@ class ElasticPlasticCoalPage;
 class StrainSofteningCoalPage;
 class StrainHardeningGobPage;
 
-// The sheet's own results besides OK, Cancel and Help.
-inline constexpr int kWizardNextForm = 3;
 
 class MaterialWizard : public FormDialog {
     Q_OBJECT

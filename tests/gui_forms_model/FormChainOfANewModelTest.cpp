@@ -40,7 +40,7 @@ TEST(FormChainOfANewModel, NextFormLeadsFromProjectParametersThroughSeamGeometry
              Click(form, "Next Form");
          }},
     });
-    EXPECT_EQ(RunChain(model, prompt, kProjectParameters, host), kProjectParametersNext);
+    EXPECT_EQ(RunChain(model, prompt, kProjectParameters, host), kFormNextForm);
 
     EXPECT_EQ(host.formsOpened, (std::vector<std::string>{"General  Model Information",
                                                           "Seam Geometry Boundary Conditions",

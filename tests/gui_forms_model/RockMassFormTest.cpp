@@ -151,9 +151,9 @@ TEST_F(RockMassFormTest, EveryConfirmingButtonTakesTheValuesBackCancelAndHelpDoN
         int kindAfter;
     };
     const Case cases[] = {
-        {"stress wizard", 0, nullptr, "Lamination Thickness Wizard", kRockMassStressWizard, true, 0},
-        {"displacement wizard", 0, "displacement", "Lamination Thickness Wizard", kRockMassDisplacementWizard, true, 1},
-        {"displacement, then Next Form", 0, "displacement", "Next Form", kRockMassNext, true, 1},
+        {"stress wizard", 0, nullptr, "Lamination Thickness Wizard", kRockMassAbutmentWizard, true, 0},
+        {"displacement wizard", 0, "displacement", "Lamination Thickness Wizard", kRockMassCalibrationWizard, true, 1},
+        {"displacement, then Next Form", 0, "displacement", "Next Form", kFormNextForm, true, 1},
         {"stress chosen, OK", 1, "stress", "OK", kFormOk, true, 0},
         {"Cancel", 0, "displacement", "Cancel", kFormCancel, false, 0},
         {"Help", 0, "displacement", "Help", kRockMassHelp, false, 0},

@@ -171,7 +171,7 @@ TEST(FaultPlaneFormTest, OpensWithThePositiveValuesAndTheStrikeAndNamesItsLastBu
 
 TEST(FaultPlaneFormTest, OkAndFinishTakeTheWholeNumbersAndEndWithTheirResults)
 {
-    for (const auto& [button, result] : {std::pair{"OK", kFormOk}, std::pair{"Finish", kFaultNextForm}}) {
+    for (const auto& [button, result] : {std::pair{"OK", kFormOk}, std::pair{"Finish", kFormNextForm}}) {
         SCOPED_TRACE(button);
         auto opened = Opened();
         auto& f = opened->form;

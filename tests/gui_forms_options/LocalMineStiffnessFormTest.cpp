@@ -202,8 +202,8 @@ TEST(LocalMineStiffnessFormTest, OkFinishAndEnterStoreTheCountAndAllFivePairs)
         const char* how;
         int result;
     };
-    for (const Case c : {Case{"OK", kFormOk}, Case{"Finish", kLocalMineStiffnessFinish},
-                         Case{"Enter", kLocalMineStiffnessFinish}}) {
+    for (const Case c : {Case{"OK", kFormOk}, Case{"Finish", kFormNextForm},
+                         Case{"Enter", kFormNextForm}}) {
         SCOPED_TRACE(c.how);
         auto opened = Opened();
         auto& f = opened->form;

@@ -200,7 +200,7 @@ TEST(OffSeamPlaneFormTest, SpinnersMoveInTensAndStayWithinTenTo2000)
 
 TEST(OffSeamPlaneFormTest, OkAndNextFormReadEveryFieldAndEndWithTheirResults)
 {
-    for (const auto& [button, result] : {std::pair{"OK", kFormOk}, std::pair{"Next Form", kOffSeamNextForm}}) {
+    for (const auto& [button, result] : {std::pair{"OK", kFormOk}, std::pair{"Next Form", kFormNextForm}}) {
         SCOPED_TRACE(button);
         auto opened = Opened(PromptAnswer::Yes, [](OffSeamPlaneForm& f) { f.lmsEnabled = 1; });
         auto& f = opened->form;

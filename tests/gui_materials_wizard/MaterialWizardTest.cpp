@@ -53,7 +53,7 @@ TEST_F(MaterialWizardTest, NextFormAndOkTakeTheSheetBackButCancelLeavesTheModel)
         bool takesBack;
     };
     const Case cases[] = {
-        {&MaterialWizard::nextFormButton, kWizardNextForm, true},
+        {&MaterialWizard::nextFormButton, kFormNextForm, true},
         {&MaterialWizard::okButton, kFormOk, true},
         {&MaterialWizard::cancelButton, kFormCancel, false},
     };
@@ -66,7 +66,7 @@ TEST_F(MaterialWizardTest, NextFormAndOkTakeTheSheetBackButCancelLeavesTheModel)
         EXPECT_EQ(after.materialType[0], c.takesBack ? 1 : 0);
         EXPECT_EQ(after.materialSetEnd[0], c.takesBack ? 5 : 0);
     }
-    EXPECT_EQ(NextForm(command::kMaterialWizard, kWizardNextForm, model), command::kProgramControls);
+    EXPECT_EQ(NextForm(command::kMaterialWizard, kFormNextForm, model), command::kProgramControls);
 }
 
 TEST_F(MaterialWizardTest, MaterialSummaryShowsTheSheetsCurrentTable)
