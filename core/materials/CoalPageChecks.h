@@ -22,6 +22,10 @@ enum class CoalPageField {
     ParamA,
     ParamB,
     StrengthDrop,
+    NumberOfSets,
+    ZonesPerSet,
+    SeamNumber,
+    CurrentSet,
 };
 
 using CoalPageValue = TypedValue<CoalPageField>;

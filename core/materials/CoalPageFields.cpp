@@ -4,41 +4,47 @@
 
 namespace quarvex {
 
-std::optional<FieldRefusal> CheckNumberOfSets(int value)
+FieldCheck<CoalPageField> CheckNumberOfSets(int value)
 {
     if (value >= 1 && value <= kMaxSets)
         return std::nullopt;
-    return FieldRefusal{FormattedText("        Value %i is outside of input range.\n        Input range is: 1-10", value),
-                        kWizardCaption, PromptIcon::Error, 1};
+    return FieldRefusal<CoalPageField>{
+        CoalPageField::NumberOfSets,
+        FormattedText("        Value %i is outside of input range.\n        Input range is: 1-10", value), "1",
+        kWizardCaption, PromptIcon::Error};
 }
 
-std::optional<FieldRefusal> CheckZonesPerSet(int value)
+FieldCheck<CoalPageField> CheckZonesPerSet(int value)
 {
     constexpr int kMaxZones = 12;
     if (value >= 1 && value <= kMaxZones)
         return std::nullopt;
-    return FieldRefusal{
+    return FieldRefusal<CoalPageField>{
+        CoalPageField::ZonesPerSet,
         FormattedText("        Value %i is outside of input range.\n        Input range is: 1-%i", value, kMaxZones),
-        kZonesRangeCaption, PromptIcon::Error, kMaxZones};
+        std::to_string(kMaxZones), kZonesRangeCaption, PromptIcon::Error};
 }
 
-std::optional<FieldRefusal> CheckSeamNumber(int value, int seamCount)
+FieldCheck<CoalPageField> CheckSeamNumber(int value, int seamCount)
 {
     if (value == 0)
-        return FieldRefusal{"The input for the Seam Number must be an integer", kDefaultCaption, PromptIcon::None, 1};
+        return FieldRefusal<CoalPageField>{CoalPageField::SeamNumber,
+                                           "The input for the Seam Number must be an integer", "1", kDefaultCaption};
     if (value < 1 || value > seamCount)
-        return FieldRefusal{FormattedText("        Number of Seams Must be from 1 to %i", seamCount), kCoalRangeCaption,
-                            PromptIcon::None, 1};
+        return FieldRefusal<CoalPageField>{CoalPageField::SeamNumber,
+                                           FormattedText("        Number of Seams Must be from 1 to %i", seamCount),
+                                           "1", kCoalRangeCaption};
     return std::nullopt;
 }
 
-std::optional<FieldRefusal> CheckCurrentSet(int value, int numberOfSets)
+FieldCheck<CoalPageField> CheckCurrentSet(int value, int numberOfSets)
 {
     if (value >= 1 && value <= numberOfSets)
         return std::nullopt;
-    return FieldRefusal{
-        FormattedText("        Value %i outside input range.\n        Input range is: 1-%i", value, numberOfSets),
-        kCoalRangeCaption, PromptIcon::None, 1};
+    return FieldRefusal<CoalPageField>{
+        CoalPageField::CurrentSet,
+        FormattedText("        Value %i outside input range.\n        Input range is: 1-%i", value, numberOfSets), "1",
+        kCoalRangeCaption};
 }
 
 std::optional<std::string> PillarLengthWarning(double pillarWidth, double pillarLength)

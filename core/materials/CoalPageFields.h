@@ -3,6 +3,8 @@
 // seam, current set) with the message each shows and the value the box is
 // reset to, and the choice of the set a page can show.
 
+#include "core/materials/CoalPageChecks.h"
+#include "core/model/FieldRefusal.h"
 #include "core/model/ModelRecord.h"
 #include "core/prompt/Prompt.h"
 
@@ -13,18 +15,11 @@
 
 namespace quarvex {
 
-struct FieldRefusal {
-    std::string text;
-    std::string caption;
-    PromptIcon icon = PromptIcon::None;
-    int resetValue = 1;  // what the box shows afterwards
-};
-
-std::optional<FieldRefusal> CheckNumberOfSets(int value);
-std::optional<FieldRefusal> CheckZonesPerSet(int value);
+FieldCheck<CoalPageField> CheckNumberOfSets(int value);
+FieldCheck<CoalPageField> CheckZonesPerSet(int value);
 // value 0 stands for "no number" as well.
-std::optional<FieldRefusal> CheckSeamNumber(int value, int seamCount);
-std::optional<FieldRefusal> CheckCurrentSet(int value, int numberOfSets);
+FieldCheck<CoalPageField> CheckSeamNumber(int value, int seamCount);
+FieldCheck<CoalPageField> CheckCurrentSet(int value, int numberOfSets);
 
 // Leaving the pillar length box: a warning only, nothing is reset.
 std::optional<std::string> PillarLengthWarning(double pillarWidth, double pillarLength);

@@ -7,41 +7,49 @@
 
 namespace quarvex {
 
-std::optional<RealRefusal> CheckGobWidth(double value)
+FieldCheck<GobPageField> CheckGobWidth(double value)
 {
     if (value != 0)
         return std::nullopt;
-    return RealRefusal{"The input for the Width Of Gob must be more than zero", 1};
+    return FieldRefusal<GobPageField>{GobPageField::GobWidth, "The input for the Width Of Gob must be more than zero",
+                                      "1"};
 }
 
-std::optional<RealRefusal> CheckLoadOnGob(double value)
+FieldCheck<GobPageField> CheckLoadOnGob(double value)
 {
     // A refused load falls back to 80 percent of the overburden.
-    constexpr double kResetPercent = 80;
+    constexpr const char* kResetPercent = "80";
     if (value == 0)
-        return RealRefusal{"The input for the Overburden Load on Gob must be a Real", kResetPercent};
+        return FieldRefusal<GobPageField>{GobPageField::LoadOnGob,
+                                          "The input for the Overburden Load on Gob must be a Real", kResetPercent};
     if (value < 0 || value > 100)
-        return RealRefusal{"The input for the Overburden Load on Gob must be between 0 and 100", kResetPercent};
+        return FieldRefusal<GobPageField>{GobPageField::LoadOnGob,
+                                          "The input for the Overburden Load on Gob must be between 0 and 100",
+                                          kResetPercent};
     return std::nullopt;
 }
 
-std::optional<FieldRefusal> CheckGobSeamNumber(int value, int seamCount)
+FieldCheck<GobPageField> CheckGobSeamNumber(int value, int seamCount)
 {
     if (value == 0)
-        return FieldRefusal{"The input for the Seam Number must be an integer", kDefaultCaption, PromptIcon::None, 1};
+        return FieldRefusal<GobPageField>{GobPageField::SeamNumber,
+                                          "The input for the Seam Number must be an integer", "1", kDefaultCaption};
     if (value < 1 || value > seamCount)
-        return FieldRefusal{FormattedText("        Number of Seams Must be from 1 to %i", seamCount), kGobRangeCaption,
-                            PromptIcon::None, 1};
+        return FieldRefusal<GobPageField>{GobPageField::SeamNumber,
+                                          FormattedText("        Number of Seams Must be from 1 to %i", seamCount), "1",
+                                          kGobRangeCaption};
     return std::nullopt;
 }
 
-std::optional<FieldRefusal> CheckGobNumber(int value, int largestGob)
+FieldCheck<GobPageField> CheckGobNumber(int value, int largestGob)
 {
     if (value == 0)
-        return FieldRefusal{"The input for the Gob Number must be an integer", kDefaultCaption, PromptIcon::None, 1};
+        return FieldRefusal<GobPageField>{GobPageField::GobNumber, "The input for the Gob Number must be an integer",
+                                          "1", kDefaultCaption};
     if (value < 1 || value > largestGob)
-        return FieldRefusal{FormattedText("Gob Number Should be between %i and %i ", 1, largestGob), kWizardCaption,
-                            PromptIcon::Warning, 1};
+        return FieldRefusal<GobPageField>{GobPageField::GobNumber,
+                                          FormattedText("Gob Number Should be between %i and %i ", 1, largestGob), "1",
+                                          kWizardCaption, PromptIcon::Warning};
     return std::nullopt;
 }
 

@@ -15,38 +15,8 @@ namespace quarvex {
 
 inline constexpr const char* kGobRangeCaption = "Gob Wizard: Range Error";
 
-// A refused real value: the message and the value the field shows after it.
-struct RealRefusal {
-    std::string text;
-    double resetValue = 1;
-};
-
-// value 0 stands for text that is not a number as well.
-std::optional<RealRefusal> CheckGobWidth(double value);
-// The load on the gob is a percentage of the overburden stress: above 0 and
-// at most 100.
-std::optional<RealRefusal> CheckLoadOnGob(double value);
-
-// The seam and gob number fields; the refused field shows 1 afterwards.
-std::optional<FieldRefusal> CheckGobSeamNumber(int value, int seamCount);
-std::optional<FieldRefusal> CheckGobNumber(int value, int largestGob);
-
-// What typing a number of gob materials to define did.
-enum class GobCountChange {
-    Refused,       // beyond 52 materials with the coal: nothing changed
-    Accepted,      // largestGob is now the typed number
-    Raised,        // as Accepted, and the number of materials allowed was raised
-    Declined,      // the user kept the number of materials allowed: the field goes back to 1
-    NotChanged,    // the user declined the raise itself: nothing changed
-};
-
-// The typed number n becomes the largest gob number when the coal
-// materials and n gob materials fit into the materials allowed; otherwise
-// the user is asked to raise the number allowed to take them.
-GobCountChange ChangeGobMaterialsToDefine(Prompt& prompt, GobPage& page, int typed);
-
-// The page's real-valued fields, for the refusal of a value the input file
-// cannot hold.
+// The page's fields: the real-valued ones (for the refusal of a value the
+// input file cannot hold) and the seam and gob numbers.
 enum class GobPageField {
     RockModulus,
     RockPoissonsRatio,
@@ -63,7 +33,33 @@ enum class GobPageField {
     UpperLimitStress,
     HeightFactor,
     FinalModulus,
+    SeamNumber,
+    GobNumber,
 };
+
+// value 0 stands for text that is not a number as well.
+FieldCheck<GobPageField> CheckGobWidth(double value);
+// The load on the gob is a percentage of the overburden stress: above 0 and
+// at most 100.
+FieldCheck<GobPageField> CheckLoadOnGob(double value);
+
+// The seam and gob number fields; the refused field shows 1 afterwards.
+FieldCheck<GobPageField> CheckGobSeamNumber(int value, int seamCount);
+FieldCheck<GobPageField> CheckGobNumber(int value, int largestGob);
+
+// What typing a number of gob materials to define did.
+enum class GobCountChange {
+    Refused,       // beyond 52 materials with the coal: nothing changed
+    Accepted,      // largestGob is now the typed number
+    Raised,        // as Accepted, and the number of materials allowed was raised
+    Declined,      // the user kept the number of materials allowed: the field goes back to 1
+    NotChanged,    // the user declined the raise itself: nothing changed
+};
+
+// The typed number n becomes the largest gob number when the coal
+// materials and n gob materials fit into the materials allowed; otherwise
+// the user is asked to raise the number allowed to take them.
+GobCountChange ChangeGobMaterialsToDefine(Prompt& prompt, GobPage& page, int typed);
 
 using GobPageValue = TypedValue<GobPageField>;
 

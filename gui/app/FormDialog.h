@@ -40,6 +40,7 @@
 // Forms take the Prompt they report through; tests pass a ScriptedPrompt and
 // show the form with open() (exec() only where the program runs it).
 
+#include "core/model/FieldRefusal.h"
 #include "core/model/FileUnitRange.h"
 #include "core/prompt/Prompt.h"
 #include "gui/app/FormResults.h"
@@ -100,6 +101,27 @@ protected:
     // (a bound value follows). Returns false, so a check can end with it.
     bool refuse(QLineEdit* field, const std::string& message, const QString& resetText,
                 const std::string& caption = kDefaultCaption);
+
+    // A core leave check's verdict: no refusal accepts; a refusal is
+    // reported and the field reset to its resetText (see refuse).
+    template <class Field>
+    bool acceptUnlessRefused(QLineEdit* field, const FieldCheck<Field>& check)
+    {
+        return !check ||
+               refuse(field, check->message, QString::fromStdString(check->resetText), check->caption);
+    }
+
+    // A core check of OK: no refusal passes; a refusal is reported and the
+    // focus goes into the field it names (fieldOf maps it to the widget).
+    template <class Field, class FieldOf>
+    bool passesCheck(const FieldCheck<Field>& check, FieldOf fieldOf)
+    {
+        if (!check)
+            return true;
+        prompt_.inform(check->message, check->caption, check->icon);
+        focusField(fieldOf(check->field));
+        return false;
+    }
 
     // Puts the focus into the field and selects its text.
     static void focusField(QLineEdit* field);

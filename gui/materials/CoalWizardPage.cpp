@@ -238,10 +238,10 @@ void CoalWizardPage::onSetTextChanged()
     showSet(ShownSet(tableEmpty, own, recordShown(choice.setNumber)));
 }
 
-bool CoalWizardPage::refuse(QLineEdit* field, const FieldRefusal& refusal)
+bool CoalWizardPage::refuse(QLineEdit* field, const FieldRefusal<CoalPageField>& refusal)
 {
-    prompt().inform(refusal.text, refusal.caption, refusal.icon);
-    field->setText(IntText(refusal.resetValue));
+    prompt().inform(refusal.message, refusal.caption, refusal.icon);
+    field->setText(QString::fromStdString(refusal.resetText));
     return false;
 }
 
@@ -295,7 +295,7 @@ bool CoalWizardPage::acceptsSetNumber(int setNumber, int numberOfSets)
     const auto refusal = CheckCurrentSet(setNumber, std::min(numberOfSets, kMaxSets));
     if (!refusal)
         return true;
-    prompt().inform(refusal->text, refusal->caption, refusal->icon);
+    prompt().inform(refusal->message, refusal->caption, refusal->icon);
     setField_->setFocus();
     setField_->selectAll();
     return false;

@@ -103,7 +103,7 @@ protected:
 private:
     void buildFields();
     void connectFields();
-    bool refuse(QLineEdit* field, const FieldRefusal& refusal);
+    bool refuse(QLineEdit* field, const FieldRefusal<CoalPageField>& refusal);
     bool leaveNumberOfSets();
     bool leaveZones();
     bool leaveSeam();

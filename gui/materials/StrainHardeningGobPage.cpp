@@ -297,8 +297,8 @@ bool StrainHardeningGobPage::leaveGobWidth()
     const auto refusal = CheckGobWidth(ReadReal(c_.gobWidth));
     if (!refusal)
         return true;
-    prompt().inform(refusal->text);
-    c_.gobWidth->setText(FormattedReal("%.6lg", refusal->resetValue));
+    prompt().inform(refusal->message, refusal->caption);
+    c_.gobWidth->setText(QString::fromStdString(refusal->resetText));
     return false;
 }
 
@@ -307,8 +307,8 @@ bool StrainHardeningGobPage::leaveLoadOnGob()
     const auto refusal = CheckLoadOnGob(ReadReal(c_.loadOnGob));
     if (!refusal)
         return true;
-    prompt().inform(refusal->text);
-    c_.loadOnGob->setText(FormattedReal("%.6lg", refusal->resetValue));
+    prompt().inform(refusal->message, refusal->caption);
+    c_.loadOnGob->setText(QString::fromStdString(refusal->resetText));
     return false;
 }
 
@@ -318,7 +318,7 @@ bool StrainHardeningGobPage::leaveSeam()
     const auto refusal = CheckGobSeamNumber(seam, page.seamCount);
     if (!refusal)
         return true;
-    prompt().inform(refusal->text, refusal->caption, refusal->icon);
+    prompt().inform(refusal->message, refusal->caption, refusal->icon);
     c_.seam->setText(IntText(1));
     if (seam != 0)
         showSeamGeometry(1, "%18.12lg", "%18.12lg");
@@ -330,7 +330,7 @@ bool StrainHardeningGobPage::leaveGob()
     const auto refusal = CheckGobNumber(ReadInt(c_.gob), page.largestGob);
     if (!refusal)
         return true;
-    prompt().inform(refusal->text, refusal->caption, refusal->icon);
+    prompt().inform(refusal->message, refusal->caption, refusal->icon);
     c_.gob->setText(IntText(1));
     return false;
 }
@@ -402,6 +402,8 @@ QLineEdit* StrainHardeningGobPage::fieldOf(GobPageField field) const
     case GobPageField::UpperLimitStress: return c_.upperLimitStress;
     case GobPageField::HeightFactor: return c_.heightFactor;
     case GobPageField::FinalModulus: return c_.finalModulus;
+    case GobPageField::SeamNumber: return c_.seam;
+    case GobPageField::GobNumber: return c_.gob;
     }
     return nullptr;
 }

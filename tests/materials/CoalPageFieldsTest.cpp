@@ -11,24 +11,24 @@ TEST(CoalPageFields, CountBoxesRefuseValuesOutsideTheirRange)
     EXPECT_FALSE(CheckNumberOfSets(10));
     const auto sets = CheckNumberOfSets(0);
     ASSERT_TRUE(sets);
-    EXPECT_EQ(sets->text, "        Value 0 is outside of input range.\n        Input range is: 1-10");
+    EXPECT_EQ(sets->message, "        Value 0 is outside of input range.\n        Input range is: 1-10");
     EXPECT_EQ(sets->caption, "VLN Preprocessor Wizard");
-    EXPECT_EQ(sets->resetValue, 1);
+    EXPECT_EQ(sets->resetText, "1");
 
     EXPECT_FALSE(CheckZonesPerSet(12));
     const auto zones = CheckZonesPerSet(13);
     ASSERT_TRUE(zones);
-    EXPECT_EQ(zones->text, "        Value 13 is outside of input range.\n        Input range is: 1-12");
+    EXPECT_EQ(zones->message, "        Value 13 is outside of input range.\n        Input range is: 1-12");
     EXPECT_EQ(zones->caption, "Material Models Parameters: Range Error");
-    EXPECT_EQ(zones->resetValue, 12);
+    EXPECT_EQ(zones->resetText, "12");
 
     EXPECT_FALSE(CheckSeamNumber(2, 2));
-    EXPECT_EQ(CheckSeamNumber(0, 2)->text, "The input for the Seam Number must be an integer");
-    EXPECT_EQ(CheckSeamNumber(3, 2)->text, "        Number of Seams Must be from 1 to 2");
+    EXPECT_EQ(CheckSeamNumber(0, 2)->message, "The input for the Seam Number must be an integer");
+    EXPECT_EQ(CheckSeamNumber(3, 2)->message, "        Number of Seams Must be from 1 to 2");
     EXPECT_EQ(CheckSeamNumber(-1, 2)->caption, "Coal Wizard: Range Error");
 
     EXPECT_FALSE(CheckCurrentSet(3, 3));
-    EXPECT_EQ(CheckCurrentSet(4, 3)->text, "        Value 4 outside input range.\n        Input range is: 1-3");
+    EXPECT_EQ(CheckCurrentSet(4, 3)->message, "        Value 4 outside input range.\n        Input range is: 1-3");
 
     EXPECT_EQ(PillarLengthWarning(60, 40), "Pillar Length Should be Greater Than Pillar Width");
     EXPECT_FALSE(PillarLengthWarning(60, 60));

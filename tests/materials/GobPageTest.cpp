@@ -123,8 +123,8 @@ TEST(GobPageFields, LeaveChecksReportAndReset)
     EXPECT_FALSE(CheckGobWidth(1.0001));
     EXPECT_FALSE(CheckGobWidth(-5)) << "only a zero width is refused here";
     ASSERT_TRUE(CheckGobWidth(0));
-    EXPECT_EQ(CheckGobWidth(0)->text, "The input for the Width Of Gob must be more than zero");
-    EXPECT_EQ(CheckGobWidth(0)->resetValue, 1);
+    EXPECT_EQ(CheckGobWidth(0)->message, "The input for the Width Of Gob must be more than zero");
+    EXPECT_EQ(CheckGobWidth(0)->resetText, "1");
 
     struct LoadCase {
         double percent;
@@ -142,21 +142,21 @@ TEST(GobPageFields, LeaveChecksReportAndReset)
         const auto refusal = CheckLoadOnGob(c.percent);
         ASSERT_EQ(refusal.has_value(), c.message != nullptr);
         if (refusal) {
-            EXPECT_EQ(refusal->text, c.message);
-            EXPECT_EQ(refusal->resetValue, 80);
+            EXPECT_EQ(refusal->message, c.message);
+            EXPECT_EQ(refusal->resetText, "80");
         }
     }
 
     EXPECT_FALSE(CheckGobSeamNumber(2, 2));
-    EXPECT_EQ(CheckGobSeamNumber(0, 2)->text, "The input for the Seam Number must be an integer");
+    EXPECT_EQ(CheckGobSeamNumber(0, 2)->message, "The input for the Seam Number must be an integer");
     const auto seam = CheckGobSeamNumber(3, 2);
-    EXPECT_EQ(seam->text, "        Number of Seams Must be from 1 to 2");
+    EXPECT_EQ(seam->message, "        Number of Seams Must be from 1 to 2");
     EXPECT_EQ(seam->caption, "Gob Wizard: Range Error");
 
     EXPECT_FALSE(CheckGobNumber(4, 4));
-    EXPECT_EQ(CheckGobNumber(0, 4)->text, "The input for the Gob Number must be an integer");
+    EXPECT_EQ(CheckGobNumber(0, 4)->message, "The input for the Gob Number must be an integer");
     const auto gob = CheckGobNumber(5, 4);
-    EXPECT_EQ(gob->text, "Gob Number Should be between 1 and 4 ");
+    EXPECT_EQ(gob->message, "Gob Number Should be between 1 and 4 ");
     EXPECT_EQ(gob->caption, "VLN Preprocessor Wizard");
     EXPECT_EQ(gob->icon, PromptIcon::Warning);
 }
