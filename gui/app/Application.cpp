@@ -130,6 +130,11 @@ void Application::HelpOnDemand::showIndex()
     app_.helpWindow().showIndex();
 }
 
+void Application::HelpOnDemand::showTopic(const QString& file)
+{
+    app_.helpWindow().showTopic(file);
+}
+
 void Application::HelpOnDemand::showSearch()
 {
     app_.helpWindow().showSearch();

@@ -82,6 +82,7 @@ private:
         explicit HelpOnDemand(Application& app) : app_(app) {}
         void showContents() override;
         void showIndex() override;
+        void showTopic(const QString& file) override;
         void showSearch() override;
 
     private:

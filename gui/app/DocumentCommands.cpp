@@ -11,6 +11,8 @@
 #include "gui/app/Document.h"
 #include "gui/app/CommandIds.h"
 #include "gui/app/FileDialogs.h"
+#include "gui/app/FormChainRules.h"
+#include "gui/app/FormHelpKey.h"
 #include "gui/app/HelpViewer.h"
 #include "gui/app/WaitCursor.h"
 
@@ -233,6 +235,7 @@ void DocumentCommands::fileConversions()
 {
     ModelRecord& model = document_.model();
     UnitConversionDialog form(services_.prompt, services_.formParent);
+    InstallHelpKey(form, QString::fromLatin1(HelpTopicOf(command::kFileConversions)));
     form.setCurrentUnitSystem(model.unitSystem);
     if (execute(form) != kFormOk || !UnitConversionNeeded(form.currentUnitSystem(), form.targetUnitSystem()))
         return;
@@ -247,6 +250,11 @@ void DocumentCommands::fileConversions()
         fileSaveAs();
     else
         fileSave();
+}
+
+void DocumentCommands::openHelp(const QString& topic)
+{
+    services_.help.showTopic(topic);
 }
 
 void DocumentCommands::helpContents()

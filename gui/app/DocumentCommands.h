@@ -67,7 +67,7 @@ public:
 private:
     // FormChainHost.
     int execute(QDialog& form) override;
-    void openHelpIndex() override { helpIndex(); }
+    void openHelp(const QString& topic) override;
     void modelChanged() override;
 
     bool askToErase();

@@ -1,6 +1,7 @@
 #include "gui/app/FormChain.h"
 
 #include "gui/app/FormChainRules.h"
+#include "gui/app/FormHelpKey.h"
 
 namespace quarvex {
 
@@ -12,7 +13,7 @@ int FormChain::run(int commandId, const FormContext& context)
         if (link == 0)
             firstResult = result;
         if (OpensHelp(command, result))
-            host_.openHelpIndex();
+            host_.openHelp(QString::fromLatin1(HelpTopicOf(command)));
         command = NextForm(command, result, model_);
     }
     return firstResult;
@@ -23,6 +24,7 @@ int FormChain::runOne(int commandId, const FormContext& context)
     std::unique_ptr<FormSession> session = commands_.at(commandId)(model_, context);
     if (!session)
         return 0;
+    InstallHelpKey(session->dialog(), QString::fromLatin1(HelpTopicOf(commandId)));
     const int result = host_.execute(session->dialog());
     if (TakesBack(commandId, result)) {
         // OK on a form the user did not edit takes back what it was given;

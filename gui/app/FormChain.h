@@ -14,7 +14,8 @@ public:
     virtual ~FormChainHost() = default;
     // Runs the form modally and returns its result.
     virtual int execute(QDialog& form) = 0;
-    virtual void openHelpIndex() = 0;
+    // The guide at a page (a form's Help result opens the form's page).
+    virtual void openHelp(const QString& topic) = 0;
     // A confirmed form changed the model.
     virtual void modelChanged() = 0;
 };

@@ -87,6 +87,26 @@ int NextForm(int formCommand, int result, const ModelRecord& model)
     }
 }
 
+const char* HelpTopicOf(int formCommand)
+{
+    switch (formCommand) {
+    case kProjectParameters: return "project-parameters.html";
+    case kSeamGeometry: return "seam-geometry.html";
+    case kRockMass: return "rock-mass.html";
+    case kAbutmentExtentWizard: return "lamination-thickness-wizard.html";
+    case kCalibrationWizard: return "calibration-wizard.html";
+    case kMaterialEditor: return "material-editor.html";
+    case kMaterialWizard: return "material-wizard.html";
+    case kProgramControls: return "program-controls.html";
+    case kOffSeamPlane: return "off-seam-plane.html";
+    case kFaultPlane: return "fault-plane.html";
+    case kLocalMineStiffness: return "local-mine-stiffness.html";
+    case kEditGrids: return "grid-editor.html";
+    case kFileConversions: return "file-conversions.html";
+    default: return "forms.html";
+    }
+}
+
 void RecordConfirmation(int formCommand, ModelRecord& model)
 {
     if (formCommand == kProjectParameters && !model.projectParametersSet) {

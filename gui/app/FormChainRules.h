@@ -20,6 +20,9 @@ bool OpensHelp(int formCommand, int result);
 // taken back, so the option flags are those just confirmed.
 int NextForm(int formCommand, int result, const ModelRecord& model);
 
+// The guide's page on the form (its Help result and F1 open it).
+const char* HelpTopicOf(int formCommand);
+
 // Model flags that record that a form has been confirmed: the first
 // confirmation of the project form also applies the unit defaults of the
 // unit system just chosen; the abutment-extent wizard marks itself used.

@@ -3,6 +3,7 @@
 #include "gui/app/Resources.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -140,9 +141,16 @@ void HelpWindow::selectIndexEntry(const QString& typed)
 void HelpWindow::runSearch()
 {
     searchResults_->clear();
-    for (const QString& page : library_.search(searchField_->text())) {
+    const QString query = searchField_->text().trimmed();
+    const QStringList pages = library_.search(query);
+    for (const QString& page : pages) {
         auto* item = new QListWidgetItem(library_.title(page), searchResults_);
         item->setData(kFileRole, page);
+    }
+    // An empty list after a search looks like a search that did not run.
+    if (pages.isEmpty() && !query.isEmpty()) {
+        auto* item = new QListWidgetItem(tr("No topics contain \"%1\".").arg(query), searchResults_);
+        item->setFlags(Qt::NoItemFlags);
     }
 }
 
@@ -181,6 +189,21 @@ void HelpWindow::showContents()
 void HelpWindow::showIndex()
 {
     bringUp(indexTab_, indexField_);
+}
+
+void HelpWindow::showTopic(const QString& file)
+{
+    showPage(file);
+    bringUp(indexTab_, browser_);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::showSearch()

@@ -24,12 +24,17 @@ public:
     void showContents() override;
     void showIndex() override;
     void showSearch() override;
+    void showTopic(const QString& file) override;
 
     // Shows a page of the guide by its file name.
     void showPage(const QString& file);
     // The file name of the page shown.
     QString currentPage() const;
     const HelpLibrary& library() const { return library_; }
+
+protected:
+    // Escape closes the window, as it closes any viewer.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* makeContentsTab();

@@ -70,14 +70,14 @@ const CommandText* FindCommand(int id)
     return nullptr;
 }
 
-QString StatusText(const char* prompt)
+QString ShortCommandName(const char* prompt)
 {
     const QString text = QString::fromLatin1(prompt);
     const int split = text.indexOf(QLatin1Char('\n'));
     return split < 0 ? text : text.mid(split + 1);
 }
 
-QString DescriptionText(const char* prompt)
+QString CommandDescription(const char* prompt)
 {
     const QString text = QString::fromLatin1(prompt);
     const int split = text.indexOf(QLatin1Char('\n'));

@@ -25,8 +25,8 @@ const std::vector<CommandText>& MainWindowCommands();
 const CommandText* FindCommand(int id);
 
 // The halves of a prompt string.
-QString StatusText(const char* prompt);
-QString DescriptionText(const char* prompt);
+QString ShortCommandName(const char* prompt);
+QString CommandDescription(const char* prompt);
 
 // The layout of the menu bar: each menu's title and its entries, 0 for a
 // separator, a negative number for the start (-1) and the end (-2) of the

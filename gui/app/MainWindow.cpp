@@ -54,9 +54,11 @@ QAction* MainWindow::makeAction(int commandId)
     auto* action = new QAction(QString::fromLatin1(command->menuText), this);
     action->setData(commandId);
     action->setShortcuts(command->shortcuts);
-    action->setStatusTip(StatusText(command->prompt));
-    action->setToolTip(StatusText(command->prompt));
-    action->setWhatsThis(DescriptionText(command->prompt));
+    // The status bar has room for the whole description; the tool tip
+    // keeps the short name.
+    action->setStatusTip(CommandDescription(command->prompt));
+    action->setToolTip(ShortCommandName(command->prompt));
+    action->setWhatsThis(CommandDescription(command->prompt));
     action->setEnabled(false);
     connect(action, &QAction::triggered, this, [this, commandId] { runCommand(commandId); });
     actions_.insert(commandId, action);

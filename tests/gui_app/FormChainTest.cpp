@@ -2,7 +2,11 @@
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/app/CommandIds.h"
 #include "gui/app/FormChain.h"
+#include "gui/app/FormChainRules.h"
 #include "gui/app/FormDialog.h"
+#include "gui/app/Resources.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -63,7 +67,11 @@ public:
             form.value = line.typedValue;
         return line.result;
     }
-    void openHelpIndex() override { ++helpOpened; }
+    void openHelp(const QString& topic) override
+    {
+        ++helpOpened;
+        helpTopic = topic;
+    }
     void modelChanged() override { ++changes; }
 
     bool scriptDone() const { return script_.empty(); }
@@ -77,6 +85,7 @@ public:
 
     std::vector<Seen> seen;
     int helpOpened = 0;
+    QString helpTopic;
     int changes = 0;
 
 private:
@@ -150,7 +159,7 @@ TEST_F(FormChainTest, TheNextFormOpensWithTheValuesJustTakenBackAndCancelTakesNo
     EXPECT_EQ(host.changes, 2);
 }
 
-TEST_F(FormChainTest, HelpResultsOpenTheIndexTakeNothingBackAndEndTheChain)
+TEST_F(FormChainTest, HelpResultsOpenTheFormsPageTakeNothingBackAndEndTheChain)
 {
     struct Case {
         int formCommand;
@@ -160,12 +169,15 @@ TEST_F(FormChainTest, HelpResultsOpenTheIndexTakeNothingBackAndEndTheChain)
                          Case{kMaterialWizard, 4}, Case{kMaterialEditor, 4}, Case{kProgramControls, 4},
                          Case{kOffSeamPlane, 4}, Case{kFaultPlane, 4}, Case{kLocalMineStiffness, 4},
                          Case{kAbutmentExtentWizard, 4}, Case{kCalibrationWizard, 4}}) {
+        InitResources();
         SCOPED_TRACE(c.formCommand);
         model = ModelRecord{};
         model.maxIterations = 10;
         ScriptedHost host({{c.formCommand, c.helpResult, 99}});
         run(c.formCommand, host);
         EXPECT_EQ(host.helpOpened, 1);
+        EXPECT_EQ(host.helpTopic, QString::fromLatin1(HelpTopicOf(c.formCommand)));
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/") + host.helpTopic)) << host.helpTopic.toStdString();
         EXPECT_EQ(model.maxIterations, 10);
         EXPECT_EQ(host.formsOpened().size(), 1u);
         EXPECT_EQ(host.changes, 0);

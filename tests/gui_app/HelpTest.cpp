@@ -123,12 +123,57 @@ TEST_F(HelpCommandsTest, TheIndexSelectsTheFirstKeywordTypedAndOpensItsPage)
     EXPECT_EQ(help.currentPage(), "fault-plane.html");
 }
 
-TEST_F(HelpCommandsTest, AFormsHelpResultOpensTheIndex)
+TEST_F(HelpCommandsTest, AFormsHelpResultOpensItsOwnPageWithTheIndexBeside)
 {
     harness.formScript = [](QDialog&) { return kFormHelp; };
     ASSERT_TRUE(harness.frame().runCommand(kProjectParameters));
     EXPECT_TRUE(harness.app->helpWindow().isVisible());
+    EXPECT_EQ(harness.app->helpWindow().currentPage(), "project-parameters.html");
     EXPECT_EQ(tabs()->currentIndex(), 1);
+}
+
+TEST_F(HelpCommandsTest, F1InAFormOpensItsPageAndLeavesTheFormOpen)
+{
+    bool formStillOpen = false;
+    QString page;
+    harness.formScript = [&](QDialog& form) {
+        form.show();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_F1);
+        if (auto* help = form.findChild<HelpWindow*>()) {
+            page = help->currentPage();
+            EXPECT_TRUE(help->isVisible());
+        }
+        formStillOpen = form.isVisible();
+        return kFormCancel;
+    };
+    ASSERT_TRUE(harness.frame().runCommand(kProjectParameters));
+    EXPECT_EQ(page, "project-parameters.html");
+    EXPECT_TRUE(formStillOpen) << "F1 must not end the form and lose what was typed";
+}
+
+TEST_F(HelpCommandsTest, EscapeClosesTheHelpWindow)
+{
+    HelpWindow& help = harness.app->helpWindow();
+    help.showSearch();
+    ASSERT_TRUE(help.isVisible());
+    QTest::keyClick(help.findChild<QLineEdit*>("helpSearchField"), Qt::Key_Escape);
+    EXPECT_FALSE(help.isVisible());
+}
+
+TEST_F(HelpCommandsTest, ASearchWithoutHitsSaysSo)
+{
+    HelpWindow& help = harness.app->helpWindow();
+    help.showSearch();
+    auto* field = help.findChild<QLineEdit*>("helpSearchField");
+    QTest::keyClicks(field, "zyxwvut");
+    QTest::keyClick(field, Qt::Key_Return);
+    auto* results = help.findChild<QListWidget*>("helpSearchResults");
+    ASSERT_EQ(results->count(), 1);
+    EXPECT_EQ(results->item(0)->text(), "No topics contain \"zyxwvut\".");
+    emit results->itemClicked(results->item(0));
+    EXPECT_EQ(help.currentPage(), "index.html") << "the message is not a page";
 }
 
 }  // namespace

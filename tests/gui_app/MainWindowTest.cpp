@@ -192,15 +192,16 @@ TEST_F(MainWindowTest, TheCaptionFollowsTheDocumentTitle)
     EXPECT_EQ(harness.frame().windowTitle(), "/data/mine.inp - Quarvex4.0");
 }
 
-TEST_F(MainWindowTest, TheStatusBarReadsReadyAndShowsTheShortTextOfACommand)
+TEST_F(MainWindowTest, TheStatusBarReadsReadyAndShowsTheFullTipOfACommand)
 {
     MainWindow& frame = harness.frame();
     EXPECT_NE(frame.statusBar()->findChild<QLabel*>(), nullptr);
     EXPECT_EQ(frame.statusBar()->findChild<QLabel*>()->text(), "Ready");
     frame.action(kProjectParameters)->showStatusText(&frame);
-    EXPECT_EQ(frame.statusBar()->currentMessage(), "Project Parameters");
+    EXPECT_EQ(frame.statusBar()->currentMessage(), "Open the Project Parameters window");
     frame.action(kOpen)->showStatusText(&frame);
-    EXPECT_EQ(frame.statusBar()->currentMessage(), "Opens File");
+    EXPECT_EQ(frame.statusBar()->currentMessage(), "Opens the VELNAR input file");
+    EXPECT_EQ(frame.action(kOpen)->toolTip(), "Opens File");
     EXPECT_EQ(frame.action(kProjectParameters)->whatsThis(), "Open the Project Parameters window");
 }
 

@@ -65,12 +65,17 @@ public:
         }
         return form.result();
     }
-    void openHelpIndex() override { ++helpOpened; }
+    void openHelp(const QString& topic) override
+    {
+        ++helpOpened;
+        helpTopic = topic;
+    }
     void modelChanged() override { ++changes; }
 
     std::vector<RockMassOpening> rockMassOpenings;
     std::vector<int> wizardsOpened;
     int helpOpened = 0;
+    QString helpTopic;
     int changes = 0;
 
 private:

@@ -147,11 +147,16 @@ public:
         }
         return form.result();
     }
-    void openHelpIndex() override { ++helpOpened; }
+    void openHelp(const QString& topic) override
+    {
+        ++helpOpened;
+        helpTopic = topic;
+    }
     void modelChanged() override {}
 
     std::vector<std::string> formsOpened;
     int helpOpened = 0;
+    QString helpTopic;
 
 private:
     static int ProgramFormCommandOf(const QDialog& form)

@@ -43,12 +43,17 @@ public:
         }
         return form.result();
     }
-    void openHelpIndex() override { ++helpOpened; }
+    void openHelp(const QString& topic) override
+    {
+        ++helpOpened;
+        helpTopic = topic;
+    }
     void modelChanged() override { ++changes; }
 
     std::map<QString, Play> plays;
     std::vector<Seen> seen;
     int helpOpened = 0;
+    QString helpTopic;
     int changes = 0;
 };
 
