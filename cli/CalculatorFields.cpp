@@ -22,8 +22,8 @@ bool ReadNumberFields(CommandIo& io, const nlohmann::json& input,
 
 std::optional<int> ChoiceField(CommandIo& io, const nlohmann::json& input, const char* name, int first, int last)
 {
-    const auto it = input.find(name);
-    if (it != input.end() && it->is_number()) {
+    const nlohmann::json* it = FindField(io, input, name);
+    if (it && it->is_number()) {
         const double value = it->get<double>();
         if (value == std::floor(value) && value >= first && value <= last)
             return static_cast<int>(value);
@@ -34,10 +34,10 @@ std::optional<int> ChoiceField(CommandIo& io, const nlohmann::json& input, const
 
 std::optional<bool> FlagField(CommandIo& io, const nlohmann::json& input, const char* name)
 {
-    const auto it = input.find(name);
-    if (it != input.end() && it->is_boolean())
+    const nlohmann::json* it = FindField(io, input, name);
+    if (it && it->is_boolean())
         return it->get<bool>();
-    if (it != input.end() && it->is_number())
+    if (it && it->is_number())
         return it->get<double>() != 0;
     io.err << "quarvex-cli: the input needs a flag \"" << name << "\" (true or false)\n";
     return std::nullopt;

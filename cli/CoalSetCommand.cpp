@@ -24,9 +24,9 @@ struct SetRequest {
 
 std::optional<SetRequest> ReadRequest(CommandIo& io, const nlohmann::json& input)
 {
-    const auto kind = input.find("kind");
-    const bool plastic = kind != input.end() && *kind == "elastic-plastic";
-    if (!plastic && (kind == input.end() || *kind != "strain-softening")) {
+    const nlohmann::json* kind = FindField(io, input, "kind");
+    const bool plastic = kind && *kind == "elastic-plastic";
+    if (!plastic && (!kind || *kind != "strain-softening")) {
         io.err << "quarvex-cli: \"kind\" must be \"elastic-plastic\" or \"strain-softening\"\n";
         return std::nullopt;
     }

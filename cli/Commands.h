@@ -3,6 +3,7 @@
 // the command name), reads JSON or files, and prints one JSON object.
 
 #include <iosfwd>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct CommandIo {
     std::istream& in;
     std::ostream& out;
     std::ostream& err;
+    // When set, the name of every input field the command looks up (the
+    // tests hold it against the command's help).
+    std::set<std::string>* fieldsRead = nullptr;
 };
 
 using CommandFunction = int (*)(CommandIo& io);
@@ -26,7 +30,9 @@ struct Command {
 
 const std::vector<Command>& AllCommands();
 
-// Runs quarvex-cli with its arguments (argv without the program name).
-int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err);
+// Runs quarvex-cli with its arguments (argv without the program name);
+// fieldsRead as in CommandIo.
+int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
+           std::set<std::string>* fieldsRead = nullptr);
 
 }  // namespace quarvex::cli

@@ -65,8 +65,8 @@ bool ReadInputs(CommandIo& io, const nlohmann::json& input, LaminatedModel2D& mo
         {"gobUpperLimitStress", &model.gobUpperLimitStress},
         {"gobHeightFactor", &model.gobHeightFactor},
     };
-    const auto unit = input.find("unitSystem");
-    if (unit == input.end() || !unit->is_number_integer() || *unit < 0 || *unit > 3) {
+    const nlohmann::json* unit = FindField(io, input, "unitSystem");
+    if (!unit || !unit->is_number_integer() || *unit < 0 || *unit > 3) {
         io.err << "quarvex-cli: the input needs \"unitSystem\", an integer from 0 to 3\n";
         return false;
     }
@@ -100,7 +100,7 @@ int RunGobModulus(CommandIo& io)
         return 2;
 
     std::optional<ScratchFolder> scratch;
-    if (const auto folder = input->find("folder"); folder != input->end()) {
+    if (const nlohmann::json* folder = FindField(io, *input, "folder")) {
         if (!folder->is_string()) {
             io.err << "quarvex-cli: \"folder\" must be a string\n";
             return 2;

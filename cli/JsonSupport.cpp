@@ -84,10 +84,18 @@ int PrintJson(CommandIo& io, const nlohmann::json& object, int exitCode)
     return exitCode;
 }
 
+const nlohmann::json* FindField(CommandIo& io, const nlohmann::json& input, const char* name)
+{
+    if (io.fieldsRead)
+        io.fieldsRead->insert(name);
+    const auto it = input.find(name);
+    return it == input.end() ? nullptr : &*it;
+}
+
 std::optional<double> NumberField(CommandIo& io, const nlohmann::json& input, const char* name)
 {
-    const auto it = input.find(name);
-    if (it == input.end() || !it->is_number()) {
+    const nlohmann::json* it = FindField(io, input, name);
+    if (!it || !it->is_number()) {
         io.err << "quarvex-cli: the input needs a number \"" << name << "\"\n";
         return std::nullopt;
     }

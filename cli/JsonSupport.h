@@ -28,6 +28,10 @@ nlohmann::json MessagesJson(const ScriptedPrompt& prompt);
 // as {"error": ...} naming the first such value, and returns 1.
 int PrintJson(CommandIo& io, const nlohmann::json& object, int exitCode = 0);
 
+// The field of the input object, or nullptr when it is missing. Every field
+// a command reads is looked up here.
+const nlohmann::json* FindField(CommandIo& io, const nlohmann::json& input, const char* name);
+
 // A required number field of the input object; prints an error and returns
 // empty when it is missing or not a number.
 std::optional<double> NumberField(CommandIo& io, const nlohmann::json& input, const char* name);

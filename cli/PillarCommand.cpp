@@ -26,7 +26,7 @@ std::optional<PillarRingModel> ReadPillar(CommandIo& io, const nlohmann::json& i
     const auto zones = ChoiceField(io, input, "zones", 1, 12);
     // The unit system only sets the stress unit of the Mark-Bieniawski
     // strength; psi when it is not given.
-    const auto unitSystem = input.contains("unitSystem") ? ChoiceField(io, input, "unitSystem", 0, 3) : 0;
+    const auto unitSystem = FindField(io, input, "unitSystem") ? ChoiceField(io, input, "unitSystem", 0, 3) : 0;
     if (!numbersRead || !zones || !unitSystem)
         return std::nullopt;
     model.width = TruncatedLength(width);
@@ -64,7 +64,7 @@ int RunCalcPillar(CommandIo& io)
     if (!input)
         return 2;
     auto model = ReadPillar(io, *input);
-    const auto calibrate = input->contains("calibrate") ? FlagField(io, *input, "calibrate") : false;
+    const auto calibrate = FindField(io, *input, "calibrate") ? FlagField(io, *input, "calibrate") : false;
     if (!model || !calibrate)
         return 2;
 

@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 
+#include "cli/CommandHelp.h"
+
 #include "core/Version.h"
 
 #include <iostream>
@@ -13,7 +15,18 @@ void PrintHelp(std::ostream& out)
         << "Usage: quarvex-cli COMMAND [ARGUMENTS]\n\nCommands:\n";
     for (const Command& c : AllCommands())
         out << "  " << c.name << ' ' << c.usage << "\n      " << c.summary << '\n';
-    out << "  --help\n      this text\n  --version\n      the version number\n";
+    out << "  --help\n      this text\n  --version\n      the version number\n\n"
+        << "quarvex-cli COMMAND --help describes a command: its arguments, the fields of its JSON input with\n"
+        << "their units and defaults, and what it prints.\n\n"
+        << kExitStatusHelp;
+}
+
+bool AsksForHelp(const std::vector<std::string>& arguments)
+{
+    for (const std::string& argument : arguments)
+        if (argument == "--help" || argument == "-h")
+            return true;
+    return false;
 }
 
 const Command* FindCommand(const std::vector<std::string>& arguments, std::size_t& consumed)
@@ -32,7 +45,8 @@ const Command* FindCommand(const std::vector<std::string>& arguments, std::size_
     return nullptr;
 }
 
-int RunArguments(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err)
+int RunArguments(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
+                 std::set<std::string>* fieldsRead)
 {
     if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h") {
         PrintHelp(arguments.empty() ? err : out);
@@ -49,15 +63,20 @@ int RunArguments(const std::vector<std::string>& arguments, std::istream& in, st
         return 2;
     }
     const std::vector<std::string> rest(arguments.begin() + static_cast<long>(consumed), arguments.end());
-    CommandIo io{rest, in, out, err};
+    if (AsksForHelp(rest)) {
+        PrintCommandHelp(out, *command);
+        return 0;
+    }
+    CommandIo io{rest, in, out, err, fieldsRead};
     return command->run(io);
 }
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err)
+int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
+           std::set<std::string>* fieldsRead)
 {
-    const int code = RunArguments(arguments, in, out, err);
+    const int code = RunArguments(arguments, in, out, err, fieldsRead);
     // A result that never reached its reader (a full disk, a closed pipe) is
     // a failed run, whatever the command made of it.
     out.flush();

@@ -4,6 +4,7 @@
 #include "cli/JsonSupport.h"
 #include "core/grid/GridCoordinates.h"
 #include "core/grid/YieldZones.h"
+#include "core/model/OneBased.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +16,8 @@ namespace {
 
 std::optional<CharMatrix> GridOf(CommandIo& io, const nlohmann::json& input)
 {
-    const auto it = input.find("grid");
-    const bool isList = it != input.end() && it->is_array() && !it->empty() && it->size() <= kMaxGridSize;
+    const nlohmann::json* it = FindField(io, input, "grid");
+    const bool isList = it && it->is_array() && !it->empty() && it->size() <= kMaxGridSize;
     std::size_t width = 0;
     if (isList && it->front().is_string())
         width = it->front().get_ref<const std::string&>().size();
@@ -31,7 +32,7 @@ std::optional<CharMatrix> GridOf(CommandIo& io, const nlohmann::json& input)
     const int rows = static_cast<int>(it->size());
     CharMatrix plane = cmatrix(1, static_cast<int>(width), 1, rows);
     for (int r = 1; r <= rows; ++r)
-        (*it)[static_cast<std::size_t>(r - 1)].get_ref<const std::string&>().copy(GridRowCodes(plane, r), width);
+        OneBased(*it, r).get_ref<const std::string&>().copy(GridRowCodes(plane, r), width);
     return plane;
 }
 
@@ -40,8 +41,8 @@ std::optional<CharMatrix> GridOf(CommandIo& io, const nlohmann::json& input)
 template <class Store>
 bool ReadMaterialList(CommandIo& io, const nlohmann::json& input, const char* name, Store store)
 {
-    const auto it = input.find(name);
-    if (it == input.end())
+    const nlohmann::json* it = FindField(io, input, name);
+    if (!it)
         return true;
     bool valid = it->is_array() && it->size() <= static_cast<std::size_t>(kMaxMaterials);
     for (std::size_t i = 0; valid && i < it->size(); ++i)
