@@ -1,14 +1,14 @@
 #include "core/model/ProjectParametersChecks.h"
 
-#include <gtest/gtest.h>
+#include "CheckVerdict.h"
 
-#include <optional>
-#include <string>
+#include <gtest/gtest.h>
 
 namespace quarvex {
 namespace {
 
 using Field = ProjectParametersField;
+using Refusal = FieldRefusal<Field>;
 
 // The other two counts hold values their own checks would refuse, so a
 // check that looked at the wrong count would show.
@@ -22,42 +22,34 @@ ProjectParametersValues WithOnly(Field field, int count)
 
 TEST(ProjectParametersChecks, LeavingACountRefusesNoNumberAndCountsOutsideItsRangeAndResetsToOne)
 {
-    const std::string seamsRange = "Number of Seam Must be from 1 to 4";
-    const std::string materialsRange = "Number of Materials Must be either 1 or 52";
-    const std::string stepsRange = "Number of Steps Must be between 1 and 20";
+    const Refusal seamsRange{Field::SeamCount, "Number of Seam Must be from 1 to 4", "1"};
+    const Refusal materialsRange{Field::MaterialCount, "Number of Materials Must be either 1 or 52", "1"};
+    const Refusal stepsRange{Field::StepCount, "Number of Steps Must be between 1 and 20", "1"};
     struct Case {
         Field field;
         int count;  // as the leading digits read; 0 for text without digits
-        std::string message;  // empty: accepted
+        FieldCheck<Field> verdict;
     };
     const Case cases[] = {
-        {Field::SeamCount, 1, ""},
-        {Field::SeamCount, 4, ""},
+        {Field::SeamCount, 1, std::nullopt},
+        {Field::SeamCount, 4, std::nullopt},
         {Field::SeamCount, 5, seamsRange},
         {Field::SeamCount, -3, seamsRange},
-        {Field::SeamCount, 0, "The input for the Seam Number must be an integer"},
+        {Field::SeamCount, 0, Refusal{Field::SeamCount, "The input for the Seam Number must be an integer", "1"}},
         // Every count from 1 to 52, whatever the message says.
-        {Field::MaterialCount, 30, ""},
-        {Field::MaterialCount, 52, ""},
+        {Field::MaterialCount, 30, std::nullopt},
+        {Field::MaterialCount, 52, std::nullopt},
         {Field::MaterialCount, 53, materialsRange},
-        {Field::MaterialCount, 0, "The input for the Materials Number must be an integer"},
-        {Field::StepCount, 20, ""},
+        {Field::MaterialCount, 0,
+         Refusal{Field::MaterialCount, "The input for the Materials Number must be an integer", "1"}},
+        {Field::StepCount, 20, std::nullopt},
         {Field::StepCount, 21, stepsRange},
         {Field::StepCount, -1, stepsRange},
-        {Field::StepCount, 0, "The input for the Number of Steps must be an integer"},
+        {Field::StepCount, 0, Refusal{Field::StepCount, "The input for the Number of Steps must be an integer", "1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "count " << static_cast<int>(c.field) << " = " << c.count);
-        const auto refusal = CheckProjectParametersField(c.field, WithOnly(c.field, c.count));
-        if (c.message.empty()) {
-            EXPECT_FALSE(refusal);
-            continue;
-        }
-        ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal->field, c.field);
-        EXPECT_EQ(refusal->message, c.message);
-        EXPECT_EQ(refusal->resetText, "1");
-        EXPECT_EQ(refusal->caption, kDefaultCaption);
+        ExpectVerdict(CheckProjectParametersField(c.field, WithOnly(c.field, c.count)), c.verdict);
     }
 }
 
@@ -65,18 +57,19 @@ TEST(ProjectParametersChecks, LeavingACountRefusesNoNumberAndCountsOutsideItsRan
 // faulty file is refused with the range it must lie in, and nothing is reset.
 TEST(ProjectParametersChecks, OkRefusesTheFirstCountOutsideItsRange)
 {
+    const Refusal seams{Field::SeamCount, "Please enter an integer between 1 and 4.", ""};
+    const Refusal steps{Field::StepCount, "Please enter an integer between 1 and 20.", ""};
     struct Case {
         int seams, materials, steps;
-        std::optional<Field> refused;
-        std::string message;
+        FieldCheck<Field> verdict;
     };
     const Case cases[] = {
-        {1, 1, 1, std::nullopt, ""},
-        {4, 52, 20, std::nullopt, ""},
-        {2, 30, 25, Field::StepCount, "Please enter an integer between 1 and 20."},
-        {6, 30, 25, Field::SeamCount, "Please enter an integer between 1 and 4."},
-        {2, 0, 25, Field::MaterialCount, "Please enter an integer between 1 and 52."},
-        {0, 1, 1, Field::SeamCount, "Please enter an integer between 1 and 4."},
+        {1, 1, 1, std::nullopt},
+        {4, 52, 20, std::nullopt},
+        {2, 30, 25, steps},
+        {6, 30, 25, seams},
+        {0, 1, 1, seams},
+        {2, 0, 25, Refusal{Field::MaterialCount, "Please enter an integer between 1 and 52.", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.seams << " seams, " << c.materials << " materials, " << c.steps
@@ -85,15 +78,9 @@ TEST(ProjectParametersChecks, OkRefusesTheFirstCountOutsideItsRange)
         values.seamCount = c.seams;
         values.materialCount = c.materials;
         values.stepCount = c.steps;
-        const auto refusal = CheckProjectParameters(values);
-        ASSERT_EQ(refusal.has_value(), c.refused.has_value());
-        if (!refusal)
-            continue;
-        EXPECT_EQ(refusal->field, *c.refused);
-        EXPECT_EQ(refusal->message, c.message);
-        EXPECT_EQ(refusal->resetText, "");
-        EXPECT_EQ(refusal->caption, kDefaultCaption);
-        EXPECT_EQ(CheckProjectParametersCount(*c.refused, values)->message, c.message);
+        ExpectVerdict(CheckProjectParameters(values), c.verdict);
+        if (c.verdict)
+            ExpectVerdict(CheckProjectParametersCount(c.verdict->field, values), c.verdict);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/model/ProjectParametersValues.h"
 
+#include "StoreExpectations.h"
+
 #include <gtest/gtest.h>
 
 namespace quarvex {
@@ -8,42 +10,36 @@ namespace {
 TEST(ProjectParametersValues, LoadCopiesTheProjectAndStoreWritesBackOnlyWhatTheFormEdits)
 {
     ModelRecord model;
-    model.projectTitle = "Panel 7";
-    model.seamCount = 2;
-    model.materialCount = 30;
-    model.stepCount = 5;
+    model.projectTitle = "Longwall 3";
+    model.seamCount = 3;
+    model.materialCount = 17;
+    model.stepCount = 8;
     model.unitSystem = 2;
-    model.offSeamEnabled = 1;
-    model.lmsEnabled = 1;
+    model.faultEnabled = 1;
     model.rockModulus = 123;
 
-    ProjectParametersValues values = LoadProjectParameters(model);
-    EXPECT_EQ(values.projectTitle, "Panel 7");
-    EXPECT_EQ(values.seamCount, 2);
-    EXPECT_EQ(values.materialCount, 30);
-    EXPECT_EQ(values.stepCount, 5);
-    EXPECT_EQ(values.unitSystem, 2);
-    EXPECT_EQ(values.offSeamEnabled, 1);
-    EXPECT_EQ(values.faultEnabled, 0);
-    EXPECT_EQ(values.lmsEnabled, 1);
+    const ProjectParametersValues loaded = LoadProjectParameters(model);
+    EXPECT_EQ(loaded.projectTitle, "Longwall 3");
+    EXPECT_EQ(loaded.seamCount, 3);
+    EXPECT_EQ(loaded.materialCount, 17);
+    EXPECT_EQ(loaded.stepCount, 8);
+    EXPECT_EQ(loaded.unitSystem, 2);
+    EXPECT_EQ(loaded.offSeamEnabled, 0);
+    EXPECT_EQ(loaded.faultEnabled, 1);
+    EXPECT_EQ(loaded.lmsEnabled, 0);
+    ExpectRoundTripChangesNothing(model, LoadProjectParameters, StoreProjectParameters);
 
-    ModelRecord unchanged = model;
-    StoreProjectParameters(values, unchanged);
-    EXPECT_TRUE(unchanged == model) << "a round trip changes nothing";
-
-    values = {"North Main", 3, 12, 20, 1, 0, 1, 0};
-    ModelRecord after = model;
-    StoreProjectParameters(values, after);
-    ModelRecord expected = model;
-    expected.projectTitle = "North Main";
-    expected.seamCount = 3;
-    expected.materialCount = 12;
-    expected.stepCount = 20;
-    expected.unitSystem = 1;
-    expected.offSeamEnabled = 0;
-    expected.faultEnabled = 1;
-    expected.lmsEnabled = 0;
-    EXPECT_TRUE(after == expected);
+    const ProjectParametersValues edited{"North Main", 1, 52, 20, 3, 1, 0, 1};
+    ExpectStoreChangesOnly(model, edited, StoreProjectParameters, [](ModelRecord& m) {
+        m.projectTitle = "North Main";
+        m.seamCount = 1;
+        m.materialCount = 52;
+        m.stepCount = 20;
+        m.unitSystem = 3;
+        m.offSeamEnabled = 1;
+        m.faultEnabled = 0;
+        m.lmsEnabled = 1;
+    });
 }
 
 }  // namespace

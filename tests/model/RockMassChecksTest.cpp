@@ -1,5 +1,7 @@
 #include "core/model/RockMassChecks.h"
 
+#include "CheckVerdict.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -10,6 +12,7 @@ namespace quarvex {
 namespace {
 
 using Field = RockMassField;
+using Refusal = FieldRefusal<Field>;
 
 RockMassValues Valid(int unitSystem)
 {
@@ -39,16 +42,9 @@ TEST(RockMassChecks, LeavingPoissonsRatioAcceptsUpToOneHalfAndResetsTo025)
         RockMassValues values = Valid(0);
         values.rockPoissonsRatio = c.ratio;
         values.rockModulus = -1;  // refused by its own check only
-        const auto refusal = CheckRockMassField(Field::RockPoissonsRatio, values);
-        if (c.message.empty()) {
-            EXPECT_FALSE(refusal);
-            continue;
-        }
-        ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal->field, Field::RockPoissonsRatio);
-        EXPECT_EQ(refusal->message, c.message);
-        EXPECT_EQ(refusal->resetText, "0.25");
-        EXPECT_EQ(refusal->caption, kDefaultCaption);
+        const FieldCheck<Field> expected =
+            c.message.empty() ? std::nullopt : FieldCheck<Field>(Refusal{Field::RockPoissonsRatio, c.message, "0.25"});
+        ExpectVerdict(CheckRockMassField(Field::RockPoissonsRatio, values), expected);
     }
 }
 
@@ -80,15 +76,9 @@ TEST(RockMassChecks, LeavingTheModulusRefusesZeroAndValuesAboveTheUnitSystemsMax
         RockMassValues values = Valid(c.unitSystem);
         values.rockModulus = c.modulus;
         values.rockPoissonsRatio = 9;  // refused by its own check only
-        const auto refusal = CheckRockMassField(Field::RockModulus, values);
-        if (c.message.empty()) {
-            EXPECT_FALSE(refusal);
-            continue;
-        }
-        ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal->field, Field::RockModulus);
-        EXPECT_EQ(refusal->message, c.message);
-        EXPECT_EQ(refusal->resetText, c.reset);
+        const FieldCheck<Field> expected =
+            c.message.empty() ? std::nullopt : FieldCheck<Field>(Refusal{Field::RockModulus, c.message, c.reset});
+        ExpectVerdict(CheckRockMassField(Field::RockModulus, values), expected);
     }
 }
 
@@ -139,14 +129,9 @@ TEST(RockMassChecks, OkRefusesARatioOutsideZeroToOneHalfThenValuesTheFileCannotH
         values.rockModulus = c.modulus;
         values.laminationThickness = c.thickness;
         values.verticalStressGradient = c.gradient;
-        const auto refusal = CheckRockMass(values);
-        ASSERT_EQ(refusal.has_value(), c.refused.has_value()) << (refusal ? refusal->message : "");
-        if (!refusal)
-            continue;
-        EXPECT_EQ(refusal->field, *c.refused);
-        EXPECT_EQ(refusal->message, c.message);
-        EXPECT_EQ(refusal->resetText, "");
-        EXPECT_EQ(refusal->caption, kDefaultCaption);
+        const FieldCheck<Field> expected =
+            c.refused ? FieldCheck<Field>(Refusal{*c.refused, c.message, ""}) : std::nullopt;
+        ExpectVerdict(CheckRockMass(values), expected);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/model/RockMassValues.h"
 
+#include "StoreExpectations.h"
+
 #include <gtest/gtest.h>
 
 namespace quarvex {
@@ -15,27 +17,23 @@ TEST(RockMassValues, LoadCopiesTheRockMassAndStoreWritesBackOnlyTheEditedValues)
     model.laminationThickness = 12;
     model.verticalStressGradient = 0.025;
 
-    RockMassValues values = LoadRockMass(model);
-    EXPECT_EQ(values.unitSystem, 3);
-    EXPECT_EQ(values.laminationWizardKind, 1);
-    EXPECT_EQ(values.rockPoissonsRatio, 0.3);
-    EXPECT_EQ(values.rockModulus, 20700);
-    EXPECT_EQ(values.laminationThickness, 12);
-    EXPECT_EQ(values.verticalStressGradient, 0.025);
-    ModelRecord unchanged = model;
-    StoreRockMass(values, unchanged);
-    EXPECT_TRUE(unchanged == model) << "a round trip changes nothing";
+    const RockMassValues loaded = LoadRockMass(model);
+    EXPECT_EQ(loaded.unitSystem, 3);
+    EXPECT_EQ(loaded.laminationWizardKind, 1);
+    EXPECT_EQ(loaded.rockPoissonsRatio, 0.3);
+    EXPECT_EQ(loaded.rockModulus, 20700);
+    EXPECT_EQ(loaded.laminationThickness, 12);
+    EXPECT_EQ(loaded.verticalStressGradient, 0.025);
+    ExpectRoundTripChangesNothing(model, LoadRockMass, StoreRockMass);
 
-    values = {0, 0, 0.2, 2500000, 480, 0.1};  // unit system 0 is read only
-    ModelRecord after = model;
-    StoreRockMass(values, after);
-    ModelRecord expected = model;
-    expected.laminationWizardKind = 0;
-    expected.rockPoissonsRatio = 0.2;
-    expected.rockModulus = 2500000;
-    expected.laminationThickness = 480;
-    expected.verticalStressGradient = 0.1;
-    EXPECT_TRUE(after == expected);
+    // The unit system is read only: it never goes back.
+    ExpectStoreChangesOnly(model, RockMassValues{0, 0, 0.2, 2500000, 480, 0.1}, StoreRockMass, [](ModelRecord& m) {
+        m.laminationWizardKind = 0;
+        m.rockPoissonsRatio = 0.2;
+        m.rockModulus = 2500000;
+        m.laminationThickness = 480;
+        m.verticalStressGradient = 0.1;
+    });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/model/SeamGeometryChecks.h"
 
+#include "CheckVerdict.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +13,7 @@ namespace quarvex {
 namespace {
 
 using Field = SeamGeometryField;
+using Refusal = FieldRefusal<Field>;
 
 // Two seams in feet, every value the checks of OK accept.
 SeamGeometryValues TwoSeams()
@@ -27,24 +30,26 @@ SeamGeometryValues TwoSeams()
 
 TEST(SeamGeometryChecks, LeavingAnElementCountAcceptsOnlyWholeTensFrom10To2000AndResetsTo10)
 {
-    const std::string xRange = "Number of X Elements 'Columns' Must be between 10 to 2000";
-    const std::string yRange = "Number of Y Elements 'Rows' Must be between 10 to 2000";
+    const Refusal xRange{Field::GridColumns, "Number of X Elements 'Columns' Must be between 10 to 2000", "10"};
+    const Refusal yRange{Field::GridRows, "Number of Y Elements 'Rows' Must be between 10 to 2000", "10"};
     struct Case {
         Field field;
-        int count;
-        std::string message;  // empty: accepted
+        int count;  // as the leading digits read; 0 for text without digits
+        FieldCheck<Field> verdict;
     };
     const Case cases[] = {
-        {Field::GridColumns, 10, ""},
-        {Field::GridColumns, 2000, ""},
-        {Field::GridColumns, 1990, ""},
+        {Field::GridColumns, 10, std::nullopt},
+        {Field::GridColumns, 2000, std::nullopt},
+        {Field::GridColumns, 1990, std::nullopt},
         {Field::GridColumns, 25, xRange},
         {Field::GridColumns, 2010, xRange},
         {Field::GridColumns, -20, xRange},
-        {Field::GridColumns, 0, "The input for the Number of X Elements 'Columns' must be an integer"},
-        {Field::GridRows, 30, ""},
+        {Field::GridColumns, 0,
+         Refusal{Field::GridColumns, "The input for the Number of X Elements 'Columns' must be an integer", "10"}},
+        {Field::GridRows, 30, std::nullopt},
         {Field::GridRows, 5, yRange},
-        {Field::GridRows, 0, "The input for the Number of Y Elements 'Rows' must be an integer"},
+        {Field::GridRows, 0,
+         Refusal{Field::GridRows, "The input for the Number of Y Elements 'Rows' must be an integer", "10"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.field == Field::GridColumns ? "columns " : "rows ") << c.count);
@@ -52,16 +57,7 @@ TEST(SeamGeometryChecks, LeavingAnElementCountAcceptsOnlyWholeTensFrom10To2000An
         SeamGeometryValues values = TwoSeams();
         values.gridColumns = values.gridRows = 7;
         (c.field == Field::GridColumns ? values.gridColumns : values.gridRows) = c.count;
-        const auto refusal = CheckSeamGeometryField(c.field, values);
-        if (c.message.empty()) {
-            EXPECT_FALSE(refusal);
-            continue;
-        }
-        ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal->field, c.field);
-        EXPECT_EQ(refusal->message, c.message);
-        EXPECT_EQ(refusal->resetText, "10");
-        EXPECT_EQ(refusal->caption, kDefaultCaption);
+        ExpectVerdict(CheckSeamGeometryField(c.field, values), c.verdict);
     }
 }
 
@@ -77,36 +73,28 @@ TEST(SeamGeometryChecks, FieldsWithoutALeaveCheckAcceptAnything)
 
 TEST(SeamGeometryChecks, TheCurrentSeamMustBeASeamInUse)
 {
-    const char* const rangeCaption = "Seam Geometry Dialog: Range Error";
+    const auto range = [](const char* message) {
+        return Refusal{Field::CurrentSeam, message, "1", "Seam Geometry Dialog: Range Error"};
+    };
     struct Case {
         int seamCount;
         int seam;
-        std::string message;  // empty: accepted
-        std::string caption;
+        FieldCheck<Field> verdict;
     };
     const Case cases[] = {
-        {2, 2, "", ""},
-        {2, 3, "        Number of Seams Must be from 1 to 2", rangeCaption},
-        {2, -1, "        Number of Seams Must be from 1 to 2", rangeCaption},
-        {2, 0, "The input for the Seam Number must be an integer", kDefaultCaption},
+        {2, 2, std::nullopt},
+        {2, 3, range("        Number of Seams Must be from 1 to 2")},
+        {2, -1, range("        Number of Seams Must be from 1 to 2")},
+        {2, 0, Refusal{Field::CurrentSeam, "The input for the Seam Number must be an integer", "1"}},
         // A seam count from a faulty file never leads outside the four slots.
-        {7, 5, "        Number of Seams Must be from 1 to 4", rangeCaption},
-        {0, 2, "        Number of Seams Must be from 1 to 1", rangeCaption},
+        {7, 5, range("        Number of Seams Must be from 1 to 4")},
+        {0, 2, range("        Number of Seams Must be from 1 to 1")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "seam " << c.seam << " of " << c.seamCount);
         SeamGeometryValues values = TwoSeams();
         values.seamCount = c.seamCount;
-        const auto refusal = CheckCurrentSeamNumber(c.seam, values);
-        if (c.message.empty()) {
-            EXPECT_FALSE(refusal);
-            continue;
-        }
-        ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal->field, Field::CurrentSeam);
-        EXPECT_EQ(refusal->message, c.message);
-        EXPECT_EQ(refusal->caption, c.caption);
-        EXPECT_EQ(refusal->resetText, "1");
+        ExpectVerdict(CheckCurrentSeamNumber(c.seam, values), c.verdict);
     }
 }
 
@@ -166,14 +154,9 @@ TEST(SeamGeometryChecks, OkReportsTheFirstFailureInTheOrderOfTheForm)
         SeamGeometryValues values = TwoSeams();
         if (c.change)
             c.change(values);
-        const auto refusal = CheckSeamGeometry(values);
-        ASSERT_EQ(refusal.has_value(), c.refused.has_value()) << (refusal ? refusal->message : "");
-        if (!refusal)
-            continue;
-        EXPECT_EQ(refusal->field, *c.refused);
-        EXPECT_EQ(refusal->message, c.message);
-        EXPECT_EQ(refusal->resetText, "");
-        EXPECT_EQ(refusal->caption, kDefaultCaption);
+        const FieldCheck<Field> expected =
+            c.refused ? FieldCheck<Field>(Refusal{*c.refused, c.message, ""}) : std::nullopt;
+        ExpectVerdict(CheckSeamGeometry(values), expected);
     }
 }
 

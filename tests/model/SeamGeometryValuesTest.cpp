@@ -1,5 +1,7 @@
 #include "core/model/SeamGeometryValues.h"
 
+#include "StoreExpectations.h"
+
 #include <gtest/gtest.h>
 
 namespace quarvex {
@@ -33,44 +35,38 @@ TEST(SeamGeometryValues, StoreWritesBackEveryEditedValueAndEverySeamSlotAndNothi
     model.boundaryNorth = 1;
     model.elementWidth = 12;
 
-    SeamGeometryValues values = LoadSeamGeometry(model);
-    EXPECT_EQ(values.unitSystem, 2);
-    EXPECT_EQ(values.seamCount, 2);
-    EXPECT_EQ(values.seamDepth, model.seamDepth);
-    EXPECT_EQ(values.boundaryNorth, 1);
-    ModelRecord unchanged = model;
-    StoreSeamGeometry(values, unchanged);
-    EXPECT_TRUE(unchanged == model) << "a round trip changes nothing";
+    const SeamGeometryValues loaded = LoadSeamGeometry(model);
+    EXPECT_EQ(loaded.unitSystem, 2);
+    EXPECT_EQ(loaded.seamCount, 2);
+    EXPECT_EQ(loaded.seamDepth, model.seamDepth);
+    EXPECT_EQ(loaded.seamThickness, model.seamThickness);
+    EXPECT_EQ(loaded.boundaryNorth, 1);
+    EXPECT_EQ(loaded.elementWidth, 12);
+    ExpectRoundTripChangesNothing(model, LoadSeamGeometry, StoreSeamGeometry);
 
-    values.unitSystem = 0;  // read only: never stored
-    values.seamCount = 4;
-    values.elementWidth = 25.4;
-    values.gridColumns = 200;
-    values.gridRows = 60;
-    values.seamOriginX = {0, -300, 5, 6, 7};
-    values.seamOriginY = {0, 1, 2, 3, 4};
-    values.seamDepth = {1, 100, 200, 300, 400};
-    values.seamThickness = {0, 1, 2, 3, 4};
-    values.boundaryNorth = 0;
-    values.boundaryWest = 1;
-    values.boundaryEast = 1;
-    values.boundarySouth = 1;
-    ModelRecord after = model;
-    StoreSeamGeometry(values, after);
-
-    ModelRecord expected = model;
-    expected.elementWidth = 25.4;
-    expected.gridColumns = 200;
-    expected.gridRows = 60;
-    expected.seamOriginX = values.seamOriginX;
-    expected.seamOriginY = values.seamOriginY;
-    expected.seamDepth = values.seamDepth;
-    expected.seamThickness = values.seamThickness;
-    expected.boundaryNorth = 0;
-    expected.boundaryWest = 1;
-    expected.boundaryEast = 1;
-    expected.boundarySouth = 1;
-    EXPECT_TRUE(after == expected);
+    SeamGeometryValues edited = loaded;
+    edited.unitSystem = 0;  // read only: never stored
+    edited.seamCount = 4;   // read only too
+    edited.elementWidth = 25.4;
+    edited.gridColumns = 200;
+    edited.gridRows = 60;
+    edited.seamOriginX = {0, -300, 5, 6, 7};
+    edited.seamOriginY = {0, 1, 2, 3, 4};
+    edited.seamDepth = {1, 100, 200, 300, 400};
+    edited.seamThickness = {0, 1, 2, 3, 4};
+    edited.boundaryNorth = 0;
+    edited.boundaryWest = edited.boundaryEast = edited.boundarySouth = 1;
+    ExpectStoreChangesOnly(model, edited, StoreSeamGeometry, [&edited](ModelRecord& m) {
+        m.elementWidth = 25.4;
+        m.gridColumns = 200;
+        m.gridRows = 60;
+        m.seamOriginX = edited.seamOriginX;
+        m.seamOriginY = edited.seamOriginY;
+        m.seamDepth = edited.seamDepth;
+        m.seamThickness = edited.seamThickness;
+        m.boundaryNorth = 0;
+        m.boundaryWest = m.boundaryEast = m.boundarySouth = 1;
+    });
 }
 
 // The size the stored code grids have is kept for the next save: it is
