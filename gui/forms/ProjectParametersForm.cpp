@@ -177,7 +177,8 @@ bool ProjectParametersForm::transferFields()
     ProjectParametersValues read = values_;
     for (Count& count : counts_) {
         if (!transferInt(count.field, read.*CountMember(count.id)) ||
-            !passesCheck(CheckProjectParametersCount(count.id, read), [this](auto id) { return fieldOf(id); }))
+            !passesCheck(CheckProjectParametersCount(count.id, read),
+                         [this](ProjectParametersField id) { return fieldOf(id); }))
             return false;
     }
     values_ = read;
