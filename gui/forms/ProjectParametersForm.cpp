@@ -2,8 +2,10 @@
 
 #include "gui/app/NumberFields.h"
 #include "gui/forms/HatchedPanel.h"
-#include "gui/widgets/StepSpinner.h"
 #include "gui/forms/TabOrder.h"
+#include "gui/widgets/ChoiceButtons.h"
+#include "gui/widgets/CountRow.h"
+#include "gui/widgets/StepSpinner.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -13,34 +15,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace quarvex {
-namespace {
-
-constexpr const char* kUnitNames[] = {
-    "Inches and pounds per sq.inch [in, psi]",
-    "Feet and pounds per sq.inch [ft, psi]",
-    "Meters and pascal [m, Pa]",
-    "Meters and megapascals [m, MPa]",
-};
-
-}  // namespace
 
 ProjectParametersForm::ProjectParametersForm(Prompt& prompt, QWidget* parent)
     : FormDialog(prompt, parent),
-      counts_{{
-          {&seamCount, 4, "The input for the Seam Number must be an integer", "Number of Seam Must be from 1 to 4"},
-          // Every count from 1 to 52 is accepted, whatever the message says.
-          {&materialCount, 52, "The input for the Materials Number must be an integer",
-           "Number of Materials Must be either 1 or 52"},
-          {&stepCount, 20, "The input for the Number of Steps must be an integer",
-           "Number of Steps Must be between 1 and 20"},
-      }}
+      counts_{{{ProjectParametersField::SeamCount},
+               {ProjectParametersField::MaterialCount},
+               {ProjectParametersField::StepCount}}}
 {
     setWindowTitle("General  Model Information");
 
@@ -48,7 +34,7 @@ ProjectParametersForm::ProjectParametersForm(Prompt& prompt, QWidget* parent)
     titleField_->setObjectName("projectTitle");
     titleField_->setMinimumWidth(360);
     connect(titleField_, &QLineEdit::textChanged, this,
-            [this](const QString& text) { projectTitle = text.toStdString(); });
+            [this](const QString& text) { values_.projectTitle = text.toStdString(); });
     selectAllOnClick(titleField_);
     auto* titleRow = new QHBoxLayout;
     titleRow->addWidget(new QLabel("Project Title:", this));
@@ -56,7 +42,7 @@ ProjectParametersForm::ProjectParametersForm(Prompt& prompt, QWidget* parent)
 
     lmsBox_ = new QCheckBox("Local Mine Stiffness Calculations", this);
     lmsBox_->setObjectName("lmsEnabled");
-    connect(lmsBox_, &QCheckBox::toggled, this, [this](bool on) { lmsEnabled = on; });
+    connect(lmsBox_, &QCheckBox::toggled, this, [this](bool on) { values_.lmsEnabled = on; });
 
     auto* left = new QVBoxLayout;
     left->addWidget(buildGeneralGroup());
@@ -93,10 +79,10 @@ QWidget* ProjectParametersForm::buildGeneralGroup()
 
     offSeamBox_ = new QCheckBox("Define Off-Seam Plane", group);
     offSeamBox_->setObjectName("offSeamEnabled");
-    connect(offSeamBox_, &QCheckBox::toggled, this, [this](bool on) { offSeamEnabled = on; });
+    connect(offSeamBox_, &QCheckBox::toggled, this, [this](bool on) { values_.offSeamEnabled = on; });
     faultBox_ = new QCheckBox("Define Fault Plane", group);
     faultBox_->setObjectName("faultEnabled");
-    connect(faultBox_, &QCheckBox::toggled, this, [this](bool on) { faultEnabled = on; });
+    connect(faultBox_, &QCheckBox::toggled, this, [this](bool on) { values_.faultEnabled = on; });
     grid->addWidget(offSeamBox_, 3, 0, 1, 3);
     grid->addWidget(faultBox_, 4, 0, 1, 3);
     return group;
@@ -104,18 +90,11 @@ QWidget* ProjectParametersForm::buildGeneralGroup()
 
 void ProjectParametersForm::addCountRow(QGridLayout* grid, int row, const char* label, const char* name, Count& count)
 {
-    QWidget* group = grid->parentWidget();
-    count.field = new QLineEdit(group);
-    count.field->setObjectName(name);
+    const CountRow widgets = AddCountRow(grid, row, label, name, CountMaximum(count.id));
+    count.field = widgets.field;
+    count.spinner = widgets.spinner;
     count.field->setAlignment(Qt::AlignRight);
     count.field->setFixedWidth(64);
-    count.spinner = new StepSpinner(1, count.maximum, group);
-    count.spinner->setObjectName(QString(name) + "Spinner");
-    count.spinner->setFixedWidth(kSpinnerWidth);
-
-    grid->addWidget(new QLabel(label, group), row, 0);
-    grid->addWidget(count.field, row, 1);
-    grid->addWidget(count.spinner, row, 2);
 
     connect(count.field, &QLineEdit::textChanged, this, [this, &count] { countTyped(count); });
     connect(count.spinner, &StepSpinner::stepped, this,
@@ -128,17 +107,12 @@ QWidget* ProjectParametersForm::buildUnitsGroup()
 {
     auto* group = new QGroupBox("Current Units", this);
     auto* column = new QVBoxLayout(group);
-    units_ = new QButtonGroup(this);
-    for (int system = 0; system < 4; ++system) {
-        auto* radio = new QRadioButton(kUnitNames[system], group);
-        radio->setObjectName(QString("unitSystem%1").arg(system));
-        units_->addButton(radio, system);
-        column->addWidget(radio);
-    }
-    connect(units_, &QButtonGroup::idToggled, this, [this](int system, bool on) {
-        if (on)
-            unitSystem = system;
-    });
+    units_ = AddChoiceButtons(column,
+                              {{"Inches and pounds per sq.inch [in, psi]", "unitSystem0"},
+                               {"Feet and pounds per sq.inch [ft, psi]", "unitSystem1"},
+                               {"Meters and pascal [m, Pa]", "unitSystem2"},
+                               {"Meters and megapascals [m, MPa]", "unitSystem3"}},
+                              values_.unitSystem);
     return group;
 }
 
@@ -151,42 +125,37 @@ void ProjectParametersForm::showEvent(QShowEvent* event)
 
 void ProjectParametersForm::showValues()
 {
-    const int system = unitSystem;
-    units_->setExclusive(false);  // an unknown unit system checks no button
-    for (QAbstractButton* radio : units_->buttons())
-        radio->setChecked(units_->id(radio) == system);
-    units_->setExclusive(true);
-    offSeamBox_->setChecked(offSeamEnabled == 1);
-    faultBox_->setChecked(faultEnabled == 1);
-    lmsBox_->setChecked(lmsEnabled == 1);
-    titleField_->setText(QString::fromStdString(projectTitle));
+    ShowChoice(units_, values_.unitSystem);
+    offSeamBox_->setChecked(values_.offSeamEnabled == 1);
+    faultBox_->setChecked(values_.faultEnabled == 1);
+    lmsBox_->setChecked(values_.lmsEnabled == 1);
+    titleField_->setText(QString::fromStdString(values_.projectTitle));
     for (Count& count : counts_) {
-        count.field->setText(IntText(*count.value));
-        count.tracked = *count.value;
-        count.spinner->showPosition(*count.value);
+        const int value = valueOf(count);
+        count.field->setText(IntText(value));
+        count.tracked = value;
+        count.spinner->showPosition(value);
     }
+}
+
+QLineEdit* ProjectParametersForm::fieldOf(ProjectParametersField id) const
+{
+    const auto count = std::find_if(counts_.begin(), counts_.end(), [id](const Count& c) { return c.id == id; });
+    return count->field;
 }
 
 void ProjectParametersForm::countTyped(Count& count)
 {
     // The spinner pins a count outside its range; the count keeps what was typed.
-    *count.value = ReadInt(count.field);
-    count.spinner->showPosition(*count.value);
+    valueOf(count) = ReadInt(count.field);
+    count.spinner->showPosition(valueOf(count));
 }
 
 bool ProjectParametersForm::checkCount(Count& count)
 {
-    const int value = *count.value;
-    if (value == 0) {
-        refuse(count.field, count.notANumberMessage, "1");
-    } else if (value < 1 || value > count.maximum) {
-        refuse(count.field, count.outOfRangeMessage, "1");
-    } else {
-        count.tracked = value;
-        return true;
-    }
-    count.tracked = 1;
-    return false;
+    const bool accepted = acceptUnlessRefused(count.field, CheckProjectParametersField(count.id, values_));
+    count.tracked = accepted ? valueOf(count) : 1;
+    return accepted;
 }
 
 void ProjectParametersForm::countSpun(Count& count, SpinStep step, int thumbPosition)
@@ -196,25 +165,23 @@ void ProjectParametersForm::countSpun(Count& count, SpinStep step, int thumbPosi
         position = count.tracked - 1;
     else if (IsStepForward(step))
         position = count.tracked + 1;
-    count.tracked = std::clamp(position, 1, count.maximum);
+    count.tracked = std::clamp(position, 1, CountMaximum(count.id));
     count.field->setText(IntText(count.tracked));
 }
 
-// The strict check of OK: every count must be a whole number within its
-// range (a count copied in from a model may never have been checked).
+// The strict check of OK, field by field: each count must read as a whole
+// number and then lie within its range (a count copied in from a model may
+// never have been checked) before the next count is read.
 bool ProjectParametersForm::transferFields()
 {
+    ProjectParametersValues read = values_;
     for (Count& count : counts_) {
-        int value = 0;
-        if (!transferInt(count.field, value))
+        if (!transferInt(count.field, read.*CountMember(count.id)) ||
+            !passesCheck(CheckProjectParametersCount(count.id, read),
+                         [this](ProjectParametersField id) { return fieldOf(id); }))
             return false;
-        if (value < 1 || value > count.maximum) {
-            prompt().inform("Please enter an integer between 1 and " + std::to_string(count.maximum) + ".");
-            focusField(count.field);
-            return false;
-        }
-        *count.value = value;
     }
+    values_ = read;
     return true;
 }
 

@@ -3,16 +3,15 @@
 // in-seam materials and mining steps, the unit system and the three option
 // flags. It is the first form of the chain that enters a new model.
 
+#include "core/model/ProjectParametersChecks.h"
 #include "gui/app/FormDialog.h"
 
 #include <array>
-#include <string>
 
 class QButtonGroup;
 class QCheckBox;
 class QGridLayout;
 class QLineEdit;
-class QPushButton;
 
 namespace quarvex {
 
@@ -25,15 +24,9 @@ class ProjectParametersForm : public FormDialog {
 public:
     explicit ProjectParametersForm(Prompt& prompt, QWidget* parent = nullptr);
 
-    // The form's values: set before it opens, read after it ends.
-    std::string projectTitle;
-    int seamCount = 1;
-    int materialCount = 1;
-    int stepCount = 1;
-    int unitSystem = 0;
-    int offSeamEnabled = 0;
-    int faultEnabled = 0;
-    int lmsEnabled = 0;
+    // Set before the form opens; read after it ends.
+    void setValues(const ProjectParametersValues& values) { values_ = values; }
+    const ProjectParametersValues& values() const { return values_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -43,10 +36,7 @@ private:
     // own: it follows the count when the field is left with an accepted
     // value or the spinner is used, not while the user types.
     struct Count {
-        int* value;
-        int maximum;
-        const char* notANumberMessage;
-        const char* outOfRangeMessage;
+        ProjectParametersField id;
         QLineEdit* field = nullptr;
         StepSpinner* spinner = nullptr;
         int tracked = 1;
@@ -57,12 +47,15 @@ private:
     void addCountRow(QGridLayout* grid, int row, const char* label, const char* name, Count& count);
     void showValues();
 
+    int& valueOf(const Count& count) { return values_.*CountMember(count.id); }
+    QLineEdit* fieldOf(ProjectParametersField id) const;
     void countTyped(Count& count);
     bool checkCount(Count& count);
     void countSpun(Count& count, SpinStep step, int thumbPosition);
 
     bool transferFields();
 
+    ProjectParametersValues values_;
     std::array<Count, 3> counts_;
     QLineEdit* titleField_ = nullptr;
     QButtonGroup* units_ = nullptr;

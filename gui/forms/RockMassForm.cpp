@@ -4,6 +4,7 @@
 #include "gui/app/UnitLabels.h"
 #include "gui/forms/TabOrder.h"
 #include "gui/forms/WrappingButton.h"
+#include "gui/widgets/ChoiceButtons.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -21,25 +21,6 @@
 
 namespace quarvex {
 namespace {
-
-constexpr double kPoissonsRatioReset = 0.25;
-
-// The largest elastic modulus accepted, and the value that replaces a
-// refused one: 30e6 psi, 2.07e11 Pa, 207000 MPa (any unknown unit system is
-// treated as psi).
-struct ModulusLimits {
-    double maximum;
-    double replacement;
-};
-
-ModulusLimits ModulusLimitsOf(int unitSystem)
-{
-    switch (unitSystem) {
-    case 2: return {2.07e11, 2.07e10};
-    case 3: return {207000, 20700};
-    default: return {30000000, 3000000};
-    }
-}
 
 QString LabelText(int unitSystem, const std::array<const char*, 4>& texts, const char* bare)
 {
@@ -91,15 +72,19 @@ QWidget* RockMassForm::buildValuesGroup()
 
     QLabel* labels[] = {new QLabel("Poisson's Ratio", group), modulusLabel_, thicknessLabel_, gradientLabel_};
     QLineEdit* fields[] = {poissonField_, modulusField_, thicknessField_, gradientField_};
-    double* values[] = {&rockPoissonsRatio, &rockModulus, &laminationThickness, &verticalStressGradient};
+    double* values[] = {&values_.rockPoissonsRatio, &values_.rockModulus, &values_.laminationThickness,
+                        &values_.verticalStressGradient};
     for (int row = 0; row < 4; ++row) {
         grid->addWidget(labels[row], row, 0);
         grid->addWidget(fields[row], row, 1);
         BindReal(fields[row], *values[row]);
         selectAllOnClick(fields[row]);
     }
-    checkOnLeave(poissonField_, [this] { return checkPoissonsRatio(); });
-    checkOnLeave(modulusField_, [this] { return checkModulus(); });
+    for (RockMassField checked : {RockMassField::RockPoissonsRatio, RockMassField::RockModulus}) {
+        checkOnLeave(fieldOf(checked), [this, checked] {
+            return acceptUnlessRefused(fieldOf(checked), CheckRockMassField(checked, values_));
+        });
+    }
     return group;
 }
 
@@ -114,18 +99,8 @@ QWidget* RockMassForm::buildWizardColumn()
     connectButton(wizard, [this] { openWizard(); });
     layout->addWidget(wizard, 1);
 
-    wizardKind_ = new QButtonGroup(this);
-    const char* kinds[] = {"Stress", "Displacement"};
-    for (int kind = 0; kind < 2; ++kind) {
-        auto* radio = new QRadioButton(kinds[kind], column);
-        radio->setObjectName(QString(kinds[kind]).toLower());
-        wizardKind_->addButton(radio, kind);
-        layout->addWidget(radio);
-    }
-    connect(wizardKind_, &QButtonGroup::idToggled, this, [this](int kind, bool on) {
-        if (on)
-            laminationWizardKind = kind;
-    });
+    wizardKind_ = AddChoiceButtons(layout, {{"Stress", "stress"}, {"Displacement", "displacement"}},
+                                   values_.laminationWizardKind);
     return column;
 }
 
@@ -138,12 +113,9 @@ void RockMassForm::showEvent(QShowEvent* event)
 
 void RockMassForm::showValues()
 {
-    const int kind = laminationWizardKind;
-    wizardKind_->setExclusive(false);  // a choice other than 0 or 1 checks neither
-    for (QAbstractButton* radio : wizardKind_->buttons())
-        radio->setChecked(wizardKind_->id(radio) == kind);
-    wizardKind_->setExclusive(true);
+    ShowChoice(wizardKind_, values_.laminationWizardKind);
 
+    const int unitSystem = values_.unitSystem;
     modulusLabel_->setText(LabelText(unitSystem,
                                      {"Elastic Modulus (psi)", "Elastic Modulus (psi)", "Elastic Modulus (Pa)",
                                       "Elastic Modulus (MPa)"},
@@ -157,50 +129,31 @@ void RockMassForm::showValues()
                                        "Vertical Stress Gradient (Pa/m)", "Vertical Stress Gradient (MPa/m)"},
                                       "Vertical Stress Gradient"));
 
-    ShowReal(modulusField_, rockModulus);
-    ShowReal(poissonField_, rockPoissonsRatio);
-    ShowReal(thicknessField_, laminationThickness);
-    gradientField_->setText(FormattedReal("%12.6g", verticalStressGradient));
+    ShowReal(modulusField_, values_.rockModulus);
+    ShowReal(poissonField_, values_.rockPoissonsRatio);
+    ShowReal(thicknessField_, values_.laminationThickness);
+    gradientField_->setText(FormattedReal("%12.6g", values_.verticalStressGradient));
 }
 
-bool RockMassForm::checkPoissonsRatio()
+QLineEdit* RockMassForm::fieldOf(RockMassField id) const
 {
-    const QString reset = FormattedReal("%.6lg", kPoissonsRatioReset);
-    if (rockPoissonsRatio == 0)
-        return refuse(poissonField_, "The Poisson's Ratio input must be a real positive value", reset);
-    if (rockPoissonsRatio < 0 || rockPoissonsRatio > 0.5)
-        return refuse(poissonField_, "Poisson's Ratio input out of range", reset);
-    return true;
-}
-
-bool RockMassForm::checkModulus()
-{
-    const ModulusLimits limits = ModulusLimitsOf(unitSystem);
-    const QString reset = FormattedReal("%.6lg", limits.replacement);
-    if (rockModulus == 0)
-        return refuse(modulusField_, "The Elastic Modulus input must be a real positive value", reset);
-    if (rockModulus < 0 || rockModulus > limits.maximum)
-        return refuse(modulusField_, "Elastic Modulus input out of range", reset);
-    return true;
+    switch (id) {
+    case RockMassField::RockPoissonsRatio: return poissonField_;
+    case RockMassField::RockModulus: return modulusField_;
+    case RockMassField::LaminationThickness: return thicknessField_;
+    case RockMassField::VerticalStressGradient: return gradientField_;
+    }
+    return poissonField_;
 }
 
 // What OK, Next Form and the wizard button check before the form ends.
 bool RockMassForm::readAndCheckValues()
 {
-    rockPoissonsRatio = ReadReal(poissonField_);
-    rockModulus = ReadReal(modulusField_);
-    laminationThickness = ReadReal(thicknessField_);
-    verticalStressGradient = ReadReal(gradientField_);
-    if (rockPoissonsRatio < 0 || rockPoissonsRatio > 0.5) {
-        prompt().inform("   Poissons Ration Must > 0 and < 0.5 !    ");
-        focusField(poissonField_);
-        return false;
-    }
-    return reportUnlessFits(modulusField_, rockModulus, unitSystem, Quantity::Stress, "Elastic Modulus") &&
-           reportUnlessFits(thicknessField_, laminationThickness, unitSystem, Quantity::Length,
-                            "Lamination Thickness") &&
-           reportUnlessFits(gradientField_, verticalStressGradient, unitSystem, Quantity::StressGradient,
-                            "Vertical Stress Gradient");
+    values_.rockPoissonsRatio = ReadReal(poissonField_);
+    values_.rockModulus = ReadReal(modulusField_);
+    values_.laminationThickness = ReadReal(thicknessField_);
+    values_.verticalStressGradient = ReadReal(gradientField_);
+    return passesCheck(CheckRockMass(values_), [this](RockMassField id) { return fieldOf(id); });
 }
 
 void RockMassForm::openWizard()

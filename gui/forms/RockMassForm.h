@@ -4,6 +4,7 @@
 // the choice (stress or displacement) of the lamination-thickness wizard
 // that its wizard button opens.
 
+#include "core/model/RockMassChecks.h"
 #include "gui/app/FormDialog.h"
 
 class QButtonGroup;
@@ -18,13 +19,9 @@ class RockMassForm : public FormDialog {
 public:
     explicit RockMassForm(Prompt& prompt, QWidget* parent = nullptr);
 
-    // The form's values: set before it opens, read after it ends.
-    int unitSystem = 0;
-    int laminationWizardKind = 0;  // 0 stress, 1 displacement
-    double rockPoissonsRatio = 0.25;
-    double rockModulus = 0;
-    double laminationThickness = 0;
-    double verticalStressGradient = 0;
+    // Set before the form opens; read after it ends.
+    void setValues(const RockMassValues& values) { values_ = values; }
+    const RockMassValues& values() const { return values_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -34,10 +31,11 @@ private:
     QWidget* buildWizardColumn();
     void showValues();
 
-    bool checkPoissonsRatio();
-    bool checkModulus();
+    QLineEdit* fieldOf(RockMassField id) const;
     bool readAndCheckValues();
     void openWizard();
+
+    RockMassValues values_;
 
     QLineEdit* poissonField_ = nullptr;
     QLineEdit* modulusField_ = nullptr;

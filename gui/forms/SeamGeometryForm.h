@@ -4,7 +4,7 @@
 // overburden depth, thickness; one seam shown at a time, chosen with the
 // seam spinner) and the boundary condition of each edge of the grid.
 
-#include "core/model/ModelRecord.h"
+#include "core/model/SeamGeometryChecks.h"
 #include "gui/app/FormDialog.h"
 
 #include <array>
@@ -25,25 +25,10 @@ class SeamGeometryForm : public FormDialog {
 public:
     explicit SeamGeometryForm(Prompt& prompt, QWidget* parent = nullptr);
 
-    // The form's values: set before it opens, read after it ends.
-    int unitSystem = 0;
-    int seamCount = 1;
-    // In: the model's element width. Out: the value of the element width
-    // field when the form ended with OK or Next Form.
-    double elementWidth = 10.0;
-    // The element width field opens with the unit system's usual width
-    // instead of elementWidth (for a model whose width was never set).
-    bool offerUnitWidth = false;
-    int gridColumns = 100;
-    int gridRows = 100;
-    SeamArray seamOriginX{};
-    SeamArray seamOriginY{};
-    SeamArray seamDepth{};
-    SeamArray seamThickness{};
-    int boundaryNorth = 0;
-    int boundaryWest = 0;
-    int boundaryEast = 0;
-    int boundarySouth = 0;
+    // Set before the form opens; read after it ends. The element width is
+    // the value of its field when the form ended with OK or Next Form.
+    void setValues(const SeamGeometryValues& values) { values_ = values; }
+    const SeamGeometryValues& values() const { return values_; }
 
     // The seam whose location is shown (1 at opening).
     int currentSeam() const { return currentSeam_; }
@@ -54,15 +39,15 @@ protected:
 private:
     // Elements in X or in Y: a count field with its spinner.
     struct ElementCount {
-        int* value;
-        const char* notANumberMessage;
-        const char* outOfRangeMessage;
+        SeamGeometryField id;
+        int SeamGeometryValues::*value;
         QLineEdit* field = nullptr;
         StepSpinner* spinner = nullptr;
     };
     // One of the four location values of the current seam.
     struct SeamValue {
-        SeamArray* values;
+        SeamGeometryField id;
+        SeamArray SeamGeometryValues::*values;
         QLineEdit* field = nullptr;
     };
 
@@ -72,33 +57,29 @@ private:
     QButtonGroup* addBoundaryPair(QGridLayout* grid, int row, int column, const char* edge, int& value);
     void addElementRow(QGridLayout* grid, int row, const char* label, const char* name, ElementCount& count);
 
-    int seams() const;
     void showValues();
     void showSeam(int seam);
     void storeSeamFields();
+    QLineEdit* fieldOf(SeamGeometryField id) const;
 
     void elementsTyped(ElementCount& count);
-    bool checkElements(ElementCount& count);
     void elementsSpun(ElementCount& count, SpinStep step, int thumbPosition);
     void showTotal();
 
     void seamSpun(SpinStep step, int thumbPosition);
     bool checkSeamNumber();
 
-    bool checkSeamValues(const SeamArray& values, const char* what, QLineEdit* field);
-    bool checkSeamOrigins();
     bool transferFields();
 
+    SeamGeometryValues values_;
     std::array<ElementCount, 2> elements_;
     std::array<SeamValue, 4> seamValues_;
     QLineEdit* widthField_ = nullptr;
     QLineEdit* totalField_ = nullptr;
     QLineEdit* seamField_ = nullptr;
     StepSpinner* seamSpinner_ = nullptr;
-    QLineEdit* depthField_ = nullptr;
-    QLineEdit* thicknessField_ = nullptr;
     std::array<QButtonGroup*, 4> boundaries_{};
-    std::array<int*, 4> boundaryValues_{};
+    std::array<int SeamGeometryValues::*, 4> boundaryValues_{};
     QLabel* widthLabel_ = nullptr;
     QLabel* depthLabel_ = nullptr;
     QLabel* thicknessLabel_ = nullptr;

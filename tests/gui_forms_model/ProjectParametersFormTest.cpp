@@ -89,7 +89,10 @@ TEST_F(ProjectParametersFormTest, CancelAndHelpLeaveTheModelAsItWas)
     }
 }
 
-TEST_F(ProjectParametersFormTest, LeavingACountFieldRefusesZeroTextAndValuesOutOfRangeAndResetsToOne)
+// Each count field is wired to its own rule (the rules themselves are
+// tested in core): a refused count shows one box, goes back to 1 in the
+// field and in the form's values, and keeps the focus.
+TEST_F(ProjectParametersFormTest, LeavingACountFieldRunsItsOwnCheckAndResetsARefusedCountToOne)
 {
     struct Case {
         const char* field;
@@ -98,23 +101,19 @@ TEST_F(ProjectParametersFormTest, LeavingACountFieldRefusesZeroTextAndValuesOutO
     };
     const Case cases[] = {
         {"seamCount", "4", ""},
-        {"seamCount", "5", "Number of Seam Must be from 1 to 4"},
         {"seamCount", "-3", "Number of Seam Must be from 1 to 4"},
-        {"seamCount", "abc", "The input for the Seam Number must be an integer"},
-        {"seamCount", "", "The input for the Seam Number must be an integer"},
-        {"seamCount", "0", "The input for the Seam Number must be an integer"},
-        {"materialCount", "30", ""},  // every count from 1 to 52, whatever the message says
         {"materialCount", "52", ""},
-        {"materialCount", "53", "Number of Materials Must be either 1 or 52"},
         {"materialCount", "x1", "The input for the Materials Number must be an integer"},
-        {"stepCount", "20", ""},
         {"stepCount", "21", "Number of Steps Must be between 1 and 20"},
-        {"stepCount", " ", "The input for the Number of Steps must be an integer"},
+        {"stepCount", "", "The input for the Number of Steps must be an integer"},
     };
     OpenedForm opened(kProjectParameters, model, prompt);
     auto& form = dynamic_cast<ProjectParametersForm&>(opened.form());
-    const std::map<std::string, int*> values = {
-        {"seamCount", &form.seamCount}, {"materialCount", &form.materialCount}, {"stepCount", &form.stepCount}};
+    const auto valueOf = [&form](const std::string& field) {
+        const ProjectParametersValues& values = form.values();
+        return field == "seamCount" ? values.seamCount : field == "materialCount" ? values.materialCount
+                                                                                   : values.stepCount;
+    };
 
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " <- '" + c.typed + "'");
@@ -127,12 +126,12 @@ TEST_F(ProjectParametersFormTest, LeavingACountFieldRefusesZeroTextAndValuesOutO
             EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.message});
             EXPECT_EQ(prompt.records()[0].caption, kDefaultCaption);
             EXPECT_EQ(field->text(), "1");
-            EXPECT_EQ(*values.at(c.field), 1);
+            EXPECT_EQ(valueOf(c.field), 1);
             EXPECT_EQ(QApplication::focusWidget(), field);
         } else {
             EXPECT_TRUE(prompt.texts().empty());
             EXPECT_EQ(field->text(), c.typed);
-            EXPECT_EQ(*values.at(c.field), std::atoi(c.typed));
+            EXPECT_EQ(valueOf(c.field), std::atoi(c.typed));
             EXPECT_NE(QApplication::focusWidget(), field);
         }
     }
@@ -181,19 +180,20 @@ TEST_F(ProjectParametersFormTest, TheSpinnerStepsFromItsTrackedPositionNotFromTe
     OpenedForm opened(kProjectParameters, model, prompt);
     auto& form = dynamic_cast<ProjectParametersForm&>(opened.form());
     Type(Field(form, "seamCount"), "7");
-    EXPECT_EQ(form.seamCount, 7);
+    EXPECT_EQ(form.values().seamCount, 7);
     EXPECT_EQ(Child<StepSpinner>(form, "seamCountSpinner")->value(), 4);
 
     Spin(form, "seamCountSpinner", QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(Field(form, "seamCount")->text(), "3");
-    EXPECT_EQ(form.seamCount, 3);
+    EXPECT_EQ(form.values().seamCount, 3);
     EXPECT_EQ(QApplication::focusWidget(), Field(form, "seamCount")) << "the spinner takes no focus";
     EXPECT_TRUE(prompt.texts().empty());
 }
 
 // OK and Next Form both transfer strictly: a count must be a whole number
-// inside its range. A refused transfer keeps the form open with the focus
-// in the field, whichever of the two buttons was pressed.
+// (read here) inside its range (checked in core). A refused transfer keeps
+// the form open with the focus in the field, whichever of the two buttons
+// was pressed.
 TEST_F(ProjectParametersFormTest, OkAndNextFormKeepTheFormOpenWhenACountIsNotAWholeNumberInRange)
 {
     struct Case {
@@ -208,8 +208,6 @@ TEST_F(ProjectParametersFormTest, OkAndNextFormKeepTheFormOpenWhenACountIsNotAWh
         {"a fraction", {}, "materialCount", "12.5", "Please enter an integer."},
         {"steps from a faulty file", [](ModelRecord& m) { m.stepCount = 25; }, "stepCount", nullptr,
          "Please enter an integer between 1 and 20."},
-        {"seams from a faulty file", [](ModelRecord& m) { m.seamCount = 6; }, "seamCount", nullptr,
-         "Please enter an integer between 1 and 4."},
     };
     for (const Case& c : cases) {
         for (const char* button : {"OK", "Next Form"}) {

@@ -55,7 +55,7 @@ TEST_F(RockMassFormTest, LabelsAndValuesFollowTheUnitSystem)
     }
 }
 
-TEST_F(RockMassFormTest, LeavingTheModulusRefusesZeroAndValuesAboveTheUnitSystemsMaximum)
+TEST_F(RockMassFormTest, LeavingTheModulusChecksItAgainstTheUnitSystemAndResetsARefusedOne)
 {
     const char* const notPositive = "The Elastic Modulus input must be a real positive value";
     const char* const outOfRange = "Elastic Modulus input out of range";
@@ -65,14 +65,11 @@ TEST_F(RockMassFormTest, LeavingTheModulusRefusesZeroAndValuesAboveTheUnitSystem
         const char* message;  // empty: accepted
         const char* textAfter;
     };
+    // The limits of every unit system are tested in core; here the form's
+    // unit system reaches the check and the reset text reaches the field.
     const Case cases[] = {
-        {0, "30000000", "", "30000000"},
         {0, "40000000", outOfRange, "3e+06"},
-        {1, "-1", outOfRange, "3e+06"},
         {2, "2.07e11", "", "2.07e11"},
-        {2, "2.08e11", outOfRange, "2.07e+10"},
-        {3, "207001", outOfRange, "20700"},
-        {3, "0", notPositive, "20700"},
         {3, "GPa", notPositive, "20700"},
     };
     for (const Case& c : cases) {
@@ -89,7 +86,7 @@ TEST_F(RockMassFormTest, LeavingTheModulusRefusesZeroAndValuesAboveTheUnitSystem
     }
 }
 
-TEST_F(RockMassFormTest, LeavingPoissonsRatioAcceptsUpToOneHalfAndResetsTo025)
+TEST_F(RockMassFormTest, LeavingPoissonsRatioChecksItAndResetsARefusedOneTo025)
 {
     struct Case {
         const char* typed;
@@ -97,10 +94,7 @@ TEST_F(RockMassFormTest, LeavingPoissonsRatioAcceptsUpToOneHalfAndResetsTo025)
     };
     const Case cases[] = {
         {"0.5", ""},
-        {"0.01", ""},
         {"0.51", "Poisson's Ratio input out of range"},
-        {"-0.2", "Poisson's Ratio input out of range"},
-        {"0", "The Poisson's Ratio input must be a real positive value"},
         {"nu", "The Poisson's Ratio input must be a real positive value"},
     };
     OpenedForm opened(kRockMass, model, prompt);
@@ -113,7 +107,7 @@ TEST_F(RockMassFormTest, LeavingPoissonsRatioAcceptsUpToOneHalfAndResetsTo025)
         const bool refused = *c.message != '\0';
         EXPECT_EQ(prompt.texts(), refused ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         EXPECT_EQ(field->text(), refused ? "0.25" : c.typed);
-        EXPECT_EQ(form.rockPoissonsRatio, refused ? 0.25 : std::atof(c.typed));
+        EXPECT_EQ(form.values().rockPoissonsRatio, refused ? 0.25 : std::atof(c.typed));
         EXPECT_EQ(QApplication::focusWidget() == field, refused);
     }
 }

@@ -80,7 +80,9 @@ TEST_F(SeamGeometryFormTest, LabelsAndTheOfferedElementWidthFollowTheUnitSystem)
     }
 }
 
-TEST_F(SeamGeometryFormTest, LeavingAnElementCountAcceptsOnlyWholeTensFrom10To2000)
+// The range rule is tested in core; here each count field is wired to its
+// own check, and text without digits reads as no number.
+TEST_F(SeamGeometryFormTest, LeavingAnElementCountRunsItsCheckAndResetsARefusedCountTo10)
 {
     const char* const xRange = "Number of X Elements 'Columns' Must be between 10 to 2000";
     const char* const yRange = "Number of Y Elements 'Rows' Must be between 10 to 2000";
@@ -91,10 +93,7 @@ TEST_F(SeamGeometryFormTest, LeavingAnElementCountAcceptsOnlyWholeTensFrom10To20
     };
     const Case cases[] = {
         {"gridColumns", "2000", ""},
-        {"gridColumns", "10", ""},
         {"gridColumns", "25", xRange},
-        {"gridColumns", "2010", xRange},
-        {"gridColumns", "-20", xRange},
         {"gridColumns", "", "The input for the Number of X Elements 'Columns' must be an integer"},
         {"gridRows", "30", ""},
         {"gridRows", "5", yRange},
@@ -204,7 +203,6 @@ TEST_F(SeamGeometryFormTest, TheSeamFieldRefusesNumbersOutsideTheModelsSeamsAndS
     };
     const Case cases[] = {
         {"3", "        Number of Seams Must be from 1 to 2", "Seam Geometry Dialog: Range Error", 1},
-        {"0", "The input for the Seam Number must be an integer", kDefaultCaption, 1},
         {"two", "The input for the Seam Number must be an integer", kDefaultCaption, 1},
         {"2", "", "", 2},
     };
@@ -233,10 +231,10 @@ TEST_F(SeamGeometryFormTest, TheSeamFieldRefusesNumbersOutsideTheModelsSeamsAndS
     }
 }
 
-// OK checks every seam of the model (depth first, then thickness), then
-// the element width, then the number of elements; the first failure is
-// reported, the focus goes to its field and the form stays open.
-TEST_F(SeamGeometryFormTest, OkChecksEverySeamOfTheModelThenTheWidthThenTheElements)
+// The order and the rules of OK's checks are tested in core; here the first
+// failure of each kind is reported once, its field gets the focus, the seam
+// shown stays and the form stays open.
+TEST_F(SeamGeometryFormTest, OkAndNextFormPutTheFocusIntoTheFieldOfTheFirstFailedCheck)
 {
     struct Case {
         const char* what;
@@ -248,17 +246,8 @@ TEST_F(SeamGeometryFormTest, OkChecksEverySeamOfTheModelThenTheWidthThenTheEleme
     const Case cases[] = {
         {"seam 2 depth 0 while seam 1 is shown", [](ModelRecord& m) { m.seamDepth[2] = 0; }, nullptr,
          "    Seam Two Depth Must be Greater Than 0 !    ", "seamDepth"},
-        {"one seam of depth -5", [](ModelRecord& m) { m.seamCount = 1, m.seamDepth[1] = -5; }, nullptr,
-         "    Seam One Depth Must be Greater Than 0 !    ", "seamDepth"},
-        {"depth before thickness", [](ModelRecord& m) { m.seamThickness[1] = 0, m.seamDepth[2] = 0; }, nullptr,
-         "    Seam Two Depth Must be Greater Than 0 !    ", "seamDepth"},
         {"seam 1 thickness 0", [](ModelRecord& m) { m.seamThickness[1] = 0; }, nullptr,
          "    Seam One Thickness Must be Greater Than 0 !    ", "seamThickness"},
-        {"seam 3 of three", [](ModelRecord& m) { m.seamCount = 3, m.seamDepth[3] = 900, m.seamThickness[3] = 0; },
-         nullptr, "    Seam Three Thickness Must be Greater Than 0 !    ", "seamThickness"},
-        {"seam 4 of four",
-         [](ModelRecord& m) { m.seamCount = 4, m.seamDepth = {1, 1, 1, 1, 0}, m.seamThickness = {0, 1, 1, 1, 1}; },
-         nullptr, "    Seam Four Depth Must be Greater Than 0 !    ", "seamDepth"},
         {"element width text", {}, "abc", "   Element Width must be Greater Than 0 !   ", "elementWidth"},
         {"no columns (from a faulty file)", [](ModelRecord& m) { m.gridColumns = 0; }, nullptr,
          "   The number of elements must be Greater Than 0 !   ", "gridColumns"},
@@ -280,66 +269,6 @@ TEST_F(SeamGeometryFormTest, OkChecksEverySeamOfTheModelThenTheWidthThenTheEleme
             EXPECT_TRUE(opened.isOpen());
             EXPECT_EQ(QApplication::focusWidget(), Field(opened.form(), c.focus));
             EXPECT_EQ(dynamic_cast<const SeamGeometryForm&>(opened.form()).currentSeam(), 1);
-        }
-    }
-}
-
-TEST_F(SeamGeometryFormTest, AnUnusedSeamSlotNeedsNoDepthOrThickness)
-{
-    model.seamCount = 1;
-    model.seamDepth[2] = 0;
-    model.seamThickness[2] = 0;
-    OpenedForm opened(kSeamGeometry, model, prompt);
-    Click(opened.form(), "OK");
-    EXPECT_TRUE(prompt.texts().empty());
-    EXPECT_EQ(opened.result(), kFormOk);
-}
-
-// The size the stored code grids have is kept for the next save: it is
-// recorded when a model with a file is resized, and stays recorded until
-// the grids are saved at the new size (or the size goes back to theirs).
-TEST_F(SeamGeometryFormTest, ResizingTheGridOfAModelWithAFileRecordsTheSizeOfTheStoredGrids)
-{
-    struct Size {
-        int columns, rows;
-        bool operator==(const Size&) const = default;
-    };
-    struct Case {
-        const char* what;
-        bool hasFile;
-        bool resizedBefore;
-        Size previousBefore, currentBefore, typed;
-        bool resizedAfter;
-        Size previousAfter;
-    };
-    const Case cases[] = {
-        {"saved, resized", true, false, {100, 100}, {100, 100}, {200, 100}, true, {100, 100}},
-        {"saved, unchanged", true, false, {100, 100}, {100, 100}, {100, 100}, false, {100, 100}},
-        {"never saved, resized", false, false, {100, 100}, {100, 100}, {200, 50}, false, {100, 100}},
-        {"pending resize, confirmed unchanged", true, true, {100, 100}, {200, 100}, {200, 100}, true, {100, 100}},
-        {"pending resize, resized again", true, true, {100, 100}, {200, 100}, {300, 80}, true, {100, 100}},
-        {"pending resize, back to the stored size", true, true, {100, 100}, {200, 100}, {100, 100}, false,
-         {100, 100}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        model.hasFile = c.hasFile;
-        model.gridResized = c.resizedBefore;
-        model.previousGridColumns = c.previousBefore.columns;
-        model.previousGridRows = c.previousBefore.rows;
-        model.gridColumns = c.currentBefore.columns;
-        model.gridRows = c.currentBefore.rows;
-
-        UserHost host({{kSeamGeometry, [&c](QDialog& form) {
-                            TypeAndLeave(Field(form, "gridColumns"), QString::number(c.typed.columns));
-                            TypeAndLeave(Field(form, "gridRows"), QString::number(c.typed.rows));
-                            Click(form, "OK");
-                        }}});
-        RunChain(model, prompt, kSeamGeometry, host);
-        EXPECT_EQ((Size{model.gridColumns, model.gridRows}), c.typed);
-        EXPECT_EQ(model.gridResized, c.resizedAfter);
-        if (c.resizedAfter) {
-            EXPECT_EQ((Size{model.previousGridColumns, model.previousGridRows}), c.previousAfter);
         }
     }
 }

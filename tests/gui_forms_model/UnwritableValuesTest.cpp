@@ -1,6 +1,7 @@
 // A value the input file cannot hold (infinite as typed, or infinite once
 // feet become inches and megapascals pascals) used to be taken back and be
-// written as "inf", which the next read turns into 0. OK refuses it.
+// written as "inf", which the next read turns into 0. OK refuses it; the
+// limits are tested in core, here each refusal reaches its own field.
 
 #include "FormDriver.h"
 
@@ -43,7 +44,6 @@ TEST(UnwritableValues, SeamGeometryRefusesLengthsTheFileCannotHold)
     model.seamThickness[1] = 6;
     const Case cases[] = {
         {"depth in feet", 1, "seamDepth", "1e308", "Seam One Depth is too large for the input file"},
-        {"the same depth in inches", 0, "seamDepth", "1e308", nullptr},
         {"infinite thickness", 2, "seamThickness", "1e999", "Seam One Thickness is too large for the input file"},
         {"origin", 1, "seamOriginX", "-1e308",
          "Seam One X coordinate of Grid Origin is too large for the input file"},
@@ -61,10 +61,7 @@ TEST(UnwritableValues, RockMassRefusesAThicknessOrGradientTheFileCannotHold)
     const Case cases[] = {
         {"thickness in feet", 1, "laminationThickness", "1e308",
          "Lamination Thickness is too large for the input file"},
-        {"thickness in metres", 3, "laminationThickness", "1e308", nullptr},
         {"gradient in MPa/m", 3, "verticalStressGradient", "1e305",
-         "Vertical Stress Gradient is too large for the input file"},
-        {"infinite gradient", 0, "verticalStressGradient", "1e999",
          "Vertical Stress Gradient is too large for the input file"},
     };
     for (const Case& c : cases)
