@@ -1,6 +1,7 @@
 #include "cli/CommandHelp.h"
 
 #include "cli/Commands.h"
+#include "core/io/UnitConversion.h"
 
 #include <map>
 #include <ostream>
@@ -8,9 +9,13 @@
 namespace quarvex::cli {
 namespace {
 
-constexpr const char* kUnitsNote =
-    "Lengths and stresses are in the units of \"unitSystem\": 0 inches and psi, 1 feet and psi, 2 metres and "
-    "pascals, 3 metres and megapascals (stress gradients in stress per length of the same system).";
+std::string UnitsNote()
+{
+    std::string note = "Lengths and stresses are in the units of \"unitSystem\": ";
+    for (int system = 0; system <= 3; ++system)
+        note += std::to_string(system) + ' ' + UnitSystemName(system) + (system < 3 ? ", " : "");
+    return note + " (stress gradients in stress per length of the same system).";
+}
 
 constexpr FieldHelp kUnitSystem{"unitSystem", "unit system of the numbers, 0 to 3 (see below)", nullptr};
 
@@ -183,7 +188,7 @@ void PrintCommandHelp(std::ostream& out, const Command& command)
             out << (field.defaultValue ? std::string(" (default: ") + field.defaultValue + ")" : " (required)")
                 << '\n';
         }
-        out << kUnitsNote << '\n';
+        out << UnitsNote() << '\n';
     }
     if (help)
         out << "\nPrints: " << help->prints << '\n';

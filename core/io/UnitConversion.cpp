@@ -108,3 +108,22 @@ UnitConversionResult ConvertModelUnits(ModelRecord& model, int targetUnitSystem)
 }
 
 }  // namespace quarvex
+
+namespace quarvex {
+
+std::string UnitSystemName(int unitSystem)
+{
+    static constexpr const char* kNames[] = {"inches and psi", "feet and psi", "metres and pascals",
+                                             "metres and megapascals"};
+    if (unitSystem < 0 || unitSystem > 3)
+        return "unit system " + std::to_string(unitSystem);
+    return kNames[unitSystem];
+}
+
+std::string UnitChangeQuestion(int targetUnitSystem)
+{
+    return "Convert the model's values to " + UnitSystemName(targetUnitSystem) +
+           "? Yes converts them as File Conversions does; No only relabels them.";
+}
+
+}  // namespace quarvex

@@ -6,6 +6,8 @@
 
 #include "core/model/ModelRecord.h"
 
+#include <string>
+
 namespace quarvex {
 
 // True when both systems are 0..3 and differ: only then is there anything
@@ -23,6 +25,14 @@ enum class UnitConversionResult {
 // every rescaled value can still be written to the input file, so a refused
 // conversion leaves the model exactly as it was.
 UnitConversionResult ConvertModelUnits(ModelRecord& model, int targetUnitSystem);
+
+// The unit system's name in running text ("feet and psi"); "unit system N"
+// for a number outside 0..3.
+std::string UnitSystemName(int unitSystem);
+
+// What the project form asks when its unit system changes on a model whose
+// values were entered in the old one.
+std::string UnitChangeQuestion(int targetUnitSystem);
 
 // The refusal of a NotFinite conversion, shown by the form's command and the
 // batch tool alike.

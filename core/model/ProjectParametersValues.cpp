@@ -13,11 +13,24 @@ ProjectParametersValues LoadProjectParameters(const ModelRecord& model)
     values.offSeamEnabled = model.offSeamEnabled;
     values.faultEnabled = model.faultEnabled;
     values.lmsEnabled = model.lmsEnabled;
+    values.modelUnitSystem = model.unitSystem;
+    values.confirmedBefore = model.projectParametersSet != 0;
     return values;
 }
 
-void StoreProjectParameters(const ProjectParametersValues& values, ModelRecord& model)
+bool AsksAboutUnitChange(const ProjectParametersValues& values)
 {
+    return values.confirmedBefore && UnitConversionNeeded(values.modelUnitSystem, values.unitSystem);
+}
+
+UnitConversionResult StoreProjectParameters(const ProjectParametersValues& values, ModelRecord& model)
+{
+    UnitConversionResult conversion = UnitConversionResult::NotNeeded;
+    if (values.unitChange == UnitChange::Convert) {
+        conversion = ConvertModelUnits(model, values.unitSystem);
+        if (conversion == UnitConversionResult::NotFinite)
+            return conversion;
+    }
     model.unitSystem = values.unitSystem;
     model.offSeamEnabled = values.offSeamEnabled;
     model.faultEnabled = values.faultEnabled;
@@ -26,6 +39,7 @@ void StoreProjectParameters(const ProjectParametersValues& values, ModelRecord& 
     model.seamCount = values.seamCount;
     model.materialCount = values.materialCount;
     model.stepCount = values.stepCount;
+    return conversion;
 }
 
 }  // namespace quarvex

@@ -13,7 +13,11 @@ FormCommand ProjectParametersCommand()
     return BindForm<ProjectParametersForm>({
         .make = {},
         .copyIn = [](const ModelRecord& m, ProjectParametersForm& f) { f.setValues(LoadProjectParameters(m)); },
-        .copyBack = [](const ProjectParametersForm& f, int, ModelRecord& m) { StoreProjectParameters(f.values(), m); },
+        .copyBack =
+            [](const ProjectParametersForm& f, int, ModelRecord& m) {
+                if (StoreProjectParameters(f.values(), m) == UnitConversionResult::NotFinite)
+                    f.prompt().inform(kConversionNotFinite);
+            },
         .changedModel = {},
     });
 }

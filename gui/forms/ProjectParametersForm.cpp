@@ -181,6 +181,14 @@ bool ProjectParametersForm::transferFields()
                          [this](ProjectParametersField id) { return fieldOf(id); }))
             return false;
     }
+    if (AsksAboutUnitChange(read)) {
+        switch (prompt().ask(UnitChangeQuestion(read.unitSystem), kDefaultCaption, PromptButtons::YesNoCancel,
+                             PromptIcon::Question)) {
+        case PromptAnswer::Yes: read.unitChange = UnitChange::Convert; break;
+        case PromptAnswer::No: read.unitChange = UnitChange::Relabel; break;
+        default: return false;  // back to the form, nothing taken
+        }
+    }
     values_ = read;
     return true;
 }

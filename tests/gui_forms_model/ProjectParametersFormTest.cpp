@@ -48,9 +48,10 @@ TEST_F(ProjectParametersFormTest, OpensWithTheModelValuesAndOkTakesBackEveryChan
                         Tick(Child<QCheckBox>(form, "faultEnabled"));
                         Click(form, "OK");
                     }}});
+    prompt.script({PromptAnswer::No});
     EXPECT_EQ(RunChain(model, prompt, kProjectParameters, host), kFormOk);
 
-    EXPECT_TRUE(prompt.texts().empty());
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{UnitChangeQuestion(1)});
     EXPECT_EQ(model.projectTitle, "North Main");
     EXPECT_EQ(model.seamCount, 3);
     EXPECT_EQ(model.materialCount, 12);
@@ -247,9 +248,45 @@ TEST_F(ProjectParametersFormTest, TheFirstOkAppliesTheUnitDefaultsOfTheChosenSys
     EXPECT_EQ(model.verticalStressGradient, 0.025448);
 
     UserHost second({{kProjectParameters, chooseUnits("unitSystem0")}});
+    prompt.script({PromptAnswer::No});
     RunChain(model, prompt, kProjectParameters, second);
     EXPECT_EQ(model.unitSystem, 0);
-    EXPECT_EQ(model.rockModulus, 20700) << "no defaults and no conversion the second time";
+    EXPECT_EQ(model.rockModulus, 20700) << "no defaults the second time, and No only relabels";
+}
+
+TEST_F(ProjectParametersFormTest, ChangingTheUnitsOfAConfirmedModelAsksYesConvertsNoRelabelsCancelStaysInTheForm)
+{
+    model.unitSystem = 1;
+    model.projectParametersSet = 1;
+    model.rockModulus = 3e6;
+    ModelRecord converted = model;
+    ASSERT_EQ(ConvertModelUnits(converted, 3), UnitConversionResult::Converted);
+
+    struct Case {
+        PromptAnswer answer;
+        bool formStaysOpen;
+        int unitSystem;
+        double rockModulus;
+    };
+    for (const Case c : {Case{PromptAnswer::Yes, false, 3, converted.rockModulus},
+                         Case{PromptAnswer::No, false, 3, 3e6}, Case{PromptAnswer::Cancel, true, 1, 3e6}}) {
+        ModelRecord edited = model;
+        ScriptedPrompt asked;
+        asked.script({c.answer});
+        bool stillOpen = false;
+        UserHost host({{kProjectParameters, [&](QDialog& form) {
+                            Tick(Child<QRadioButton>(form, "unitSystem3"));
+                            Click(form, "OK");
+                            stillOpen = form.isVisible();
+                            if (stillOpen)
+                                Click(form, "Cancel");
+                        }}});
+        RunChain(edited, asked, kProjectParameters, host);
+        EXPECT_EQ(asked.texts(), std::vector<std::string>{UnitChangeQuestion(3)});
+        EXPECT_EQ(stillOpen, c.formStaysOpen);
+        EXPECT_EQ(edited.unitSystem, c.unitSystem);
+        EXPECT_EQ(edited.rockModulus, c.rockModulus);
+    }
 }
 
 TEST_F(ProjectParametersFormTest, AnUnknownUnitSystemChecksNoUnitButtonAndIsKeptUntilOneIsChosen)

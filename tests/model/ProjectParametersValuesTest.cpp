@@ -42,5 +42,61 @@ TEST(ProjectParametersValues, LoadCopiesTheProjectAndStoreWritesBackOnlyWhatTheF
     });
 }
 
+TEST(ProjectParametersValues, OnlyAChangedUnitSystemOnAConfirmedModelAsksWhetherToConvert)
+{
+    struct Case {
+        bool confirmedBefore;
+        int modelUnitSystem;
+        int chosen;
+        bool asks;
+    };
+    for (const Case c : {Case{true, 1, 3, true}, Case{true, 1, 1, false}, Case{false, 1, 3, false},
+                         Case{true, 7, 3, false}, Case{true, 1, 7, false}}) {
+        ProjectParametersValues values;
+        values.confirmedBefore = c.confirmedBefore;
+        values.modelUnitSystem = c.modelUnitSystem;
+        values.unitSystem = c.chosen;
+        EXPECT_EQ(AsksAboutUnitChange(values), c.asks) << c.confirmedBefore << c.modelUnitSystem << c.chosen;
+    }
+    EXPECT_EQ(UnitChangeQuestion(3), "Convert the model's values to metres and megapascals? Yes converts them as "
+                                     "File Conversions does; No only relabels them.");
+}
+
+TEST(ProjectParametersValues, ConvertConvertsAsFileConversionsDoesRelabelKeepsTheNumbers)
+{
+    ModelRecord model;
+    model.unitSystem = 1;
+    model.projectParametersSet = 1;
+    model.rockModulus = 3e6;
+    model.seamDepth[1] = 1000;
+
+    ProjectParametersValues values = LoadProjectParameters(model);
+    values.unitSystem = 3;
+    values.stepCount = 4;
+
+    ModelRecord relabelled = model;
+    EXPECT_EQ(StoreProjectParameters(values, relabelled), UnitConversionResult::NotNeeded);
+    EXPECT_EQ(relabelled.unitSystem, 3);
+    EXPECT_EQ(relabelled.rockModulus, 3e6);
+    EXPECT_EQ(relabelled.stepCount, 4);
+
+    values.unitChange = UnitChange::Convert;
+    ModelRecord converted = model;
+    EXPECT_EQ(StoreProjectParameters(values, converted), UnitConversionResult::Converted);
+    ModelRecord byFileConversions = model;
+    ASSERT_EQ(ConvertModelUnits(byFileConversions, 3), UnitConversionResult::Converted);
+    byFileConversions.stepCount = 4;
+    EXPECT_TRUE(converted == byFileConversions);
+    EXPECT_NE(converted.rockModulus, 3e6);
+
+    // A value the new units cannot hold refuses the conversion, and with it
+    // the whole store: the message says the model is left unchanged.
+    model.rockModulus = 1e307;
+    ModelRecord refused = model;
+    values.unitSystem = 2;
+    EXPECT_EQ(StoreProjectParameters(values, refused), UnitConversionResult::NotFinite);
+    EXPECT_TRUE(refused == model);
+}
+
 }  // namespace
 }  // namespace quarvex

@@ -10,12 +10,8 @@
 
 namespace quarvex {
 
-template <class Values>
-using StoreFunction = void (*)(const Values&, ModelRecord&);
-
-template <class Values>
-void ExpectRoundTripChangesNothing(const ModelRecord& model, Values (*load)(const ModelRecord&),
-                                   StoreFunction<Values> store)
+template <class Values, class Store>
+void ExpectRoundTripChangesNothing(const ModelRecord& model, Values (*load)(const ModelRecord&), Store store)
 {
     ModelRecord after = model;
     store(load(model), after);
@@ -24,8 +20,8 @@ void ExpectRoundTripChangesNothing(const ModelRecord& model, Values (*load)(cons
 
 // stored: the model as it should be after the store, made from the model
 // by setting the edited fields by hand.
-template <class Values>
-void ExpectStoreChangesOnly(const ModelRecord& model, const Values& values, StoreFunction<Values> store,
+template <class Values, class Store>
+void ExpectStoreChangesOnly(const ModelRecord& model, const Values& values, Store store,
                             const std::function<void(ModelRecord&)>& stored)
 {
     ModelRecord after = model;
