@@ -19,6 +19,8 @@ struct FaultPlaneValues {
     int gridColumns = 100;
     int gridRows = 100;
     int lmsEnabled = 0;
+
+    friend bool operator==(const FaultPlaneValues&, const FaultPlaneValues&) = default;
 };
 
 FaultPlaneValues LoadFaultPlane(const ModelRecord& model);

@@ -20,6 +20,8 @@ struct LocalMineStiffnessValues {
     // Read only: the largest X (grid columns) and Y (grid rows).
     int gridColumns = 2000;
     int gridRows = 2000;
+
+    friend bool operator==(const LocalMineStiffnessValues&, const LocalMineStiffnessValues&) = default;
 };
 
 LocalMineStiffnessValues LoadLocalMineStiffness(const ModelRecord& model);

@@ -26,6 +26,8 @@ struct OffSeamPlaneValues {
     int unitSystem = 0;
     int faultEnabled = 0;
     int lmsEnabled = 0;
+
+    friend bool operator==(const OffSeamPlaneValues&, const OffSeamPlaneValues&) = default;
 };
 
 OffSeamPlaneValues LoadOffSeamPlane(const ModelRecord& model);

@@ -26,6 +26,8 @@ struct ProgramControlsValues {
     int offSeamEnabled = 0;
     int faultEnabled = 0;
     int lmsEnabled = 0;
+
+    friend bool operator==(const ProgramControlsValues&, const ProgramControlsValues&) = default;
 };
 
 ProgramControlsValues LoadProgramControls(const ModelRecord& model);

@@ -1,4 +1,5 @@
 #include "core/model/FaultPlaneChecks.h"
+#include "tests/model/RefusalExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -51,18 +52,12 @@ TEST(FaultPlaneChecks, LeavingAFieldChecksItAgainstTheLimitsOfTheStrike)
         SCOPED_TRACE(std::to_string(c.strike) + " " + std::to_string(static_cast<int>(c.field)) + " " +
                      std::to_string(c.typed));
         const FaultPlaneValues values{.faultStrike = c.strike, .gridColumns = 100, .gridRows = 80};
-        const auto refusal = CheckFaultPlaneField(c.field, c.typed, values);
-        if (c.message.empty()) {
-            EXPECT_FALSE(refusal) << refusal->message;
-            continue;
-        }
-        ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal->field, c.field);
-        EXPECT_EQ(refusal->message, c.message);
-        EXPECT_EQ(refusal->resetText, "1");
         const bool range = c.typed > 0;
-        EXPECT_EQ(refusal->caption, range ? "Fault Plane Error:" : kDefaultCaption);
-        EXPECT_EQ(refusal->icon, range ? PromptIcon::Error : PromptIcon::None);
+        const auto expected = c.message.empty() ? test::ExpectedRefusal{}
+                              : range           ? test::ExpectedRefusal{c.message, "1", "Fault Plane Error:",
+                                                              PromptIcon::Error}
+                                                : test::ExpectedRefusal{c.message, "1"};
+        test::ExpectVerdict(CheckFaultPlaneField(c.field, c.typed, values), c.field, expected);
     }
 }
 

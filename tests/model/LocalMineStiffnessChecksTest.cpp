@@ -1,4 +1,5 @@
 #include "core/model/LocalMineStiffnessChecks.h"
+#include "tests/model/RefusalExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -18,26 +19,8 @@ LocalMineStiffnessValues ThreePillars()
     return {3, {5, 1, 7, 9, 1}, {6, 1, 8, 9, 1}, 100, 50};
 }
 
-struct Expected {
-    std::string message;  // empty with an empty reset: accepted
-    std::string reset;
-    std::string caption = kDefaultCaption;
-    PromptIcon icon = PromptIcon::None;
-};
-
-void ExpectVerdict(const FieldCheck<F>& refusal, F field, const Expected& expected)
-{
-    if (expected.message.empty() && expected.reset.empty()) {
-        EXPECT_FALSE(refusal) << refusal->message;
-        return;
-    }
-    ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->field, field);
-    EXPECT_EQ(refusal->message, expected.message);
-    EXPECT_EQ(refusal->resetText, expected.reset);
-    EXPECT_EQ(refusal->caption, expected.caption);
-    EXPECT_EQ(refusal->icon, expected.icon);
-}
+using test::ExpectVerdict;
+using Expected = test::ExpectedRefusal;
 
 TEST(LocalMineStiffnessChecks, TheNumberOfPillarsIsOneToFiveAndNoNumberIsResetWithoutABox)
 {

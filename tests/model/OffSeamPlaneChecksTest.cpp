@@ -1,4 +1,5 @@
 #include "core/model/OffSeamPlaneChecks.h"
+#include "tests/model/RefusalExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -76,17 +77,8 @@ TEST(OffSeamPlaneChecks, LeavingAFieldChecksItsValue)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.field)) + " '" + c.typed + "' unit " +
                      std::to_string(c.unitSystem));
-        const auto refusal = CheckOffSeamPlaneField(c.field, WithValue(c.field, c.value, c.unitSystem), c.typed);
-        if (c.message.empty()) {
-            EXPECT_FALSE(refusal) << refusal->message;
-            continue;
-        }
-        ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal->field, c.field);
-        EXPECT_EQ(refusal->message, c.message);
-        EXPECT_EQ(refusal->resetText, c.reset);
-        EXPECT_EQ(refusal->caption, kDefaultCaption);
-        EXPECT_EQ(refusal->icon, PromptIcon::None);
+        test::ExpectVerdict(CheckOffSeamPlaneField(c.field, WithValue(c.field, c.value, c.unitSystem), c.typed),
+                            c.field, {c.message, c.reset});
     }
 }
 
@@ -110,10 +102,8 @@ TEST(OffSeamPlaneChecks, OkRefusesATotalBeyondTheFilesInteger)
     OffSeamPlaneValues v{.offSeamPointsX = 2000, .offSeamPointsY = 2000, .offSeamPointsZ = 536};
     EXPECT_FALSE(CheckOffSeamPlane(v));
     v.offSeamPointsZ = 537;
-    const auto refusal = CheckOffSeamPlane(v);
-    ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->field, F::PointsZ);
-    EXPECT_EQ(refusal->message, "The Total Number of Grid Points must not be above 2147483647");
+    test::ExpectVerdict(CheckOffSeamPlane(v), F::PointsZ,
+                        {"The Total Number of Grid Points must not be above 2147483647", ""});
 }
 
 }  // namespace
