@@ -179,12 +179,8 @@ TEST(FaultPlaneFormTest, OkAndFinishTakeTheWholeNumbersAndEndWithTheirResults)
         Click(Button(f, button));
         EXPECT_TRUE(opened->prompt.records().empty());
         EXPECT_EQ(f.result(), result);
-        const FaultPlaneValues& v = f.values();
-        EXPECT_EQ(v.faultStrike, 1);
-        EXPECT_EQ(v.faultGridIndex, 44);
-        EXPECT_EQ(v.faultGridIndexNext, 45);
-        EXPECT_EQ(v.faultStart, 3);
-        EXPECT_EQ(v.faultEnd, 60);
+        // Strike, index, its companion, start, end; the grid as given.
+        EXPECT_EQ(f.values(), (FaultPlaneValues{1, 44, 45, 3, 60, 100, 80, 0}));
     }
 }
 

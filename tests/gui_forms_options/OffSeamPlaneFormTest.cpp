@@ -201,18 +201,9 @@ TEST(OffSeamPlaneFormTest, OkAndNextFormReadEveryFieldAndEndWithTheirResults)
 
         EXPECT_EQ(opened->prompt.texts(), (std::vector<std::string>{kDownwards}));
         EXPECT_EQ(f.result(), result);
-        const OffSeamPlaneValues& v = f.values();
-        EXPECT_EQ(v.offSeamOutputStress, 1);
-        EXPECT_EQ(v.offSeamOutputDisplacement, 0);
-        EXPECT_EQ(v.offSeamOriginX, 100);
-        EXPECT_EQ(v.offSeamOriginY, -250.5);
-        EXPECT_EQ(v.offSeamOriginDepth, 800);
-        EXPECT_EQ(v.offSeamBlockSize, 12);
-        EXPECT_EQ(v.offSeamZInterval, -20);
-        EXPECT_EQ(v.offSeamPointsX, 40);
-        EXPECT_EQ(v.offSeamPointsY, 50);
-        EXPECT_EQ(v.offSeamPointsZ, 3);
-        EXPECT_EQ(v.offSeamPointsTotal, 6000);
+        // Stress, displacement, origin x, y, depth, block size, z interval,
+        // points x, y, z, total; the unit system and flags as given.
+        EXPECT_EQ(f.values(), (OffSeamPlaneValues{1, 0, 100, -250.5, 800, 12, -20, 40, 50, 3, 6000, 0, 0, 1}));
     }
 }
 

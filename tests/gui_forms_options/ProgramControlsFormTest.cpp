@@ -85,17 +85,9 @@ TEST_F(ProgramControlsFormTest, OkAndFinishTakeAnyNumberAndTheOptionsAsTheyStand
 
         EXPECT_TRUE(p.records().empty());
         EXPECT_EQ(f.result(), c.result);
-        const ProgramControlsValues& v = f.values();
-        EXPECT_EQ(v.overRelaxationFactor, 1.9);
-        EXPECT_EQ(v.convergenceLevel, -2e-7);
-        EXPECT_EQ(v.maxIterations, -40);
-        EXPECT_EQ(v.initialStepNumber, 0);
-        EXPECT_EQ(v.freeSurfaceEffects, 1);
-        EXPECT_EQ(v.energyCalculations, 1);
-        EXPECT_EQ(v.multipleSeamSubsidence, 1);
-        EXPECT_EQ(v.safetyFactors, 0);
-        EXPECT_EQ(v.topographyFile, 1);
-        EXPECT_EQ(v.roofBeamBending, 1);
+        // The four numbers, then free surface, energy, multiple seam,
+        // safety factors, topography and roof beam: each option toggled.
+        EXPECT_EQ(f.values(), (ProgramControlsValues{1.9, -2e-7, -40, 0, 1, 1, 1, 0, 1, 1}));
     }
 }
 
