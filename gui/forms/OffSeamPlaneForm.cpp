@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace quarvex {
 namespace {
@@ -235,16 +236,16 @@ bool OffSeamPlaneForm::checkCount(const Count& count)
     return accepted;
 }
 
+// The count may hold any int the text reads as (far beyond any count it is
+// held at the int limits), so the step is taken in 64 bits before clamping.
 int OffSeamPlaneForm::scrollCount(const Count& count, SpinStep step, int thumb)
 {
-    int value = *count.value;
+    std::int64_t stepped = thumb;
     if (IsStepBack(step))
-        value -= kSpinnerStep;
+        stepped = std::int64_t{*count.value} - kSpinnerStep;
     else if (IsStepForward(step))
-        value += kSpinnerStep;
-    else
-        value = thumb;
-    value = std::clamp(value, kSpinnerMinimum, kMaxOffSeamPoints);
+        stepped = std::int64_t{*count.value} + kSpinnerStep;
+    const int value = static_cast<int>(std::clamp<std::int64_t>(stepped, kSpinnerMinimum, kMaxOffSeamPoints));
     ShowInt(count.field, value);
     showTotal();
     return value;

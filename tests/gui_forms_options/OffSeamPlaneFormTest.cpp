@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include <climits>
 #include <memory>
 
 namespace quarvex {
@@ -168,6 +169,10 @@ TEST(OffSeamPlaneFormTest, SpinnersMoveInTensAndStayWithinTenTo2000)
         {50, [](QScrollBar* b) { Drag(b, 700); }, 700},
         {50, [](QScrollBar* b) { Drag(b, 3); }, 10},
         {50, [](QScrollBar* b) { b->triggerAction(QAbstractSlider::SliderToMaximum); }, 50},
+        // Text far beyond any count reads as the int limits; a step from
+        // there must not overflow.
+        {INT_MIN, StepDown, 10},
+        {INT_MAX, StepUp, 2000},
     };
     for (const Case& c : cases) {
         auto opened = Opened(PromptAnswer::Yes, {.offSeamPointsX = c.count});
