@@ -1,6 +1,5 @@
 #include "gui/forms/FaultPlaneForm.h"
 
-#include "core/model/NumberText.h"
 #include "gui/app/NumberFields.h"
 
 #include <QApplication>
@@ -11,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -19,14 +17,6 @@
 
 namespace quarvex {
 namespace {
-
-constexpr const char* kRangeCaption = "Fault Plane Error:";
-
-// The index typed may be any whole number; its companion must not overflow.
-int NextIndex(int index)
-{
-    return index < INT_MAX ? index + 1 : INT_MAX;
-}
 
 QString PositiveText(int value)
 {
@@ -46,16 +36,26 @@ FaultPlaneForm::FaultPlaneForm(Prompt& prompt, QWidget* parent)
     layout->addWidget(makeStrikeGroup());
     layout->addWidget(makeLocationGroup());
     layout->addLayout(makeButtons());
+    showValues();
 }
 
-int FaultPlaneForm::indexMaximum() const
+void FaultPlaneForm::setValues(const FaultPlaneValues& values)
 {
-    return (faultStrike == 0 ? gridRows : gridColumns) - 1;
+    values_ = values;
+    showValues();
 }
 
-int FaultPlaneForm::coordinateMaximum() const
+int FaultPlaneForm::maximumOf(const Position& position) const
 {
-    return (faultStrike == 0 ? gridColumns : gridRows) + 1;
+    return position.name == FaultPlaneField::GridIndex ? FaultIndexMaximum(values_) : FaultCoordinateMaximum(values_);
+}
+
+QLineEdit* FaultPlaneForm::fieldOf(FaultPlaneField field) const
+{
+    for (const Position& position : positions_)
+        if (position.name == field)
+            return position.field;
+    return nullptr;
 }
 
 QWidget* FaultPlaneForm::makeStrikeGroup()
@@ -72,14 +72,13 @@ QWidget* FaultPlaneForm::makeStrikeGroup()
     return group;
 }
 
-void FaultPlaneForm::addPosition(QGridLayout* grid, const char* label, const char* name, int& value,
-                                 int (FaultPlaneForm::*maximum)() const, const char* positiveMessage,
-                                 const char* rangeMessage)
+void FaultPlaneForm::addPosition(QGridLayout* grid, FaultPlaneField name, const char* label, const char* objectName,
+                                 int& value)
 {
     auto* field = new QLineEdit(this);
-    field->setObjectName(name);
+    field->setObjectName(objectName);
     StepSpinner* bar = new StepSpinner(1, 1, this);
-    bar->setObjectName(QString(name) + "Bar");
+    bar->setObjectName(QString(objectName) + "Bar");
     auto* text = new QLabel(label, this);
     text->setBuddy(field);
     const int row = grid->rowCount();
@@ -89,7 +88,7 @@ void FaultPlaneForm::addPosition(QGridLayout* grid, const char* label, const cha
 
     BindInt(field, value);
     selectAllOnClick(field);
-    const Position position{field, bar, &value, maximum, positiveMessage, rangeMessage};
+    const Position position{name, field, bar, &value};
     positions_[static_cast<std::size_t>(positionCount_++)] = position;
     checkOnLeave(field, [this, position] { return checkPosition(position); });
     // A jump to either end of the bar moves nothing.
@@ -103,15 +102,10 @@ QWidget* FaultPlaneForm::makeLocationGroup()
 {
     auto* group = new QGroupBox("Fault Location - Grid Index", this);
     auto* grid = new QGridLayout(group);
-    addPosition(grid, "Grid Index of the Fault", "faultGridIndex", faultGridIndex, &FaultPlaneForm::indexMaximum,
-                "The input for the Grid Index of the Fault must be a positive number",
-                "The input for the Grid Index of the Fault must be between 1 to %i ");
-    addPosition(grid, "Grid Coordinate Start of Fault", "faultStart", faultStart, &FaultPlaneForm::coordinateMaximum,
-                "The input for the Starting Grid Coordinate of the Fault must be a positive number",
-                "The input for the Starting Grid Coordinate of the Fault must be between 1 to %i ");
-    addPosition(grid, "Grid Coordinate End of Fault", "faultEnd", faultEnd, &FaultPlaneForm::coordinateMaximum,
-                "The input for the Ending Grid Coordinate of the Fault must be a positive number",
-                "The input for the Ending Grid Coordinate of the Fault must be between 1 to %i ");
+    addPosition(grid, FaultPlaneField::GridIndex, "Grid Index of the Fault", "faultGridIndex",
+                values_.faultGridIndex);
+    addPosition(grid, FaultPlaneField::Start, "Grid Coordinate Start of Fault", "faultStart", values_.faultStart);
+    addPosition(grid, FaultPlaneField::End, "Grid Coordinate End of Fault", "faultEnd", values_.faultEnd);
 
     nextIndexField_ = new QLineEdit(this);
     nextIndexField_->setObjectName("faultGridIndexNext");
@@ -125,7 +119,7 @@ QWidget* FaultPlaneForm::makeLocationGroup()
     // The companion follows every change of the index; its field is
     // rewritten only when the index is confirmed, reset or scrolled.
     connect(positions_[0].field, &QLineEdit::textChanged, this,
-            [this] { faultGridIndexNext = NextIndex(faultGridIndex); });
+            [this] { values_.faultGridIndexNext = FaultNextIndex(values_.faultGridIndex); });
     return group;
 }
 
@@ -137,20 +131,13 @@ QLayout* FaultPlaneForm::makeButtons()
     return buttons.layout;
 }
 
-void FaultPlaneForm::showEvent(QShowEvent* event)
-{
-    if (!event->spontaneous())
-        showValues();
-    FormDialog::showEvent(event);
-}
-
 void FaultPlaneForm::showValues()
 {
-    nextFormButton_->setText(lmsEnabled != 0 ? "Next Form" : "Finish");
-    (faultStrike == 1 ? parallelToY_ : parallelToX_)->setChecked(true);
+    nextFormButton_->setText(values_.lmsEnabled != 0 ? "Next Form" : "Finish");
+    (values_.faultStrike == 1 ? parallelToY_ : parallelToX_)->setChecked(true);
     for (const Position& position : positions_)
         position.field->setText(PositiveText(*position.value));
-    nextIndexField_->setText(PositiveText(faultGridIndexNext));
+    nextIndexField_->setText(PositiveText(values_.faultGridIndexNext));
     setRanges();
     for (const Position& position : positions_)
         position.bar->setValue(*position.value);
@@ -159,49 +146,44 @@ void FaultPlaneForm::showValues()
 // The ranges follow the strike; values already entered are left as they are.
 void FaultPlaneForm::setStrike(int strike)
 {
-    faultStrike = strike;
+    values_.faultStrike = strike;
     setRanges();
 }
 
 void FaultPlaneForm::setRanges()
 {
     for (const Position& position : positions_)
-        position.bar->setSpinRange(1, (this->*position.maximum)());
+        position.bar->setSpinRange(1, maximumOf(position));
 }
 
 void FaultPlaneForm::setIndex(int index, bool showNext)
 {
-    faultGridIndex = index;
-    faultGridIndexNext = NextIndex(index);
+    values_.faultGridIndex = index;
+    values_.faultGridIndexNext = FaultNextIndex(index);
     if (showNext)
-        nextIndexField_->setText(IntText(faultGridIndexNext));
+        nextIndexField_->setText(IntText(values_.faultGridIndexNext));
 }
 
 bool FaultPlaneForm::checkPosition(const Position& position)
 {
     const double number = ReadReal(position.field);
-    const int maximum = (this->*position.maximum)();
-    if (number <= 0) {
-        prompt().inform(position.positiveMessage);
-        return resetPosition(position);
-    }
-    if (number > maximum) {
-        prompt().inform(FormatInt(position.rangeMessage, maximum), kRangeCaption, PromptIcon::Error);
-        return resetPosition(position);
-    }
+    if (const auto refusal = CheckFaultPlaneField(position.name, number, values_))
+        return refusePosition(position, *refusal);
     *position.value = static_cast<int>(number);
-    if (position.value == &faultGridIndex)
-        setIndex(faultGridIndex, true);
+    if (position.name == FaultPlaneField::GridIndex)
+        setIndex(values_.faultGridIndex, true);
     position.bar->setValue(*position.value);
     return true;
 }
 
-bool FaultPlaneForm::resetPosition(const Position& position)
+// The box keeps the check's caption and icon (a range error shows one).
+bool FaultPlaneForm::refusePosition(const Position& position, const FieldRefusal<FaultPlaneField>& refusal)
 {
-    ShowInt(position.field, 1);
-    if (position.value == &faultGridIndex)
-        setIndex(1, true);
-    position.bar->setValue(1);
+    prompt().inform(refusal.message, refusal.caption, refusal.icon);
+    position.field->setText(QString::fromStdString(refusal.resetText));
+    if (position.name == FaultPlaneField::GridIndex)
+        setIndex(values_.faultGridIndex, true);
+    position.bar->setValue(*position.value);
     return false;
 }
 
@@ -211,12 +193,12 @@ int FaultPlaneForm::scrollPosition(const Position& position, SpinStep step, int 
     if (IsStepBack(step))
         value = value > INT_MIN ? value - 1 : value;
     else if (IsStepForward(step))
-        value = NextIndex(value);
+        value = FaultNextIndex(value);
     else
         value = thumb;
-    value = std::clamp(value, 1, std::max(1, (this->*position.maximum)()));
+    value = std::clamp(value, 1, std::max(1, maximumOf(position)));
     ShowInt(position.field, value);
-    if (position.value == &faultGridIndex)
+    if (position.name == FaultPlaneField::GridIndex)
         setIndex(value, true);
     return value;
 }
@@ -227,24 +209,20 @@ bool FaultPlaneForm::transferFields()
     if (!transferInt(positions_[0].field, index) || !transferInt(positions_[1].field, start) ||
         !transferInt(positions_[2].field, end))
         return false;
-    faultStart = start;
-    faultEnd = end;
-    setIndex(index, false);
-    return positionsInRange();
-}
-
-// Each value was checked when its field was left, but a change of strike
-// since then may have put it outside the new limits; a fault outside the
-// grid would make the file unreadable, so it is refused here as on leaving.
-bool FaultPlaneForm::positionsInRange()
-{
-    for (const Position& position : positions_) {
-        if (!checkPosition(position)) {
-            focusField(position.field);
-            return false;
-        }
-    }
-    return true;
+    values_.faultStart = start;
+    values_.faultEnd = end;
+    setIndex(index, true);
+    // Each value was checked when its field was left, but a change of strike
+    // since then may have put it outside the new limits; a fault outside the
+    // grid would make the file unreadable, so it is refused here as on leaving.
+    const auto refusal = CheckFaultPlane(values_);
+    if (!refusal)
+        return true;
+    for (const Position& position : positions_)
+        if (position.name == refusal->field)
+            refusePosition(position, *refusal);
+    focusField(fieldOf(refusal->field));
+    return false;
 }
 
 }  // namespace quarvex

@@ -1,6 +1,7 @@
 #include "gui/forms/LocalMineStiffnessForm.h"
 
 #include "core/model/NumberText.h"
+#include "core/model/OneBased.h"
 #include "gui/app/NumberFields.h"
 
 #include <QApplication>
@@ -10,17 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 
 namespace quarvex {
 namespace {
-
-constexpr const char* kWizardCaption = "VLN Preprocessor Wizard";
 
 // One arrow or trough step from value (never past the ends of int), or the
 // dragged thumb's position.
@@ -33,18 +30,9 @@ int SteppedNumber(int value, SpinStep step, int thumb)
     return thumb;
 }
 
-// A coordinate typed as a real ("12.7") counts as its whole part; text far
-// beyond any grid is held at the int limits, where the range check refuses it.
-int TruncatedInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    return static_cast<int>(std::clamp(std::trunc(value), double{INT_MIN}, double{INT_MAX}));
-}
-
 int CoordinateInField(const QLineEdit* field)
 {
-    return TruncatedInt(ReadReal(field));
+    return PillarCoordinateOf(field->text().toStdString());
 }
 
 QString PositiveText(int value)
@@ -64,6 +52,13 @@ LocalMineStiffnessForm::LocalMineStiffnessForm(Prompt& prompt, QWidget* parent) 
     layout->addLayout(makeButtons());
     connectTyping();
     connectChecks();
+    showValues();
+}
+
+void LocalMineStiffnessForm::setValues(const LocalMineStiffnessValues& values)
+{
+    values_ = values;
+    showValues();
 }
 
 QLineEdit* LocalMineStiffnessForm::addRow(QGridLayout* grid, const char* label, const char* name, StepSpinner* bar)
@@ -107,8 +102,10 @@ QWidget* LocalMineStiffnessForm::makeCoordinateGroup()
     auto* grid = new QGridLayout(coordinateGroup_);
     StepSpinner* xBar = new StepSpinner(1, 1, this);
     StepSpinner* yBar = new StepSpinner(1, 1, this);
-    x_ = {"X", addRow(grid, "X Coordinate:", "lmsPillarX", xBar), xBar, &lmsPillarX, &xMaximum};
-    y_ = {"Y", addRow(grid, "Y Coordinate:", "lmsPillarY", yBar), yBar, &lmsPillarY, &yMaximum};
+    x_ = {LocalMineStiffnessField::PillarX, addRow(grid, "X Coordinate:", "lmsPillarX", xBar), xBar,
+          &values_.lmsPillarX, &values_.gridColumns};
+    y_ = {LocalMineStiffnessField::PillarY, addRow(grid, "Y Coordinate:", "lmsPillarY", yBar), yBar,
+          &values_.lmsPillarY, &values_.gridRows};
     for (const Coordinate* c : {&x_, &y_})
         connect(c->bar, &StepSpinner::stepped, this, [this, c](SpinStep step, int thumb) {
             if (step != SpinStep::ToEnd)
@@ -133,13 +130,13 @@ QLayout* LocalMineStiffnessForm::makeButtons()
 
 void LocalMineStiffnessForm::connectTyping()
 {
-    BindInt(countField_, lmsPillarCount);
-    BindInt(pillarField_, currentPillar);
+    BindInt(countField_, values_.lmsPillarCount);
+    BindInt(pillarField_, currentPillar_);
     // A coordinate typed belongs to the pillar the pillar field names now.
     for (const Coordinate* c : {&x_, &y_}) {
         connect(c->field, &QLineEdit::textChanged, this, [this, c] {
             if (const int pillar = pillarInField())
-                (*c->pairs)[static_cast<std::size_t>(pillar - 1)] = CoordinateInField(c->field);
+                OneBased(*c->pairs, pillar) = CoordinateInField(c->field);
         });
     }
 }
@@ -152,27 +149,20 @@ void LocalMineStiffnessForm::connectChecks()
     checkOnLeave(y_.field, [this] { return checkCoordinate(y_); });
 }
 
-void LocalMineStiffnessForm::showEvent(QShowEvent* event)
-{
-    if (!event->spontaneous())
-        showValues();
-    FormDialog::showEvent(event);
-}
-
 void LocalMineStiffnessForm::showValues()
 {
     useOldStyleFont();
-    currentPillar = 1;
-    countField_->setText(PositiveText(lmsPillarCount));
-    pillarField_->setText(PositiveText(currentPillar));
-    x_.field->setText(PositiveText(lmsPillarX[0]));
-    y_.field->setText(PositiveText(lmsPillarY[0]));
+    currentPillar_ = 1;
+    countField_->setText(PositiveText(values_.lmsPillarCount));
+    pillarField_->setText(PositiveText(currentPillar_));
+    x_.field->setText(PositiveText(values_.lmsPillarX[0]));
+    y_.field->setText(PositiveText(values_.lmsPillarY[0]));
     setPillarRange();
-    x_.bar->setSpinRange(1, xMaximum, true);
-    y_.bar->setSpinRange(1, yMaximum, true);
-    pillarBar_->setValue(currentPillar);
-    x_.bar->setValue(lmsPillarX[0]);
-    y_.bar->setValue(lmsPillarY[0]);
+    x_.bar->setSpinRange(1, values_.gridColumns, true);
+    y_.bar->setSpinRange(1, values_.gridRows, true);
+    pillarBar_->setValue(currentPillar_);
+    x_.bar->setValue(values_.lmsPillarX[0]);
+    y_.bar->setValue(values_.lmsPillarY[0]);
 }
 
 void LocalMineStiffnessForm::useOldStyleFont()
@@ -193,54 +183,41 @@ int LocalMineStiffnessForm::pillarInField() const
 
 void LocalMineStiffnessForm::setPillarRange()
 {
-    pillarBar_->setSpinRange(1, lmsPillarCount, true);
+    pillarBar_->setSpinRange(1, values_.lmsPillarCount, true);
+}
+
+void LocalMineStiffnessForm::report(const FieldRefusal<LocalMineStiffnessField>& refusal)
+{
+    if (!refusal.message.empty())
+        prompt().inform(refusal.message, refusal.caption, refusal.icon);
 }
 
 bool LocalMineStiffnessForm::checkPillarCount()
 {
-    if (lmsPillarCount <= 0)
-        return resetPillarCount();
-    if (lmsPillarCount > kMaxPillars) {
-        prompt().inform("The input for the Number of Pillars must be an integer and between 1 to 5.");
-        return resetPillarCount();
-    }
+    if (const auto refusal = CheckPillarCount(values_))
+        return refusePillarCount(*refusal);
     setPillarRange();
     return true;
 }
 
-bool LocalMineStiffnessForm::resetPillarCount()
+bool LocalMineStiffnessForm::refusePillarCount(const FieldRefusal<LocalMineStiffnessField>& refusal)
 {
-    ShowInt(countField_, 1);
+    report(refusal);
+    countField_->setText(QString::fromStdString(refusal.resetText));
     setPillarRange();
     return false;
 }
 
 bool LocalMineStiffnessForm::checkCurrentPillar()
 {
-    const int pillar = currentPillar;
-    // A count beyond five (from a damaged model) must not reach past the pairs.
-    const int lastPillar = std::min(lmsPillarCount, kMaxPillars);
-    if (pillar == 0) {
-        prompt().inform("The input for the Current Pillar Number must be an integer");
-        showPillar(1);
+    if (const auto refusal = CheckCurrentPillar(currentPillar_, values_)) {
+        report(*refusal);
+        showPillar(LeadingInt(refusal->resetText));
         return false;
     }
-    if (pillar < 1 || pillar > lastPillar) {
-        prompt().inform(FormatInt("Number of Pillars must be between 1 to %i ", lmsPillarCount),
-                        "Local Mine Stiffness Dialog Error:", PromptIcon::Error);
-        showPillar(1);
-        return false;
-    }
-    const auto before = static_cast<std::size_t>(pillar - 2);
-    if (pillar > 1 && lmsPillarX[before] == 1 && lmsPillarY[before] == 1) {
-        prompt().inform(FormatInt("Please define the element coordinates for Pillar # %i ", pillar - 1),
-                        kWizardCaption, PromptIcon::Error);
-        showPillar(pillar - 1);
-        return false;
-    }
-    pillarBar_->setValue(pillar);
-    x_.field->setText(IntText(lmsPillarX[static_cast<std::size_t>(pillar - 1)]));
-    y_.field->setText(IntText(lmsPillarY[static_cast<std::size_t>(pillar - 1)]));
+    pillarBar_->setValue(currentPillar_);
+    x_.field->setText(IntText(OneBased(values_.lmsPillarX, currentPillar_)));
+    y_.field->setText(IntText(OneBased(values_.lmsPillarY, currentPillar_)));
     return true;
 }
 
@@ -250,43 +227,31 @@ void LocalMineStiffnessForm::showPillar(int pillar)
 {
     ShowInt(pillarField_, pillar);
     pillarBar_->setValue(pillar);
-    ShowInt(x_.field, lmsPillarX[static_cast<std::size_t>(pillar - 1)]);
-    ShowInt(y_.field, lmsPillarY[static_cast<std::size_t>(pillar - 1)]);
+    ShowInt(x_.field, OneBased(values_.lmsPillarX, pillar));
+    ShowInt(y_.field, OneBased(values_.lmsPillarY, pillar));
 }
 
 bool LocalMineStiffnessForm::checkCoordinate(const Coordinate& coordinate)
 {
-    if (ReadInt(coordinate.field) == 0) {
-        prompt().inform(std::string("The input for the ") + coordinate.axis +
-                        " Coordinate of one Element in Current Pillar Number must be an integer");
-        return resetCoordinate(coordinate);
-    }
-    // The value stored is the truncated real ("1e3" is 1000), so that is
-    // what the range is checked on.
-    const int value = CoordinateInField(coordinate.field);
-    if (value < 1 || value > *coordinate.maximum) {
-        prompt().inform(FormatInt((std::string(coordinate.axis) +
-                                   " Coordinate of The Element in Current Pillar Must be between 1 to %i ")
-                                      .c_str(),
-                                  *coordinate.maximum),
-                        kWizardCaption, PromptIcon::Error);
-        return resetCoordinate(coordinate);
-    }
-    coordinate.bar->setValue(value);
+    if (const auto refusal = CheckPillarCoordinate(coordinate.axis, coordinate.field->text().toStdString(), values_))
+        return refuseCoordinate(coordinate, *refusal);
+    coordinate.bar->setValue(CoordinateInField(coordinate.field));
     return true;
 }
 
-bool LocalMineStiffnessForm::resetCoordinate(const Coordinate& coordinate)
+bool LocalMineStiffnessForm::refuseCoordinate(const Coordinate& coordinate,
+                                              const FieldRefusal<LocalMineStiffnessField>& refusal)
 {
-    ShowInt(coordinate.field, 1);
-    coordinate.bar->setValue(1);
+    report(refusal);
+    coordinate.field->setText(QString::fromStdString(refusal.resetText));
+    coordinate.bar->setValue(CoordinateInField(coordinate.field));
     return false;
 }
 
 int LocalMineStiffnessForm::scrollPillar(SpinStep step, int thumb)
 {
-    int pillar = SteppedNumber(currentPillar, step, thumb);
-    pillar = std::clamp(pillar, 1, std::clamp(lmsPillarCount, 1, kMaxPillars));
+    int pillar = SteppedNumber(currentPillar_, step, thumb);
+    pillar = std::clamp(pillar, 1, std::clamp(values_.lmsPillarCount, 1, kMaxPillars));
     showPillar(pillar);
     return pillar;
 }
@@ -305,39 +270,26 @@ bool LocalMineStiffnessForm::transferFields()
     if (!transferInt(countField_, count) || !transferInt(pillarField_, pillar) || !transferInt(x_.field, x) ||
         !transferInt(y_.field, y))
         return false;
-    lmsPillarCount = count;
-    currentPillar = pillar;
+    values_.lmsPillarCount = count;
+    currentPillar_ = pillar;
     if (pillar >= 1 && pillar <= kMaxPillars) {
-        lmsPillarX[static_cast<std::size_t>(pillar - 1)] = x;
-        lmsPillarY[static_cast<std::size_t>(pillar - 1)] = y;
+        OneBased(values_.lmsPillarX, pillar) = x;
+        OneBased(values_.lmsPillarY, pillar) = y;
     }
-    return pillarsInRange();
-}
-
-// The fields are checked as they are left, but a pair can still lie off the
-// grid (the grid was made smaller since it was entered, or it belongs to a
-// pillar not shown since the form opened). The file must not carry it: the
-// pillar is shown and its coordinate refused as on leaving the field.
-bool LocalMineStiffnessForm::pillarsInRange()
-{
-    if (lmsPillarCount < 1 || lmsPillarCount > kMaxPillars) {
-        checkPillarCount();
+    const auto refusal = CheckLocalMineStiffness(values_);
+    if (!refusal)
+        return true;
+    if (refusal->field == LocalMineStiffnessField::PillarCount) {
+        refusePillarCount(*refusal);
         focusField(countField_);
         return false;
     }
-    for (int pillar = 1; pillar <= lmsPillarCount; ++pillar) {
-        const auto p = static_cast<std::size_t>(pillar - 1);
-        for (const Coordinate* c : {&x_, &y_}) {
-            const int value = (*c->pairs)[p];
-            if (value >= 1 && value <= *c->maximum)
-                continue;
-            showPillar(pillar);
-            checkCoordinate(*c);
-            focusField(c->field);
-            return false;
-        }
-    }
-    return true;
+    // The pillar is shown and its coordinate refused as on leaving the field.
+    showPillar(PillarOffTheGrid(values_));
+    const Coordinate& coordinate = refusal->field == LocalMineStiffnessField::PillarX ? x_ : y_;
+    refuseCoordinate(coordinate, *refusal);
+    focusField(coordinate.field);
+    return false;
 }
 
 }  // namespace quarvex

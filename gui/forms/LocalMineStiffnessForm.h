@@ -5,6 +5,7 @@
 // the current pillar; a pillar can only be made current once the one before
 // it has coordinates other than (1, 1).
 
+#include "core/model/LocalMineStiffnessChecks.h"
 #include "gui/app/FormDialog.h"
 #include "gui/widgets/StepSpinner.h"
 
@@ -16,35 +17,23 @@ class QPushButton;
 
 namespace quarvex {
 
-
 class LocalMineStiffnessForm : public FormDialog {
     Q_OBJECT
 public:
-    static constexpr int kMaxPillars = 5;
-
     explicit LocalMineStiffnessForm(Prompt& prompt, QWidget* parent = nullptr);
 
-    int lmsPillarCount = 1;
-    // All five pairs travel in and out, whatever the number of pillars.
-    std::array<int, kMaxPillars> lmsPillarX{1, 1, 1, 1, 1};
-    std::array<int, kMaxPillars> lmsPillarY{1, 1, 1, 1, 1};
-    // Read only: the largest X (grid columns) and Y (grid rows).
-    int xMaximum = 2000;
-    int yMaximum = 2000;
-
-    // The pillar whose pair the X and Y fields show; 1 at every opening.
-    int currentPillar = 1;
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    // The values shown from now on; before the form opens.
+    void setValues(const LocalMineStiffnessValues& values);
+    // The values as edited; after the form has ended.
+    const LocalMineStiffnessValues& values() const { return values_; }
 
 private:
     // The X or the Y coordinate of the current pillar.
     struct Coordinate {
-        const char* axis;  // "X" or "Y", as the messages name it
+        LocalMineStiffnessField axis;  // PillarX or PillarY
         QLineEdit* field;
         StepSpinner* bar;
-        std::array<int, kMaxPillars>* pairs;
+        std::array<int32_t, kMaxPillars>* pairs;
         const int* maximum;
     };
 
@@ -57,14 +46,17 @@ private:
     void showValues();
     void useOldStyleFont();
 
+    // A refused value is reported (unless its message is empty, as for a
+    // count of 0) and reset.
+    void report(const FieldRefusal<LocalMineStiffnessField>& refusal);
     bool checkPillarCount();
-    bool resetPillarCount();
+    bool refusePillarCount(const FieldRefusal<LocalMineStiffnessField>& refusal);
     void setPillarRange();
     bool checkCurrentPillar();
     // Makes the pillar current and shows it and its pair.
     void showPillar(int pillar);
     bool checkCoordinate(const Coordinate& coordinate);
-    bool resetCoordinate(const Coordinate& coordinate);
+    bool refuseCoordinate(const Coordinate& coordinate, const FieldRefusal<LocalMineStiffnessField>& refusal);
     // The pillar the field of pillar numbers names, 0 when it names none.
     int pillarInField() const;
 
@@ -72,8 +64,6 @@ private:
     int scrollCoordinate(const Coordinate& coordinate, SpinStep step, int thumb);
 
     bool transferFields();
-    // Every pillar in use lies inside the grid.
-    bool pillarsInRange();
 
     QLineEdit* countField_ = nullptr;
     QLineEdit* pillarField_ = nullptr;
@@ -81,6 +71,9 @@ private:
     Coordinate x_{};
     Coordinate y_{};
     QWidget* coordinateGroup_ = nullptr;
+    LocalMineStiffnessValues values_;
+    // The pillar whose pair the X and Y fields show; 1 at every opening.
+    int currentPillar_ = 1;
 };
 
 }  // namespace quarvex

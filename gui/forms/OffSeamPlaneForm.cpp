@@ -1,6 +1,5 @@
 #include "gui/forms/OffSeamPlaneForm.h"
 
-#include "core/model/NumberText.h"
 #include "gui/app/NumberFields.h"
 #include "gui/app/UnitLabels.h"
 
@@ -12,37 +11,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace quarvex {
 namespace {
 
-constexpr int kMaxPoints = 2000;
 // The spinners move in tens and never below ten points.
 constexpr int kSpinnerStep = 10;
 constexpr int kSpinnerMinimum = 10;
-constexpr const char* kQuestionCaption = "VLN Preprocessor Wizard";
-
-constexpr const char* kUpwardsQuestion =
-    "The input positive number for Interval in Z Axis means the Off-Seam Planes  will be generated upwards from "
-    "the specified origin.   --Continue?";
-constexpr const char* kDownwardsQuestion =
-    "The input negative number for Interval in Z Axis means the Off-Seam Plane  will be generated downwards from "
-    "the specified origin.   --Continue?";
 
 QString LabelFor(int unitSystem, const std::array<const char*, 4>& texts)
 {
     return QString::fromStdString(ByUnitSystem(unitSystem, texts));
-}
-
-std::int64_t PointProduct(int x, int y, int z)
-{
-    return std::int64_t{x} * y * z;
 }
 
 }  // namespace
@@ -65,6 +48,7 @@ OffSeamPlaneForm::OffSeamPlaneForm(Prompt& prompt, QWidget* parent)
     layout->addWidget(makeGeometryGroup());
     layout->addLayout(makeButtons());
     connectChecks();
+    showValues();
 }
 
 QWidget* OffSeamPlaneForm::makeTypeGroup()
@@ -74,9 +58,9 @@ QWidget* OffSeamPlaneForm::makeTypeGroup()
     row->addWidget(stressBox_);
     row->addWidget(displacementBox_);
     row->addStretch();
-    connect(stressBox_, &QCheckBox::toggled, this, [this](bool on) { offSeamOutputStress = on ? 1 : 0; });
+    connect(stressBox_, &QCheckBox::toggled, this, [this](bool on) { values_.offSeamOutputStress = on ? 1 : 0; });
     connect(displacementBox_, &QCheckBox::toggled, this,
-            [this](bool on) { offSeamOutputDisplacement = on ? 1 : 0; });
+            [this](bool on) { values_.offSeamOutputDisplacement = on ? 1 : 0; });
     return group;
 }
 
@@ -88,23 +72,23 @@ QWidget* OffSeamPlaneForm::makeOriginGroup()
     originYField_ = addField(grid, originYLabel_, "offSeamOriginY");
     depthField_ = addField(grid, depthLabel_, "offSeamOriginDepth");
     grid->setColumnMinimumWidth(1, 120);
-    BindReal(originXField_, offSeamOriginX);
-    BindReal(originYField_, offSeamOriginY);
-    BindReal(depthField_, offSeamOriginDepth);
+    BindReal(originXField_, values_.offSeamOriginX);
+    BindReal(originYField_, values_.offSeamOriginY);
+    BindReal(depthField_, values_.offSeamOriginDepth);
     return group;
 }
 
-void OffSeamPlaneForm::addCount(QGridLayout* grid, const char* axis, int& value)
+void OffSeamPlaneForm::addCount(QGridLayout* grid, OffSeamPlaneField name, const char* axis, int& value)
 {
-    const QString name = QString("offSeamPoints") + axis;
+    const QString objectName = QString("offSeamPoints") + axis;
     auto* label = new QLabel(QString("Number of Grid Points in %1 Axis").arg(axis), this);
-    QLineEdit* field = addField(grid, label, name.toLatin1().constData());
+    QLineEdit* field = addField(grid, label, objectName.toLatin1().constData());
     StepSpinner* bar = new StepSpinner(1, 1, this);
-    bar->setObjectName(name + "Bar");
+    bar->setObjectName(objectName + "Bar");
     grid->addWidget(bar, grid->rowCount() - 1, 2);
-    bar->setSpinRange(1, kMaxPoints);
+    bar->setSpinRange(1, kMaxOffSeamPoints);
     BindInt(field, value);
-    counts_.push_back({axis, field, bar, &value});
+    counts_.push_back({name, field, bar, &value});
 }
 
 QWidget* OffSeamPlaneForm::makeGeometryGroup()
@@ -113,15 +97,15 @@ QWidget* OffSeamPlaneForm::makeGeometryGroup()
     auto* grid = new QGridLayout(group);
     blockSizeField_ = addField(grid, blockSizeLabel_, "offSeamBlockSize");
     zIntervalField_ = addField(grid, zIntervalLabel_, "offSeamZInterval");
-    BindReal(blockSizeField_, offSeamBlockSize);
-    BindReal(zIntervalField_, offSeamZInterval);
+    BindReal(blockSizeField_, values_.offSeamBlockSize);
+    BindReal(zIntervalField_, values_.offSeamZInterval);
     counts_.reserve(3);
-    addCount(grid, "X", offSeamPointsX);
-    addCount(grid, "Y", offSeamPointsY);
-    addCount(grid, "Z", offSeamPointsZ);
+    addCount(grid, OffSeamPlaneField::PointsX, "X", values_.offSeamPointsX);
+    addCount(grid, OffSeamPlaneField::PointsY, "Y", values_.offSeamPointsY);
+    addCount(grid, OffSeamPlaneField::PointsZ, "Z", values_.offSeamPointsZ);
     totalField_ = addField(grid, new QLabel("Total Number of Grid Points", this), "offSeamPointsTotal");
     totalField_->setEnabled(false);
-    BindInt(totalField_, offSeamPointsTotal);
+    BindInt(totalField_, values_.offSeamPointsTotal);
     grid->setColumnMinimumWidth(1, 120);
     for (const Count& count : counts_)
         connect(count.bar, &StepSpinner::stepped, this, [this, count](SpinStep step, int thumb) {
@@ -141,48 +125,41 @@ QLayout* OffSeamPlaneForm::makeButtons()
 
 void OffSeamPlaneForm::connectChecks()
 {
-    checkOnLeave(blockSizeField_, [this] { return checkBlockSize(); });
-    checkOnLeave(zIntervalField_, [this] { return checkZInterval(); });
-    checkOnLeave(originXField_, [this] {
-        return checkOrigin(originXField_, "The input for the X Coordinate of Grid Origin must be a number",
-                           "X coordinate of Grid Origin");
-    });
-    checkOnLeave(originYField_, [this] {
-        return checkOrigin(originYField_, "The input for the Y Coordinate of Grid Origin must be a number",
-                           "Y coordinate of Grid Origin");
-    });
-    checkOnLeave(depthField_, [this] { return checkDepth(); });
+    using F = OffSeamPlaneField;
+    for (F field : {F::BlockSize, F::OriginX, F::OriginY, F::OriginDepth})
+        checkOnLeave(fieldOf(field), [this, field] { return checkField(field); });
+    checkOnLeave(zIntervalField_, [this] { return checkField(F::ZInterval) && confirmZInterval(); });
     for (const Count& count : counts_)
         checkOnLeave(count.field, [this, count] { return checkCount(count); });
 }
 
-void OffSeamPlaneForm::showEvent(QShowEvent* event)
+void OffSeamPlaneForm::setValues(const OffSeamPlaneValues& values)
 {
-    if (!event->spontaneous())
-        showValues();
-    FormDialog::showEvent(event);
+    values_ = values;
+    showValues();
 }
 
 void OffSeamPlaneForm::showValues()
 {
-    stressBox_->setChecked(offSeamOutputStress == 1);
-    displacementBox_->setChecked(offSeamOutputDisplacement == 1);
-    ShowReal(originXField_, offSeamOriginX);
-    ShowReal(originYField_, offSeamOriginY);
-    ShowReal(depthField_, offSeamOriginDepth);
-    ShowReal(blockSizeField_, offSeamBlockSize);
-    ShowReal(zIntervalField_, offSeamZInterval);
+    stressBox_->setChecked(values_.offSeamOutputStress == 1);
+    displacementBox_->setChecked(values_.offSeamOutputDisplacement == 1);
+    ShowReal(originXField_, values_.offSeamOriginX);
+    ShowReal(originYField_, values_.offSeamOriginY);
+    ShowReal(depthField_, values_.offSeamOriginDepth);
+    ShowReal(blockSizeField_, values_.offSeamBlockSize);
+    ShowReal(zIntervalField_, values_.offSeamZInterval);
     for (const Count& count : counts_) {
         ShowInt(count.field, *count.value);
         count.bar->setValue(*count.value);
     }
     showTotal();
     showUnitLabels();
-    nextFormButton_->setText(faultEnabled == 1 || lmsEnabled == 1 ? "Next Form" : "Finish");
+    nextFormButton_->setText(values_.faultEnabled == 1 || values_.lmsEnabled == 1 ? "Next Form" : "Finish");
 }
 
 void OffSeamPlaneForm::showUnitLabels()
 {
+    const int unitSystem = values_.unitSystem;
     blockSizeLabel_->setText(LabelFor(unitSystem, {"Grid Block Size in X and Y Axis ( in )",
                                                    "Grid Block Size in X and Y Axis (ft)",
                                                    "Grid Block Size in X and Y Axis (m)",
@@ -206,80 +183,69 @@ void OffSeamPlaneForm::showUnitLabels()
 // It is shown in 64 bits: three counts of up to 2000 overflow an int.
 void OffSeamPlaneForm::showTotal()
 {
-    totalField_->setText(QString::number(PointProduct(offSeamPointsX, offSeamPointsY, offSeamPointsZ)));
+    totalField_->setText(QString::number(OffSeamPointProduct(values_)));
 }
 
-bool OffSeamPlaneForm::checkBlockSize()
+QLineEdit* OffSeamPlaneForm::fieldOf(OffSeamPlaneField field) const
 {
-    if (!refuseUnlessFits(blockSizeField_, offSeamBlockSize, unitSystem, Quantity::Length, "Grid Block Size", "1"))
-        return false;
-    return offSeamBlockSize > 0 ||
-           refuse(blockSizeField_, "The input for the Grid Block Size must be a positive number", "1");
+    switch (field) {
+    case OffSeamPlaneField::OriginX:
+        return originXField_;
+    case OffSeamPlaneField::OriginY:
+        return originYField_;
+    case OffSeamPlaneField::OriginDepth:
+        return depthField_;
+    case OffSeamPlaneField::BlockSize:
+        return blockSizeField_;
+    case OffSeamPlaneField::ZInterval:
+        return zIntervalField_;
+    case OffSeamPlaneField::PointsX:
+    case OffSeamPlaneField::PointsY:
+    case OffSeamPlaneField::PointsZ:
+        break;
+    }
+    for (const Count& count : counts_)
+        if (count.name == field)
+            return count.field;
+    return nullptr;
 }
 
-bool OffSeamPlaneForm::checkZInterval()
+bool OffSeamPlaneForm::checkField(OffSeamPlaneField field)
 {
-    if (!refuseUnlessFits(zIntervalField_, offSeamZInterval, unitSystem, Quantity::Length, "Interval in Z Axis", "1"))
-        return false;
-    if (offSeamZInterval == 0)
-        return refuse(zIntervalField_, "The input for the Interval in Z Axis must be a non-zero number", "1");
-    const char* question = offSeamZInterval > 0 ? kUpwardsQuestion : kDownwardsQuestion;
-    if (prompt().ask(question, kQuestionCaption, PromptButtons::YesNo, PromptIcon::None) == PromptAnswer::Yes)
+    QLineEdit* edit = fieldOf(field);
+    return acceptUnlessRefused(edit, CheckOffSeamPlaneField(field, values_, edit->text().toStdString()));
+}
+
+// Every accepted interval is confirmed: its sign decides the direction.
+bool OffSeamPlaneForm::confirmZInterval()
+{
+    const PromptAnswer answer = prompt().ask(ZIntervalQuestion(values_.offSeamZInterval), kZIntervalQuestionCaption,
+                                             PromptButtons::YesNo, PromptIcon::None);
+    if (answer == PromptAnswer::Yes)
         return true;
-    zIntervalField_->setText("1");
+    zIntervalField_->setText(kZIntervalReset);
     return false;
 }
 
-// A coordinate of 0 must be typed as "0": anything else that reads as 0 is
-// text that is not a number.
-bool OffSeamPlaneForm::checkOrigin(QLineEdit* field, const char* message, const char* what)
-{
-    if (!refuseUnlessFits(field, ReadReal(field), unitSystem, Quantity::Length, what, "0"))
-        return false;
-    return field->text() != "0" && ReadReal(field) == 0 ? refuse(field, message, "0") : true;
-}
-
-bool OffSeamPlaneForm::checkDepth()
-{
-    if (!refuseUnlessFits(depthField_, offSeamOriginDepth, unitSystem, Quantity::Length, "Depth of Grid Origin", "0"))
-        return false;
-    if (depthField_->text() != "0" && offSeamOriginDepth <= 0)
-        return refuse(depthField_, "The input for the Depth of Grid Origin must be a number >= 0", "0");
-    return true;
-}
-
+// The spinner and the total follow the count, whether accepted or reset.
 bool OffSeamPlaneForm::checkCount(const Count& count)
 {
-    const int value = *count.value;
-    if (value == 0)
-        return resetCount(count, std::string("The input for the Number of Grid Points in ") + count.axis +
-                                     " axis must be an integer");
-    if (value < 1 || value > kMaxPoints)
-        return resetCount(count, std::string("Number of Grid Points in ") + count.axis +
-                                     " axis Must be between 1 to 2000");
-    count.bar->setValue(value);
+    const bool accepted = checkField(count.name);
+    count.bar->setValue(*count.value);
     showTotal();
-    return true;
+    return accepted;
 }
 
-bool OffSeamPlaneForm::resetCount(const Count& count, const std::string& message)
-{
-    refuse(count.field, message, "1");
-    count.bar->setValue(1);
-    showTotal();
-    return false;
-}
-
+// The count may hold any int the text reads as (far beyond any count it is
+// held at the int limits), so the step is taken in 64 bits before clamping.
 int OffSeamPlaneForm::scrollCount(const Count& count, SpinStep step, int thumb)
 {
-    int value = *count.value;
+    std::int64_t stepped = thumb;
     if (IsStepBack(step))
-        value -= kSpinnerStep;
+        stepped = std::int64_t{*count.value} - kSpinnerStep;
     else if (IsStepForward(step))
-        value += kSpinnerStep;
-    else
-        value = thumb;
-    value = std::clamp(value, kSpinnerMinimum, kMaxPoints);
+        stepped = std::int64_t{*count.value} + kSpinnerStep;
+    const int value = static_cast<int>(std::clamp<std::int64_t>(stepped, kSpinnerMinimum, kMaxOffSeamPoints));
     ShowInt(count.field, value);
     showTotal();
     return value;
@@ -287,23 +253,18 @@ int OffSeamPlaneForm::scrollCount(const Count& count, SpinStep step, int thumb)
 
 bool OffSeamPlaneForm::transferFields()
 {
-    const bool numbers = transferReal(originXField_, offSeamOriginX, unitSystem, Quantity::Length) &&
-                         transferReal(originYField_, offSeamOriginY, unitSystem, Quantity::Length) &&
-                         transferReal(depthField_, offSeamOriginDepth, unitSystem, Quantity::Length) &&
-                         transferReal(blockSizeField_, offSeamBlockSize, unitSystem, Quantity::Length) &&
-                         transferReal(zIntervalField_, offSeamZInterval, unitSystem, Quantity::Length) &&
-                         transferInt(counts_[0].field, offSeamPointsX) &&
-                         transferInt(counts_[1].field, offSeamPointsY) &&
-                         transferInt(counts_[2].field, offSeamPointsZ);
-    if (!numbers)
+    const int unitSystem = values_.unitSystem;
+    const bool numbers = transferReal(originXField_, values_.offSeamOriginX, unitSystem, Quantity::Length) &&
+                         transferReal(originYField_, values_.offSeamOriginY, unitSystem, Quantity::Length) &&
+                         transferReal(depthField_, values_.offSeamOriginDepth, unitSystem, Quantity::Length) &&
+                         transferReal(blockSizeField_, values_.offSeamBlockSize, unitSystem, Quantity::Length) &&
+                         transferReal(zIntervalField_, values_.offSeamZInterval, unitSystem, Quantity::Length) &&
+                         transferInt(counts_[0].field, values_.offSeamPointsX) &&
+                         transferInt(counts_[1].field, values_.offSeamPointsY) &&
+                         transferInt(counts_[2].field, values_.offSeamPointsZ);
+    if (!numbers || !passesCheck(CheckOffSeamPlane(values_), [this](OffSeamPlaneField f) { return fieldOf(f); }))
         return false;
-    const std::int64_t total = PointProduct(offSeamPointsX, offSeamPointsY, offSeamPointsZ);
-    if (total > std::numeric_limits<std::int32_t>::max()) {
-        prompt().inform("The Total Number of Grid Points must not be above 2147483647");
-        focusField(counts_[2].field);
-        return false;
-    }
-    offSeamPointsTotal = static_cast<int>(total);
+    values_.offSeamPointsTotal = static_cast<int>(OffSeamPointProduct(values_));
     return true;
 }
 

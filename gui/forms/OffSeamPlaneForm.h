@@ -5,10 +5,10 @@
 // checked when the user leaves it; the sign of the z interval (upwards or
 // downwards from the origin) is confirmed every time.
 
+#include "core/model/OffSeamPlaneChecks.h"
 #include "gui/app/FormDialog.h"
 #include "gui/widgets/StepSpinner.h"
 
-#include <cstdint>
 #include <vector>
 
 class QCheckBox;
@@ -19,36 +19,20 @@ class QPushButton;
 
 namespace quarvex {
 
-
 class OffSeamPlaneForm : public FormDialog {
     Q_OBJECT
 public:
     explicit OffSeamPlaneForm(Prompt& prompt, QWidget* parent = nullptr);
 
-    uint8_t offSeamOutputStress = 0;
-    uint8_t offSeamOutputDisplacement = 0;
-    double offSeamOriginX = 0;
-    double offSeamOriginY = 0;
-    double offSeamOriginDepth = 0;
-    double offSeamBlockSize = 1.0;
-    double offSeamZInterval = 1.0;
-    int offSeamPointsX = 1;
-    int offSeamPointsY = 1;
-    int offSeamPointsZ = 1;
-    int offSeamPointsTotal = 1;
-
-    // Read only: the units of the labels and whether a form follows.
-    int unitSystem = 0;
-    int faultEnabled = 0;
-    int lmsEnabled = 0;
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    // The values shown from now on; before the form opens.
+    void setValues(const OffSeamPlaneValues& values);
+    // The values as edited; after the form has ended.
+    const OffSeamPlaneValues& values() const { return values_; }
 
 private:
     // A count of grid points along one axis, with its spinner.
     struct Count {
-        const char* axis;  // "X", "Y" or "Z", as the messages name it
+        OffSeamPlaneField name;
         QLineEdit* field;
         StepSpinner* bar;
         int* value;
@@ -58,17 +42,15 @@ private:
     QWidget* makeOriginGroup();
     QWidget* makeGeometryGroup();
     QLayout* makeButtons();
-    void addCount(QGridLayout* grid, const char* axis, int& value);
+    void addCount(QGridLayout* grid, OffSeamPlaneField name, const char* axis, int& value);
     void connectChecks();
     void showValues();
     void showUnitLabels();
 
-    bool checkBlockSize();
-    bool checkZInterval();
-    bool checkOrigin(QLineEdit* field, const char* message, const char* what);
-    bool checkDepth();
+    QLineEdit* fieldOf(OffSeamPlaneField field) const;
+    bool checkField(OffSeamPlaneField field);
+    bool confirmZInterval();
     bool checkCount(const Count& count);
-    bool resetCount(const Count& count, const std::string& message);
     int scrollCount(const Count& count, SpinStep step, int thumb);
     void showTotal();
 
@@ -90,6 +72,7 @@ private:
     QLineEdit* totalField_ = nullptr;
     std::vector<Count> counts_;
     QPushButton* nextFormButton_ = nullptr;
+    OffSeamPlaneValues values_;
 };
 
 }  // namespace quarvex

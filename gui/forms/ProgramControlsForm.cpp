@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace quarvex {
@@ -23,9 +22,9 @@ std::string ConvergenceLabel(int unitSystem)
                                      "Displacement Convergence Level (m)", "Displacement Convergence Level (m)"});
 }
 
-bool AnyOptionalForm(const ProgramControlsForm& form)
+bool AnyOptionalForm(const ProgramControlsValues& values)
 {
-    return form.offSeamEnabled == 1 || form.faultEnabled == 1 || form.lmsEnabled == 1;
+    return values.offSeamEnabled == 1 || values.faultEnabled == 1 || values.lmsEnabled == 1;
 }
 
 }  // namespace
@@ -39,6 +38,7 @@ ProgramControlsForm::ProgramControlsForm(Prompt& prompt, QWidget* parent)
     layout->addWidget(makeControlOptions());
     layout->addWidget(makeSolutionOptions());
     layout->addLayout(makeButtons());
+    showValues();
 }
 
 QWidget* ProgramControlsForm::makeControlOptions()
@@ -58,12 +58,12 @@ QWidget* ProgramControlsForm::makeSolutionOptions()
     auto* group = new QGroupBox("Solution Options", this);
     auto* column = new QVBoxLayout(group);
     const std::pair<const char*, int*> options[] = {
-        {"   Include Free Surface Effects", &freeSurfaceEffects},
-        {"   Input Topography from Topographic File", &topographyFile},
-        {"   Calculate Safety Factors", &safetyFactors},
-        {"   Calculate Multiple Seam Subsidence", &multipleSeamSubsidence},
-        {"   Include Energy Calculations", &energyCalculations},
-        {"   Include Roof Beam Bending Stresses", &roofBeamBending},
+        {"   Include Free Surface Effects", &values_.freeSurfaceEffects},
+        {"   Input Topography from Topographic File", &values_.topographyFile},
+        {"   Calculate Safety Factors", &values_.safetyFactors},
+        {"   Calculate Multiple Seam Subsidence", &values_.multipleSeamSubsidence},
+        {"   Include Energy Calculations", &values_.energyCalculations},
+        {"   Include Roof Beam Bending Stresses", &values_.roofBeamBending},
     };
     for (const auto& [text, value] : options) {
         auto* box = new QCheckBox(text, this);
@@ -82,30 +82,30 @@ QLayout* ProgramControlsForm::makeButtons()
     return buttons.layout;
 }
 
-void ProgramControlsForm::showEvent(QShowEvent* event)
+void ProgramControlsForm::setValues(const ProgramControlsValues& values)
 {
-    if (!event->spontaneous())
-        showValues();
-    FormDialog::showEvent(event);
+    values_ = values;
+    showValues();
 }
 
 void ProgramControlsForm::showValues()
 {
-    convergenceLabel_->setText(QString::fromStdString(ConvergenceLabel(unitSystem)));
-    ShowReal(relaxationField_, overRelaxationFactor);
-    ShowReal(convergenceField_, convergenceLevel);
-    ShowInt(iterationsField_, maxIterations);
-    ShowInt(initialStepField_, initialStepNumber);
+    convergenceLabel_->setText(QString::fromStdString(ConvergenceLabel(values_.unitSystem)));
+    ShowReal(relaxationField_, values_.overRelaxationFactor);
+    ShowReal(convergenceField_, values_.convergenceLevel);
+    ShowInt(iterationsField_, values_.maxIterations);
+    ShowInt(initialStepField_, values_.initialStepNumber);
     for (const Option& option : options_)
         option.box->setChecked(*option.value == 1);
-    nextFormButton_->setText(AnyOptionalForm(*this) ? "Next Form" : "Finish");
+    nextFormButton_->setText(AnyOptionalForm(values_) ? "Next Form" : "Finish");
 }
 
 bool ProgramControlsForm::transferFields()
 {
-    return transferReal(relaxationField_, overRelaxationFactor) &&
-           transferReal(convergenceField_, convergenceLevel) && transferInt(iterationsField_, maxIterations) &&
-           transferInt(initialStepField_, initialStepNumber);
+    return transferReal(relaxationField_, values_.overRelaxationFactor) &&
+           transferReal(convergenceField_, values_.convergenceLevel) &&
+           transferInt(iterationsField_, values_.maxIterations) &&
+           transferInt(initialStepField_, values_.initialStepNumber);
 }
 
 }  // namespace quarvex

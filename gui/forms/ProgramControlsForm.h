@@ -6,6 +6,7 @@
 // button reads "Next Form" while an optional form (off-seam plane, fault
 // plane, local mine stiffness) follows, "Finish" otherwise.
 
+#include "core/model/ProgramControlsValues.h"
 #include "gui/app/FormDialog.h"
 
 #include <vector>
@@ -18,32 +19,15 @@ class QPushButton;
 
 namespace quarvex {
 
-
 class ProgramControlsForm : public FormDialog {
     Q_OBJECT
 public:
     explicit ProgramControlsForm(Prompt& prompt, QWidget* parent = nullptr);
 
-    double overRelaxationFactor = 1.65;
-    double convergenceLevel = 0;
-    int maxIterations = 20000;
-    int initialStepNumber = 1;
-    int freeSurfaceEffects = 0;
-    int energyCalculations = 0;
-    int multipleSeamSubsidence = 0;
-    int safetyFactors = 1;
-    int topographyFile = 0;
-    int roofBeamBending = 0;
-
-    // Read only: the unit of the convergence level and whether optional
-    // forms follow.
-    int unitSystem = 0;
-    int offSeamEnabled = 0;
-    int faultEnabled = 0;
-    int lmsEnabled = 0;
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    // The values shown from now on; before the form opens.
+    void setValues(const ProgramControlsValues& values);
+    // The values as edited; after the form has ended.
+    const ProgramControlsValues& values() const { return values_; }
 
 private:
     struct Option {
@@ -63,6 +47,7 @@ private:
     QLineEdit* convergenceField_ = nullptr;
     QLineEdit* iterationsField_ = nullptr;
     QLineEdit* initialStepField_ = nullptr;
+    ProgramControlsValues values_;
     std::vector<Option> options_;
     QPushButton* nextFormButton_ = nullptr;
 };

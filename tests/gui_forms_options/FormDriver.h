@@ -2,6 +2,7 @@
 // Plays the user on a form: finds its controls by object name, types into
 // fields, leaves them with Tab, clicks buttons and moves scroll bars.
 
+#include "core/prompt/ScriptedPrompt.h"
 #include "support/GuiWait.h"
 #include <QApplication>
 #include <QDialog>
@@ -14,6 +15,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace quarvex::test {
 
@@ -101,6 +103,18 @@ inline void Drag(QScrollBar* bar, int position)
 inline QWidget* FocusWidget()
 {
     return QApplication::focusWidget();
+}
+
+// Clicks OK or the last button and expects the form to stay open with the
+// one message shown and the focus in the field the check named.
+inline void ExpectRefusedOnClick(QDialog& form, ScriptedPrompt& prompt, QPushButton* button,
+                                 const std::string& message, QLineEdit* focused)
+{
+    prompt.clear();
+    Click(button);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{message});
+    EXPECT_EQ(FocusWidget(), focused);
 }
 
 }  // namespace quarvex::test

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include <climits>
 #include <memory>
 
 namespace quarvex {
@@ -25,12 +26,10 @@ struct OpenForm {
     OffSeamPlaneForm form{prompt};
 };
 
-std::unique_ptr<OpenForm> Opened(PromptAnswer answer = PromptAnswer::Yes,
-                                 const std::function<void(OffSeamPlaneForm&)>& setUp = {})
+std::unique_ptr<OpenForm> Opened(PromptAnswer answer = PromptAnswer::Yes, const OffSeamPlaneValues& values = {})
 {
     auto opened = std::make_unique<OpenForm>(answer);
-    if (setUp)
-        setUp(opened->form);
+    opened->form.setValues(values);
     OpenAndActivate(opened->form);
     return opened;
 }
@@ -57,16 +56,14 @@ TEST(OffSeamPlaneFormTest, OpensWithUnitLabelsValuesTotalAndSpinnerPositions)
     };
     for (int unitSystem = 0; unitSystem < 4; ++unitSystem) {
         SCOPED_TRACE(unitSystem);
-        auto opened = Opened(PromptAnswer::Yes, [unitSystem](OffSeamPlaneForm& f) {
-            f.unitSystem = unitSystem;
-            f.offSeamOutputDisplacement = 1;
-            f.offSeamOriginX = -12.5;
-            f.offSeamZInterval = -3;
-            f.offSeamPointsX = 20;
-            f.offSeamPointsY = 30;
-            f.offSeamPointsZ = 4;
-            f.offSeamPointsTotal = 7;  // a stale total is not shown
-        });
+        auto opened = Opened(PromptAnswer::Yes, {.offSeamOutputDisplacement = 1,
+                                                 .offSeamOriginX = -12.5,
+                                                 .offSeamZInterval = -3,
+                                                 .offSeamPointsX = 20,
+                                                 .offSeamPointsY = 30,
+                                                 .offSeamPointsZ = 4,
+                                                 .offSeamPointsTotal = 7,  // a stale total is not shown
+                                                 .unitSystem = unitSystem});
         const auto& f = opened->form;
         const auto shown = LabelTexts(f);
         for (const QString& label : labels[static_cast<std::size_t>(unitSystem)])
@@ -87,15 +84,16 @@ TEST(OffSeamPlaneFormTest, OpensWithUnitLabelsValuesTotalAndSpinnerPositions)
 TEST(OffSeamPlaneFormTest, NextFormOnlyWhenTheFaultOrTheLocalMineStiffnessFormFollows)
 {
     for (int flags = 0; flags < 4; ++flags) {
-        auto opened = Opened(PromptAnswer::Yes, [flags](OffSeamPlaneForm& f) {
-            f.faultEnabled = flags & 1;
-            f.lmsEnabled = flags >> 1;
-        });
+        auto opened = Opened(PromptAnswer::Yes, {.faultEnabled = flags & 1, .lmsEnabled = flags >> 1});
         EXPECT_EQ(NextFormButton(opened->form)->text(), flags ? "Next Form" : "Finish") << flags;
     }
 }
 
-TEST(OffSeamPlaneFormTest, LeavingAFieldChecksItsValue)
+// The rules and their messages are the core checks'; here each kind of
+// field once: the value or the text it was left with reaches the check, a
+// refusal shows one box, resets the text and keeps the focus, and the z
+// interval's question decides whether its value stays.
+TEST(OffSeamPlaneFormTest, LeavingAFieldRunsItsCheck)
 {
     struct Case {
         const char* field;
@@ -105,33 +103,18 @@ TEST(OffSeamPlaneFormTest, LeavingAFieldChecksItsValue)
         const char* textAfter;
     };
     const auto yes = PromptAnswer::Yes, no = PromptAnswer::No;
-    const std::string blockSize = "The input for the Grid Block Size must be a positive number";
-    const std::string originX = "The input for the X Coordinate of Grid Origin must be a number";
-    const std::string depth = "The input for the Depth of Grid Origin must be a number >= 0";
     const Case cases[] = {
         {"offSeamBlockSize", "2.5", yes, {}, "2.5"},
-        {"offSeamBlockSize", "0", yes, {blockSize}, "1"},
-        {"offSeamBlockSize", "-4", yes, {blockSize}, "1"},
-        {"offSeamBlockSize", "abc", yes, {blockSize}, "1"},
+        {"offSeamBlockSize", "0", yes, {"The input for the Grid Block Size must be a positive number"}, "1"},
         {"offSeamZInterval", "0", yes, {"The input for the Interval in Z Axis must be a non-zero number"}, "1"},
         {"offSeamZInterval", "1", yes, {kUpwards}, "1"},
         {"offSeamZInterval", "25", no, {kUpwards}, "1"},
         {"offSeamZInterval", "-25", yes, {kDownwards}, "-25"},
-        {"offSeamZInterval", "-25", no, {kDownwards}, "1"},
         {"offSeamOriginX", "0", yes, {}, "0"},
-        {"offSeamOriginX", "-7.5", yes, {}, "-7.5"},
-        {"offSeamOriginX", "0.0", yes, {originX}, "0"},
-        {"offSeamOriginX", "x", yes, {originX}, "0"},
+        {"offSeamOriginX", "0.0", yes, {"The input for the X Coordinate of Grid Origin must be a number"}, "0"},
         {"offSeamOriginY", "", yes, {"The input for the Y Coordinate of Grid Origin must be a number"}, "0"},
-        {"offSeamOriginDepth", "0", yes, {}, "0"},
-        {"offSeamOriginDepth", "350", yes, {}, "350"},
-        {"offSeamOriginDepth", "-1", yes, {depth}, "0"},
-        {"offSeamOriginDepth", "0.0", yes, {depth}, "0"},
-        {"offSeamPointsX", "25", yes, {}, "25"},
-        {"offSeamPointsX", "0", yes, {"The input for the Number of Grid Points in X axis must be an integer"}, "1"},
-        {"offSeamPointsY", "many", yes, {"The input for the Number of Grid Points in Y axis must be an integer"}, "1"},
+        {"offSeamOriginDepth", "0.0", yes, {"The input for the Depth of Grid Origin must be a number >= 0"}, "0"},
         {"offSeamPointsZ", "2001", yes, {"Number of Grid Points in Z axis Must be between 1 to 2000"}, "1"},
-        {"offSeamPointsX", "-3", yes, {"Number of Grid Points in X axis Must be between 1 to 2000"}, "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " '" + c.typed + "'");
@@ -167,7 +150,7 @@ TEST(OffSeamPlaneFormTest, TheTotalFollowsTheCountsWhetherTypedResetOrScrolled)
     StepUp(Bar(f, "offSeamPointsZBar"));
     EXPECT_EQ(Field(f, "offSeamPointsZ")->text(), "11");
     EXPECT_EQ(total->text(), "220");
-    EXPECT_EQ(f.offSeamPointsTotal, 220);
+    EXPECT_EQ(f.values().offSeamPointsTotal, 220);
 }
 
 TEST(OffSeamPlaneFormTest, SpinnersMoveInTensAndStayWithinTenTo2000)
@@ -186,13 +169,17 @@ TEST(OffSeamPlaneFormTest, SpinnersMoveInTensAndStayWithinTenTo2000)
         {50, [](QScrollBar* b) { Drag(b, 700); }, 700},
         {50, [](QScrollBar* b) { Drag(b, 3); }, 10},
         {50, [](QScrollBar* b) { b->triggerAction(QAbstractSlider::SliderToMaximum); }, 50},
+        // Text far beyond any count reads as the int limits; a step from
+        // there must not overflow.
+        {INT_MIN, StepDown, 10},
+        {INT_MAX, StepUp, 2000},
     };
     for (const Case& c : cases) {
-        auto opened = Opened(PromptAnswer::Yes, [&c](OffSeamPlaneForm& f) { f.offSeamPointsX = c.count; });
+        auto opened = Opened(PromptAnswer::Yes, {.offSeamPointsX = c.count});
         QScrollBar* bar = Bar(opened->form, "offSeamPointsXBar");
         c.move(bar);
         SCOPED_TRACE(c.count);
-        EXPECT_EQ(opened->form.offSeamPointsX, c.after);
+        EXPECT_EQ(opened->form.values().offSeamPointsX, c.after);
         EXPECT_EQ(Field(opened->form, "offSeamPointsX")->text(), QString::number(c.after));
         EXPECT_EQ(bar->value(), c.after);
     }
@@ -202,7 +189,7 @@ TEST(OffSeamPlaneFormTest, OkAndNextFormReadEveryFieldAndEndWithTheirResults)
 {
     for (const auto& [button, result] : {std::pair{"OK", kFormOk}, std::pair{"Next Form", kFormNextForm}}) {
         SCOPED_TRACE(button);
-        auto opened = Opened(PromptAnswer::Yes, [](OffSeamPlaneForm& f) { f.lmsEnabled = 1; });
+        auto opened = Opened(PromptAnswer::Yes, {.lmsEnabled = 1});
         auto& f = opened->form;
         for (QCheckBox* box : f.findChildren<QCheckBox*>())
             if (box->text() == "Stress")
@@ -219,17 +206,9 @@ TEST(OffSeamPlaneFormTest, OkAndNextFormReadEveryFieldAndEndWithTheirResults)
 
         EXPECT_EQ(opened->prompt.texts(), (std::vector<std::string>{kDownwards}));
         EXPECT_EQ(f.result(), result);
-        EXPECT_EQ(f.offSeamOutputStress, 1);
-        EXPECT_EQ(f.offSeamOutputDisplacement, 0);
-        EXPECT_EQ(f.offSeamOriginX, 100);
-        EXPECT_EQ(f.offSeamOriginY, -250.5);
-        EXPECT_EQ(f.offSeamOriginDepth, 800);
-        EXPECT_EQ(f.offSeamBlockSize, 12);
-        EXPECT_EQ(f.offSeamZInterval, -20);
-        EXPECT_EQ(f.offSeamPointsX, 40);
-        EXPECT_EQ(f.offSeamPointsY, 50);
-        EXPECT_EQ(f.offSeamPointsZ, 3);
-        EXPECT_EQ(f.offSeamPointsTotal, 6000);
+        // Stress, displacement, origin x, y, depth, block size, z interval,
+        // points x, y, z, total; the unit system and flags as given.
+        EXPECT_EQ(f.values(), (OffSeamPlaneValues{1, 0, 100, -250.5, 800, 12, -20, 40, 50, 3, 6000, 0, 0, 1}));
     }
 }
 
@@ -249,53 +228,28 @@ TEST(OffSeamPlaneFormTest, OkAndNextFormStayOpenOnATextThatIsNotANumberOrATotalB
     for (const char* button : {"OK", "Next Form"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(button) + " " + c.field);
-            auto opened = Opened(PromptAnswer::Yes, [](OffSeamPlaneForm& f) {
-                f.faultEnabled = 1;
-                f.offSeamPointsY = 2000;
-                f.offSeamPointsZ = 2000;
-            });
+            auto opened =
+                Opened(PromptAnswer::Yes, {.offSeamPointsY = 2000, .offSeamPointsZ = 2000, .faultEnabled = 1});
             auto& f = opened->form;
             TypeAndLeave(Field(f, c.field), c.typed);
             Field(f, "offSeamOriginX")->setFocus();
-            opened->prompt.clear();
-            Click(Button(f, button));
-            EXPECT_TRUE(f.isVisible());
-            EXPECT_EQ(opened->prompt.texts(), std::vector<std::string>{c.message});
-            EXPECT_EQ(FocusWidget(), Field(f, c.focused));
+            ExpectRefusedOnClick(f, opened->prompt, Button(f, button), c.message, Field(f, c.focused));
         }
     }
 }
 
 // Lengths that overflow on their way to the file (feet are written as
-// inches) are refused when the field is left, with the field's reset value.
-TEST(OffSeamPlaneFormTest, LengthsTheFileCannotHoldAreRefusedOnLeaving)
+// inches) are refused when the field is left: the check gets the unit system.
+TEST(OffSeamPlaneFormTest, ALengthTheFileCannotHoldIsRefusedOnLeaving)
 {
-    struct Case {
-        const char* field;
-        const char* typed;
-        const char* message;
-        const char* reset;
-    };
-    const Case cases[] = {
-        {"offSeamBlockSize", "1e308", "Grid Block Size is too large for the input file", "1"},
-        {"offSeamOriginX", "1e308", "X coordinate of Grid Origin is too large for the input file", "0"},
-        {"offSeamOriginY", "1e999", "Y coordinate of Grid Origin is too large for the input file", "0"},
-        {"offSeamOriginDepth", "1e308", "Depth of Grid Origin is too large for the input file", "0"},
-        // Last: leaving the interval box asks its direction question.
-        {"offSeamZInterval", "-1e308", "Interval in Z Axis is too large for the input file", "1"},
-    };
-    auto opened = Opened(PromptAnswer::Yes, [](OffSeamPlaneForm& f) { f.unitSystem = 1; });
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.field);
-        opened->prompt.clear();
-        QLineEdit* field = Field(opened->form, c.field);
-        TypeAndLeave(field, c.typed);
-        EXPECT_EQ(opened->prompt.texts(), std::vector<std::string>{c.message});
-        EXPECT_EQ(field->text(), c.reset);
-        EXPECT_EQ(FocusWidget(), field);
-    }
-    // The same numbers in inches fit.
-    auto inches = Opened(PromptAnswer::Yes, [](OffSeamPlaneForm& f) { f.unitSystem = 0; });
+    auto feet = Opened(PromptAnswer::Yes, {.unitSystem = 1});
+    QLineEdit* field = Field(feet->form, "offSeamBlockSize");
+    TypeAndLeave(field, "1e308");
+    EXPECT_EQ(feet->prompt.texts(), std::vector<std::string>{"Grid Block Size is too large for the input file"});
+    EXPECT_EQ(field->text(), "1");
+    EXPECT_EQ(FocusWidget(), field);
+
+    auto inches = Opened(PromptAnswer::Yes, {.unitSystem = 0});
     TypeAndLeave(Field(inches->form, "offSeamBlockSize"), "1e308");
     EXPECT_TRUE(inches->prompt.texts().empty());
 }

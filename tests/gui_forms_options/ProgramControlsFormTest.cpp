@@ -33,11 +33,11 @@ TEST_F(ProgramControlsFormTest, OpensWithTheValuesTheUnitOfTheConvergenceLevelAn
         SCOPED_TRACE(unitSystem);
         ScriptedPrompt p;
         ProgramControlsForm f(p);
-        f.unitSystem = unitSystem;
-        f.convergenceLevel = 1e-5;
-        f.maxIterations = 15000;
-        f.energyCalculations = 1;
-        f.safetyFactors = 0;
+        f.setValues({.convergenceLevel = 1e-5,
+                     .maxIterations = 15000,
+                     .energyCalculations = 1,
+                     .safetyFactors = 0,
+                     .unitSystem = unitSystem});
         OpenAndActivate(f);
         bool labelFound = false;
         for (QLabel* label : f.findChildren<QLabel*>())
@@ -58,9 +58,7 @@ TEST_F(ProgramControlsFormTest, TheLastButtonReadsNextFormWhileAnOptionalFormFol
         SCOPED_TRACE(flags);
         ScriptedPrompt p;
         ProgramControlsForm f(p);
-        f.offSeamEnabled = flags & 1;
-        f.faultEnabled = (flags >> 1) & 1;
-        f.lmsEnabled = (flags >> 2) & 1;
+        f.setValues({.offSeamEnabled = flags & 1, .faultEnabled = (flags >> 1) & 1, .lmsEnabled = (flags >> 2) & 1});
         OpenAndActivate(f);
         EXPECT_EQ(NextFormButton(f)->text(), flags ? "Next Form" : "Finish");
     }
@@ -87,16 +85,9 @@ TEST_F(ProgramControlsFormTest, OkAndFinishTakeAnyNumberAndTheOptionsAsTheyStand
 
         EXPECT_TRUE(p.records().empty());
         EXPECT_EQ(f.result(), c.result);
-        EXPECT_EQ(f.overRelaxationFactor, 1.9);
-        EXPECT_EQ(f.convergenceLevel, -2e-7);
-        EXPECT_EQ(f.maxIterations, -40);
-        EXPECT_EQ(f.initialStepNumber, 0);
-        EXPECT_EQ(f.freeSurfaceEffects, 1);
-        EXPECT_EQ(f.energyCalculations, 1);
-        EXPECT_EQ(f.multipleSeamSubsidence, 1);
-        EXPECT_EQ(f.safetyFactors, 0);
-        EXPECT_EQ(f.topographyFile, 1);
-        EXPECT_EQ(f.roofBeamBending, 1);
+        // The four numbers, then free surface, energy, multiple seam,
+        // safety factors, topography and roof beam: each option toggled.
+        EXPECT_EQ(f.values(), (ProgramControlsValues{1.9, -2e-7, -40, 0, 1, 1, 1, 0, 1, 1}));
     }
 }
 
@@ -119,17 +110,13 @@ TEST_F(ProgramControlsFormTest, AFieldThatIsNotANumberKeepsTheFormOpenWithEither
     for (const char* button : {"OK", "Finish"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(button) + " " + c.field);
-            prompt.clear();
             QLineEdit* field = Field(form, c.field);
             const QString before = field->text();
             TypeInto(field, c.typed);
             QLineEdit* elsewhere = Field(form, c.field == std::string("maxIterations") ? "initialStepNumber"
                                                                                          : "maxIterations");
             elsewhere->setFocus();
-            Click(Button(form, button));
-            EXPECT_TRUE(form.isVisible());
-            EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.message});
-            EXPECT_EQ(FocusWidget(), field);
+            ExpectRefusedOnClick(form, prompt, Button(form, button), c.message, field);
             TypeInto(field, before);
         }
     }
@@ -144,7 +131,7 @@ TEST_F(ProgramControlsFormTest, HelpAndCancelEndTheFormWithoutReadingTheFields)
         TypeInto(Field(f, "maxIterations"), "not a number");
         Click(Button(f, button));
         EXPECT_EQ(f.result(), result);
-        EXPECT_EQ(f.maxIterations, 20000);
+        EXPECT_EQ(f.values().maxIterations, 20000);
         EXPECT_TRUE(p.records().empty());
     }
 }
