@@ -1,4 +1,4 @@
-#include "AppHarness.h"
+#include "support/AppDriver.h"
 
 #include "gui/app/CommandIds.h"
 #include "gui/app/FormDialog.h"
@@ -16,7 +16,7 @@ namespace quarvex {
 namespace {
 
 using namespace command;
-using testing::AppHarness;
+using testing::AppDriver;
 
 class HelpLibraryTest : public ::testing::Test {
 protected:
@@ -76,15 +76,15 @@ protected:
     {
         return {{kProjectParameters, BindForm<FormDialog>({})}};
     }
-    QTabWidget* tabs() { return harness.app->helpWindow().findChild<QTabWidget*>(); }
+    QTabWidget* tabs() { return driver.app->helpWindow().findChild<QTabWidget*>(); }
 
-    AppHarness harness{ProjectForm()};
+    AppDriver driver{ProjectForm()};
 };
 
 TEST_F(HelpCommandsTest, TheHelpMenuOpensContentsIndexAndSearch)
 {
-    MainWindow& frame = harness.frame();
-    HelpWindow& help = harness.app->helpWindow();
+    MainWindow& frame = driver.frame();
+    HelpWindow& help = driver.app->helpWindow();
 
     ASSERT_TRUE(frame.runCommand(kHelpContents));
     EXPECT_TRUE(help.isVisible());
@@ -112,7 +112,7 @@ TEST_F(HelpCommandsTest, TheHelpMenuOpensContentsIndexAndSearch)
 
 TEST_F(HelpCommandsTest, TheIndexSelectsTheFirstKeywordTypedAndOpensItsPage)
 {
-    HelpWindow& help = harness.app->helpWindow();
+    HelpWindow& help = driver.app->helpWindow();
     help.showIndex();
     auto* field = help.findChild<QLineEdit*>("helpIndexField");
     QTest::keyClicks(field, "fault");
@@ -125,9 +125,9 @@ TEST_F(HelpCommandsTest, TheIndexSelectsTheFirstKeywordTypedAndOpensItsPage)
 
 TEST_F(HelpCommandsTest, AFormsHelpResultOpensTheIndex)
 {
-    harness.formScript = [](QDialog&) { return kFormHelp; };
-    ASSERT_TRUE(harness.frame().runCommand(kProjectParameters));
-    EXPECT_TRUE(harness.app->helpWindow().isVisible());
+    driver.formScript = [](QDialog&) { return kFormHelp; };
+    ASSERT_TRUE(driver.frame().runCommand(kProjectParameters));
+    EXPECT_TRUE(driver.app->helpWindow().isVisible());
     EXPECT_EQ(tabs()->currentIndex(), 1);
 }
 
