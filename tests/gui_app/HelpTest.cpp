@@ -17,6 +17,7 @@ namespace {
 
 using namespace command;
 using testing::AppDriver;
+using testing::Child;
 
 class HelpLibraryTest : public ::testing::Test {
 protected:
@@ -94,7 +95,7 @@ TEST_F(HelpCommandsTest, TheHelpMenuOpensContentsIndexAndSearch)
     ASSERT_TRUE(frame.runCommand(kHelpIndex));
     EXPECT_EQ(tabs()->currentIndex(), 1);
 
-    auto* field = help.findChild<QLineEdit*>("helpSearchField");
+    auto* field = Child<QLineEdit>(help, "helpSearchField");
     field->setText("old words");
     ASSERT_TRUE(frame.runCommand(kHelpSearch));
     EXPECT_EQ(tabs()->currentIndex(), 2);
@@ -102,21 +103,21 @@ TEST_F(HelpCommandsTest, TheHelpMenuOpensContentsIndexAndSearch)
 
     QTest::keyClicks(field, "subsidence factor");
     QTest::keyClick(field, Qt::Key_Return);
-    auto* results = help.findChild<QListWidget*>("helpSearchResults");
+    auto* results = Child<QListWidget>(help, "helpSearchResults");
     ASSERT_GT(results->count(), 0);
     EXPECT_EQ(results->item(0)->text(), "Calibration wizard");
     emit results->itemClicked(results->item(0));
     EXPECT_EQ(help.currentPage(), "calibration-wizard.html");
-    EXPECT_TRUE(help.findChild<QTextBrowser*>("helpPage")->toPlainText().contains("angle of draw"));
+    EXPECT_TRUE(Child<QTextBrowser>(help, "helpPage")->toPlainText().contains("angle of draw"));
 }
 
 TEST_F(HelpCommandsTest, TheIndexSelectsTheFirstKeywordTypedAndOpensItsPage)
 {
     HelpWindow& help = driver.app->helpWindow();
     help.showIndex();
-    auto* field = help.findChild<QLineEdit*>("helpIndexField");
+    auto* field = Child<QLineEdit>(help, "helpIndexField");
     QTest::keyClicks(field, "fault");
-    auto* list = help.findChild<QListWidget*>("helpIndexList");
+    auto* list = Child<QListWidget>(help, "helpIndexList");
     ASSERT_NE(list->currentItem(), nullptr);
     EXPECT_TRUE(list->currentItem()->text().startsWith("fault", Qt::CaseInsensitive));
     QTest::keyClick(field, Qt::Key_Return);
