@@ -1,4 +1,4 @@
-#include "AppHarness.h"
+#include "support/AppDriver.h"
 #include "support/TempFolder.h"
 
 #include "core/io/SeamCodeStore.h"
@@ -16,7 +16,7 @@ namespace quarvex {
 namespace {
 
 using namespace command;
-using testing::AppHarness;
+using testing::AppDriver;
 using testing::ReadWholeFile;
 using testing::TempFolder;
 using testing::WriteWholeFile;
@@ -53,107 +53,107 @@ protected:
     void SetUp() override { GiveTheMaterialAType(); }
     void GiveTheMaterialAType()
     {
-        harness.model().materialType[0] = 1;
-        harness.model().materialParam[0] = {300000, 0.25, 0, 0, 0};
+        driver.model().materialType[0] = 1;
+        driver.model().materialParam[0] = {300000, 0.25, 0, 0, 0};
     }
 
     // Saves the model as folder/name through Save As.
     std::string saveAs(const std::string& name)
     {
         const std::string path = folder.file(name);
-        harness.dialogs.script({path});
-        EXPECT_TRUE(harness.commands().fileSaveAs());
+        driver.dialogs.script({path});
+        EXPECT_TRUE(driver.commands().fileSaveAs());
         return path;
     }
 
-    const PromptRecord& lastRecord() const { return harness.prompt.records().back(); }
-    std::string lastText() const { return harness.prompt.records().empty() ? "" : lastRecord().text; }
+    const PromptRecord& lastRecord() const { return driver.prompt.records().back(); }
+    std::string lastText() const { return driver.prompt.records().empty() ? "" : lastRecord().text; }
 
     TempFolder folder;
     std::vector<int> opened;
-    AppHarness harness{StandIns(opened)};
+    AppDriver driver{StandIns(opened)};
 };
 
 TEST_F(FileCommandsTest, NewAsksBeforeErasingAndStartsFromTheDefaults)
 {
-    ModelRecord& model = harness.model();
+    ModelRecord& model = driver.model();
     model.seamCount = 3;
     model.unitSystem = 2;  // (changes of the record itself; the document holds no unsaved ones)
 
-    harness.prompt.script({PromptAnswer::Cancel});
-    harness.commands().fileNew();
+    driver.prompt.script({PromptAnswer::Cancel});
+    driver.commands().fileNew();
     EXPECT_EQ(model.seamCount, 3);
     EXPECT_EQ(lastRecord().text, "This action erases all unsaved data");
     EXPECT_EQ(lastRecord().buttons, PromptButtons::OkCancel);
     EXPECT_EQ(lastRecord().icon, PromptIcon::Error);
 
-    harness.prompt.script({PromptAnswer::Ok});
-    harness.commands().fileNew();
+    driver.prompt.script({PromptAnswer::Ok});
+    driver.commands().fileNew();
     EXPECT_EQ(model.seamCount, 1);
     EXPECT_EQ(model.unitSystem, 0);
     EXPECT_EQ(model.rockModulus, 3000000);
-    EXPECT_EQ(harness.document().title(), "UNTITLED");
-    EXPECT_FALSE(harness.document().isModified());
+    EXPECT_EQ(driver.document().title(), "UNTITLED");
+    EXPECT_FALSE(driver.document().isModified());
 }
 
 TEST_F(FileCommandsTest, SaveAsWritesTheFileAndNamesTheDocumentAfterIt)
 {
-    harness.model().projectTitle = "PANEL/7";
-    harness.commands().fileSaveAs();  // the dialog is cancelled
-    ASSERT_EQ(harness.dialogs.requests.size(), 1u);
-    EXPECT_TRUE(harness.dialogs.requests[0].save);
-    EXPECT_EQ(harness.dialogs.requests[0].proposed, "PANEL_7") << "a title is no path";
-    EXPECT_EQ(harness.dialogs.requests[0].filter, "Quarvex4.0 Output file (*.inp)|*.inp|All Files (*.*)|*.*||");
-    EXPECT_EQ(harness.dialogs.requests[0].extension, ".inp");
-    EXPECT_EQ(harness.model().hasFile, 0);
+    driver.model().projectTitle = "PANEL/7";
+    driver.commands().fileSaveAs();  // the dialog is cancelled
+    ASSERT_EQ(driver.dialogs.requests.size(), 1u);
+    EXPECT_TRUE(driver.dialogs.requests[0].save);
+    EXPECT_EQ(driver.dialogs.requests[0].proposed, "PANEL_7") << "a title is no path";
+    EXPECT_EQ(driver.dialogs.requests[0].filter, "Quarvex4.0 Output file (*.inp)|*.inp|All Files (*.*)|*.*||");
+    EXPECT_EQ(driver.dialogs.requests[0].extension, ".inp");
+    EXPECT_EQ(driver.model().hasFile, 0);
 
-    harness.document().setModified(true);
+    driver.document().setModified(true);
     const std::string path = saveAs("panel.inp");
     EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(harness.model().hasFile, 1);
-    EXPECT_EQ(harness.model().projectFolder, folder.folder());
-    EXPECT_EQ(harness.document().title().toStdString(), path);
-    EXPECT_EQ(harness.frame().windowTitle().toStdString(), path + " - Quarvex4.0");
-    EXPECT_EQ(harness.settings.value("Recent File List", "File1"), path);
-    EXPECT_FALSE(harness.document().isModified());
+    EXPECT_EQ(driver.model().hasFile, 1);
+    EXPECT_EQ(driver.model().projectFolder, folder.folder());
+    EXPECT_EQ(driver.document().title().toStdString(), path);
+    EXPECT_EQ(driver.frame().windowTitle().toStdString(), path + " - Quarvex4.0");
+    EXPECT_EQ(driver.settings.value("Recent File List", "File1"), path);
+    EXPECT_FALSE(driver.document().isModified());
 
     // With a file, Save As proposes the file itself.
-    harness.commands().fileSaveAs();
-    EXPECT_EQ(harness.dialogs.requests.back().proposed, path);
+    driver.commands().fileSaveAs();
+    EXPECT_EQ(driver.dialogs.requests.back().proposed, path);
 }
 
 TEST_F(FileCommandsTest, SaveAsksForANameOnlyWhileTheModelHasNoFile)
 {
     const std::string path = folder.file("first.inp");
-    harness.dialogs.script({path});
-    EXPECT_TRUE(harness.commands().fileSave());
-    ASSERT_EQ(harness.dialogs.requests.size(), 1u);
-    EXPECT_EQ(harness.dialogs.requests[0].filter, "Quarvex4.0 Output files (*.inp)|*.inp|All Files (*.*)|*.*||");
-    EXPECT_EQ(harness.model().inputFilePath, path);
+    driver.dialogs.script({path});
+    EXPECT_TRUE(driver.commands().fileSave());
+    ASSERT_EQ(driver.dialogs.requests.size(), 1u);
+    EXPECT_EQ(driver.dialogs.requests[0].filter, "Quarvex4.0 Output files (*.inp)|*.inp|All Files (*.*)|*.*||");
+    EXPECT_EQ(driver.model().inputFilePath, path);
 
-    harness.model().stepCount = 2;
+    driver.model().stepCount = 2;
     std::filesystem::remove(path);
-    EXPECT_TRUE(harness.commands().fileSave());
-    EXPECT_EQ(harness.dialogs.requests.size(), 1u) << "no dialog for a model with a file";
+    EXPECT_TRUE(driver.commands().fileSave());
+    EXPECT_EQ(driver.dialogs.requests.size(), 1u) << "no dialog for a model with a file";
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 TEST_F(FileCommandsTest, OpenReadsAFileIntoAModelWithoutAFileWithoutAsking)
 {
-    harness.model().seamCount = 2;
-    harness.model().elementWidth = 7.5;
+    driver.model().seamCount = 2;
+    driver.model().elementWidth = 7.5;
     const std::string path = saveAs("two seams.inp");
-    harness.prompt.script({PromptAnswer::Ok});
-    harness.commands().fileNew();
+    driver.prompt.script({PromptAnswer::Ok});
+    driver.commands().fileNew();
     GiveTheMaterialAType();
-    harness.settings.setValue("Recent File List", "File1", "");
-    harness.prompt.clear();
+    driver.settings.setValue("Recent File List", "File1", "");
+    driver.prompt.clear();
 
-    harness.dialogs.script({path});
-    harness.commands().fileOpen();
-    EXPECT_EQ(harness.dialogs.requests.back().filter, "Input Files (*.inp)|*.inp|All Files (*.*)|*.*||");
-    EXPECT_EQ(harness.prompt.texts(), std::vector<std::string>{"The Input File was Successfully Read"});
-    const ModelRecord& model = harness.model();
+    driver.dialogs.script({path});
+    driver.commands().fileOpen();
+    EXPECT_EQ(driver.dialogs.requests.back().filter, "Input Files (*.inp)|*.inp|All Files (*.*)|*.*||");
+    EXPECT_EQ(driver.prompt.texts(), std::vector<std::string>{"The Input File was Successfully Read"});
+    const ModelRecord& model = driver.model();
     EXPECT_EQ(model.seamCount, 2);
     EXPECT_EQ(model.elementWidth, 7.5);
     EXPECT_EQ(model.hasFile, 1);
@@ -161,123 +161,123 @@ TEST_F(FileCommandsTest, OpenReadsAFileIntoAModelWithoutAFileWithoutAsking)
     EXPECT_EQ(model.projectParametersSet, 1);
     EXPECT_EQ(model.inputFileName, "two seams.inp");
     EXPECT_EQ(model.projectFolder, folder.folder());
-    EXPECT_EQ(harness.document().title().toStdString(), path);
-    EXPECT_EQ(harness.settings.value("Recent File List", "File1"), path);
+    EXPECT_EQ(driver.document().title().toStdString(), path);
+    EXPECT_EQ(driver.settings.value("Recent File List", "File1"), path);
 }
 
 TEST_F(FileCommandsTest, OpenOverAModelWithAFileAsksFirst)
 {
     const std::string path = saveAs("model.inp");
-    harness.model().seamCount = 3;
-    const std::size_t dialogsBefore = harness.dialogs.requests.size();
+    driver.model().seamCount = 3;
+    const std::size_t dialogsBefore = driver.dialogs.requests.size();
 
-    harness.prompt.script({PromptAnswer::Cancel});
-    harness.commands().fileOpen();
+    driver.prompt.script({PromptAnswer::Cancel});
+    driver.commands().fileOpen();
     EXPECT_EQ(lastText(), "This action erases all unsaved data");
-    EXPECT_EQ(harness.dialogs.requests.size(), dialogsBefore) << "Cancel ends the command";
-    EXPECT_EQ(harness.model().seamCount, 3);
+    EXPECT_EQ(driver.dialogs.requests.size(), dialogsBefore) << "Cancel ends the command";
+    EXPECT_EQ(driver.model().seamCount, 3);
 
-    harness.prompt.script({PromptAnswer::Ok});
-    harness.dialogs.script({path});
-    harness.commands().fileOpen();
+    driver.prompt.script({PromptAnswer::Ok});
+    driver.dialogs.script({path});
+    driver.commands().fileOpen();
     EXPECT_EQ(lastText(), "The Input File was Successfully Read");
-    EXPECT_EQ(harness.model().seamCount, 1);
+    EXPECT_EQ(driver.model().seamCount, 1);
 }
 
 TEST_F(FileCommandsTest, AFileInTheWrongFormatIsReportedAndNotMarkedAsTheModelsFile)
 {
     const std::string path = folder.file("empty.inp");
     WriteWholeFile(path, "");
-    harness.dialogs.script({path});
-    harness.commands().fileOpen();
+    driver.dialogs.script({path});
+    driver.commands().fileOpen();
     EXPECT_EQ(lastText(), "The Input File has not the Correct Format - OF1a");
-    EXPECT_EQ(harness.model().hasFile, 0);
-    EXPECT_EQ(harness.document().title(), "UNTITLED");
-    EXPECT_EQ(harness.settings.value("Recent File List", "File1"), "");
+    EXPECT_EQ(driver.model().hasFile, 0);
+    EXPECT_EQ(driver.document().title(), "UNTITLED");
+    EXPECT_EQ(driver.settings.value("Recent File List", "File1"), "");
 }
 
 TEST_F(FileCommandsTest, RecentFileTwoReadsThePathStoredUnderFile2AndLeavesTheListAlone)
 {
     const std::string path = saveAs("recent.inp");
-    harness.model().hasFile = 0;  // read over without the question
-    harness.model().seamCount = 4;
-    harness.settings.setValue("Recent File List", "File1", "/nowhere/first.inp");
-    harness.settings.setValue("Recent File List", "File2", path);
-    harness.prompt.clear();
+    driver.model().hasFile = 0;  // read over without the question
+    driver.model().seamCount = 4;
+    driver.settings.setValue("Recent File List", "File1", "/nowhere/first.inp");
+    driver.settings.setValue("Recent File List", "File2", path);
+    driver.prompt.clear();
 
-    ASSERT_TRUE(harness.frame().runCommand(kRecentFileFirst + 1));
-    EXPECT_EQ(harness.prompt.texts(), std::vector<std::string>{"The Input File was Successfully Read"});
-    EXPECT_EQ(harness.model().seamCount, 1);
-    EXPECT_EQ(harness.model().inputFilePath, path);
-    EXPECT_EQ(harness.document().title().toStdString(), path);
-    EXPECT_EQ(harness.settings.value("Recent File List", "File1"), "/nowhere/first.inp");
-    EXPECT_EQ(harness.settings.value("Recent File List", "File2"), path);
+    ASSERT_TRUE(driver.frame().runCommand(kRecentFileFirst + 1));
+    EXPECT_EQ(driver.prompt.texts(), std::vector<std::string>{"The Input File was Successfully Read"});
+    EXPECT_EQ(driver.model().seamCount, 1);
+    EXPECT_EQ(driver.model().inputFilePath, path);
+    EXPECT_EQ(driver.document().title().toStdString(), path);
+    EXPECT_EQ(driver.settings.value("Recent File List", "File1"), "/nowhere/first.inp");
+    EXPECT_EQ(driver.settings.value("Recent File List", "File2"), path);
 }
 
 TEST_F(FileCommandsTest, ReadsAndSavesRunUnderTheWaitCursorButItsMessagesDoNot)
 {
     const std::string path = saveAs("busy.inp");  // no step file yet: SF1c during the write
-    ASSERT_FALSE(harness.prompt.underWaitCursor.empty());
-    EXPECT_TRUE(harness.prompt.underWaitCursor.front());
-    EXPECT_EQ(harness.prompt.texts().front(),
+    ASSERT_FALSE(driver.prompt.underWaitCursor.empty());
+    EXPECT_TRUE(driver.prompt.underWaitCursor.front());
+    EXPECT_EQ(driver.prompt.texts().front(),
               "No grid information has been found. Default Grid information will saved - SF1c");
 
-    harness.model().hasFile = 0;
-    harness.prompt = {};
-    harness.dialogs.script({path});
-    harness.commands().fileOpen();
-    EXPECT_EQ(harness.prompt.underWaitCursor, std::vector<bool>{false}) << "the success message";
+    driver.model().hasFile = 0;
+    driver.prompt = {};
+    driver.dialogs.script({path});
+    driver.commands().fileOpen();
+    EXPECT_EQ(driver.prompt.underWaitCursor, std::vector<bool>{false}) << "the success message";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(FileCommandsTest, ConfirmedFormsMarkTheModelChangedAndEverySaveOrReadClearsIt)
 {
-    harness.formScript = [](QDialog&) { return kFormCancel; };
-    harness.frame().runCommand(kProjectParameters);
-    EXPECT_FALSE(harness.document().isModified());
+    driver.formScript = [](QDialog&) { return kFormCancel; };
+    driver.frame().runCommand(kProjectParameters);
+    EXPECT_FALSE(driver.document().isModified());
 
-    harness.formScript = [](QDialog&) { return kFormOk; };
-    harness.frame().runCommand(kProjectParameters);
-    EXPECT_TRUE(harness.document().isModified());
+    driver.formScript = [](QDialog&) { return kFormOk; };
+    driver.frame().runCommand(kProjectParameters);
+    EXPECT_TRUE(driver.document().isModified());
 
     const std::string path = saveAs("changes.inp");
-    EXPECT_FALSE(harness.document().isModified());
+    EXPECT_FALSE(driver.document().isModified());
 
-    harness.frame().runCommand(kProjectParameters);
-    harness.model().hasFile = 0;
-    harness.dialogs.script({path});
-    harness.commands().fileOpen();
-    EXPECT_FALSE(harness.document().isModified());
+    driver.frame().runCommand(kProjectParameters);
+    driver.model().hasFile = 0;
+    driver.dialogs.script({path});
+    driver.commands().fileOpen();
+    EXPECT_FALSE(driver.document().isModified());
 }
 
 TEST_F(FileCommandsTest, ExitAsksOnlyAboutUnsavedChanges)
 {
-    MainWindow& frame = harness.frame();
+    MainWindow& frame = driver.frame();
     EXPECT_TRUE(frame.close());
-    EXPECT_TRUE(harness.prompt.records().empty());
+    EXPECT_TRUE(driver.prompt.records().empty());
     frame.show();
 
-    harness.document().setModified(true);
-    harness.prompt.script({PromptAnswer::Cancel});
+    driver.document().setModified(true);
+    driver.prompt.script({PromptAnswer::Cancel});
     EXPECT_FALSE(frame.close());
     EXPECT_EQ(lastText(), "Save changes to the current model before closing?");
     EXPECT_EQ(lastRecord().buttons, PromptButtons::YesNoCancel);
 
     // Yes saves as Save does; a cancelled file dialog keeps the program open.
-    harness.prompt.script({PromptAnswer::Yes});
+    driver.prompt.script({PromptAnswer::Yes});
     EXPECT_FALSE(frame.close());
-    EXPECT_TRUE(harness.document().isModified());
+    EXPECT_TRUE(driver.document().isModified());
 
     const std::string path = folder.file("kept.inp");
-    harness.prompt.script({PromptAnswer::Yes});
-    harness.dialogs.script({path});
+    driver.prompt.script({PromptAnswer::Yes});
+    driver.dialogs.script({path});
     EXPECT_TRUE(frame.close());
     EXPECT_TRUE(std::filesystem::exists(path));
     frame.show();
 
-    harness.document().setModified(true);
-    harness.prompt.script({PromptAnswer::No});
-    harness.frame().runCommand(kExit);
+    driver.document().setModified(true);
+    driver.prompt.script({PromptAnswer::No});
+    driver.frame().runCommand(kExit);
     EXPECT_FALSE(frame.isVisible());
 }
 
@@ -286,10 +286,10 @@ TEST_F(FileCommandsTest, ExitAsksOnlyAboutUnsavedChanges)
 TEST_F(FileCommandsTest, NewOpenAndRecentFilesOverUnsavedChangesOfferToSaveThem)
 {
     const std::string other = saveAs("other.inp");
-    harness.prompt.script({PromptAnswer::Ok});
-    harness.commands().fileNew();
+    driver.prompt.script({PromptAnswer::Ok});
+    driver.commands().fileNew();
     GiveTheMaterialAType();
-    harness.settings.setValue("Recent File List", "File1", other);
+    driver.settings.setValue("Recent File List", "File1", other);
 
     const auto saveQuestion = [this] {
         EXPECT_EQ(lastText(), "Save changes to the current model before closing?");
@@ -298,70 +298,70 @@ TEST_F(FileCommandsTest, NewOpenAndRecentFilesOverUnsavedChangesOfferToSaveThem)
     };
 
     // An unsaved new model: Cancel keeps it, Yes with a cancelled save dialog too.
-    harness.model().seamCount = 3;
-    harness.document().setModified(true);
-    const std::size_t dialogsBefore = harness.dialogs.requests.size();
-    harness.prompt.script({PromptAnswer::Cancel});
-    harness.commands().fileOpen();
+    driver.model().seamCount = 3;
+    driver.document().setModified(true);
+    const std::size_t dialogsBefore = driver.dialogs.requests.size();
+    driver.prompt.script({PromptAnswer::Cancel});
+    driver.commands().fileOpen();
     saveQuestion();
-    EXPECT_EQ(harness.dialogs.requests.size(), dialogsBefore) << "no open dialog after Cancel";
-    harness.prompt.script({PromptAnswer::Yes});
-    harness.dialogs.script({""});
-    harness.commands().fileOpen();
-    EXPECT_EQ(harness.dialogs.requests.size(), dialogsBefore + 1) << "only the save dialog";
-    EXPECT_TRUE(harness.dialogs.requests.back().save);
-    harness.prompt.script({PromptAnswer::Cancel});
-    harness.commands().fileNew();
+    EXPECT_EQ(driver.dialogs.requests.size(), dialogsBefore) << "no open dialog after Cancel";
+    driver.prompt.script({PromptAnswer::Yes});
+    driver.dialogs.script({""});
+    driver.commands().fileOpen();
+    EXPECT_EQ(driver.dialogs.requests.size(), dialogsBefore + 1) << "only the save dialog";
+    EXPECT_TRUE(driver.dialogs.requests.back().save);
+    driver.prompt.script({PromptAnswer::Cancel});
+    driver.commands().fileNew();
     saveQuestion();
-    harness.prompt.script({PromptAnswer::Cancel});
-    harness.frame().runCommand(command::kRecentFileFirst);
+    driver.prompt.script({PromptAnswer::Cancel});
+    driver.frame().runCommand(command::kRecentFileFirst);
     saveQuestion();
-    EXPECT_EQ(harness.model().seamCount, 3);
-    EXPECT_TRUE(harness.document().isModified());
+    EXPECT_EQ(driver.model().seamCount, 3);
+    EXPECT_TRUE(driver.document().isModified());
 
     // Yes saves, then the file chosen is read.
     const std::string kept = folder.file("kept.inp");
-    harness.prompt.script({PromptAnswer::Yes});
-    harness.dialogs.script({kept, other});
-    harness.commands().fileOpen();
+    driver.prompt.script({PromptAnswer::Yes});
+    driver.dialogs.script({kept, other});
+    driver.commands().fileOpen();
     EXPECT_TRUE(std::filesystem::exists(kept));
-    EXPECT_EQ(harness.model().inputFilePath, other);
-    EXPECT_EQ(harness.model().seamCount, 1);
+    EXPECT_EQ(driver.model().inputFilePath, other);
+    EXPECT_EQ(driver.model().seamCount, 1);
     EXPECT_EQ(lastText(), "The Input File was Successfully Read");
 
     // No discards the changes without the erase question on top.
-    harness.model().seamCount = 2;
-    harness.document().setModified(true);
-    harness.prompt.clear();
-    harness.prompt.script({PromptAnswer::No});
-    harness.commands().fileNew();
-    EXPECT_EQ(harness.prompt.texts(), std::vector<std::string>{"Save changes to the current model before closing?"});
-    EXPECT_EQ(harness.model().seamCount, 1);
-    EXPECT_EQ(harness.model().hasFile, 0);
+    driver.model().seamCount = 2;
+    driver.document().setModified(true);
+    driver.prompt.clear();
+    driver.prompt.script({PromptAnswer::No});
+    driver.commands().fileNew();
+    EXPECT_EQ(driver.prompt.texts(), std::vector<std::string>{"Save changes to the current model before closing?"});
+    EXPECT_EQ(driver.model().seamCount, 1);
+    EXPECT_EQ(driver.model().hasFile, 0);
 
     // Without changes the commands ask as before.
-    harness.prompt.clear();
-    harness.prompt.script({PromptAnswer::Cancel});
-    harness.commands().fileNew();
-    EXPECT_EQ(harness.prompt.texts(), std::vector<std::string>{"This action erases all unsaved data"});
+    driver.prompt.clear();
+    driver.prompt.script({PromptAnswer::Cancel});
+    driver.commands().fileNew();
+    EXPECT_EQ(driver.prompt.texts(), std::vector<std::string>{"This action erases all unsaved data"});
 }
 
 // A counted material without a type would be written as type 0, which the
 // solver and the reader refuse: the save commands say so before writing.
 TEST_F(FileCommandsTest, SavingUndefinedMaterialsAsksFirst)
 {
-    ModelRecord& model = harness.model();
+    ModelRecord& model = driver.model();
     model.materialCount = 10;
     for (int n = 0; n < 9; ++n) {
         model.materialType[n] = 1;
         model.materialParam[n] = {300000, 0.25, 0, 0, 0};
     }
     const std::string path = folder.file("undefined.inp");
-    harness.prompt.clear();
-    harness.prompt.script({PromptAnswer::No});
-    harness.dialogs.script({path});
-    EXPECT_FALSE(harness.commands().fileSaveAs());
-    ASSERT_EQ(harness.prompt.records().size(), 1u);
+    driver.prompt.clear();
+    driver.prompt.script({PromptAnswer::No});
+    driver.dialogs.script({path});
+    EXPECT_FALSE(driver.commands().fileSaveAs());
+    ASSERT_EQ(driver.prompt.records().size(), 1u);
     EXPECT_EQ(lastText(), "Material 10 (J) is not defined; the solver will refuse this file. Save anyway?");
     EXPECT_EQ(lastRecord().buttons, PromptButtons::YesNo);
     EXPECT_EQ(lastRecord().icon, PromptIcon::Warning);
@@ -369,11 +369,11 @@ TEST_F(FileCommandsTest, SavingUndefinedMaterialsAsksFirst)
     EXPECT_EQ(model.hasFile, 0);
 
     model.materialType[2] = 0;
-    harness.prompt.clear();
-    harness.prompt.script({PromptAnswer::Yes});
-    harness.dialogs.script({path});
-    EXPECT_TRUE(harness.commands().fileSave());
-    const std::vector<std::string> texts = harness.prompt.texts();
+    driver.prompt.clear();
+    driver.prompt.script({PromptAnswer::Yes});
+    driver.dialogs.script({path});
+    EXPECT_TRUE(driver.commands().fileSave());
+    const std::vector<std::string> texts = driver.prompt.texts();
     const std::string question =
         "Materials 3 (C), 10 (J) are not defined; the solver will refuse this file. Save anyway?";
     EXPECT_EQ(texts.front(), question);
@@ -381,43 +381,43 @@ TEST_F(FileCommandsTest, SavingUndefinedMaterialsAsksFirst)
     EXPECT_TRUE(std::filesystem::exists(path));
 
     // The same for Save of a model with a file; a defined table saves without a word.
-    harness.prompt.script({PromptAnswer::No});
-    EXPECT_FALSE(harness.commands().fileSave());
+    driver.prompt.script({PromptAnswer::No});
+    EXPECT_FALSE(driver.commands().fileSave());
     model.materialType[2] = 1;
     model.materialType[9] = 6;
-    harness.prompt.clear();
-    EXPECT_TRUE(harness.commands().fileSave());
-    for (const PromptRecord& record : harness.prompt.records())
+    driver.prompt.clear();
+    EXPECT_TRUE(driver.commands().fileSave());
+    for (const PromptRecord& record : driver.prompt.records())
         EXPECT_EQ(record.kind, PromptRecord::Kind::Inform) << record.text;
 }
 
 TEST_F(FileCommandsTest, TheGridEditorNeedsASavedModelWithAGridSize)
 {
-    harness.formScript = [](QDialog&) { return 4; };
+    driver.formScript = [](QDialog&) { return kGridEditorClosed; };
 
-    harness.prompt.script({PromptAnswer::Cancel});
-    harness.commands().editGrids();
+    driver.prompt.script({PromptAnswer::Cancel});
+    driver.commands().editGrids();
     EXPECT_EQ(lastText(), "You Must Save Your Data Before to Start Working With the Grid");
     EXPECT_EQ(lastRecord().buttons, PromptButtons::OkCancel);
-    EXPECT_TRUE(harness.dialogs.requests.empty());
+    EXPECT_TRUE(driver.dialogs.requests.empty());
 
-    harness.prompt.script({PromptAnswer::Ok});  // Save As offered, its dialog cancelled
-    harness.commands().editGrids();
-    EXPECT_EQ(harness.dialogs.requests.size(), 1u);
+    driver.prompt.script({PromptAnswer::Ok});  // Save As offered, its dialog cancelled
+    driver.commands().editGrids();
+    EXPECT_EQ(driver.dialogs.requests.size(), 1u);
     EXPECT_TRUE(opened.empty());
 
-    harness.prompt.script({PromptAnswer::Ok});
-    harness.dialogs.script({folder.file("grid.inp")});
-    harness.commands().editGrids();
-    EXPECT_EQ(harness.model().hasFile, 1);
+    driver.prompt.script({PromptAnswer::Ok});
+    driver.dialogs.script({folder.file("grid.inp")});
+    driver.commands().editGrids();
+    EXPECT_EQ(driver.model().hasFile, 1);
     EXPECT_EQ(opened, std::vector<int>{kEditGrids});
-    EXPECT_EQ(harness.model().gridDefined, 1);
-    EXPECT_FALSE(harness.document().isModified()) << "a grid editor without unsaved edits changes nothing";
+    EXPECT_EQ(driver.model().gridDefined, 1);
+    EXPECT_FALSE(driver.document().isModified()) << "a grid editor without unsaved edits changes nothing";
 
-    harness.model().gridColumns = 1;
-    harness.prompt.clear();
-    harness.commands().editGrids();
-    EXPECT_EQ(harness.prompt.texts(), std::vector<std::string>{"  Set Grid Size First!    "});
+    driver.model().gridColumns = 1;
+    driver.prompt.clear();
+    driver.commands().editGrids();
+    EXPECT_EQ(driver.prompt.texts(), std::vector<std::string>{"  Set Grid Size First!    "});
     EXPECT_EQ(opened.size(), 1u);
 }
 
@@ -425,7 +425,7 @@ TEST_F(FileCommandsTest, TheGridEditorNeedsASavedModelWithAGridSize)
 // change of title, and the project folder holds the input file only.
 TEST_F(FileCommandsTest, ChangingTheTitleKeepsThePaintedGrids)
 {
-    ModelRecord& model = harness.model();
+    ModelRecord& model = driver.model();
     model.stepCount = 2;
     model.gridColumns = model.gridRows = 3;
     const std::string path = saveAs("panel.inp");
@@ -433,9 +433,9 @@ TEST_F(FileCommandsTest, ChangingTheTitleKeepsThePaintedGrids)
     WriteWholeFile(SeamCodeFileName(model, 1), "BCD\nEFG\nHIJ\n");
 
     model.projectTitle = "Renamed panel";
-    harness.prompt.clear();
-    ASSERT_TRUE(harness.commands().fileSave());
-    EXPECT_TRUE(harness.prompt.records().empty()) << lastText();
+    driver.prompt.clear();
+    ASSERT_TRUE(driver.commands().fileSave());
+    EXPECT_TRUE(driver.prompt.records().empty()) << lastText();
     const std::string text = ReadWholeFile(path);
     EXPECT_EQ(text.substr(text.size() - 25), "BCD\nEFG\nHIJ\nAAA\nAAA\nAAA\n\n");
     std::vector<std::string> names;
@@ -446,14 +446,14 @@ TEST_F(FileCommandsTest, ChangingTheTitleKeepsThePaintedGrids)
 
 TEST_F(FileCommandsTest, TheEndOfTheProgramDeletesTheStepFilesButNotTheInputFile)
 {
-    harness.model().stepCount = 3;
+    driver.model().stepCount = 3;
     const std::string path = saveAs("steps.inp");
     std::vector<std::string> stepFiles;
     for (int step = 1; step <= 3; ++step) {
-        stepFiles.push_back(SeamCodeFileName(harness.model(), step));
+        stepFiles.push_back(SeamCodeFileName(driver.model(), step));
         ASSERT_TRUE(std::filesystem::exists(stepFiles.back())) << step;
     }
-    harness.app.reset();
+    driver.app.reset();
     for (const auto& file : stepFiles)
         EXPECT_FALSE(std::filesystem::exists(file)) << file;
     EXPECT_TRUE(std::filesystem::exists(path));

@@ -1,4 +1,4 @@
-#include "AppHarness.h"
+#include "support/AppDriver.h"
 #include "support/TempFolder.h"
 
 #include "gui/app/UnitConversionDialog.h"
@@ -18,22 +18,7 @@
 namespace quarvex {
 namespace {
 
-using testing::AppHarness;
-using testing::TempFolder;
-
-QPushButton* ButtonTexted(QWidget& form, const QString& text)
-{
-    for (auto* button : form.findChildren<QPushButton*>())
-        if (button->text() == text)
-            return button;
-    return nullptr;
-}
-
-// A radio button takes clicks on its indicator and text only.
-void ClickRadio(QRadioButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
+using namespace testing;
 
 TEST(FileUnitsConvForm, NamesTheCurrentSystemAndStartsOnIt)
 {
@@ -58,15 +43,15 @@ TEST(FileUnitsConvForm, OkWithTheCurrentSystemSaysNoConversionIsNeeded)
     UnitConversionDialog form(prompt);
     form.setCurrentUnitSystem(2);
     form.open();
-    QTest::mouseClick(ButtonTexted(form, "OK"), Qt::LeftButton);
+    Click(form, "OK");
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"No conversion needed!"});
     EXPECT_EQ(form.result(), kFormOk);
 
     UnitConversionDialog other(prompt);
     other.setCurrentUnitSystem(2);
     other.open();
-    ClickRadio(other.targetButton(3));
-    ClickRadio(other.overwriteButton());
+    Tick(other.targetButton(3));
+    Tick(other.overwriteButton());
     QTest::keyClick(&other, Qt::Key_Return);
     EXPECT_EQ(prompt.texts().size(), 1u);
     EXPECT_EQ(other.result(), kFormOk);
@@ -78,29 +63,29 @@ class FileConversionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        harness.model().materialType[0] = 1;
-        harness.model().materialParam[0] = {300000, 0.25, 0, 0, 0};
+        driver.model().materialType[0] = 1;
+        driver.model().materialParam[0] = {300000, 0.25, 0, 0, 0};
         path = folder.file("inches.inp");
-        harness.dialogs.script({path});
-        ASSERT_TRUE(harness.commands().fileSaveAs());
-        harness.prompt.clear();
+        driver.dialogs.script({path});
+        ASSERT_TRUE(driver.commands().fileSaveAs());
+        driver.prompt.clear();
     }
 
     // Plays the form: chooses the target system and the saving option.
     void choose(int target, bool keepOriginal, int result = kFormOk)
     {
-        harness.formScript = [=](QDialog& dialog) {
+        driver.formScript = [=](QDialog& dialog) {
             auto& form = dynamic_cast<UnitConversionDialog&>(dialog);
             form.open();
-            ClickRadio(form.targetButton(target));
-            ClickRadio(keepOriginal ? form.keepButton() : form.overwriteButton());
+            Tick(form.targetButton(target));
+            Tick(keepOriginal ? form.keepButton() : form.overwriteButton());
             form.done(result);
             return result;
         };
     }
 
     TempFolder folder;
-    AppHarness harness;
+    AppDriver driver;
     std::string path;
 };
 
@@ -108,68 +93,68 @@ TEST_F(FileConversionTest, KeepingTheOriginalConvertsAndSavesAsANewFile)
 {
     choose(1, true);
     const std::string converted = folder.file("feet.inp");
-    harness.dialogs.script({converted});
-    ASSERT_TRUE(harness.frame().runCommand(command::kFileConversions));
+    driver.dialogs.script({converted});
+    ASSERT_TRUE(driver.frame().runCommand(command::kFileConversions));
 
-    const ModelRecord& model = harness.model();
+    const ModelRecord& model = driver.model();
     EXPECT_EQ(model.unitSystem, 1);
     EXPECT_NEAR(model.elementWidth, 10.0 / 12.0, 1e-12);
     EXPECT_NEAR(model.laminationThickness, 50, 1e-9);
     EXPECT_NEAR(model.verticalStressGradient, 1.125, 1e-12);
     EXPECT_EQ(model.convergenceLevel, 1e-5);
-    EXPECT_EQ(harness.dialogs.requests.back().proposed, path) << "Save As proposes the current file";
+    EXPECT_EQ(driver.dialogs.requests.back().proposed, path) << "Save As proposes the current file";
     EXPECT_TRUE(std::filesystem::exists(converted));
     EXPECT_EQ(model.inputFilePath, converted);
-    EXPECT_FALSE(harness.document().isModified());
+    EXPECT_FALSE(driver.document().isModified());
 }
 
 TEST_F(FileConversionTest, OverwritingSavesOverTheCurrentFileWithoutADialog)
 {
     choose(2, false);
-    const std::size_t dialogs = harness.dialogs.requests.size();
+    const std::size_t dialogs = driver.dialogs.requests.size();
     std::filesystem::remove(path);
-    harness.commands().fileConversions();
-    EXPECT_EQ(harness.dialogs.requests.size(), dialogs);
-    EXPECT_EQ(harness.model().unitSystem, 2);
-    EXPECT_NEAR(harness.model().verticalStressGradient, 0.09375 * 39.37007874015748 * 6894.757293, 1e-6);
+    driver.commands().fileConversions();
+    EXPECT_EQ(driver.dialogs.requests.size(), dialogs);
+    EXPECT_EQ(driver.model().unitSystem, 2);
+    EXPECT_NEAR(driver.model().verticalStressGradient, 0.09375 * 39.37007874015748 * 6894.757293, 1e-6);
     EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(harness.model().inputFilePath, path);
+    EXPECT_EQ(driver.model().inputFilePath, path);
 }
 
 TEST_F(FileConversionTest, NothingIsConvertedForTheSameSystemOrCancel)
 {
-    const double width = harness.model().elementWidth;
+    const double width = driver.model().elementWidth;
     choose(0, true);
-    harness.commands().fileConversions();
+    driver.commands().fileConversions();
     choose(3, true, kFormCancel);
-    harness.commands().fileConversions();
-    EXPECT_EQ(harness.model().unitSystem, 0);
-    EXPECT_EQ(harness.model().elementWidth, width);
-    EXPECT_EQ(harness.dialogs.requests.size(), 1u) << "only the Save As of SetUp";
+    driver.commands().fileConversions();
+    EXPECT_EQ(driver.model().unitSystem, 0);
+    EXPECT_EQ(driver.model().elementWidth, width);
+    EXPECT_EQ(driver.dialogs.requests.size(), 1u) << "only the Save As of SetUp";
 }
 
 TEST_F(FileConversionTest, ACancelledSaveKeepsTheConvertedModelAsAnUnsavedChange)
 {
     choose(3, true);
-    harness.commands().fileConversions();  // the Save As dialog is cancelled
-    EXPECT_EQ(harness.model().unitSystem, 3);
-    EXPECT_NEAR(harness.model().rockModulus, 3000000 * 0.006894759086775369, 1e-6);
-    EXPECT_EQ(harness.model().inputFilePath, path);
-    EXPECT_TRUE(harness.document().isModified());
+    driver.commands().fileConversions();  // the Save As dialog is cancelled
+    EXPECT_EQ(driver.model().unitSystem, 3);
+    EXPECT_NEAR(driver.model().rockModulus, 3000000 * 0.006894759086775369, 1e-6);
+    EXPECT_EQ(driver.model().inputFilePath, path);
+    EXPECT_TRUE(driver.document().isModified());
 }
 
 TEST_F(FileConversionTest, AResultTheFileCannotHoldIsRefusedAndNothingChanges)
 {
     // 1e305 psi is about 6.9e308 Pa, beyond any double.
-    harness.model().rockModulus = 1e305;
-    const ModelRecord before = harness.model();
-    const bool modified = harness.document().isModified();
+    driver.model().rockModulus = 1e305;
+    const ModelRecord before = driver.model();
+    const bool modified = driver.document().isModified();
     choose(2, true);
-    harness.commands().fileConversions();
-    EXPECT_EQ(harness.prompt.texts(), std::vector<std::string>{kConversionNotFinite});
-    EXPECT_TRUE(harness.model() == before);
-    EXPECT_EQ(harness.document().isModified(), modified);
-    EXPECT_EQ(harness.dialogs.requests.size(), 1u) << "no save after the refusal";
+    driver.commands().fileConversions();
+    EXPECT_EQ(driver.prompt.texts(), std::vector<std::string>{kConversionNotFinite});
+    EXPECT_TRUE(driver.model() == before);
+    EXPECT_EQ(driver.document().isModified(), modified);
+    EXPECT_EQ(driver.dialogs.requests.size(), 1u) << "no save after the refusal";
 }
 
 }  // namespace

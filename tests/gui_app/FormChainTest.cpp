@@ -125,20 +125,20 @@ TEST_F(FormChainTest, ANewModelRunsThroughEveryFormTheOptionFlagsAskFor)
         model.lmsEnabled = lms;
 
         std::vector<ScriptedHost::Line> script = {
-            {kProjectParameters, 3}, {kSeamGeometry, 1027}, {kRockMass, 3}, {kMaterialWizard, 3},
-            {kProgramControls, 1075}};
+            {kProjectParameters, kFormNextForm}, {kSeamGeometry, kSeamGeometryNextForm}, {kRockMass, kFormNextForm},
+            {kMaterialWizard, kFormNextForm}, {kProgramControls, kProgramControlsNextForm}};
         if (offSeam)
-            script.push_back({kOffSeamPlane, 3});
+            script.push_back({kOffSeamPlane, kFormNextForm});
         if (fault)
-            script.push_back({kFaultPlane, 3});
+            script.push_back({kFaultPlane, kFormNextForm});
         if (lms)
-            script.push_back({kLocalMineStiffness, 3});
+            script.push_back({kLocalMineStiffness, kFormNextForm});
         std::vector<int> expected;
         for (const auto& line : script)
             expected.push_back(line.formCommand);
 
         ScriptedHost host(script);
-        EXPECT_EQ(run(kProjectParameters, host), 3);
+        EXPECT_EQ(run(kProjectParameters, host), kFormNextForm);
         EXPECT_EQ(host.formsOpened(), expected);
         EXPECT_TRUE(host.scriptDone());
         // The stand-ins take back what they were given: only the project
@@ -151,7 +151,9 @@ TEST_F(FormChainTest, ANewModelRunsThroughEveryFormTheOptionFlagsAskFor)
 TEST_F(FormChainTest, TheNextFormOpensWithTheValuesJustTakenBackAndCancelTakesNothing)
 {
     model.maxIterations = 10;
-    ScriptedHost host({{kProjectParameters, 3, 11}, {kSeamGeometry, 1027, 12}, {kRockMass, kFormCancel, 13}});
+    ScriptedHost host({{kProjectParameters, kFormNextForm, 11},
+                       {kSeamGeometry, kSeamGeometryNextForm, 12},
+                       {kRockMass, kFormCancel, 13}});
     run(kProjectParameters, host);
     EXPECT_EQ(host.seen, (std::vector<ScriptedHost::Seen>{
                              {kProjectParameters, 10}, {kSeamGeometry, 11}, {kRockMass, 12}}));
@@ -165,10 +167,12 @@ TEST_F(FormChainTest, HelpResultsOpenTheFormsPageTakeNothingBackAndEndTheChain)
         int formCommand;
         int helpResult;
     };
-    for (const Case c : {Case{kProjectParameters, 4}, Case{kSeamGeometry, 4}, Case{kRockMass, 5},
-                         Case{kMaterialWizard, 4}, Case{kMaterialEditor, 4}, Case{kProgramControls, 4},
-                         Case{kOffSeamPlane, 4}, Case{kFaultPlane, 4}, Case{kLocalMineStiffness, 4},
-                         Case{kAbutmentExtentWizard, 4}, Case{kCalibrationWizard, 4}}) {
+    for (const Case c : {Case{kProjectParameters, kFormHelp}, Case{kSeamGeometry, kFormHelp},
+                         Case{kRockMass, kRockMassHelp}, Case{kMaterialWizard, kFormHelp},
+                         Case{kMaterialEditor, kFormHelp}, Case{kProgramControls, kFormHelp},
+                         Case{kOffSeamPlane, kFormHelp}, Case{kFaultPlane, kFormHelp},
+                         Case{kLocalMineStiffness, kFormHelp}, Case{kAbutmentExtentWizard, kFormHelp},
+                         Case{kCalibrationWizard, kFormHelp}}) {
         InitResources();
         SCOPED_TRACE(c.formCommand);
         model = ModelRecord{};
@@ -187,9 +191,9 @@ TEST_F(FormChainTest, HelpResultsOpenTheFormsPageTakeNothingBackAndEndTheChain)
 TEST_F(FormChainTest, TheRockMassFormComesBackAfterEitherWizard)
 {
     model.maxIterations = 0;
-    ScriptedHost host({{kRockMass, 4, 1},
+    ScriptedHost host({{kRockMass, kRockMassAbutmentWizard, 1},
                        {kAbutmentExtentWizard, kFormOk, 2},
-                       {kRockMass, 6, 3},
+                       {kRockMass, kRockMassCalibrationWizard, 3},
                        {kCalibrationWizard, kFormCancel, 4},
                        {kRockMass, kFormOk, 5}});
     run(kRockMass, host);
@@ -202,7 +206,9 @@ TEST_F(FormChainTest, TheRockMassFormComesBackAfterEitherWizard)
 
 TEST_F(FormChainTest, OnlyTheAbutmentWizardMarksItselfUsed)
 {
-    ScriptedHost host({{kRockMass, 6}, {kCalibrationWizard, kFormOk}, {kRockMass, 4},
+    ScriptedHost host({{kRockMass, kRockMassCalibrationWizard},
+                       {kCalibrationWizard, kFormOk},
+                       {kRockMass, kRockMassAbutmentWizard},
                        {kAbutmentExtentWizard, kFormCancel}, {kRockMass, kFormCancel}});
     run(kRockMass, host);
     EXPECT_TRUE(host.scriptDone());
@@ -248,7 +254,7 @@ TEST_F(FormChainTest, TheChainStopsAtAFormThatIsNotThereAndABindingMayKeepTheMod
         .changedModel = [](const StandInForm& f, int) { return f.value != 0; },
     });
 
-    ScriptedHost host({{kSeamGeometry, 1027}, {kEditGrids, 4, 0}});
+    ScriptedHost host({{kSeamGeometry, kSeamGeometryNextForm}, {kEditGrids, kGridEditorClosed, 0}});
     run(kSeamGeometry, host, table);
     EXPECT_EQ(host.formsOpened(), std::vector<int>{kSeamGeometry});
     EXPECT_EQ(run(kRockMass, host, table), 0);

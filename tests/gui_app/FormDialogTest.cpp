@@ -1,4 +1,4 @@
-#include "support/GuiWait.h"
+#include "support/GuiDriver.h"
 #include "core/model/NumberText.h"
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/app/FormDialog.h"
@@ -19,6 +19,8 @@
 
 namespace quarvex {
 namespace {
+
+using namespace testing;
 
 // A form with the usual shape: two checked number fields, OK and Cancel.
 class WidthForm : public FormDialog {
@@ -68,16 +70,8 @@ class FormDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form.open();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, kWindowWaitMs));
+        OpenAndActivate(form);
         form.width->setFocus();
-    }
-
-    void typeInto(QLineEdit* field, const QString& text)
-    {
-        field->setFocus();
-        field->clear();
-        QTest::keyClicks(field, text);
     }
 
     ScriptedPrompt prompt;
@@ -115,10 +109,10 @@ TEST_F(FormDialogTest, LeavingAFieldChecksItOnceResetsARefusedValueAndReturnsThe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         prompt.clear();
-        typeInto(form.width, c.typed);
+        Type(form.width, c.typed);
         EXPECT_EQ(form.widthValue, LeadingReal(c.typed)) << "the value follows every change";
 
-        QTest::mouseClick(form.count, Qt::LeftButton, {}, QPoint(3, 3));
+        ClickInto(form.count);
 
         const bool refused = *c.message != '\0';
         ASSERT_EQ(prompt.texts().size(), refused ? 1u : 0u);
@@ -135,7 +129,7 @@ TEST_F(FormDialogTest, ALeftPressFocusesTheFieldAndSelectsItsWholeText)
 {
     form.count->setFocus();
     form.width->setText("123.25");
-    QTest::mouseClick(form.width, Qt::LeftButton, {}, QPoint(3, 3));
+    ClickInto(form.width);
     EXPECT_EQ(QApplication::focusWidget(), form.width);
     EXPECT_EQ(form.width->selectedText(), "123.25");
     EXPECT_EQ(form.width->cursorPosition(), 6);
@@ -143,8 +137,8 @@ TEST_F(FormDialogTest, ALeftPressFocusesTheFieldAndSelectsItsWholeText)
 
 TEST_F(FormDialogTest, APressInAnotherFieldWhileTheValueIsRefusedLeavesTheFocusInTheRefusedField)
 {
-    typeInto(form.width, "-1");
-    QTest::mouseClick(form.count, Qt::LeftButton, {}, QPoint(3, 3));
+    Type(form.width, "-1");
+    ClickInto(form.count);
     EXPECT_EQ(QApplication::focusWidget(), form.width);
     EXPECT_TRUE(form.count->selectedText().isEmpty());
     EXPECT_EQ(form.width->selectedText(), "1");
@@ -153,12 +147,12 @@ TEST_F(FormDialogTest, APressInAnotherFieldWhileTheValueIsRefusedLeavesTheFocusI
 TEST_F(FormDialogTest, ButtonsSeeTheCheckedValueOfTheFieldBeingLeft)
 {
     const std::function<void()> presses[] = {
-        [this] { QTest::mouseClick(form.ok, Qt::LeftButton); },
+        [this] { Press(form.ok); },
         [this] { QTest::keyClick(form.width, Qt::Key_Return); },  // the default button
     };
     for (const auto& press : presses) {
         prompt.clear();
-        typeInto(form.width, "500");
+        Type(form.width, "500");
         press();
         ASSERT_EQ(prompt.texts(), std::vector<std::string>{"Width input out of range"});
         EXPECT_TRUE(form.isVisible()) << "a refused value stops the button";
@@ -170,15 +164,14 @@ TEST_F(FormDialogTest, ButtonsSeeTheCheckedValueOfTheFieldBeingLeft)
         EXPECT_EQ(form.result(), kFormOk);
         EXPECT_EQ(form.widthSeenByOk, 1);
 
-        form.open();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, kWindowWaitMs));
+        OpenAndActivate(form);
     }
 }
 
 TEST_F(FormDialogTest, CancelEndsTheFormWithoutCheckingTheField)
 {
-    typeInto(form.width, "-7");
-    QTest::mouseClick(form.cancel, Qt::LeftButton);
+    Type(form.width, "-7");
+    Press(form.cancel);
     EXPECT_TRUE(prompt.texts().empty());
     EXPECT_EQ(form.result(), kFormCancel);
 }
@@ -192,8 +185,7 @@ TEST(FormDialogWithMessageBoxes, ARefusedValueGivesExactlyOneMessageBox)
     QtPrompt prompt;
     WidthForm form(prompt);
     prompt.setParent(&form);
-    form.open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, kWindowWaitMs));
+    OpenAndActivate(form);
 
     form.count->setText("0");
     form.width->setFocus();
@@ -210,7 +202,7 @@ TEST(FormDialogWithMessageBoxes, ARefusedValueGivesExactlyOneMessageBox)
     });
     closer.start(10);
 
-    QTest::mouseClick(form.count, Qt::LeftButton, {}, QPoint(3, 3));
+    ClickInto(form.count);
     QTest::qWait(200);
 
     EXPECT_EQ(boxes, 1);

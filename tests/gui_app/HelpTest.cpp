@@ -1,4 +1,4 @@
-#include "AppHarness.h"
+#include "support/AppDriver.h"
 
 #include "gui/app/CommandIds.h"
 #include "gui/app/FormDialog.h"
@@ -16,7 +16,8 @@ namespace quarvex {
 namespace {
 
 using namespace command;
-using testing::AppHarness;
+using testing::AppDriver;
+using testing::Child;
 
 class HelpLibraryTest : public ::testing::Test {
 protected:
@@ -76,15 +77,15 @@ protected:
     {
         return {{kProjectParameters, BindForm<FormDialog>({})}};
     }
-    QTabWidget* tabs() { return harness.app->helpWindow().findChild<QTabWidget*>(); }
+    QTabWidget* tabs() { return driver.app->helpWindow().findChild<QTabWidget*>(); }
 
-    AppHarness harness{ProjectForm()};
+    AppDriver driver{ProjectForm()};
 };
 
 TEST_F(HelpCommandsTest, TheHelpMenuOpensContentsIndexAndSearch)
 {
-    MainWindow& frame = harness.frame();
-    HelpWindow& help = harness.app->helpWindow();
+    MainWindow& frame = driver.frame();
+    HelpWindow& help = driver.app->helpWindow();
 
     ASSERT_TRUE(frame.runCommand(kHelpContents));
     EXPECT_TRUE(help.isVisible());
@@ -94,7 +95,7 @@ TEST_F(HelpCommandsTest, TheHelpMenuOpensContentsIndexAndSearch)
     ASSERT_TRUE(frame.runCommand(kHelpIndex));
     EXPECT_EQ(tabs()->currentIndex(), 1);
 
-    auto* field = help.findChild<QLineEdit*>("helpSearchField");
+    auto* field = Child<QLineEdit>(help, "helpSearchField");
     field->setText("old words");
     ASSERT_TRUE(frame.runCommand(kHelpSearch));
     EXPECT_EQ(tabs()->currentIndex(), 2);
@@ -102,21 +103,21 @@ TEST_F(HelpCommandsTest, TheHelpMenuOpensContentsIndexAndSearch)
 
     QTest::keyClicks(field, "subsidence factor");
     QTest::keyClick(field, Qt::Key_Return);
-    auto* results = help.findChild<QListWidget*>("helpSearchResults");
+    auto* results = Child<QListWidget>(help, "helpSearchResults");
     ASSERT_GT(results->count(), 0);
     EXPECT_EQ(results->item(0)->text(), "Calibration wizard");
     emit results->itemClicked(results->item(0));
     EXPECT_EQ(help.currentPage(), "calibration-wizard.html");
-    EXPECT_TRUE(help.findChild<QTextBrowser*>("helpPage")->toPlainText().contains("angle of draw"));
+    EXPECT_TRUE(Child<QTextBrowser>(help, "helpPage")->toPlainText().contains("angle of draw"));
 }
 
 TEST_F(HelpCommandsTest, TheIndexSelectsTheFirstKeywordTypedAndOpensItsPage)
 {
-    HelpWindow& help = harness.app->helpWindow();
+    HelpWindow& help = driver.app->helpWindow();
     help.showIndex();
-    auto* field = help.findChild<QLineEdit*>("helpIndexField");
+    auto* field = Child<QLineEdit>(help, "helpIndexField");
     QTest::keyClicks(field, "fault");
-    auto* list = help.findChild<QListWidget*>("helpIndexList");
+    auto* list = Child<QListWidget>(help, "helpIndexList");
     ASSERT_NE(list->currentItem(), nullptr);
     EXPECT_TRUE(list->currentItem()->text().startsWith("fault", Qt::CaseInsensitive));
     QTest::keyClick(field, Qt::Key_Return);
@@ -125,10 +126,10 @@ TEST_F(HelpCommandsTest, TheIndexSelectsTheFirstKeywordTypedAndOpensItsPage)
 
 TEST_F(HelpCommandsTest, AFormsHelpResultOpensItsOwnPageWithTheIndexBeside)
 {
-    harness.formScript = [](QDialog&) { return kFormHelp; };
-    ASSERT_TRUE(harness.frame().runCommand(kProjectParameters));
-    EXPECT_TRUE(harness.app->helpWindow().isVisible());
-    EXPECT_EQ(harness.app->helpWindow().currentPage(), "project-parameters.html");
+    driver.formScript = [](QDialog&) { return kFormHelp; };
+    ASSERT_TRUE(driver.frame().runCommand(kProjectParameters));
+    EXPECT_TRUE(driver.app->helpWindow().isVisible());
+    EXPECT_EQ(driver.app->helpWindow().currentPage(), "project-parameters.html");
     EXPECT_EQ(tabs()->currentIndex(), 1);
 }
 
@@ -136,7 +137,7 @@ TEST_F(HelpCommandsTest, F1InAFormOpensItsPageAndLeavesTheFormOpen)
 {
     bool formStillOpen = false;
     QString page;
-    harness.formScript = [&](QDialog& form) {
+    driver.formScript = [&](QDialog& form) {
         form.show();
         form.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -148,14 +149,14 @@ TEST_F(HelpCommandsTest, F1InAFormOpensItsPageAndLeavesTheFormOpen)
         formStillOpen = form.isVisible();
         return kFormCancel;
     };
-    ASSERT_TRUE(harness.frame().runCommand(kProjectParameters));
+    ASSERT_TRUE(driver.frame().runCommand(kProjectParameters));
     EXPECT_EQ(page, "project-parameters.html");
     EXPECT_TRUE(formStillOpen) << "F1 must not end the form and lose what was typed";
 }
 
 TEST_F(HelpCommandsTest, EscapeClosesTheHelpWindow)
 {
-    HelpWindow& help = harness.app->helpWindow();
+    HelpWindow& help = driver.app->helpWindow();
     help.showSearch();
     ASSERT_TRUE(help.isVisible());
     QTest::keyClick(help.findChild<QLineEdit*>("helpSearchField"), Qt::Key_Escape);
@@ -164,7 +165,7 @@ TEST_F(HelpCommandsTest, EscapeClosesTheHelpWindow)
 
 TEST_F(HelpCommandsTest, ASearchWithoutHitsSaysSo)
 {
-    HelpWindow& help = harness.app->helpWindow();
+    HelpWindow& help = driver.app->helpWindow();
     help.showSearch();
     auto* field = help.findChild<QLineEdit*>("helpSearchField");
     QTest::keyClicks(field, "zyxwvut");

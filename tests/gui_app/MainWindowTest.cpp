@@ -1,5 +1,5 @@
 #include "support/GuiWait.h"
-#include "AppHarness.h"
+#include "support/AppDriver.h"
 
 #include "gui/app/CommandIds.h"
 #include "gui/app/FormDialog.h"
@@ -19,7 +19,7 @@ namespace quarvex {
 namespace {
 
 using namespace command;
-using testing::AppHarness;
+using testing::AppDriver;
 
 // A form that takes back the three option flags, as the project form does.
 class FlagsForm : public FormDialog {
@@ -76,23 +76,46 @@ QMenu* MenuTitled(MainWindow& frame, const QString& title)
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    AppHarness harness{FormsWithFlags()};
+    AppDriver driver{FormsWithFlags()};
 };
+
+// The tests name commands; the numbers behind the names are part of the
+// program's interface (menu actions carry them, commands and help are
+// dispatched by them) and must not drift.
+TEST(CommandIds, KeepTheirNumbers)
+{
+    const std::pair<int, int> numbers[] = {
+        {kNew, 57600}, {kOpen, 57601}, {kSave, 57603}, {kSaveAs, 57604}, {kPrintSetup, 57606}, {kPrint, 57607},
+        {kPrintPreview, 57609}, {kRecentFileFirst, 57616}, {kRecentFileLast, 57631}, {kExit, 57665},
+        {kCopy, 57634}, {kCut, 57635}, {kPaste, 57637}, {kUndo, 57643}, {kNextPane, 57680}, {kPrevPane, 57681},
+        {kProjectParameters, 32771}, {kRockMass, 32772}, {kSeamGeometry, 32773}, {kMaterialEditor, 32775},
+        {kProgramControls, 32776}, {kOffSeamPlane, 32777}, {kMaterialWizard, 32796}, {kFaultPlane, 32820},
+        {kLocalMineStiffness, 32875}, {kEditGrids, 32778}, {kSettings, 32786}, {kFileConversions, 32849},
+        {kViewToolbar, 59392}, {kViewStatusBar, 59393}, {kAbout, 57664}, {kContextHelp, 57669},
+        {kHelpContents, 32794}, {kHelpSearch, 32795}, {kHelpIndex, 32825},
+    };
+    for (const auto& [id, number] : numbers)
+        EXPECT_EQ(id, number);
+}
 
 TEST_F(MainWindowTest, TheMenusHoldEveryCommandInItsPlace)
 {
     const std::vector<std::pair<QString, std::vector<int>>> menus = {
-        {"&File", {57600, 57601, 57603, 57604, 0, 57607, 57609, 57606, 0, 57616, 57617, 57618, 57619, 0, 57665}},
-        {"Edit-&Data", {32771, 32773, 32772, -1, 32775, 32796, -1, 32776, 32777, 32820, 32875}},
-        {"Edit-&Grid", {32778}},
-        {"&Utilities", {32786, 32849}},
-        {"&View", {59392, 59393}},
-        {"&Help", {57664, 0, 32794, 32795, 32825}},
+        {"&File",
+         {kNew, kOpen, kSave, kSaveAs, 0, kPrint, kPrintPreview, kPrintSetup, 0, kRecentFileFirst,
+          kRecentFileFirst + 1, kRecentFileFirst + 2, kRecentFileFirst + 3, 0, kExit}},
+        {"Edit-&Data",
+         {kProjectParameters, kSeamGeometry, kRockMass, -1, kMaterialEditor, kMaterialWizard, -1, kProgramControls,
+          kOffSeamPlane, kFaultPlane, kLocalMineStiffness}},
+        {"Edit-&Grid", {kEditGrids}},
+        {"&Utilities", {kSettings, kFileConversions}},
+        {"&View", {kViewToolbar, kViewStatusBar}},
+        {"&Help", {kAbout, 0, kHelpContents, kHelpSearch, kHelpIndex}},
     };
-    ASSERT_EQ(harness.frame().menuBar()->actions().size(), static_cast<int>(menus.size()));
+    ASSERT_EQ(driver.frame().menuBar()->actions().size(), static_cast<int>(menus.size()));
     for (const auto& [title, ids] : menus) {
         SCOPED_TRACE(title.toStdString());
-        QMenu* menu = MenuTitled(harness.frame(), title);
+        QMenu* menu = MenuTitled(driver.frame(), title);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(EntriesOf(menu), ids);
     }
@@ -101,43 +124,45 @@ TEST_F(MainWindowTest, TheMenusHoldEveryCommandInItsPlace)
 TEST_F(MainWindowTest, CommandsCarryTheirTextsAndAccelerators)
 {
     const std::map<int, const char*> texts = {
-        {57600, "&New\tCtrl+N"}, {57601, "&Open...\tCtrl+O"}, {57603, "&Save\tCtrl+S"}, {57604, "Save &As..."},
-        {57607, "&Print...\tCtrl+P"}, {57609, "Print Pre&view"}, {57606, "P&rint Setup..."}, {57665, "E&xit"},
-        {32771, "Project Parameters"}, {32773, "Seam Geometry"}, {32772, "Rock Mass Parameters"},
-        {32775, "Edit In-Seam Materials Models"}, {32796, "Create using Material Wizard"},
-        {32776, "Program Controls"}, {32777, "Off-Seam Plane"}, {32820, "Fault Plane"},
-        {32875, "Local Mine Stiffness Calculations"}, {32778, "Edit Grids"}, {32786, "Settings"},
-        {32849, "File Conversions"}, {59392, "&Toolbar"}, {59393, "&Status Bar"}, {57664, "&About Quarvex..."},
-        {32794, "&Contents"}, {32795, "&Search For Help"}, {32825, "&Help Index"},
+        {kNew, "&New\tCtrl+N"}, {kOpen, "&Open...\tCtrl+O"}, {kSave, "&Save\tCtrl+S"}, {kSaveAs, "Save &As..."},
+        {kPrint, "&Print...\tCtrl+P"}, {kPrintPreview, "Print Pre&view"}, {kPrintSetup, "P&rint Setup..."},
+        {kExit, "E&xit"}, {kProjectParameters, "Project Parameters"}, {kSeamGeometry, "Seam Geometry"},
+        {kRockMass, "Rock Mass Parameters"}, {kMaterialEditor, "Edit In-Seam Materials Models"},
+        {kMaterialWizard, "Create using Material Wizard"}, {kProgramControls, "Program Controls"},
+        {kOffSeamPlane, "Off-Seam Plane"}, {kFaultPlane, "Fault Plane"},
+        {kLocalMineStiffness, "Local Mine Stiffness Calculations"}, {kEditGrids, "Edit Grids"},
+        {kSettings, "Settings"}, {kFileConversions, "File Conversions"}, {kViewToolbar, "&Toolbar"},
+        {kViewStatusBar, "&Status Bar"}, {kAbout, "&About Quarvex..."}, {kHelpContents, "&Contents"},
+        {kHelpSearch, "&Search For Help"}, {kHelpIndex, "&Help Index"},
     };
     for (const auto& [id, text] : texts)
-        EXPECT_EQ(harness.frame().action(id)->text(), text) << id;
+        EXPECT_EQ(driver.frame().action(id)->text(), text) << id;
 
     const std::map<int, std::vector<QKeySequence>> accelerators = {
-        {57600, {QKeySequence("Ctrl+N")}},
-        {57601, {QKeySequence("Ctrl+O")}},
-        {57603, {QKeySequence("Ctrl+S")}},
-        {57607, {QKeySequence("Ctrl+P")}},
-        {57643, {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}},
-        {57635, {QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}},
-        {57634, {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}},
-        {57637, {QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")}},
-        {57680, {QKeySequence("F6")}},
-        {57681, {QKeySequence("Shift+F6")}},
+        {kNew, {QKeySequence("Ctrl+N")}},
+        {kOpen, {QKeySequence("Ctrl+O")}},
+        {kSave, {QKeySequence("Ctrl+S")}},
+        {kPrint, {QKeySequence("Ctrl+P")}},
+        {kUndo, {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}},
+        {kCut, {QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}},
+        {kCopy, {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}},
+        {kPaste, {QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")}},
+        {kNextPane, {QKeySequence("F6")}},
+        {kPrevPane, {QKeySequence("Shift+F6")}},
     };
     for (const auto& [id, keys] : accelerators) {
-        ASSERT_NE(harness.frame().action(id), nullptr) << id;
-        EXPECT_EQ(harness.frame().action(id)->shortcuts(), QList<QKeySequence>(keys.begin(), keys.end())) << id;
+        ASSERT_NE(driver.frame().action(id), nullptr) << id;
+        EXPECT_EQ(driver.frame().action(id)->shortcuts(), QList<QKeySequence>(keys.begin(), keys.end())) << id;
     }
 }
 
 TEST_F(MainWindowTest, TheToolbarRunsFromNewToContextHelp)
 {
     std::vector<int> ids;
-    for (QAction* action : harness.frame().toolbar()->actions())
+    for (QAction* action : driver.frame().toolbar()->actions())
         ids.push_back(action->isSeparator() ? 0 : action->data().toInt());
-    EXPECT_EQ(ids, (std::vector<int>{57600, 57601, 57603, 0, 57635, 57634, 57637, 0, 57607, 0, 57664, 57669}));
-    for (QAction* action : harness.frame().toolbar()->actions()) {
+    EXPECT_EQ(ids, (std::vector<int>{kNew, kOpen, kSave, 0, kCut, kCopy, kPaste, 0, kPrint, 0, kAbout, kContextHelp}));
+    for (QAction* action : driver.frame().toolbar()->actions()) {
         if (!action->isSeparator()) {
             EXPECT_FALSE(action->icon().isNull()) << action->data().toInt();
         }
@@ -146,12 +171,12 @@ TEST_F(MainWindowTest, TheToolbarRunsFromNewToContextHelp)
 
 TEST_F(MainWindowTest, OptionalFormsAreEnabledOnlyWhileTheirFlagsAreSet)
 {
-    MainWindow& frame = harness.frame();
+    MainWindow& frame = driver.frame();
     QMenu* editData = MenuTitled(frame, "Edit-&Data");
     for (int flags = 0; flags < 8; ++flags) {
-        harness.model().offSeamEnabled = flags & 1;
-        harness.model().faultEnabled = (flags >> 1) & 1;
-        harness.model().lmsEnabled = (flags >> 2) & 1;
+        driver.model().offSeamEnabled = flags & 1;
+        driver.model().faultEnabled = (flags >> 1) & 1;
+        driver.model().lmsEnabled = (flags >> 2) & 1;
         emit editData->aboutToShow();
         EXPECT_EQ(frame.action(kOffSeamPlane)->isEnabled(), (flags & 1) != 0) << flags;
         EXPECT_EQ(frame.action(kFaultPlane)->isEnabled(), (flags & 2) != 0) << flags;
@@ -160,7 +185,7 @@ TEST_F(MainWindowTest, OptionalFormsAreEnabledOnlyWhileTheirFlagsAreSet)
 
     // Every other command of the menus is there, except Settings and the
     // edit commands that the main window has no use for.
-    harness.model().offSeamEnabled = harness.model().faultEnabled = harness.model().lmsEnabled = 0;
+    driver.model().offSeamEnabled = driver.model().faultEnabled = driver.model().lmsEnabled = 0;
     frame.updateCommandStates();
     const std::vector<int> disabled = {kSettings, kCut, kCopy, kPaste, kUndo, kNextPane, kPrevPane,
                                        kOffSeamPlane, kFaultPlane, kLocalMineStiffness, kRecentFileFirst};
@@ -174,27 +199,27 @@ TEST_F(MainWindowTest, OptionalFormsAreEnabledOnlyWhileTheirFlagsAreSet)
 
 TEST_F(MainWindowTest, ConfirmingTheFaultFlagInAFormEnablesTheFaultPlaneEntry)
 {
-    harness.formScript = [](QDialog& dialog) {
+    driver.formScript = [](QDialog& dialog) {
         static_cast<FlagsForm&>(dialog).fault = 1;
         return kFormOk;
     };
-    EXPECT_FALSE(harness.frame().runCommand(kFaultPlane));
-    ASSERT_TRUE(harness.frame().runCommand(kProjectParameters));
-    emit MenuTitled(harness.frame(), "Edit-&Data")->aboutToShow();
-    EXPECT_TRUE(harness.frame().action(kFaultPlane)->isEnabled());
-    EXPECT_FALSE(harness.frame().action(kOffSeamPlane)->isEnabled());
+    EXPECT_FALSE(driver.frame().runCommand(kFaultPlane));
+    ASSERT_TRUE(driver.frame().runCommand(kProjectParameters));
+    emit MenuTitled(driver.frame(), "Edit-&Data")->aboutToShow();
+    EXPECT_TRUE(driver.frame().action(kFaultPlane)->isEnabled());
+    EXPECT_FALSE(driver.frame().action(kOffSeamPlane)->isEnabled());
 }
 
 TEST_F(MainWindowTest, TheCaptionFollowsTheDocumentTitle)
 {
-    EXPECT_EQ(harness.frame().windowTitle(), "UNTITLED - Quarvex4.0");
-    harness.document().setTitle("/data/mine.inp");
-    EXPECT_EQ(harness.frame().windowTitle(), "/data/mine.inp - Quarvex4.0");
+    EXPECT_EQ(driver.frame().windowTitle(), "UNTITLED - Quarvex4.0");
+    driver.document().setTitle("/data/mine.inp");
+    EXPECT_EQ(driver.frame().windowTitle(), "/data/mine.inp - Quarvex4.0");
 }
 
 TEST_F(MainWindowTest, TheStatusBarReadsReadyAndShowsTheFullTipOfACommand)
 {
-    MainWindow& frame = harness.frame();
+    MainWindow& frame = driver.frame();
     EXPECT_NE(frame.statusBar()->findChild<QLabel*>(), nullptr);
     EXPECT_EQ(frame.statusBar()->findChild<QLabel*>()->text(), "Ready");
     frame.action(kProjectParameters)->showStatusText(&frame);
@@ -207,7 +232,7 @@ TEST_F(MainWindowTest, TheStatusBarReadsReadyAndShowsTheFullTipOfACommand)
 
 TEST_F(MainWindowTest, ViewCommandsShowAndHideTheBars)
 {
-    MainWindow& frame = harness.frame();
+    MainWindow& frame = driver.frame();
     ASSERT_TRUE(frame.toolbar()->isVisible());
     frame.runCommand(kViewToolbar);
     frame.runCommand(kViewStatusBar);
@@ -222,7 +247,7 @@ TEST_F(MainWindowTest, ViewCommandsShowAndHideTheBars)
 
 TEST_F(MainWindowTest, TheRecentFileEntriesFollowTheSettings)
 {
-    MainWindow& frame = harness.frame();
+    MainWindow& frame = driver.frame();
     QMenu* file = MenuTitled(frame, "&File");
     emit file->aboutToShow();
     QAction* first = frame.action(kRecentFileFirst);
@@ -230,8 +255,8 @@ TEST_F(MainWindowTest, TheRecentFileEntriesFollowTheSettings)
     EXPECT_FALSE(first->isEnabled());
     EXPECT_FALSE(frame.action(kRecentFileFirst + 1)->isVisible());
 
-    harness.settings.setValue(kRecentFileSection, "File1", "/m/one.inp");
-    harness.settings.setValue(kRecentFileSection, "File2", "/m/two.inp");
+    driver.settings.setValue(kRecentFileSection, "File1", "/m/one.inp");
+    driver.settings.setValue(kRecentFileSection, "File2", "/m/two.inp");
     emit file->aboutToShow();
     EXPECT_EQ(first->text(), "&1 /m/one.inp");
     EXPECT_TRUE(first->isEnabled());
@@ -242,11 +267,11 @@ TEST_F(MainWindowTest, TheRecentFileEntriesFollowTheSettings)
 
 TEST_F(MainWindowTest, AcceleratorsRunTheirCommands)
 {
-    harness.frame().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.frame(), kWindowWaitMs));
-    harness.prompt.script({PromptAnswer::Cancel});
-    QTest::keyClick(&harness.frame(), Qt::Key_N, Qt::ControlModifier);
-    ASSERT_EQ(harness.prompt.texts(), std::vector<std::string>{"This action erases all unsaved data"});
+    driver.frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&driver.frame(), kWindowWaitMs));
+    driver.prompt.script({PromptAnswer::Cancel});
+    QTest::keyClick(&driver.frame(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(driver.prompt.texts(), std::vector<std::string>{"This action erases all unsaved data"});
 }
 
 }  // namespace

@@ -1,21 +1,21 @@
-#include "AppHarness.h"
+#include "support/AppDriver.h"
 
 #include <gtest/gtest.h>
 
 namespace quarvex {
 namespace {
 
-using testing::AppHarness;
+using testing::AppDriver;
 
 TEST(StartUp, TheDisclaimerIsShownOnlyWhenTheSettingReadsOne)
 {
     for (const char* setting : {"", "0", "yes", " 1"}) {
-        AppHarness harness({}, [setting](AppServices& s) { s.settings.setValue("Setting", "Disclaimer", setting); });
-        EXPECT_TRUE(harness.started) << setting;
-        EXPECT_TRUE(harness.prompt.records().empty()) << setting;
+        AppDriver driver({}, [setting](AppServices& s) { s.settings.setValue("Setting", "Disclaimer", setting); });
+        EXPECT_TRUE(driver.started) << setting;
+        EXPECT_TRUE(driver.prompt.records().empty()) << setting;
     }
 
-    AppHarness accepted({}, [](AppServices& s) {
+    AppDriver accepted({}, [](AppServices& s) {
         s.settings.setValue("Setting", "Disclaimer", "1");
         static_cast<ScriptedPrompt&>(s.prompt).script({PromptAnswer::Ok});
     });
@@ -29,7 +29,7 @@ TEST(StartUp, TheDisclaimerIsShownOnlyWhenTheSettingReadsOne)
 
 TEST(StartUp, RefusingTheDisclaimerEndsTheProgram)
 {
-    AppHarness refused({}, [](AppServices& s) {
+    AppDriver refused({}, [](AppServices& s) {
         s.settings.setValue("Setting", "Disclaimer", "1");
         static_cast<ScriptedPrompt&>(s.prompt).script({PromptAnswer::Cancel});
     });
@@ -39,22 +39,22 @@ TEST(StartUp, RefusingTheDisclaimerEndsTheProgram)
 
 TEST(StartUp, AMissingBackgroundPictureIsReportedAndTheProgramGoesOn)
 {
-    AppHarness harness({}, [](AppServices& s) { s.backgroundPicture = QStringLiteral(":/images/none.png"); });
-    EXPECT_TRUE(harness.started);
-    ASSERT_EQ(harness.prompt.records().size(), 1u);
-    EXPECT_EQ(harness.prompt.records()[0].text, "Error");
-    EXPECT_EQ(harness.prompt.records()[0].caption, "Bitmap could not be loaded !!!");
-    EXPECT_TRUE(harness.frame().isVisible());
+    AppDriver driver({}, [](AppServices& s) { s.backgroundPicture = QStringLiteral(":/images/none.png"); });
+    EXPECT_TRUE(driver.started);
+    ASSERT_EQ(driver.prompt.records().size(), 1u);
+    EXPECT_EQ(driver.prompt.records()[0].text, "Error");
+    EXPECT_EQ(driver.prompt.records()[0].caption, "Bitmap could not be loaded !!!");
+    EXPECT_TRUE(driver.frame().isVisible());
 }
 
 TEST(StartUp, ANewModelIsUntitledInUnitSystemZero)
 {
-    AppHarness harness;
-    EXPECT_EQ(harness.frame().windowTitle(), "UNTITLED - Quarvex4.0");
-    EXPECT_EQ(harness.model().unitSystem, 0);
-    EXPECT_EQ(harness.model().laminationThickness, 600);
-    EXPECT_EQ(harness.model().hasFile, 0);
-    EXPECT_FALSE(harness.document().isModified());
+    AppDriver driver;
+    EXPECT_EQ(driver.frame().windowTitle(), "UNTITLED - Quarvex4.0");
+    EXPECT_EQ(driver.model().unitSystem, 0);
+    EXPECT_EQ(driver.model().laminationThickness, 600);
+    EXPECT_EQ(driver.model().hasFile, 0);
+    EXPECT_FALSE(driver.document().isModified());
 }
 
 }  // namespace

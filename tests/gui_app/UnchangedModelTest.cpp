@@ -2,7 +2,7 @@
 // form through the program's own forms without editing leaves it clear, so
 // Exit does not ask about changes that were never made.
 
-#include "AppHarness.h"
+#include "support/AppDriver.h"
 #include "support/TempFolder.h"
 
 #include "gui/app/CommandIds.h"
@@ -18,21 +18,15 @@ namespace quarvex {
 namespace {
 
 using namespace command;
-using testing::AppHarness;
-using testing::TempFolder;
+using namespace testing;
 
 // Shows the real form and presses its OK button, as the user does.
 int PressOk(QDialog& form)
 {
     form.show();
-    QApplication::processEvents();
-    for (auto* button : form.findChildren<QAbstractButton*>()) {
-        if (button->text() == "OK" && button->isVisible()) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            break;
-        }
-    }
-    QApplication::processEvents();
+    WaitForEvents();
+    Press(ShownButton(form, "OK"));
+    WaitForEvents();
     return form.result();
 }
 
@@ -49,7 +43,7 @@ protected:
             openPath();
             return;
         }
-        ModelRecord& model = harness.model();
+        ModelRecord& model = driver.model();
         model.materialType[0] = 1;
         model.materialParam[0] = {300000, 0.25, 0, 0, 0};
         model.seamThickness[1] = 6;
@@ -60,49 +54,47 @@ protected:
         model.faultEnabled = 1;
         model.lmsEnabled = 1;
         path = folder.file("unchanged.inp");
-        harness.dialogs.script({path});
-        ASSERT_TRUE(harness.commands().fileSaveAs());
-        harness.model().hasFile = 0;  // read over without the question
+        driver.dialogs.script({path});
+        ASSERT_TRUE(driver.commands().fileSaveAs());
+        driver.model().hasFile = 0;  // read over without the question
         openPath();
     }
     void openPath()
     {
-        harness.dialogs.script({path});
-        harness.commands().fileOpen();
-        ASSERT_EQ(harness.prompt.texts().back(), "The Input File was Successfully Read");
-        ASSERT_FALSE(harness.document().isModified());
+        driver.dialogs.script({path});
+        driver.commands().fileOpen();
+        ASSERT_EQ(driver.prompt.texts().back(), "The Input File was Successfully Read");
+        ASSERT_FALSE(driver.document().isModified());
     }
 
     TempFolder folder;
     std::string path;
-    AppHarness harness;  // the program's own forms
+    AppDriver driver;  // the program's own forms
 };
 
 TEST_P(UnchangedModelTest, OkWithoutEditingLeavesTheModelUnmodified)
 {
     int result = 0;
-    harness.formScript = [&result](QDialog& form) { return result = PressOk(form); };
+    driver.formScript = [&result](QDialog& form) { return result = PressOk(form); };
     for (int command : {kProjectParameters, kSeamGeometry, kRockMass, kProgramControls, kOffSeamPlane, kFaultPlane,
                         kLocalMineStiffness, kMaterialEditor}) {
-        harness.prompt.clear();
+        driver.prompt.clear();
         result = 0;
-        harness.commands().runForm(command);
+        driver.commands().runForm(command);
         EXPECT_EQ(result, kFormOk) << command << " refused its own values: "
-                                   << (harness.prompt.texts().empty() ? "" : harness.prompt.texts().front());
-        EXPECT_FALSE(harness.document().isModified()) << command;
+                                   << (driver.prompt.texts().empty() ? "" : driver.prompt.texts().front());
+        EXPECT_FALSE(driver.document().isModified()) << command;
     }
 
     // An edit still counts.
-    harness.formScript = [&result](QDialog& form) {
-        auto* title = form.findChild<QLineEdit*>("projectTitle");
-        if (title)
-            title->setText("EDITED");
+    driver.formScript = [&result](QDialog& form) {
+        Field(form, "projectTitle")->setText("EDITED");
         return result = PressOk(form);
     };
-    harness.commands().runForm(kProjectParameters);
+    driver.commands().runForm(kProjectParameters);
     ASSERT_EQ(result, kFormOk);
-    EXPECT_EQ(harness.model().projectTitle, "EDITED");
-    EXPECT_TRUE(harness.document().isModified());
+    EXPECT_EQ(driver.model().projectTitle, "EDITED");
+    EXPECT_TRUE(driver.document().isModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedOrSample, UnchangedModelTest, ::testing::Bool());

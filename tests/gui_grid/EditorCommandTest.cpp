@@ -1,5 +1,5 @@
 // The grid editor as the document's Edit Grids command runs it.
-#include "GridEditorHarness.h"
+#include "support/GridEditorDriver.h"
 
 #include "gui/app/CommandIds.h"
 #include "gui/app/FormCommand.h"
@@ -7,7 +7,7 @@
 namespace quarvex::testing {
 namespace {
 
-using GridEditorCommand = EditorTest;
+using GridEditorCommand = GridEditorTest;
 
 TEST_F(GridEditorCommand, SavesThroughTheDocumentAndGivesBackDefinedGrids)
 {
@@ -26,10 +26,10 @@ TEST_F(GridEditorCommand, SavesThroughTheDocumentAndGivesBackDefinedGrids)
     Child<QAction>(window, "saveGridAction")->trigger();
     EXPECT_EQ(saves, 1);
     window.reject();
-    EXPECT_EQ(window.result(), 4);
+    EXPECT_EQ(window.result(), kGridEditorClosed);
     session->copyBack(window.result(), model);
     EXPECT_EQ(model.gridDefined, 1);
-    EXPECT_FALSE(session->changedModel(4));  // nothing left to save
+    EXPECT_FALSE(session->changedModel(kGridEditorClosed));  // nothing left to save
 
     model.gridColumns = 2001;
     EXPECT_FALSE(command(model, context));

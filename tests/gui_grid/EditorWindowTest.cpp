@@ -1,6 +1,6 @@
 // The grid editor window: opening, the status fields, seam, step and set
 // switching with their questions, zoom, Save Grid and closing.
-#include "GridEditorHarness.h"
+#include "support/GridEditorDriver.h"
 
 #include "core/grid/GridDisplay.h"
 
@@ -13,7 +13,7 @@ constexpr const char* kAllA = "AAAA\nAAAA\nAAAA\nAAAA\nAAAA\nAAAA\n";
 constexpr const char* kSeamQuestion = " Do you want to save the current Seam changes ? ";
 constexpr const char* kStepQuestion = " Do you want to save the current Step changes ? ";
 
-using GridEditor = EditorTest;
+using GridEditor = GridEditorTest;
 
 TEST_F(GridEditor, OpeningAnUndefinedGridWritesEveryStepAndShowsItsStartState)
 {
@@ -88,7 +88,7 @@ TEST_F(GridEditor, SeamSwitchAsksToSaveAndNoRestoresTheSeamAsLastSaved)
     // Yes saves the step (and the input file) before switching.
     Key(Qt::Key_C, Qt::ShiftModifier);
     prompt.script({PromptAnswer::Yes});
-    Spinner("seamSpinner")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    Spin(Spinner("seamSpinner"), QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(editor->session().currentSeam(), 2);
     EXPECT_EQ(FieldText("seamField"), "2");
     EXPECT_EQ(StepText(1), "CCAA\nAAAA\nAAAA\nAAAA\nAAAA\nAAAA\n");
@@ -132,7 +132,7 @@ TEST_F(GridEditor, StepSwitchAsksFirstAndReadsTheOtherStep)
     Select(2, 2, 2, 2);
     Key(Qt::Key_D, Qt::ShiftModifier);
     prompt.script({PromptAnswer::No});
-    Spinner("stepSpinner")->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    Spin(Spinner("stepSpinner"), QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(prompt.texts(), (Texts{kStepQuestion}));
     EXPECT_EQ(FieldText("stepField"), "2");
     EXPECT_EQ(Shown(), (Rows{"BBBB", "BBBB", "BBBB"}));
@@ -164,7 +164,7 @@ TEST_F(GridEditor, ZoomSpinnerStepsByOneOrTwoAndDragsToAPosition)
         if (c.action == QAbstractSlider::SliderMove)
             zoom->setSliderPosition(c.position);
         else
-            zoom->triggerAction(c.action);
+            Spin(zoom, c.action);
         EXPECT_EQ(Grid().cellSize(), c.cellSize);
         EXPECT_EQ(Grid().columnWidth(0), c.cellSize);
         EXPECT_EQ(FieldText("zoomField"), c.text);
@@ -214,7 +214,7 @@ TEST_F(GridEditor, ClosingAsksOnlyAfterAnEditAndAlwaysEndsWithFour)
         else
             Trigger("exitAction");
         EXPECT_FALSE(editor->isVisible());
-        EXPECT_EQ(editor->result(), 4);
+        EXPECT_EQ(editor->result(), kGridEditorClosed);
         EXPECT_EQ(editor->model().gridDefined, 1);
         EXPECT_EQ(prompt.texts(), c.questions);
         EXPECT_EQ(inputFileWrites, c.writes);

@@ -1,7 +1,7 @@
 // A clipboard text or a text file holding a character that cannot be a
 // one-byte code is refused with one message and changes no cell; a text
 // import is taken back by Undo.
-#include "GridEditorHarness.h"
+#include "support/GridEditorDriver.h"
 #include "core/grid/CodeCharacters.h"
 
 #include <QApplication>
@@ -10,7 +10,7 @@
 namespace quarvex::testing {
 namespace {
 
-using ForeignTextInEditor = EditorTest;
+using ForeignTextInEditor = GridEditorTest;
 
 TEST_F(ForeignTextInEditor, PastingANonAsciiLetterChangesNothing)
 {

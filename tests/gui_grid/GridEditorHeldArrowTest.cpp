@@ -1,12 +1,12 @@
 // The seam and step arrows held with an unsaved edit: the save question
 // comes once and the editor moves one seam or one step.
-#include "GridEditorHarness.h"
+#include "support/GridEditorDriver.h"
 #include "support/HoldArrow.h"
 
 namespace quarvex::testing {
 namespace {
 
-class HeldArrow : public EditorTest {
+class HeldArrow : public GridEditorTest {
 protected:
     void OpenEdited()
     {

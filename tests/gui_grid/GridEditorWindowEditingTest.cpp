@@ -1,7 +1,7 @@
 // Editing in the grid editor window: typing codes, the keys that do
 // nothing, the clipboard, undo and redo with their menu states, find and
 // replace, and what the window repaints.
-#include "GridEditorHarness.h"
+#include "support/GridEditorDriver.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kRefusal = "Invalid input - please check your material summary\n";
 
-using GridEditing = EditorTest;
+using GridEditing = GridEditorTest;
 
 TEST_F(GridEditing, TypedKeysFillTheSelectionOrAreRefusedOrDoNothing)
 {
@@ -156,7 +156,7 @@ TEST_F(GridEditing, FindAndReplaceChangesOnlyMatchingCodesInTheSelection)
     Select(1, 2, 1, 3);
     QPushButton* findReplace = Child<QPushButton>(*editor, "findReplaceButton");
     EXPECT_EQ(findReplace->text(), "       Find         --->>  --->>      Replace     --->>  --->>");
-    QTest::mouseClick(findReplace, Qt::LeftButton);
+    Press(findReplace);
     EXPECT_EQ(Shown(), (Rows{"CaCB", "CCaA", "AAAA"}));
     EXPECT_EQ(FieldText("modifiedField"), "Yes");
     EXPECT_TRUE(Action("undoAction")->isEnabled());

@@ -1,10 +1,10 @@
 // The Options menu of the grid editor.
-#include "GridEditorHarness.h"
+#include "support/GridEditorDriver.h"
 
 namespace quarvex::testing {
 namespace {
 
-using GridOptions = EditorTest;
+using GridOptions = GridEditorTest;
 
 TEST_F(GridOptions, AcceptedFontRebuildsTheFixedCellsAndInvertsTheirItalic)
 {

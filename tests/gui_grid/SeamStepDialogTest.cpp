@@ -1,6 +1,6 @@
 // The seam-and-step dialogs of Load From and Save As.
 #include "support/GuiWait.h"
-#include "GridEditorHarness.h"
+#include "support/GridEditorDriver.h"
 
 #include "gui/grid/GridLoadFromDialog.h"
 
@@ -23,12 +23,7 @@ protected:
     QLineEdit* StepField() const { return Child<QLineEdit>(*dialog, "stepField"); }
     QLineEdit* SeamField() const { return Child<QLineEdit>(*dialog, "seamField"); }
     StepSpinner* StepBar() const { return Child<StepSpinner>(*dialog, "stepSpinner"); }
-    void Click(const QString& caption) const
-    {
-        for (QPushButton* button : dialog->findChildren<QPushButton*>())
-            if (button->text() == caption)
-                QTest::mouseClick(button, Qt::LeftButton);
-    }
+    void Click(const QString& caption) const { testing::Click(*dialog, caption); }
 
     ScriptedPrompt prompt;
     std::unique_ptr<GridLoadFromDialog> dialog;
@@ -40,8 +35,8 @@ TEST_F(SeamStepDialogTest, FieldsStartAtTheCurrentSeamAndStepAndFollowTheirSpinn
     EXPECT_EQ(StepField()->text(), "2");
     EXPECT_EQ(SeamField()->text(), "1");
     EXPECT_EQ(StepBar()->value(), 2);
-    StepBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
-    StepBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);  // clamped at 1
+    Spin(StepBar(), QAbstractSlider::SliderPageStepSub);
+    Spin(StepBar(), QAbstractSlider::SliderSingleStepSub);  // clamped at 1
     EXPECT_EQ(StepField()->text(), "1");
     StepBar()->setSliderPosition(4);
     EXPECT_EQ(StepField()->text(), "4");
@@ -85,7 +80,7 @@ TEST_F(SeamStepDialogTest, OkTakesWholeNumbersWithinTheCountsOnly)
         EXPECT_EQ(prompt.texts(), c.messages);
         EXPECT_EQ(dialog->isVisible(), !c.closed);
         if (c.closed) {
-            EXPECT_EQ(dialog->result(), 1);
+            EXPECT_EQ(dialog->result(), kFormOk);
             EXPECT_EQ(dialog->seam(), 2);
             EXPECT_EQ(dialog->step(), 4);
         }
@@ -94,7 +89,7 @@ TEST_F(SeamStepDialogTest, OkTakesWholeNumbersWithinTheCountsOnly)
     QTest::keyClick(StepField(), Qt::Key_Escape);
     EXPECT_TRUE(dialog->isVisible());
     Click("Cancel");
-    EXPECT_EQ(dialog->result(), 2);
+    EXPECT_EQ(dialog->result(), kFormCancel);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The seam and step fields after a declined save question, a question that
 // is re-entered while it is open, and Save As back to an earlier step.
-#include "GridEditorHarness.h"
+#include "support/GridEditorDriver.h"
 
 #include <QPushButton>
 
@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kStepQuestion = " Do you want to save the current Step changes ? ";
 
-using SeamStepFieldsInEditor = EditorTest;
+using SeamStepFieldsInEditor = GridEditorTest;
 
 TEST_F(SeamStepFieldsInEditor, NoToTheStepQuestionShowsTheStoredCodes)
 {
@@ -77,9 +77,7 @@ TEST_F(SeamStepFieldsInEditor, SaveAsToAnEarlierStepEndsOnThatStep)
     answerDialog = [](QDialog& dialog) {
         Type(Child<QLineEdit>(dialog, "stepField"), "1");
         Type(Child<QLineEdit>(dialog, "seamField"), "1");
-        for (QPushButton* button : dialog.findChildren<QPushButton*>())
-            if (button->text() == "OK")
-                QTest::mouseClick(button, Qt::LeftButton);
+        Click(dialog, "OK");
     };
     Trigger("saveAsAction");
     EXPECT_EQ(editor->session().currentStep(), 1);

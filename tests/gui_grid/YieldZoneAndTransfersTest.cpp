@@ -1,6 +1,6 @@
 // Yield zones and the three grid transfers driven through the editor's
 // button, menus and dialogs.
-#include "GridEditorHarness.h"
+#include "support/GridEditorDriver.h"
 
 #include "gui/grid/GridLoadFromDialog.h"
 #include "gui/grid/GridSaveAsDialog.h"
@@ -13,9 +13,9 @@
 namespace quarvex::testing {
 namespace {
 
-using GridTransfers = EditorTest;
+using GridTransfers = GridEditorTest;
 
-class YieldZoneInEditor : public EditorTest {
+class YieldZoneInEditor : public GridEditorTest {
 protected:
     // An 8 x 8 grid of '1' with a 6 x 6 pillar of core 'A'; set 1 runs from
     // core 'A' to 'E' (two zones).
@@ -128,11 +128,9 @@ TEST_F(GridTransfers, SaveAsStoresTheGridAndSwitchesToTheTarget)
     prompt.script({PromptAnswer::No});
     answerDialog = [](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Select Seam Number and Step Number to Save");
-        Child<StepSpinner>(dialog, "stepSpinner")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        Child<StepSpinner>(dialog, "seamSpinner")->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        for (QPushButton* button : dialog.findChildren<QPushButton*>())
-            if (button->text() == "OK")
-                QTest::mouseClick(button, Qt::LeftButton);
+        Spin(dialog, "stepSpinner", QAbstractSlider::SliderSingleStepAdd);
+        Spin(dialog, "seamSpinner", QAbstractSlider::SliderPageStepAdd);
+        Click(dialog, "OK");
     };
     Trigger("saveAsAction");
     EXPECT_EQ(prompt.texts(), (Texts{" Do you want to save the changes done to the Seam # 1 and Step # 1? "}));

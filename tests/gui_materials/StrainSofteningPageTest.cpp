@@ -1,4 +1,4 @@
-#include "WizardHarness.h"
+#include "support/MaterialWizardDriver.h"
 
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -7,7 +7,9 @@
 namespace quarvex {
 namespace {
 
-class StrainSofteningPageTest : public WizardHarness {
+using namespace testing;
+
+class StrainSofteningPageTest : public MaterialWizardTest {
 protected:
     void openSofteningPage()
     {
@@ -24,8 +26,8 @@ TEST_F(StrainSofteningPageTest, DefaultValueGeneratesPeakAndResidualFromThePower
     EXPECT_EQ(ss().residualStrainFactorField()->text(), "4");
     EXPECT_EQ(ss().paramAField()->text(), "1.457");
     EXPECT_FALSE(ss().coalStrengthField()->isEnabled());
-    typeInto(ss().zonesField(), "1");
-    press(ss().defineSetButton());
+    Type(ss().zonesField(), "1");
+    Press(ss().defineSetButton());
     ASSERT_EQ(prompt.texts().size(), 5u);
     EXPECT_EQ(prompt.texts()[4], "3 Coal material models defined: A - C .");
 
@@ -58,7 +60,7 @@ TEST_F(StrainSofteningPageTest, EachAlternativeEnablesItsBoxesAndPutsItsValues)
     ss().strengthDropField()->setText("12");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        choose(ss().alternativeButton(c.mode));
+        Tick(ss().alternativeButton(c.mode));
         EXPECT_TRUE(ss().alternativeButton(c.mode)->isChecked());
         EXPECT_EQ(ss().pillarWidthField()->isEnabled(), c.pillar);
         EXPECT_EQ(ss().pillarLengthField()->isEnabled(), c.pillar);
@@ -79,9 +81,9 @@ TEST_F(StrainSofteningPageTest, EachAlternativeEnablesItsBoxesAndPutsItsValues)
 TEST_F(StrainSofteningPageTest, CalculatedValueShowsTheCalibratedStrengthAndParametersAndUsesThem)
 {
     openSofteningPage();
-    choose(ss().alternativeButton(2));
-    typeInto(ss().zonesField(), "4");
-    press(ss().defineSetButton());
+    Tick(ss().alternativeButton(2));
+    Type(ss().zonesField(), "4");
+    Press(ss().defineSetButton());
 
     const QRegularExpression sixDecimals("^-?\\d+\\.\\d{6}$");
     for (QLineEdit* field : {ss().coalStrengthField(), ss().paramAField(), ss().paramBField()})
@@ -100,14 +102,14 @@ TEST_F(StrainSofteningPageTest, CalculatedValueShowsTheCalibratedStrengthAndPara
 TEST_F(StrainSofteningPageTest, TheQuestionsOfDefineSetAreAskedOverTheValuesItUses)
 {
     openSofteningPage();
-    choose(ss().alternativeButton(2));
-    typeInto(ss().zonesField(), "4");
+    Tick(ss().alternativeButton(2));
+    Type(ss().zonesField(), "4");
     std::vector<QStringList> shownAtQuestions;
     prompt.onQuestion = [this, &shownAtQuestions](const std::string&) {
         shownAtQuestions.push_back({ss().coalStrengthField()->text(), ss().paramAField()->text(),
                                     ss().paramBField()->text(), ss().strengthDropField()->text()});
     };
-    press(ss().defineSetButton());
+    Press(ss().defineSetButton());
     ASSERT_FALSE(shownAtQuestions.empty()) << "the Mark-Bieniawski question";
     const QStringList calibrated = {ss().coalStrengthField()->text(), ss().paramAField()->text(),
                                     ss().paramBField()->text(), ss().strengthDropField()->text()};
@@ -116,8 +118,8 @@ TEST_F(StrainSofteningPageTest, TheQuestionsOfDefineSetAreAskedOverTheValuesItUs
         EXPECT_EQ(shown.join(" ").toStdString(), calibrated.join(" ").toStdString());
 
     shownAtQuestions.clear();
-    choose(ss().alternativeButton(3));
-    press(ss().defineSetButton());
+    Tick(ss().alternativeButton(3));
+    Press(ss().defineSetButton());
     ASSERT_FALSE(shownAtQuestions.empty());
     EXPECT_NE(shownAtQuestions.front()[3], "30") << "the drop of the specified values";
     EXPECT_EQ(shownAtQuestions.front()[3], ss().strengthDropField()->text());
@@ -127,15 +129,15 @@ TEST_F(StrainSofteningPageTest, TheQuestionsOfDefineSetAreAskedOverTheValuesItUs
 TEST_F(StrainSofteningPageTest, SpecifiedValueShowsTheStrengthDropAndKeepsTheStrength)
 {
     openSofteningPage();
-    choose(ss().alternativeButton(3));
-    typeInto(ss().pillarWidthField(), "60");
-    typeInto(ss().pillarLengthField(), "40");
+    Tick(ss().alternativeButton(3));
+    Type(ss().pillarWidthField(), "60");
+    Type(ss().pillarLengthField(), "40");
     prompt.clear();
-    clickInto(ss().coalModulusField());
+    ClickInto(ss().coalModulusField());
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Pillar Length Should be Greater Than Pillar Width"});
     EXPECT_EQ(ss().pillarLengthField()->text(), "40");
 
-    press(ss().defineSetButton());
+    Press(ss().defineSetButton());
     EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d{6}$").match(ss().strengthDropField()->text()).hasMatch())
         << ss().strengthDropField()->text().toStdString();
     EXPECT_EQ(ss().coalStrengthField()->text(), "900");
@@ -147,10 +149,10 @@ TEST_F(StrainSofteningPageTest, SpecifiedValueShowsTheStrengthDropAndKeepsTheStr
 TEST_F(StrainSofteningPageTest, NegativeStrengthStopsWithTheFocusOnTheStrengthBox)
 {
     openSofteningPage();
-    choose(ss().alternativeButton(3));
-    typeInto(ss().coalStrengthField(), "-5");
+    Tick(ss().alternativeButton(3));
+    Type(ss().coalStrengthField(), "-5");
     prompt.clear();
-    press(ss().defineSetButton());
+    Press(ss().defineSetButton());
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Coal Strength should be Greater or Equal to 0    "});
     EXPECT_EQ(QApplication::focusWidget(), ss().coalStrengthField());
     EXPECT_EQ(ss().definedField()->text(), "0");
@@ -159,10 +161,10 @@ TEST_F(StrainSofteningPageTest, NegativeStrengthStopsWithTheFocusOnTheStrengthBo
 TEST_F(StrainSofteningPageTest, AParameterTheFileCannotHoldIsRefusedInItsBox)
 {
     openSofteningPage();
-    choose(ss().alternativeButton(3));
-    typeInto(ss().paramBField(), "1e999");
+    Tick(ss().alternativeButton(3));
+    Type(ss().paramBField(), "1e999");
     prompt.clear();
-    press(ss().defineSetButton());
+    Press(ss().defineSetButton());
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Parameter B is too large for the input file"});
     EXPECT_EQ(QApplication::focusWidget(), ss().paramBField());
     EXPECT_EQ(ss().definedField()->text(), "0");

@@ -1,7 +1,7 @@
 // Showing, moving between and storing materials in the editor, its Summary
 // and the way its result reaches the model.
 #include "support/GuiWait.h"
-#include "MaterialEditorHarness.h"
+#include "support/MaterialEditorDriver.h"
 
 #include "core/materials/MaterialFields.h"
 #include "core/model/MaterialPalette.h"
@@ -15,6 +15,8 @@
 
 namespace quarvex {
 namespace {
+
+using namespace testing;
 
 // 1 linear elastic, 2 elastic plastic, 3 undefined (with stray values),
 // 4 strain hardening gob.
@@ -46,7 +48,7 @@ QColor CaptionColour(const MaterialEditorDialog& form, int type)
     return form.typeRadio(type)->palette().color(QPalette::WindowText);
 }
 
-TEST_F(EditorTest, OpensOnMaterialOne)
+TEST_F(MaterialEditorTest, OpensOnMaterialOne)
 {
     openOn(FourMaterials());
     EXPECT_EQ(form.windowTitle(), "In-Seam Material Models");
@@ -63,11 +65,11 @@ TEST_F(EditorTest, OpensOnMaterialOne)
     EXPECT_FALSE(form.initialModulusBox()->isVisible());
 }
 
-TEST_F(EditorTest, EachTypeShowsItsFieldsAndCaptionColour)
+TEST_F(MaterialEditorTest, EachTypeShowsItsFieldsAndCaptionColour)
 {
     openOn(FourMaterials(), 3);
     for (int type = 1; type <= 6; ++type) {
-        QTest::mouseClick(form.typeRadio(type), Qt::LeftButton);
+        Press(form.typeRadio(type));
         EXPECT_EQ(form.currentType(), type);
         QStringList expected;
         for (const std::string& label : FieldLabels(type, 3))
@@ -83,10 +85,10 @@ TEST_F(EditorTest, EachTypeShowsItsFieldsAndCaptionColour)
     EXPECT_EQ(form.fieldLabel(0)->text(), "Elastic Modulus (MPa)");
 }
 
-TEST_F(EditorTest, ScrollingChecksStoresAndShowsTheNextMaterial)
+TEST_F(MaterialEditorTest, ScrollingChecksStoresAndShowsTheNextMaterial)
 {
     openOn(FourMaterials());
-    TypeInto(form.field(0), "250000");
+    Type(form.field(0), "250000");
     scroll(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(form.materials().materialParam[0][0], 250000);
     EXPECT_EQ(form.currentMaterial(), 2);
@@ -110,10 +112,10 @@ TEST_F(EditorTest, ScrollingChecksStoresAndShowsTheNextMaterial)
     EXPECT_TRUE(prompt.texts().empty());
 }
 
-TEST_F(EditorTest, RefusedMaterialIsNotLeft)
+TEST_F(MaterialEditorTest, RefusedMaterialIsNotLeft)
 {
     openOn(FourMaterials());
-    TypeInto(form.field(1), "0.5");
+    Type(form.field(1), "0.5");
     scroll(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Poisson's Ratio must be greater than Zero but less than 0.5"});
     EXPECT_EQ(form.currentMaterial(), 1);
@@ -124,18 +126,18 @@ TEST_F(EditorTest, RefusedMaterialIsNotLeft)
     EXPECT_EQ(form.materials().materialParam[0][1], 0.25);
 }
 
-TEST_F(EditorTest, RadioSwitchStoresTheFieldsUnderTheNewType)
+TEST_F(MaterialEditorTest, RadioSwitchStoresTheFieldsUnderTheNewType)
 {
     openOn(FourMaterials());
     scroll(QAbstractSlider::SliderSingleStepAdd);  // elastic plastic 900, 0.003, 1000, 0.3
-    QTest::mouseClick(form.typeRadio(2), Qt::LeftButton);
-    TypeInto(form.field(4), "0.2");
+    Press(form.typeRadio(2));
+    Type(form.field(4), "0.2");
     scroll(QAbstractSlider::SliderSingleStepSub);
     EXPECT_EQ(form.materials().materialType[1], 2);
     EXPECT_EQ(form.materials().materialParam[1], (MaterialSlots{900, 0.003, 1000, 0.3, 0.2}));
 }
 
-TEST_F(EditorTest, UndefinedMaterialIsDefinedOnlyByEditingIt)
+TEST_F(MaterialEditorTest, UndefinedMaterialIsDefinedOnlyByEditingIt)
 {
     openOn(FourMaterials());
     form.scrollBar()->setSliderPosition(3);
@@ -147,19 +149,19 @@ TEST_F(EditorTest, UndefinedMaterialIsDefinedOnlyByEditingIt)
     EXPECT_TRUE(prompt.texts().empty());
 
     scroll(QAbstractSlider::SliderSingleStepSub);
-    TypeInto(form.field(1), "0.3");
+    Type(form.field(1), "0.3");
     EXPECT_EQ(form.currentType(), 1);
     scroll(QAbstractSlider::SliderSingleStepSub);
     EXPECT_EQ(form.materials().materialType[2], 1);
     EXPECT_EQ(form.materials().materialParam[2], (MaterialSlots{5, 0.3, 7, 8, 9}));
 }
 
-TEST_F(EditorTest, NumberBoxFollowsTypingAndMovesOnLeaving)
+TEST_F(MaterialEditorTest, NumberBoxFollowsTypingAndMovesOnLeaving)
 {
     MaterialTable table = FourMaterials();
     table.materialCount = 26;
     openOn(table);
-    TypeInto(form.numberBox(), "40");  // beyond the count, within the table
+    Type(form.numberBox(), "40");  // beyond the count, within the table
     EXPECT_EQ(form.codeBox()->text(), "n");
     EXPECT_EQ(form.colourIndex(), 39);
     EXPECT_EQ(form.swatch()->palette().color(QPalette::Window), QColor(0, 255, 255));  // entry 39 mod 11 = 6
@@ -171,7 +173,7 @@ TEST_F(EditorTest, NumberBoxFollowsTypingAndMovesOnLeaving)
     EXPECT_EQ(form.codeBox()->text(), "A");
 
     prompt.clear();
-    TypeInto(form.numberBox(), "4");
+    Type(form.numberBox(), "4");
     form.field(0)->setFocus();
     EXPECT_TRUE(prompt.texts().empty());
     EXPECT_EQ(form.currentMaterial(), 4);
@@ -179,11 +181,11 @@ TEST_F(EditorTest, NumberBoxFollowsTypingAndMovesOnLeaving)
     EXPECT_EQ(form.field(1)->text(), "2000");
 }
 
-TEST_F(EditorTest, NumberBoxMoveWaitsForTheShownMaterialsCheck)
+TEST_F(MaterialEditorTest, NumberBoxMoveWaitsForTheShownMaterialsCheck)
 {
     openOn(FourMaterials());
-    TypeInto(form.field(0), "-3");
-    TypeInto(form.numberBox(), "2");
+    Type(form.field(0), "-3");
+    Type(form.numberBox(), "2");
     form.field(1)->setFocus();
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Elastic Modulus should be greater than 0"});
     EXPECT_EQ(form.currentMaterial(), 1);
@@ -191,13 +193,13 @@ TEST_F(EditorTest, NumberBoxMoveWaitsForTheShownMaterialsCheck)
     EXPECT_EQ(QApplication::focusWidget(), form.field(0));
 }
 
-TEST_F(EditorTest, SummaryShowsTheStoredTableNotTheTypedFields)
+TEST_F(MaterialEditorTest, SummaryShowsTheStoredTableNotTheTypedFields)
 {
     openOn(FourMaterials());
     scroll(QAbstractSlider::SliderSingleStepAdd);  // elastic plastic
-    TypeInto(form.field(0), "1200");
-    TypeInto(form.field(2), "500");  // leaving peak stress updates the fifth slot at once
-    click(form.summaryButton());
+    Type(form.field(0), "1200");
+    Type(form.field(2), "500");  // leaving peak stress updates the fifth slot at once
+    Press(form.summaryButton());
     auto* summary = form.findChild<MaterialSummaryWindow*>();
     ASSERT_NE(summary, nullptr);
     QTableWidget* table = summary->table();
@@ -219,25 +221,22 @@ protected:
         model.coalMaterialCount = 0;
         model.materialType[0] = 1;
         model.materialParam[0] = {3e9, 0.25, 0, 0, 0};
-        session = ProgramFormCommands().at(command::kMaterialEditor)(model, FormContext{nullptr, prompt, {}});
-        ASSERT_NE(session, nullptr);
-        form = dynamic_cast<MaterialEditorDialog*>(&session->dialog());
+        opened = std::make_unique<OpenedForm>(command::kMaterialEditor, model, prompt);
+        form = dynamic_cast<MaterialEditorDialog*>(&opened->form());
         ASSERT_NE(form, nullptr);
-        form->open();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form, kWindowWaitMs));
     }
 
     void editBothMaterials()
     {
-        TypeInto(form->field(0), "2e9");
-        form->scrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QTest::mouseClick(form->typeRadio(6), Qt::LeftButton);
+        Type(form->field(0), "2e9");
+        Spin(form->scrollBar(), QAbstractSlider::SliderSingleStepAdd);
+        Press(form->typeRadio(6));
         TypeFields(*form, {"1e8", "0.3", "4"});
     }
 
     ModelRecord model;
     ScriptedPrompt prompt;
-    std::unique_ptr<FormSession> session;
+    std::unique_ptr<OpenedForm> opened;
     MaterialEditorDialog* form = nullptr;
 };
 
@@ -245,15 +244,15 @@ TEST_F(EditorCommandTest, OkStoresTheShownMaterialAndTakesTheTableBack)
 {
     EXPECT_EQ(form->fieldLabel(0)->text(), "Elastic Modulus (Pa)");
     editBothMaterials();
-    QTest::mouseClick(form->okButton(), Qt::LeftButton);
+    Press(form->okButton());
     ASSERT_EQ(form->result(), kFormOk);
-    session->copyBack(form->result(), model);
+    opened->copyBack(model);
     EXPECT_EQ(model.materialParam[0][0], 2e9);
     EXPECT_EQ(model.materialType[1], 6);
     EXPECT_EQ(model.materialParam[1], (MaterialSlots{1e8, 0.3, 4, 0, 0}));
     EXPECT_EQ(model.coalMaterialCount, 1);
     EXPECT_EQ(model.materialCount, 2);
-    EXPECT_TRUE(session->changedModel(kFormOk));
+    EXPECT_TRUE(opened->session().changedModel(kFormOk));
 }
 
 TEST_F(EditorCommandTest, CancelAndHelpLeaveTheModelAlone)
@@ -262,15 +261,14 @@ TEST_F(EditorCommandTest, CancelAndHelpLeaveTheModelAlone)
     const std::pair<QPushButton*, int> endings[] = {{form->cancelButton(), kFormCancel}, {form->helpButton(), kFormHelp}};
     for (auto [button, result] : endings) {
         editBothMaterials();
-        QTest::mouseClick(button, Qt::LeftButton);
+        Press(button);
         ASSERT_EQ(form->result(), result);
-        session->copyBack(result, model);
-        EXPECT_FALSE(session->changedModel(result));
+        opened->copyBack(model);
+        EXPECT_FALSE(opened->session().changedModel(result));
         EXPECT_EQ(model.materialType, before.materialType);
         EXPECT_EQ(model.materialParam, before.materialParam);
         EXPECT_EQ(model.coalMaterialCount, 0);
-        form->open();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form, kWindowWaitMs));
+        OpenAndActivate(*form);
     }
 }
 

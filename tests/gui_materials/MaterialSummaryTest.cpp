@@ -1,3 +1,4 @@
+#include "gui/app/FormResults.h"
 #include "gui/materials/MaterialSummaryWindow.h"
 
 #include <QHeaderView>
@@ -97,7 +98,7 @@ TEST(MaterialSummaryTest, ClosingEndsWithOk)
     MaterialSummaryWindow summary(SampleTable());
     summary.open();
     summary.reject();
-    EXPECT_EQ(summary.result(), 1);
+    EXPECT_EQ(summary.result(), kFormOk);
 }
 
 }  // namespace

@@ -1,16 +1,18 @@
 // The coal page's Current Set arrow held towards a set whose predecessor is not
 // defined: the fall-back message comes once and the set stays.
-#include "WizardHarness.h"
+#include "support/MaterialWizardDriver.h"
 #include "support/HoldArrow.h"
 
 namespace quarvex {
 namespace {
 
-TEST_F(WizardHarness, HeldSetArrowShowsTheFallBackMessageOnce)
+using namespace testing;
+
+TEST_F(MaterialWizardTest, HeldSetArrowShowsTheFallBackMessageOnce)
 {
     openWizard();
-    typeInto(ep().setsField(), "4");
-    clickInto(ep().zonesField());
+    Type(ep().setsField(), "4");
+    ClickInto(ep().zonesField());
     ASSERT_TRUE(prompt.texts().empty());
     ASSERT_EQ(ep().setField()->text(), "1");
 

@@ -1,12 +1,14 @@
 // The editor applies the rules of the shown type to the typed fields on OK:
 // the first failing rule's message, the focus in its field, the form open.
 #include "support/GuiWait.h"
-#include "MaterialEditorHarness.h"
+#include "support/MaterialEditorDriver.h"
 
 #include <QLabel>
 
 namespace quarvex {
 namespace {
+
+using namespace testing;
 
 struct CheckCase {
     int type;
@@ -15,7 +17,7 @@ struct CheckCase {
     int focusSlot = 0;
 };
 
-class EditorCheckTest : public EditorTest, public ::testing::WithParamInterface<CheckCase> {};
+class EditorCheckTest : public MaterialEditorTest, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(EditorCheckTest, OkChecksTheTypedMaterial)
 {
@@ -24,7 +26,7 @@ TEST_P(EditorCheckTest, OkChecksTheTypedMaterial)
     table.materialType[0] = c.type;
     openOn(table);
     TypeFields(form, c.fields);
-    click(form.okButton());
+    Press(form.okButton());
 
     if (c.message.empty()) {
         EXPECT_TRUE(prompt.texts().empty()) << prompt.texts().front();
@@ -81,33 +83,33 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{6, {"1e5", "0.25", "8"}, kGob, 2},
         CheckCase{6, {"1e5", "0.4999", "7.99"}, ""}));
 
-TEST_F(EditorTest, RefusedPlasticModulusShowsTheRoundedInitialModulus)
+TEST_F(MaterialEditorTest, RefusedPlasticModulusShowsTheRoundedInitialModulus)
 {
     MaterialTable table;
     table.materialType[0] = 3;
     openOn(table);
     TypeFields(form, {"900", "0.003", "300001", "0.25"});
-    click(form.okButton());
+    Press(form.okButton());
     EXPECT_TRUE(form.initialModulusBox()->isVisible());
     EXPECT_TRUE(form.initialModulusLabel()->isVisible());
     EXPECT_EQ(form.initialModulusBox()->text(), "300000");
 }
 
-TEST_F(EditorTest, AValueTheFileCannotHoldIsRefusedInItsField)
+TEST_F(MaterialEditorTest, AValueTheFileCannotHoldIsRefusedInItsField)
 {
     // 1e303 MPa is written as 1e309 Pa, beyond any double.
     MaterialTable table;
     table.materialType[0] = 2;
     openOn(table, 3);
     TypeFields(form, {"900", "0.003", "1e303", "0.01", "0.25"});
-    click(form.okButton());
+    Press(form.okButton());
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Residual Stress (MPa) is too large for the input file"});
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), form.field(2));
     EXPECT_EQ(form.materials().materialParam[0][2], 0) << "a refused material is not stored";
 }
 
-TEST_F(EditorTest, ModulusAboveTheUnitLimitWarnsAndIsStored)
+TEST_F(MaterialEditorTest, ModulusAboveTheUnitLimitWarnsAndIsStored)
 {
     struct Case {
         int type, unitSystem;
@@ -124,10 +126,9 @@ TEST_F(EditorTest, ModulusAboveTheUnitLimitWarnsAndIsStored)
         table.materialType[0] = c.type;
         table.materialParam[0] = {1, 0.25, 3, 0, 0};
         editor.setMaterials(c.unitSystem, table);
-        editor.open();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor, kWindowWaitMs));
-        TypeInto(editor.field(0), c.modulus);
-        QTest::mouseClick(editor.okButton(), Qt::LeftButton);
+        OpenAndActivate(editor);
+        Type(editor.field(0), c.modulus);
+        Press(editor.okButton());
         EXPECT_EQ(localPrompt.texts(), std::vector<std::string>{c.warning});
         EXPECT_EQ(editor.result(), kFormOk);
         EXPECT_EQ(editor.materials().materialParam[0][0], c.modulus.toDouble());

@@ -1,12 +1,14 @@
 // A refused material met by a held scroll-bar arrow: the refusal is shown
 // once and the editor stays on the material, however long the arrow is held.
-#include "MaterialEditorHarness.h"
+#include "support/MaterialEditorDriver.h"
 #include "support/HoldArrow.h"
 
 namespace quarvex {
 namespace {
 
-TEST_F(EditorTest, HeldArrowOnARefusedMaterialShowsOneBoxAndStays)
+using namespace testing;
+
+TEST_F(MaterialEditorTest, HeldArrowOnARefusedMaterialShowsOneBoxAndStays)
 {
     MaterialTable table;
     table.materialCount = 3;
@@ -21,7 +23,7 @@ TEST_F(EditorTest, HeldArrowOnARefusedMaterialShowsOneBoxAndStays)
     EXPECT_EQ(form.numberBox()->text(), "1");
 
     // Once mended, the next click moves exactly one material.
-    TypeInto(form.field(1), "0.25");
+    Type(form.field(1), "0.25");
     prompt.clear();
     HoldArrow(form.scrollBar(), true, 50);
     EXPECT_TRUE(prompt.texts().empty());

@@ -1,7 +1,10 @@
 #pragma once
 // Runs the whole application offscreen with recording prompts, settings in
-// memory, a stand-in for the file dialogs and a script for the forms.
+// memory, a stand-in for the file dialogs, a script for the forms and a home
+// folder of its own.
 
+#include "support/GuiDriver.h"
+#include "support/TempFolder.h"
 #include "core/io/RecentFiles.h"
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/app/MainWindow.h"
@@ -15,6 +18,9 @@
 #include <QCursor>
 #include <QDialog>
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -74,13 +80,34 @@ public:
     std::vector<bool> underWaitCursor;
 };
 
-struct AppHarness {
-    explicit AppHarness(FormCommandTable forms = {}, std::function<void(AppServices&)> adjust = {})
+// The documents folder of a new model, and the step files the program
+// deletes at its end, lie under the user's home folder. A test program that
+// runs the application gets a home folder of its own for its whole run, so
+// that it never touches the real one.
+class PrivateHome : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        home_ = std::make_unique<TempFolder>();
+        setenv("HOME", home_->path().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home_->path() / "config").c_str(), 1);
+    }
+    void TearDown() override { home_.reset(); }
+
+private:
+    std::unique_ptr<TempFolder> home_;
+};
+
+// An inline variable: registered once however many test files include this.
+inline const auto* const kPrivateHome = ::testing::AddGlobalTestEnvironment(new PrivateHome);
+
+struct AppDriver {
+    explicit AppDriver(FormCommandTable forms = {}, std::function<void(AppServices&)> adjust = {})
     {
         InitResources();
         AppServices services(prompt, settings);
         services.fileDialogs = &dialogs;
-        services.runForm = [this](QDialog& form) { return formScript ? formScript(form) : 2; };
+        services.runForm = [this](QDialog& form) { return formScript ? formScript(form) : int(kFormCancel); };
         services.forms = std::move(forms);
         if (adjust)
             adjust(services);

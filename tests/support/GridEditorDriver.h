@@ -1,10 +1,10 @@
 #pragma once
 // Plays the user of the grid editor in the offscreen tests: opens the
 // window on a small model whose step files live in a temporary folder,
-// selects cells with the mouse, types into the grid and the fields, and
-// answers the editor's dialogs from a script.
+// selects cells with the mouse, types into the grid and the fields (the
+// moves of GuiDriver.h), and answers the editor's dialogs from a script.
 
-#include "support/GuiWait.h"
+#include "support/GuiDriver.h"
 #include "core/grid/GridCoordinates.h"
 #include "core/grid/GridEditorSession.h"
 #include "core/io/SeamCodeStore.h"
@@ -31,29 +31,7 @@ namespace quarvex::testing {
 using Rows = std::vector<std::string>;
 using Texts = std::vector<std::string>;
 
-template <class Widget>
-Widget* Child(const QWidget& parent, const char* name)
-{
-    auto* widget = parent.findChild<Widget*>(name);
-    if (!widget)
-        throw std::runtime_error(std::string("no control named ") + name);
-    return widget;
-}
-
-// Replaces a field's text by typing, as the user does after selecting it.
-inline void Type(QLineEdit* field, const QString& text)
-{
-    field->setFocus(Qt::MouseFocusReason);
-    field->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(field, Qt::Key_Delete);
-    else
-        QTest::keyClicks(field, text);
-}
-
-inline void Leave(QLineEdit* field) { QTest::keyClick(field, Qt::Key_Tab); }
-
-class EditorTest : public ::testing::Test {
+class GridEditorTest : public ::testing::Test {
 protected:
     // 2 seams, 3 steps, a grid of 4 columns by 3 rows, five coal materials;
     // the step files are written as all 'A' on opening.
@@ -92,13 +70,7 @@ protected:
             ++inputFileWrites;
             return true;
         };
-        services.runDialog = [this](QDialog& dialog) {
-            dialog.open();
-            if (!answerDialog)
-                return static_cast<int>(QDialog::Rejected);
-            answerDialog(dialog);
-            return dialog.result();
-        };
+        services.runDialog = [this](QDialog& dialog) { return RunScripted(dialog, answerDialog); };
         services.chooseTextFile = [this] { return textFile; };
         services.chooseFont = [this](const QFont& current) -> std::optional<QFont> {
             ++fontDialogs;
@@ -164,7 +136,7 @@ protected:
     ScriptedPrompt prompt;
     std::unique_ptr<GridEditorWindow> editor;
     int inputFileWrites = 0;
-    std::function<void(QDialog&)> answerDialog;
+    DialogScript answerDialog;
     std::string textFile;
     bool fontAccepted = true;
     int fontDialogs = 0;

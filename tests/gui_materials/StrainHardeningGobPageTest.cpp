@@ -1,4 +1,4 @@
-#include "WizardHarness.h"
+#include "support/MaterialWizardDriver.h"
 
 #include "core/calc/GobPageCalculation.h"
 #include "core/model/NumberText.h"
@@ -16,6 +16,8 @@
 namespace quarvex {
 namespace {
 
+using namespace testing;
+
 using Texts = std::vector<std::string>;
 
 constexpr const char* kQuestion =
@@ -24,7 +26,7 @@ constexpr const char* kQuestion =
 
 // The typical panel in feet and psi: two seams, four coal materials, room
 // for six materials.
-class GobPageTest : public WizardHarness {
+class GobPageTest : public MaterialWizardTest {
 protected:
     void SetUp() override
     {
@@ -56,10 +58,10 @@ protected:
     // Width 800 ft and 30 % on the gob, typed with the suggestion switched off.
     void enterTypicalGob()
     {
-        QTest::mouseClick(c().useSuggested, Qt::LeftButton, {}, QPoint(6, c().useSuggested->height() / 2));
-        typeInto(c().gobWidth, "800");
-        typeInto(c().loadOnGob, "30");
-        clickInto(c().coalModulus);
+        Tick(c().useSuggested);
+        Type(c().gobWidth, "800");
+        Type(c().loadOnGob, "30");
+        ClickInto(c().coalModulus);
     }
 
     testing::TempFolder folder;
@@ -87,9 +89,9 @@ TEST_F(GobPageTest, OpensWithTheUnitLabelsStartValuesAndTheSuggestedLoad)
     EXPECT_EQ(c().loadOnGob->text(), suggested);
     EXPECT_FALSE(c().loadOnGob->isEnabled());
 
-    QTest::mouseClick(c().useSuggested, Qt::LeftButton, {}, QPoint(6, c().useSuggested->height() / 2));
+    Tick(c().useSuggested);
     EXPECT_TRUE(c().loadOnGob->isEnabled());
-    typeInto(c().gobWidth, "800");
+    Type(c().gobWidth, "800");
     EXPECT_EQ(c().suggestedLoad->text().toStdString(), FormatNumber("%.6lg", SuggestedGobLoadPercent(800, 1000)));
     EXPECT_EQ(c().loadOnGob->text(), QString::fromStdString(FormatNumber("%.6lg", SuggestedGobLoadPercent(1, 1000))))
         << "the field keeps the load the page holds";
@@ -138,7 +140,7 @@ TEST_F(GobPageTest, CalculateShowsTheFinalModulusAndDefineSetTakesItIntoTheModel
 {
     openGobPage();
     enterTypicalGob();
-    press(c().calculate);
+    Press(c().calculate);
     EXPECT_EQ(prompt.texts(), Texts{kQuestion});
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(folder.file("Vel3Vel2D.out")));
@@ -146,9 +148,9 @@ TEST_F(GobPageTest, CalculateShowsTheFinalModulusAndDefineSetTakesItIntoTheModel
     EXPECT_GT(modulus, 100);
     EXPECT_EQ(c().finalModulus->text().toStdString(), FullText(modulus));
 
-    typeInto(c().initialModulus, "999");  // after Calculate: reaches the record only
+    Type(c().initialModulus, "999");  // after Calculate: reaches the record only
     prompt.clear();
-    press(c().defineSet);
+    Press(c().defineSet);
     EXPECT_EQ(prompt.texts(), Texts{"Definition of the GOB material model # 1 has been successful."});
     EXPECT_EQ(c().definedCount->text(), "5");
 
@@ -172,7 +174,7 @@ TEST_F(GobPageTest, DisplacementMethodShowsTheCalibrationWizardsModulus)
     openGobPage();
     EXPECT_TRUE(c().displacementRadio->isChecked());
     enterTypicalGob();
-    press(c().calculate);
+    Press(c().calculate);
     EXPECT_EQ(prompt.texts(), Texts{kQuestion});
     EXPECT_EQ(c().finalModulus->text(), "123456");
 }
@@ -196,7 +198,7 @@ TEST_F(GobPageTest, CalculateStopsWithTheirMessagesAndLeavesTheModulus)
             enterTypicalGob();
         prompt.clear();
         prompt.setDefaultAnswer(cs.answer);
-        press(c().calculate);
+        Press(c().calculate);
         EXPECT_EQ(prompt.texts(), cs.texts);
         EXPECT_EQ(c().finalModulus->text(), "3e+05");
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -207,11 +209,11 @@ TEST_F(GobPageTest, CalculateStopsWithTheirMessagesAndLeavesTheModulus)
 TEST_F(GobPageTest, DefineSetAsksBeforeOverwritingAGobMaterial)
 {
     openGobPage();
-    press(c().defineSet);
+    Press(c().defineSet);
     ASSERT_EQ(prompt.texts(), Texts{"Definition of the GOB material model # 1 has been successful."});
     prompt.clear();
     prompt.script({PromptAnswer::No});
-    press(c().defineSet);
+    Press(c().defineSet);
     EXPECT_EQ(prompt.texts(), (Texts{"The GOB material model # 1 is already defined. Do you want to overwrite?",
                                      "Material Model not Overwrited. Operation Canceled."}));
     EXPECT_EQ(prompt.records()[0].caption, "VLN Preprocessor Wizard");
@@ -241,13 +243,13 @@ TEST_F(GobPageTest, LeavingAFieldWithARefusedValueReportsAndResetsIt)
         {&GobPageControls::seam, "3", "        Number of Seams Must be from 1 to 2", "Gob Wizard: Range Error", "1"},
     };
     openGobPage();
-    QTest::mouseClick(c().useSuggested, Qt::LeftButton, {}, QPoint(6, c().useSuggested->height() / 2));
+    Tick(c().useSuggested);
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.message);
         QLineEdit* field = c().*cs.field;
-        typeInto(field, cs.typed);
+        Type(field, cs.typed);
         prompt.clear();
-        clickInto(c().coalModulus);
+        ClickInto(c().coalModulus);
         ASSERT_EQ(prompt.records().size(), 1u);
         EXPECT_EQ(prompt.records()[0].text, cs.message);
         EXPECT_EQ(prompt.records()[0].caption, cs.caption);
@@ -261,7 +263,7 @@ TEST_F(GobPageTest, LeavingAFieldWithARefusedValueReportsAndResetsIt)
 TEST_F(GobPageTest, SeamSpinnerShowsTheSeamRoundedAndATypedSeamShowsItsOwnGeometry)
 {
     openGobPage();
-    c().seamBar->triggerAction(QScrollBar::SliderSingleStepAdd);
+    Spin(c().seamBar, QScrollBar::SliderSingleStepAdd);
     EXPECT_EQ(c().seam->text(), "2");
     EXPECT_EQ(c().seamDepth->text(), "1235");
     EXPECT_EQ(c().seamThickness->text(), "5.43");
@@ -269,7 +271,7 @@ TEST_F(GobPageTest, SeamSpinnerShowsTheSeamRoundedAndATypedSeamShowsItsOwnGeomet
     EXPECT_EQ(page().seamDepth[1], 1000);
     EXPECT_EQ(c().suggestedLoad->text().toStdString(), FormatNumber("%.6lg", SuggestedGobLoadPercent(1, 1235)));
 
-    typeInto(c().seam, "1");
+    Type(c().seam, "1");
     EXPECT_EQ(c().seamDepth->text(), "1000");
     EXPECT_EQ(c().seamThickness->text(), "7");
     EXPECT_EQ(c().seamBar->value(), 1);
@@ -278,21 +280,21 @@ TEST_F(GobPageTest, SeamSpinnerShowsTheSeamRoundedAndATypedSeamShowsItsOwnGeomet
 TEST_F(GobPageTest, EachGobNumberHasItsOwnMaterialAndRecord)
 {
     openGobPage();
-    typeInto(c().gobsToDefine, "2");
+    Type(c().gobsToDefine, "2");
     EXPECT_EQ(c().gobBar->maximum(), 2);
     enterTypicalGob();
-    press(c().defineSet);
+    Press(c().defineSet);
 
-    c().gobBar->triggerAction(QScrollBar::SliderSingleStepAdd);
+    Spin(c().gobBar, QScrollBar::SliderSingleStepAdd);
     EXPECT_EQ(c().gob->text(), "2");
     EXPECT_EQ(c().gobWidth->text(), "1") << "a new gob starts without a width";
     EXPECT_EQ(c().finalModulus->text(), "300000");
-    typeInto(c().gobWidth, "600");
+    Type(c().gobWidth, "600");
     prompt.clear();
-    press(c().defineSet);
+    Press(c().defineSet);
     EXPECT_EQ(prompt.texts(), Texts{"Definition of the GOB material model # 2 has been successful."});
 
-    c().gobBar->triggerAction(QScrollBar::SliderSingleStepSub);
+    Spin(c().gobBar, QScrollBar::SliderSingleStepSub);
     EXPECT_EQ(c().gobWidth->text(), "800") << "gob 1 shows its record";
     EXPECT_EQ(c().loadOnGob->text(), "30");
     EXPECT_FALSE(c().useSuggested->isChecked());
@@ -309,15 +311,15 @@ TEST_F(GobPageTest, MoreGobMaterialsThanAllowedRaiseTheCountWhenTheUserAgrees)
 {
     openGobPage();
     prompt.script({PromptAnswer::Yes, PromptAnswer::Yes});
-    typeInto(c().gobsToDefine, "3");
+    Type(c().gobsToDefine, "3");
     EXPECT_EQ(prompt.texts(),
               (Texts{"A total of 6 material models are presently allowed,  4 material models have already been "
                      "defined, and  3 additional material models are required for this action.   --Continue?",
                      "Quarvex will automatically increase the Total Numbers of In-Seam Materials from 6 to 7.   "
                      "--Continue?"}));
     EXPECT_EQ(c().gobBar->maximum(), 3);
-    typeInto(c().gob, "3");
-    press(c().defineSet);
+    Type(c().gob, "3");
+    Press(c().defineSet);
     const ModelRecord after = endWith(wizard->okButton());
     EXPECT_EQ(after.materialCount, 7);
     EXPECT_EQ(after.materialType[6], 5);
@@ -328,7 +330,7 @@ TEST_F(GobPageTest, DecliningTheRaiseSetsTheNumberBackToOne)
 {
     openGobPage();
     prompt.setDefaultAnswer(PromptAnswer::No);
-    typeInto(c().gobsToDefine, "5");
+    Type(c().gobsToDefine, "5");
     EXPECT_EQ(prompt.texts().size(), 1u);
     EXPECT_EQ(c().gobsToDefine->text(), "1");
     EXPECT_EQ(c().gobBar->maximum(), 1);
@@ -343,17 +345,17 @@ TEST_F(GobPageTest, ValuesTheFileCannotHoldStopCalculateAndDefineSetInTheirBox)
     // 1e308 ft of gob width is written as about 1.2e309 in.
     openGobPage();
     enterTypicalGob();
-    typeInto(c().gobWidth, "1e308");
-    clickInto(c().coalModulus);
+    Type(c().gobWidth, "1e308");
+    ClickInto(c().coalModulus);
     prompt.clear();
-    press(c().calculate);
+    Press(c().calculate);
     EXPECT_EQ(prompt.texts(), Texts{"Width of Gob Area ( ft ) is too large for the input file"});
     EXPECT_EQ(QApplication::focusWidget(), c().gobWidth);
 
-    typeInto(c().gobWidth, "800");
-    typeInto(c().finalModulus, "1e999");
+    Type(c().gobWidth, "800");
+    Type(c().finalModulus, "1e999");
     prompt.clear();
-    press(c().defineSet);
+    Press(c().defineSet);
     EXPECT_EQ(prompt.texts(), Texts{"Final Modulus for Gob ( psi ) is too large for the input file"});
     EXPECT_EQ(QApplication::focusWidget(), c().finalModulus);
     const ModelRecord after = endWith(wizard->okButton());

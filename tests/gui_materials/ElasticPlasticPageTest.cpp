@@ -1,11 +1,13 @@
-#include "WizardHarness.h"
+#include "support/MaterialWizardDriver.h"
 
 #include <QScrollBar>
 
 namespace quarvex {
 namespace {
 
-using ElasticPlasticPageTest = WizardHarness;
+using namespace testing;
+
+using ElasticPlasticPageTest = MaterialWizardTest;
 
 TEST_F(ElasticPlasticPageTest, DefineSetAsksItsQuestionsInOrderAndTheSetReachesTheModelOnOk)
 {
@@ -17,7 +19,7 @@ TEST_F(ElasticPlasticPageTest, DefineSetAsksItsQuestionsInOrderAndTheSetReachesT
     EXPECT_EQ(ep().requiredField()->text(), "5");
     EXPECT_EQ(ep().baseCodeField()->text(), "A");
 
-    press(ep().defineSetButton());
+    Press(ep().defineSetButton());
 
     const std::vector<std::string> expected = {
         "This action will automatically generate coal properties based on a Mark-Bieniawski pillar strength and is "
@@ -82,12 +84,12 @@ TEST_F(ElasticPlasticPageTest, RefusedQuestionsAndChecksLeaveTheModelAsItWas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         openWizard();
-        typeInto(ep().seamField(), c.seam);
-        typeInto(ep().plasticModulusField(), c.plasticModulus);
+        Type(ep().seamField(), c.seam);
+        Type(ep().plasticModulusField(), c.plasticModulus);
         prompt.clear();
         for (PromptAnswer answer : c.answers)
             prompt.script({answer});
-        press(ep().defineSetButton());
+        Press(ep().defineSetButton());
 
         ASSERT_EQ(prompt.texts().size(), 1u);
         EXPECT_EQ(prompt.texts()[0], c.firstText);
@@ -127,9 +129,9 @@ TEST_F(ElasticPlasticPageTest, LeavingABoxWithAValueOutOfRangeReportsAndResetsIt
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         QLineEdit* field = (ep().*c.field)();
-        typeInto(field, c.typed);
+        Type(field, c.typed);
         prompt.clear();
-        clickInto(ep().coalModulusField());
+        ClickInto(ep().coalModulusField());
         ASSERT_EQ(prompt.records().size(), 1u);
         EXPECT_EQ(prompt.records()[0].text, c.message);
         EXPECT_EQ(prompt.records()[0].caption, c.caption);
@@ -143,12 +145,12 @@ TEST_F(ElasticPlasticPageTest, LeavingABoxWithAValueOutOfRangeReportsAndResetsIt
 TEST_F(ElasticPlasticPageTest, ChoosingASetAfterAnUndefinedOneFallsBackToTheFirstThatCanBeShown)
 {
     openWizard();
-    typeInto(ep().setsField(), "5");
-    clickInto(ep().zonesField());
+    Type(ep().setsField(), "5");
+    ClickInto(ep().zonesField());
     ASSERT_TRUE(prompt.texts().empty());
     EXPECT_EQ(ep().setBar()->maximum(), 5);
 
-    typeInto(ep().setField(), "3");
+    Type(ep().setField(), "3");
     const std::vector<std::string> expected = {"Please define the materials for set # 2 ",
                                                "Please define the materials for set # 1 "};
     EXPECT_EQ(prompt.texts(), expected);
@@ -160,13 +162,13 @@ TEST_F(ElasticPlasticPageTest, ChoosingASetAfterAnUndefinedOneFallsBackToTheFirs
 TEST_F(ElasticPlasticPageTest, SeamScrollBarMovesTheSeamWithinItsRange)
 {
     openWizard();
-    ep().seamBar()->triggerAction(QScrollBar::SliderSingleStepAdd);
+    Spin(ep().seamBar(), QScrollBar::SliderSingleStepAdd);
     EXPECT_EQ(ep().seamField()->text(), "2");
     EXPECT_EQ(ep().thicknessField()->text(), "0");
     EXPECT_EQ(QApplication::focusWidget(), ep().seamField());
-    ep().seamBar()->triggerAction(QScrollBar::SliderSingleStepAdd);
+    Spin(ep().seamBar(), QScrollBar::SliderSingleStepAdd);
     EXPECT_EQ(ep().seamField()->text(), "2") << "clamped to the seam count";
-    ep().seamBar()->triggerAction(QScrollBar::SliderSingleStepSub);
+    Spin(ep().seamBar(), QScrollBar::SliderSingleStepSub);
     EXPECT_EQ(ep().thicknessField()->text(), "7");
 }
 
@@ -174,9 +176,9 @@ TEST_F(ElasticPlasticPageTest, AModulusTheFileCannotHoldIsRefusedInItsBox)
 {
     // 1e999 reads as infinity.
     openWizard();
-    typeInto(ep().coalModulusField(), "1e999");
+    Type(ep().coalModulusField(), "1e999");
     prompt.clear();
-    press(ep().defineSetButton());
+    Press(ep().defineSetButton());
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Coal Modulus ( psi ) is too large for the input file"});
     EXPECT_EQ(QApplication::focusWidget(), ep().coalModulusField());
     EXPECT_EQ(ep().definedField()->text(), "0");

@@ -1,4 +1,4 @@
-#include "WizardHarness.h"
+#include "support/MaterialWizardDriver.h"
 
 #include "gui/app/FormChainRules.h"
 
@@ -7,7 +7,8 @@
 namespace quarvex {
 namespace {
 
-using MaterialWizardTest = WizardHarness;
+using namespace testing;
+
 
 TEST_F(MaterialWizardTest, SheetHasThreePagesAndItsButtonsStackedBesideThem)
 {
@@ -32,7 +33,7 @@ TEST_F(MaterialWizardTest, ASetPublishedOnOnePageIsSeenByTheOtherWhenItBecomesAc
 {
     model.materialSetCount = 2;
     openWizard();
-    press(ep().defineSetButton());
+    Press(ep().defineSetButton());
     ASSERT_EQ(ep().definedField()->text(), "5");
 
     wizard->tabs()->setCurrentIndex(1);
@@ -60,7 +61,7 @@ TEST_F(MaterialWizardTest, NextFormAndOkTakeTheSheetBackButCancelLeavesTheModel)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         openWizard();
-        press(ep().defineSetButton());
+        Press(ep().defineSetButton());
         const ModelRecord after = endWith((wizard->*c.button)());
         EXPECT_EQ(wizard->result(), c.result);
         EXPECT_EQ(after.materialType[0], c.takesBack ? 1 : 0);
@@ -72,34 +73,12 @@ TEST_F(MaterialWizardTest, NextFormAndOkTakeTheSheetBackButCancelLeavesTheModel)
 TEST_F(MaterialWizardTest, MaterialSummaryShowsTheSheetsCurrentTable)
 {
     openWizard();
-    press(ep().defineSetButton());
+    Press(ep().defineSetButton());
     int shownCount = 0;
     wizard->showSummary = [&](const MaterialTable& table) { shownCount = table.materialCount; };
-    press(wizard->summaryButton());
+    Press(wizard->summaryButton());
     EXPECT_EQ(shownCount, 5);
     EXPECT_TRUE(wizard->isVisible());
-}
-
-}  // namespace
-}  // namespace quarvex
-
-namespace quarvex {
-namespace {
-
-// Renders each page in each unit system to /tmp for a look by eye; run with
-// --gtest_also_run_disabled_tests.
-TEST_F(MaterialWizardTest, DISABLED_Screenshots)
-{
-    for (int unitSystem = 0; unitSystem < 4; ++unitSystem) {
-        model.unitSystem = unitSystem;
-        openWizard();
-        for (int tab = 0; tab < 3; ++tab) {
-            wizard->tabs()->setCurrentIndex(tab);
-            wizard->grab().save(QString("/tmp/matwiz_u%1_tab%2.png").arg(unitSystem).arg(tab));
-        }
-        wizard->close();
-    }
-    SUCCEED();
 }
 
 }  // namespace

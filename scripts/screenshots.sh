@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# Screenshots of the model forms and the material wizard's pages in every
+# unit system, for a look by eye at labels, clipping and layout:
+#
+#   scripts/screenshots.sh [OUTDIR]          (default: ./screenshots)
+#
+# Runs the real program on a virtual 1024x768 screen and works it through
+# its menus as a user does: each unit system is chosen in the project form,
+# then each form is opened from Edit-Data and the screen saved as
+# OUTDIR/<form>_units<N>.png.
+#
+# Needs Xvfb, xdotool and ImageMagick's import (Debian/Ubuntu: xvfb xdotool
+# imagemagick), and a Release build of the program, by default in build-rel:
+#   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVEX_BUILD_TESTS=OFF
+#   cmake --build build-rel --target quarvex
+# QUARVEX_BINARY names another build of the program.
+#
+# The virtual screen has no window manager: windows are found by title,
+# given the keyboard with "windowfocus", and clicked at positions measured
+# inside them (the layout of a form does not depend on the screen). The
+# program runs with a home folder of its own, so it neither reads nor writes
+# the developer's settings.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$(realpath -m "${1:-screenshots}")"
+binary="${QUARVEX_BINARY:-$root/build-rel/gui/quarvex}"
+
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "screenshots.sh needs $tool (packages xvfb xdotool imagemagick)" >&2; exit 1; }
+done
+[[ -x "$binary" ]] || { echo "no program at $binary: build the quarvex target in build-rel first" >&2; exit 1; }
+mkdir -p "$out"
+
+home="$(mktemp -d)"
+display=":$((90 + RANDOM % 100))"
+xvfb_pid=""
+program_pid=""
+finish() {
+  [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$home"
+}
+trap finish EXIT
+
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY="$display"
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+HOME="$home" XDG_CONFIG_HOME="$home/config" "$binary" >/dev/null 2>&1 &
+program_pid=$!
+
+# The visible window whose title is exactly $1, once it is there.
+window() {
+  local id
+  for _ in $(seq 100); do
+    id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)"
+    [[ -n "$id" ]] && { echo "$id"; return; }
+    sleep 0.1
+  done
+  echo "no window titled '$1' appeared" >&2
+  exit 1
+}
+
+# Waits until no visible window has the title $1.
+gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  echo "the window '$1' did not close" >&2
+  exit 1
+}
+
+settle() { sleep 0.6; }
+
+main_window="$(window "UNTITLED - Quarvex4.0")"
+
+# Opens entry $1 (0-based, separators not counted) of the Edit-Data menu
+# from the keyboard; with $2, entry $2 of the submenu that entry opens.
+edit_data() {
+  xdotool windowfocus --sync "$main_window"
+  xdotool key --window "$main_window" alt+d
+  settle
+  for _ in $(seq "$1"); do xdotool key Down; done
+  if [[ $# -gt 1 ]]; then
+    xdotool key Right
+    settle
+    for _ in $(seq "$2"); do xdotool key Down; done
+  fi
+  xdotool key Return
+}
+
+# Clicks at x,y inside window $1.
+click_in() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  settle
+}
+
+# Ends the form titled $1 with a click $2 pixels left of its right edge and
+# $3 down: the wizard's buttons stand right of its pages, and the sheet
+# widens to the widest page once that page has been shown.
+press_from_right() {
+  local id WIDTH
+  id="$(window "$1")"
+  WIDTH="$(xdotool getwindowgeometry --shell "$id" | sed -n 's/^WIDTH=//p')"
+  click_in "$id" "$((WIDTH - $2))" "$3"
+  gone "$1"
+}
+
+shot() {
+  settle
+  import -window root "$out/$1.png"
+  echo "$out/$1.png"
+}
+
+# Ends the form titled $1 with a click at x,y inside it (its Cancel button:
+# Escape does not end a form, the user's way out is the button).
+press_in() {
+  click_in "$(window "$1")" "$2" "$3"
+  gone "$1"
+}
+
+project="General  Model Information"
+seams="Seam Geometry Boundary Conditions"
+rock="OverBurden / Rock Mass Parameters"
+wizard="Wizard for Defining In-Seam Material Models"
+
+# Where the buttons lie inside each form, and the wizard's page tabs
+# inside the wizard (measured on the 1024x768 screen).
+unit_button_x=422
+unit_button_y=(77 103 129 155)
+project_ok=(558 320)
+seams_cancel=(775 49)
+rock_cancel=(285 174)
+wizard_cancel=(77 130)  # from the right edge
+wizard_tabs_x=(92 262 440)
+wizard_tabs_y=24
+
+for units in 0 1 2 3; do
+  edit_data 0
+  form="$(window "$project")"
+  settle
+  click_in "$form" "$unit_button_x" "${unit_button_y[$units]}"
+  shot "project_units$units"
+  press_in "$project" "${project_ok[@]}"
+
+  edit_data 1
+  window "$seams" >/dev/null
+  shot "seam_geometry_units$units"
+  press_in "$seams" "${seams_cancel[@]}"
+
+  edit_data 2
+  window "$rock" >/dev/null
+  shot "rock_mass_units$units"
+  press_in "$rock" "${rock_cancel[@]}"
+
+  edit_data 3 1
+  sheet="$(window "$wizard")"
+  for page in 0 1 2; do
+    click_in "$sheet" "${wizard_tabs_x[$page]}" "$wizard_tabs_y"
+    shot "material_wizard_units${units}_page$page"
+  done
+  press_from_right "$wizard" "${wizard_cancel[@]}"
+done
