@@ -100,7 +100,7 @@ protected:
     // Reports message through the prompt, then shows resetText in the field
     // (a bound value follows). Returns false, so a check can end with it.
     bool refuse(QLineEdit* field, const std::string& message, const QString& resetText,
-                const std::string& caption = kDefaultCaption);
+                const std::string& caption = kDefaultCaption, PromptIcon icon = PromptIcon::None);
 
     // A core leave check's verdict: no refusal accepts; a refusal is
     // reported and the field reset to its resetText (see refuse).
@@ -108,7 +108,7 @@ protected:
     bool acceptUnlessRefused(QLineEdit* field, const FieldCheck<Field>& check)
     {
         return !check ||
-               refuse(field, check->message, QString::fromStdString(check->resetText), check->caption);
+               refuse(field, check->message, QString::fromStdString(check->resetText), check->caption, check->icon);
     }
 
     // A core check of OK: no refusal passes; a refusal is reported and the
