@@ -4,7 +4,7 @@
 // thickness and depth) and takes a thickness above 0 as the model's
 // lamination thickness; the chain then shows the rock-mass form again.
 
-#include "core/calc/AbutmentWizardValues.h"
+#include "core/calc/AbutmentExtentValues.h"
 #include "gui/app/FormCommand.h"
 #include "gui/calc/AbutmentExtentWizard.h"
 
@@ -14,8 +14,8 @@ FormCommand AbutmentExtentWizardCommand()
 {
     return BindForm<AbutmentExtentWizard>({
         .make = {},
-        .copyIn = [](const ModelRecord& m, AbutmentExtentWizard& f) { f.values = LoadAbutmentWizard(m); },
-        .copyBack = [](const AbutmentExtentWizard& f, int, ModelRecord& m) { StoreAbutmentWizard(f.values, m); },
+        .copyIn = [](const ModelRecord& m, AbutmentExtentWizard& f) { f.setValues(LoadAbutmentExtent(m)); },
+        .copyBack = [](const AbutmentExtentWizard& f, int, ModelRecord& m) { StoreAbutmentExtent(f.values(), m); },
         .changedModel = {},
     });
 }

@@ -4,7 +4,7 @@
 // wizard's own field, where the gob page reads it); the chain then shows
 // the rock-mass form again.
 
-#include "core/calc/CalibrationWizardValues.h"
+#include "core/calc/CalibrationValues.h"
 #include "gui/app/FormCommand.h"
 #include "gui/calc/CalibrationWizard.h"
 
@@ -14,8 +14,8 @@ FormCommand CalibrationWizardCommand()
 {
     return BindForm<CalibrationWizard>({
         .make = {},
-        .copyIn = [](const ModelRecord& m, CalibrationWizard& f) { f.values = LoadCalibrationWizard(m); },
-        .copyBack = [](const CalibrationWizard& f, int, ModelRecord& m) { StoreCalibrationWizard(f.values, m); },
+        .copyIn = [](const ModelRecord& m, CalibrationWizard& f) { f.setValues(LoadCalibration(m)); },
+        .copyBack = [](const CalibrationWizard& f, int, ModelRecord& m) { StoreCalibration(f.values(), m); },
         .changedModel = {},
     });
 }
