@@ -22,8 +22,9 @@ constexpr AbutmentExtentForm::FieldValues kFieldValues = {
 
 // Fields that only show what the wizard was given or has computed.
 constexpr AbutmentExtentField kDisabledFields[] = {
-    AbutmentExtentField::RockModulus,         AbutmentExtentField::PoissonsRatio, AbutmentExtentField::StressGradient,
-    AbutmentExtentField::SuggestedExtent,     AbutmentExtentField::LoadPortion,   AbutmentExtentField::SuggestedLoadShare,
+    AbutmentExtentField::RockModulus,     AbutmentExtentField::PoissonsRatio,
+    AbutmentExtentField::StressGradient,  AbutmentExtentField::SuggestedExtent,
+    AbutmentExtentField::LoadPortion,     AbutmentExtentField::SuggestedLoadShare,
     AbutmentExtentField::CalculatedYieldZone,
 };
 
@@ -157,8 +158,8 @@ void AbutmentExtentForm::checkCalculatedYieldZone()
 
 void AbutmentExtentForm::showSuggestedLoadShare()
 {
-    const double share =
-        SuggestedLoadShare(number(AbutmentExtentField::SeamDepth), number(AbutmentExtentField::GobWidth), values_.abutmentAngle);
+    const double share = SuggestedLoadShare(number(AbutmentExtentField::SeamDepth),
+                                            number(AbutmentExtentField::GobWidth), values_.abutmentAngle);
     show(AbutmentExtentField::SuggestedLoadShare, FullText(share));
 }
 

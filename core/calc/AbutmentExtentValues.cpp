@@ -26,13 +26,8 @@ constexpr ModelBinding<V, int> kKeptSwitches[] = {
 
 AbutmentExtentValues LoadAbutmentExtent(const ModelRecord& model)
 {
+    // What the wizard is given and shows, or reads but does not store.
     AbutmentExtentValues v;
-    LoadBound<V, double>(model, kKeptNumbers, v);
-    LoadBound<V, int>(model, kKeptSwitches, v);
-    if (model.abutWizardUsed == 0) {
-        v.seamThickness = model.seamThickness[1];
-        v.seamDepth = model.seamDepth[1];
-    }
     v.unitSystem = model.unitSystem;
     v.abutmentAngle = model.abutmentAngle;
     v.rockModulus = model.rockModulus;
@@ -41,6 +36,13 @@ AbutmentExtentValues LoadAbutmentExtent(const ModelRecord& model)
     v.suggestedLoadShare = model.abutSuggestedLoadPercent;
     v.useSuggestedLoad = model.abutUseSuggestedLoad;
     v.trialThickness = model.laminationThickness;
+
+    LoadBound<V, double>(model, kKeptNumbers, v);
+    LoadBound<V, int>(model, kKeptSwitches, v);
+    if (model.abutWizardUsed == 0) {
+        v.seamThickness = model.seamThickness[1];
+        v.seamDepth = model.seamDepth[1];
+    }
     return v;
 }
 

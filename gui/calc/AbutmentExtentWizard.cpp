@@ -16,9 +16,6 @@ namespace {
 
 using F = AbutmentExtentField;
 
-// Object name and resource label of each field, in the order of
-// AbutmentExtentField, and where the label names a unit, its text for the model's
-// unit system (the other labels keep their texts).
 using L = AbutmentExtentLabels;
 constexpr AbutmentExtentWizard::FieldTexts kFieldTexts = {{
     {"rockModulus", "Elastic Modulus of Rock Mass", &L::rockModulus},

@@ -5,19 +5,14 @@
 // lamination thickness; the chain then shows the rock-mass form again.
 
 #include "core/calc/AbutmentExtentValues.h"
-#include "gui/app/FormCommand.h"
 #include "gui/calc/AbutmentExtentWizard.h"
+#include "gui/calc/LaminationWizardCommand.h"
 
 namespace quarvex {
 
 FormCommand AbutmentExtentWizardCommand()
 {
-    return BindForm<AbutmentExtentWizard>({
-        .make = {},
-        .copyIn = [](const ModelRecord& m, AbutmentExtentWizard& f) { f.setValues(LoadAbutmentExtent(m)); },
-        .copyBack = [](const AbutmentExtentWizard& f, int, ModelRecord& m) { StoreAbutmentExtent(f.values(), m); },
-        .changedModel = {},
-    });
+    return LaminationWizardCommand<AbutmentExtentWizard>(LoadAbutmentExtent, StoreAbutmentExtent);
 }
 
 }  // namespace quarvex

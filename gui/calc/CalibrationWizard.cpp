@@ -17,9 +17,13 @@ namespace {
 
 using F = CalibrationField;
 
-// Object name and resource label of each field, in the order of
-// CalibrationField, and where the label names a unit, its text for the model's
-// unit system (the other labels keep their texts).
+// The inputs a left press selects whole, ready to be typed over.
+constexpr F kSelectOnClick[] = {F::HardRockPercent,   F::PanelWidth,      F::PanelLength,
+                                F::InitialGobModulus, F::GobStressLimit,  F::GobHeightFactor,
+                                F::MeasuredSubsidenceFactor, F::MeasuredDrawAngle};
+
+constexpr const char* kMethodNames[] = {"Panel With Offset", "Panel Without Offset", "Measured Data"};
+
 using L = CalibrationLabels;
 constexpr CalibrationWizard::FieldTexts kFieldTexts = {{
     {"depth", "Overburden Depth", &L::depth},
@@ -41,13 +45,6 @@ constexpr CalibrationWizard::FieldTexts kFieldTexts = {{
     {"measuredSubsidenceFactor", "Measured Subsidence Factor", nullptr},
     {"measuredDrawAngle", "Measured Angle of Draw", &L::drawAngle},
 }};
-
-// The inputs a left press selects whole, ready to be typed over.
-constexpr F kSelectOnClick[] = {F::HardRockPercent,   F::PanelWidth,      F::PanelLength,
-                                F::InitialGobModulus, F::GobStressLimit,  F::GobHeightFactor,
-                                F::MeasuredSubsidenceFactor, F::MeasuredDrawAngle};
-
-constexpr const char* kMethodNames[] = {"Panel With Offset", "Panel Without Offset", "Measured Data"};
 
 }  // namespace
 

@@ -5,19 +5,14 @@
 // the rock-mass form again.
 
 #include "core/calc/CalibrationValues.h"
-#include "gui/app/FormCommand.h"
 #include "gui/calc/CalibrationWizard.h"
+#include "gui/calc/LaminationWizardCommand.h"
 
 namespace quarvex {
 
 FormCommand CalibrationWizardCommand()
 {
-    return BindForm<CalibrationWizard>({
-        .make = {},
-        .copyIn = [](const ModelRecord& m, CalibrationWizard& f) { f.setValues(LoadCalibration(m)); },
-        .copyBack = [](const CalibrationWizard& f, int, ModelRecord& m) { StoreCalibration(f.values(), m); },
-        .changedModel = {},
-    });
+    return LaminationWizardCommand<CalibrationWizard>(LoadCalibration, StoreCalibration);
 }
 
 }  // namespace quarvex

@@ -43,7 +43,8 @@ public:
     using Values = typename Form::Values;
     using Field = typename Form::Field;
     static constexpr std::size_t kFieldCount = Form::kFieldCount;
-    // In the order of Field.
+    // Each field's object name, resource label and unit label, in the
+    // order of Field; the labels without a unit keep their texts.
     using FieldTexts = std::array<WizardFieldText<Labels>, kFieldCount>;
 
     // Set before the dialog opens; after OK, the values the user confirmed.

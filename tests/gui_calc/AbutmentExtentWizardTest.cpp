@@ -85,7 +85,7 @@ TEST_F(AbutmentExtentWizardTest, OpensOnTheModelWithTheTickedBoxesShowingTheirSu
 TEST_F(AbutmentExtentWizardTest, LabelsNameTheUnitsOfTheModel)
 {
     // Every label beside its own field, in feet and psi.
-    expectLabels({
+    expectLabels(1, {
         {"rockModulus", "Elastic Modulus (psi)"},
         {"poissonsRatio", "Poisson's Ratio"},
         {"stressGradient", "Vertical Stress Gradient (psi/ft)"},
@@ -105,19 +105,15 @@ TEST_F(AbutmentExtentWizardTest, LabelsNameTheUnitsOfTheModel)
         {"laminationThickness", "Lamination Thickness (ft)"},
     });
 
-    struct Case {
-        int unitSystem;
-        const char* modulus;
-        const char* gradient;
-        const char* depth;
-    };
-    for (const Case& c : {Case{0, "Elastic Modulus (psi)", "Vertical Stress Gradient (psi/in)", "Seam Depth (in)"},
-                          Case{2, "Elastic Modulus (Pa)", "Vertical Stress Gradient (Pa/m)", "Seam Depth (m)"},
-                          Case{3, "Elastic Modulus (MPa)", "Vertical Stress Gradient (MPa/m)", "Seam Depth (m)"}}) {
-        SCOPED_TRACE(c.unitSystem);
-        model.unitSystem = c.unitSystem;
-        expectLabels({{"seamModulus", c.modulus}, {"stressGradient", c.gradient}, {"seamDepth", c.depth}});
-    }
+    expectLabels(0, {{"seamModulus", "Elastic Modulus (psi)"},
+                     {"stressGradient", "Vertical Stress Gradient (psi/in)"},
+                     {"seamDepth", "Seam Depth (in)"}});
+    expectLabels(2, {{"seamModulus", "Elastic Modulus (Pa)"},
+                     {"stressGradient", "Vertical Stress Gradient (Pa/m)"},
+                     {"seamDepth", "Seam Depth (m)"}});
+    expectLabels(3, {{"seamModulus", "Elastic Modulus (MPa)"},
+                     {"stressGradient", "Vertical Stress Gradient (MPa/m)"},
+                     {"seamDepth", "Seam Depth (m)"}});
 }
 
 TEST_F(AbutmentExtentWizardTest, TypingTheDepthAndGobWidthUpdatesTheSuggestions)

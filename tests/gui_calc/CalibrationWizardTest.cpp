@@ -85,7 +85,7 @@ TEST_F(CalibrationWizardTest, OpeningComputesTheDepthResultsAndKeepsMeasuredData
 
 TEST_F(CalibrationWizardTest, LabelsNameTheUnitsOfTheModel)
 {
-    expectLabels({
+    expectLabels(1, {
         {"depth", "Overburden Depth (ft)"},
         {"stressGradient", "Vertical Stress Gradient (psi/ft)"},
         {"poissonsRatio", "Poisson's Ratio of Rock Mass"},
@@ -106,20 +106,15 @@ TEST_F(CalibrationWizardTest, LabelsNameTheUnitsOfTheModel)
         {"measuredDrawAngle", "Measured Angle of Draw (\u00b0)"},
     });
 
-    struct Case {
-        int unitSystem;
-        const char* depth;
-        const char* modulus;
-        const char* gradient;
-    };
-    for (const Case& c :
-         {Case{0, "Overburden Depth (in)", "Final Modulus for Gob (psi)", "Vertical Stress Gradient (psi/in)"},
-          Case{2, "Overburden Depth (m)", "Final Modulus for Gob (Pa)", "Vertical Stress Gradient (Pa/m)"},
-          Case{3, "Overburden Depth (m)", "Final Modulus for Gob (MPa)", "Vertical Stress Gradient (MPa/m)"}}) {
-        SCOPED_TRACE(c.unitSystem);
-        model.unitSystem = c.unitSystem;
-        expectLabels({{"depth", c.depth}, {"finalGobModulus", c.modulus}, {"stressGradient", c.gradient}});
-    }
+    expectLabels(0, {{"depth", "Overburden Depth (in)"},
+                     {"finalGobModulus", "Final Modulus for Gob (psi)"},
+                     {"stressGradient", "Vertical Stress Gradient (psi/in)"}});
+    expectLabels(2, {{"depth", "Overburden Depth (m)"},
+                     {"finalGobModulus", "Final Modulus for Gob (Pa)"},
+                     {"stressGradient", "Vertical Stress Gradient (Pa/m)"}});
+    expectLabels(3, {{"depth", "Overburden Depth (m)"},
+                     {"finalGobModulus", "Final Modulus for Gob (MPa)"},
+                     {"stressGradient", "Vertical Stress Gradient (MPa/m)"}});
 }
 
 TEST_F(CalibrationWizardTest, EachMethodSetsItsGroupsAndClearsWhatItDoesNotUse)

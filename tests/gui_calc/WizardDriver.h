@@ -140,10 +140,12 @@ protected:
     QString text(const char* name) { return Text(form(), name); }
     void press(const char* name) { Press(Child<QAbstractButton>(form(), name)); }
 
-    // Opens the wizard on the model, compares the label beside each named
-    // field and closes it again.
-    void expectLabels(const FieldLabels& labels)
+    // Opens the wizard on the model in the unit system, compares the label
+    // beside each named field and closes it again.
+    void expectLabels(int unitSystem, const FieldLabels& labels)
     {
+        SCOPED_TRACE(unitSystem);
+        model.unitSystem = unitSystem;
         open();
         for (const auto& [name, label] : labels)
             EXPECT_EQ(LabelOf(form(), name), QString::fromUtf8(label)) << name;
