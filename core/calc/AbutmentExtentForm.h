@@ -14,8 +14,6 @@
 #include "core/calc/WizardForm.h"
 #include "core/prompt/Prompt.h"
 
-#include <array>
-#include <optional>
 #include <string>
 
 namespace quarvex {

@@ -11,9 +11,8 @@
 #include "core/calc/WizardForm.h"
 #include "core/prompt/Prompt.h"
 
-#include <array>
-#include <optional>
 #include <string>
+#include <utility>
 
 namespace quarvex {
 
