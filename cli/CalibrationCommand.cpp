@@ -6,9 +6,10 @@
 
 #include "cli/CalculatorFields.h"
 #include "cli/JsonSupport.h"
-#include "core/calc/CalibrationFieldChecks.h"
+#include "core/calc/CalibrationChecks.h"
 #include "core/calc/CalibrationFormulas.h"
 #include "core/calc/FinalGobModulus.h"
+#include "core/model/NumberText.h"
 #include "core/prompt/ScriptedPrompt.h"
 
 namespace quarvex::cli {
@@ -41,9 +42,9 @@ void CheckTypedFields(CalibrationInput& in, Prompt& prompt)
         {CalibrationField::MeasuredDrawAngle, &in.drawAngle},
     };
     for (const auto& [field, value] : typed) {
-        if (const std::optional<CalibrationFieldRefusal> refusal = CheckCalibrationField(field, *value)) {
-            prompt.inform(refusal->message);
-            *value = refusal->resetValue;
+        if (const FieldCheck<CalibrationField> refusal = CheckCalibrationField(field, *value)) {
+            prompt.inform(refusal->message, refusal->caption, refusal->icon);
+            *value = LeadingReal(refusal->resetText);
         }
     }
 }

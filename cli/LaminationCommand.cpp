@@ -5,7 +5,7 @@
 
 #include "cli/CalculatorFields.h"
 #include "cli/JsonSupport.h"
-#include "core/calc/LaminationThicknessForm.h"
+#include "core/calc/AbutmentExtentForm.h"
 #include "core/prompt/ScriptedPrompt.h"
 
 namespace quarvex::cli {
@@ -15,7 +15,7 @@ int RunLamination(CommandIo& io)
     const std::optional<nlohmann::json> input = ReadJsonObject(io);
     if (!input)
         return 2;
-    AbutmentWizardValues v;
+    AbutmentExtentValues v;
     const std::optional<int> unitSystem = ChoiceField(io, *input, "unitSystem", 0, 3);
     const std::optional<bool> useSuggestedExtent = FlagField(io, *input, "useSuggestedExtent");
     const std::optional<bool> automatic = FlagField(io, *input, "automatic");
@@ -41,16 +41,16 @@ int RunLamination(CommandIo& io)
     v.useCalculatedYieldZone = *automatic;
 
     ScriptedPrompt prompt(PromptAnswer::Yes);
-    LaminationThicknessForm form(v, prompt);
+    AbutmentExtentForm form(v, prompt);
     form.open();
     // The typed depth and gob width are checked as when the user leaves them.
-    form.leave(AbutmentField::SeamDepth);
-    form.leave(AbutmentField::GobWidth);
+    form.leave(AbutmentExtentField::SeamDepth);
+    form.leave(AbutmentExtentField::GobWidth);
     if (!*automatic)
         form.calculateYieldZone();
     form.calculateThickness();
 
-    const AbutmentWizardValues& out = form.values();
+    const AbutmentExtentValues& out = form.values();
     return PrintJson(io,
                      {{"suggestedExtent", out.suggestedExtent},
                       {"suggestedLoadShare", out.suggestedLoadShare},

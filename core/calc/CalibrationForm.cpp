@@ -7,10 +7,10 @@
 namespace quarvex {
 namespace {
 
-using Values = CalibrationWizardValues;
+using Values = CalibrationValues;
 
 // The value behind each field, in the order of CalibrationField.
-constexpr std::array<double Values::*, kCalibrationFieldCount> kFieldValues = {
+constexpr CalibrationForm::FieldValues kFieldValues = {
     &Values::depth,
     &Values::stressGradient,
     &Values::poissonsRatio,
@@ -47,17 +47,16 @@ constexpr CalibrationField kOutputFields[] = {
 
 }  // namespace
 
-CalibrationForm::CalibrationForm(const CalibrationWizardValues& values, Prompt& prompt) :
-    values_(values), prompt_(prompt)
+CalibrationForm::CalibrationForm(const CalibrationValues& values, Prompt& prompt) :
+    WizardForm(values, prompt, kFieldValues)
 {
     for (CalibrationField id : kOutputFields)
-        fields_[Index(id)].enabled = false;
+        state(id).enabled = false;
 }
 
 void CalibrationForm::open()
 {
-    for (std::size_t i = 0; i < fields_.size(); ++i)
-        fields_[i].text = FullText(values_.*kFieldValues[i]);
+    showAllValues();
     showOffsets();
     showOverburdenStress();
     showSubsidenceFactorFromDepth();
@@ -65,8 +64,6 @@ void CalibrationForm::open()
     // chooses it.
     setMeasuredDataEnabled(false);
 }
-
-double CalibrationForm::number(CalibrationField id) const { return LeadingReal(field(id).text); }
 
 void CalibrationForm::show(CalibrationField id, std::string text)
 {
@@ -89,21 +86,21 @@ void CalibrationForm::textChanged(CalibrationField id)
 
 bool CalibrationForm::leave(CalibrationField id)
 {
-    const std::optional<CalibrationFieldRefusal> refusal = CheckCalibrationField(id, number(id));
+    const FieldCheck<CalibrationField> refusal = CheckCalibrationField(id, number(id));
     if (!refusal)
         return true;
-    prompt_.inform(refusal->message);
-    values_.*kFieldValues[Index(id)] = refusal->resetValue;
-    show(id, FormatNumber("%.12lg", refusal->resetValue));
-    focusRequest_ = id;
+    prompt_.inform(refusal->message, refusal->caption, refusal->icon);
+    valueOf(id) = LeadingReal(refusal->resetText);
+    show(id, refusal->resetText);
+    requestFocus(id);
     return false;
 }
 
 void CalibrationForm::setMeasuredDataEnabled(bool enabled)
 {
     measuredDataEnabled_ = enabled;
-    fields_[Index(CalibrationField::MeasuredSubsidenceFactor)].enabled = enabled;
-    fields_[Index(CalibrationField::MeasuredDrawAngle)].enabled = enabled;
+    state(CalibrationField::MeasuredSubsidenceFactor).enabled = enabled;
+    state(CalibrationField::MeasuredDrawAngle).enabled = enabled;
 }
 
 void CalibrationForm::chooseMethod(int method)
@@ -210,30 +207,6 @@ void CalibrationForm::calculateFinalModulus()
     }
     values_.finalGobModulus = *modulus;
     setText(CalibrationField::FinalGobModulus, FormatNumber("%.7lg", *modulus));
-}
-
-bool CalibrationForm::accept()
-{
-    std::array<double, kCalibrationFieldCount> numbers{};
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        const std::optional<double> value = StrictReal(fields_[i].text);
-        if (!value) {
-            prompt_.inform(kEnterNumberMessage);
-            focusRequest_ = static_cast<CalibrationField>(i);
-            return false;
-        }
-        numbers[i] = *value;
-    }
-    for (std::size_t i = 0; i < fields_.size(); ++i)
-        values_.*kFieldValues[i] = numbers[i];
-    return true;
-}
-
-std::optional<CalibrationField> CalibrationForm::takeFocusRequest()
-{
-    std::optional<CalibrationField> request;
-    request.swap(focusRequest_);
-    return request;
 }
 
 }  // namespace quarvex

@@ -6,27 +6,24 @@
 // onto its widgets after every call and moves the focus where
 // takeFocusRequest() asks.
 
-#include "core/calc/CalibrationFieldChecks.h"
-#include "core/calc/CalibrationWizardValues.h"
-#include "core/calc/WizardField.h"
+#include "core/calc/CalibrationChecks.h"
+#include "core/calc/CalibrationValues.h"
+#include "core/calc/WizardForm.h"
 #include "core/prompt/Prompt.h"
 
-#include <array>
-#include <optional>
 #include <string>
+#include <utility>
 
 namespace quarvex {
 
-class CalibrationForm {
+class CalibrationForm : public WizardForm<CalibrationValues, CalibrationField, kCalibrationFieldCount> {
 public:
-    CalibrationForm(const CalibrationWizardValues& values, Prompt& prompt);
+    CalibrationForm(const CalibrationValues& values, Prompt& prompt);
 
     // Shows the values, computes the offsets, the overburden stress and the
     // subsidence factor from depth. Call once, before anything else.
     void open();
 
-    const WizardField& field(CalibrationField id) const { return fields_[Index(id)]; }
-    const CalibrationWizardValues& values() const { return values_; }
     int method() const { return values_.method; }
     // The group box and labels of the offsets (their fields are always
     // outputs), and the measured-data group with its two fields.
@@ -42,16 +39,8 @@ public:
     void calculateThickness();
     void calculateFinalModulus();
 
-    // OK: reads every field into its value. False, with a message and a
-    // focus request, when a field does not hold a number.
-    bool accept();
-
-    std::optional<CalibrationField> takeFocusRequest();
-
 private:
-    static std::size_t Index(CalibrationField id) { return static_cast<std::size_t>(id); }
-    double number(CalibrationField id) const;
-    void setText(CalibrationField id, std::string text) { fields_[Index(id)].text = std::move(text); }
+    void setText(CalibrationField id, std::string text) { state(id).text = std::move(text); }
     void show(CalibrationField id, std::string text);  // sets the text and runs its handler
     void textChanged(CalibrationField id);
     void setMeasuredDataEnabled(bool enabled);
@@ -62,12 +51,8 @@ private:
     void showSubsidenceFactorFromGeometry();
     void showSubsidenceFactorFromMeasured();
 
-    CalibrationWizardValues values_;
-    Prompt& prompt_;
-    std::array<WizardField, kCalibrationFieldCount> fields_;
     bool offsetGroupEnabled_ = true;
     bool measuredDataEnabled_ = true;
-    std::optional<CalibrationField> focusRequest_;
 };
 
 }  // namespace quarvex

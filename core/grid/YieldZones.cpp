@@ -3,6 +3,7 @@
 #include "core/grid/GridCoordinates.h"
 #include "core/grid/MessageText.h"
 #include "core/model/ModelOperations.h"
+#include "core/model/OneBased.h"
 
 #include <array>
 #include <cmath>
@@ -36,7 +37,7 @@ CodeSet RibBounds(const ModelRecord& model)
     CodeSet bounds{};
     Add(bounds, kOpenCode);
     for (int n = 1; n <= kMaxMaterials; ++n)
-        if (IsGobType(model.materialType[static_cast<std::size_t>(n - 1)]))
+        if (IsGobType(OneBased(model.materialType, n)))
             Add(bounds, MaterialCodeOf(n));
     return bounds;
 }

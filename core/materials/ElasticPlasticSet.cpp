@@ -3,6 +3,7 @@
 #include "core/materials/CoalPageTexts.h"
 #include "core/materials/PillarFormulas.h"
 #include "core/materials/WizardTexts.h"
+#include "core/model/OneBased.h"
 
 namespace quarvex {
 namespace {
@@ -70,7 +71,7 @@ CoalSetResult DefineElasticPlasticSet(Prompt& prompt, CoalPage& page, WizardShee
     result.outcome = DefineCoalSet(prompt, page, sheet, in.setNumber, in.zones,
                                    ElasticPlasticMaterials(in, page.poissonsRatio));
     if (result.outcome == SetOutcome::Published)
-        records[static_cast<std::size_t>(in.setNumber - 1)] = {in.seamNumber, in.setNumber, in.coalModulus,
+        OneBased(records, in.setNumber) = {in.seamNumber, in.setNumber, in.coalModulus,
                                                                in.plasticModulus, in.coalStrength, in.zones};
     return result;
 }

@@ -5,7 +5,6 @@
 
 #include "core/materials/CoalPageFields.h"
 #include "core/materials/GobPage.h"
-#include "core/materials/GobPageCalculate.h"
 #include "core/materials/UnwritableValue.h"
 
 #include <optional>
@@ -60,6 +59,26 @@ enum class GobCountChange {
 // materials and n gob materials fit into the materials allowed; otherwise
 // the user is asked to raise the number allowed to take them.
 GobCountChange ChangeGobMaterialsToDefine(Prompt& prompt, GobPage& page, int typed);
+
+// What the page's fields show when Calculate is pressed (field texts read
+// with the leading-number parse).
+struct GobFieldValues {
+    double rockModulus = 0;
+    double rockPoissonsRatio = 0;
+    double laminationThickness = 0;
+    double verticalStressGradient = 0;
+    double seamDepth = 0;  // of the current seam
+    double seamThickness = 0;
+    double coalModulus = 0;
+    double coalPlasticModulus = 0;
+    double coalStrength = 0;
+    double gobWidth = 0;  // exactly 1 means no width was entered
+    double loadOnGob = 0;  // percent of the overburden stress
+    double gobInitialModulus = 0;
+    double gobUpperLimitStress = 0;
+    double gobHeightFactor = 0;
+    int laminationWizardKind = 0;  // the method radio checked on the page: 0 "Stress", 1 "Displacement"
+};
 
 using GobPageValue = TypedValue<GobPageField>;
 

@@ -1,6 +1,7 @@
 #include "core/materials/GobSet.h"
 
 #include "core/materials/WizardTexts.h"
+#include "core/model/OneBased.h"
 
 #include <algorithm>
 
@@ -77,7 +78,7 @@ GobSetOutcome DefineGobSet(Prompt& prompt, GobPage& page, WizardSheet& sheet, co
     WriteGobMaterial(page, slot);
     prompt.inform(FormattedText("Definition of the GOB material model # %i has been successful.", page.currentGob),
                   kWizardCaption, PromptIcon::Warning);
-    page.gob[static_cast<std::size_t>(page.currentGob - 1)] = record;
+    OneBased(page.gob, page.currentGob) = record;
     CountAfterWriting(page, slot);
     Publish(page, sheet);
     return GobSetOutcome::Defined;

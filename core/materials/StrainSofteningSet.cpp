@@ -3,6 +3,7 @@
 #include "core/materials/CoalPageTexts.h"
 #include "core/materials/PillarCalibration.h"
 #include "core/materials/PillarFormulas.h"
+#include "core/model/OneBased.h"
 
 namespace quarvex {
 namespace {
@@ -134,7 +135,7 @@ CoalSetResult DefineStrainSofteningSet(Prompt& prompt, CoalPage& page, WizardShe
     result.outcome = DefineCoalSet(prompt, page, sheet, in.setNumber, in.zones,
                                    StrainSofteningMaterials(in, page.poissonsRatio, page.unitSystem));
     if (result.outcome == SetOutcome::Published)
-        records[static_cast<std::size_t>(in.setNumber - 1)] = RecordOf(in);
+        OneBased(records, in.setNumber) = RecordOf(in);
     return result;
 }
 

@@ -4,20 +4,15 @@
 // thickness and depth) and takes a thickness above 0 as the model's
 // lamination thickness; the chain then shows the rock-mass form again.
 
-#include "core/calc/AbutmentWizardValues.h"
-#include "gui/app/FormCommand.h"
+#include "core/calc/AbutmentExtentValues.h"
 #include "gui/calc/AbutmentExtentWizard.h"
+#include "gui/calc/LaminationWizardCommand.h"
 
 namespace quarvex {
 
 FormCommand AbutmentExtentWizardCommand()
 {
-    return BindForm<AbutmentExtentWizard>({
-        .make = {},
-        .copyIn = [](const ModelRecord& m, AbutmentExtentWizard& f) { f.values = LoadAbutmentWizard(m); },
-        .copyBack = [](const AbutmentExtentWizard& f, int, ModelRecord& m) { StoreAbutmentWizard(f.values, m); },
-        .changedModel = {},
-    });
+    return LaminationWizardCommand<AbutmentExtentWizard>(LoadAbutmentExtent, StoreAbutmentExtent);
 }
 
 }  // namespace quarvex

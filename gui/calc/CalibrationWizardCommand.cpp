@@ -4,20 +4,15 @@
 // wizard's own field, where the gob page reads it); the chain then shows
 // the rock-mass form again.
 
-#include "core/calc/CalibrationWizardValues.h"
-#include "gui/app/FormCommand.h"
+#include "core/calc/CalibrationValues.h"
 #include "gui/calc/CalibrationWizard.h"
+#include "gui/calc/LaminationWizardCommand.h"
 
 namespace quarvex {
 
 FormCommand CalibrationWizardCommand()
 {
-    return BindForm<CalibrationWizard>({
-        .make = {},
-        .copyIn = [](const ModelRecord& m, CalibrationWizard& f) { f.values = LoadCalibrationWizard(m); },
-        .copyBack = [](const CalibrationWizard& f, int, ModelRecord& m) { StoreCalibrationWizard(f.values, m); },
-        .changedModel = {},
-    });
+    return LaminationWizardCommand<CalibrationWizard>(LoadCalibration, StoreCalibration);
 }
 
 }  // namespace quarvex

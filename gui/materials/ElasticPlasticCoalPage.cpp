@@ -2,6 +2,7 @@
 
 #include "core/materials/CoalPageTexts.h"
 #include "core/materials/ElasticPlasticSet.h"
+#include "core/model/OneBased.h"
 #include "gui/app/NumberFields.h"
 #include "gui/app/WaitCursor.h"
 #include "gui/materials/MaterialWizard.h"
@@ -26,7 +27,7 @@ ElasticPlasticCoalPage::ElasticPlasticCoalPage(MaterialWizard& sheet, QWidget* p
 
 SetShown ElasticPlasticCoalPage::recordShown(int setNumber) const
 {
-    return ShownOf(epSet[static_cast<std::size_t>(setNumber - 1)]);
+    return ShownOf(OneBased(epSet, setNumber));
 }
 
 void ElasticPlasticCoalPage::openPage()

@@ -4,6 +4,7 @@
 #include "core/materials/MaterialRules.h"
 #include "core/model/MaterialPalette.h"
 #include "core/model/ModelOperations.h"
+#include "core/model/OneBased.h"
 #include "core/model/NumberText.h"
 #include "gui/app/NumberFields.h"
 #include "gui/materials/MaterialSummaryWindow.h"
@@ -83,8 +84,8 @@ void MaterialEditorDialog::setMaterials(int unitSystem, const MaterialTable& tab
 void MaterialEditorDialog::showMaterial(int number)
 {
     current_ = number;
-    const int type = table_.materialType[static_cast<std::size_t>(number - 1)];
-    const MaterialSlots& stored = table_.materialParam[static_cast<std::size_t>(number - 1)];
+    const int type = OneBased(table_.materialType, number);
+    const MaterialSlots& stored = OneBased(table_.materialParam, number);
 
     // A material without type shows its own stored values under the first
     // type's radio; it counts as that type once the user edits a field.
@@ -140,7 +141,7 @@ void MaterialEditorDialog::showInitialModulus(double value)
 
 void MaterialEditorDialog::refreshInitialModulus()
 {
-    const MaterialSlots& stored = table_.materialParam[static_cast<std::size_t>(current_ - 1)];
+    const MaterialSlots& stored = OneBased(table_.materialParam, current_);
     showInitialModulus(InitialModulus(stored[0], stored[1]));
 }
 
@@ -164,7 +165,7 @@ bool MaterialEditorDialog::checkCurrent()
 {
     if (!currentType_)
         return true;
-    MaterialSlots stored = table_.materialParam[static_cast<std::size_t>(current_ - 1)];
+    MaterialSlots stored = OneBased(table_.materialParam, current_);
     StoreFields(*currentType_, fieldTexts(), stored);
     const MaterialCheck check = CheckMaterial(*currentType_, stored, unitSystem_);
     for (const std::string& warning : check.warnings)
@@ -255,7 +256,7 @@ void MaterialEditorDialog::onFirstFieldsLeft()
     const std::optional<double> fifth = FifthSlotOnLeavingFields(*currentType_, ReadReal(field(0)), ReadReal(field(1)));
     if (!fifth)
         return;
-    table_.materialParam[static_cast<std::size_t>(current_ - 1)][4] = *fifth;
+    OneBased(table_.materialParam, current_)[4] = *fifth;
     showInitialModulus(*fifth);
 }
 

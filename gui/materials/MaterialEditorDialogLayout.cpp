@@ -2,6 +2,7 @@
 // material's number, scroll bar, code and colour on top, the type radios
 // beside the material properties below, the buttons at the foot.
 #include "core/materials/MaterialFields.h"
+#include "core/model/OneBased.h"
 #include "gui/app/Resources.h"
 #include "gui/materials/MaterialEditorDialog.h"
 
@@ -90,7 +91,7 @@ QWidget* MaterialEditorDialog::buildTypeGroup()
             column->addWidget(new QLabel(QStringLiteral("BROKEN Rock (GOB )")));
         }
         auto* radio = new QRadioButton(QString::fromStdString(MaterialTypeTitle(type)));
-        typeRadios_[static_cast<std::size_t>(type - 1)] = radio;
+        OneBased(typeRadios_, type) = radio;
         column->addWidget(radio);
     }
     column->addStretch(1);

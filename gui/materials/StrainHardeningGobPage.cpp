@@ -1,9 +1,10 @@
 #include "gui/materials/StrainHardeningGobPage.h"
 
-#include "core/materials/GobPageCalculate.h"
+#include "core/calc/GobModulusRun.h"
 #include "core/materials/GobPageFields.h"
 #include "core/materials/GobPageTexts.h"
 #include "core/materials/GobSet.h"
+#include "core/model/OneBased.h"
 #include "gui/app/NumberFields.h"
 #include "gui/app/WaitCursor.h"
 #include "gui/materials/ArrowCursorPrompt.h"
@@ -261,7 +262,7 @@ void StrainHardeningGobPage::onGobTyped()
         showPageValues();
         break;
     case GobReload::SavedGob:
-        showRecord(page.gob[static_cast<std::size_t>(gob - 1)]);
+        showRecord(OneBased(page.gob, gob));
         break;
     case GobReload::Nothing:
         break;
@@ -358,7 +359,7 @@ void StrainHardeningGobPage::calculate()
 
     const WaitCursor busy;
     ArrowCursorPrompt boxes(prompt());
-    const GobCalculationResult result = CalculateOnGobPage(boxes, page, fields);
+    const GobModulusRun result = RunGobModulusOnPage(boxes, page, fields);
     if (result.modulusFound)
         ShowReal(c_.finalModulus, page.finalGobModulus);
 }

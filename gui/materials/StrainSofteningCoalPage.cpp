@@ -1,6 +1,7 @@
 #include "gui/materials/StrainSofteningCoalPage.h"
 
 #include "core/materials/CoalPageTexts.h"
+#include "core/model/OneBased.h"
 #include "gui/app/NumberFields.h"
 #include "gui/app/WaitCursor.h"
 #include "gui/materials/MaterialWizard.h"
@@ -80,7 +81,7 @@ void StrainSofteningCoalPage::buildOwnFields()
 
 SetShown StrainSofteningCoalPage::recordShown(int setNumber) const
 {
-    return ShownOf(ssSet[static_cast<std::size_t>(setNumber - 1)]);
+    return ShownOf(OneBased(ssSet, setNumber));
 }
 
 void StrainSofteningCoalPage::enableFor(SofteningMode mode)

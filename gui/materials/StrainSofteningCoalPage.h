@@ -6,6 +6,7 @@
 // power-law parameters come from.
 
 #include "core/materials/StrainSofteningSet.h"
+#include "core/model/OneBased.h"
 #include "gui/materials/CoalWizardPage.h"
 
 #include <array>
@@ -36,7 +37,7 @@ public:
     QLineEdit* paramAField() const { return paramAField_; }
     QLineEdit* paramBField() const { return paramBField_; }
     QLineEdit* strengthDropField() const { return strengthDropField_; }
-    QRadioButton* alternativeButton(int mode) const { return alternatives_[static_cast<std::size_t>(mode - 1)]; }
+    QRadioButton* alternativeButton(int mode) const { return OneBased(alternatives_, mode); }
 
 protected:
     QLineEdit* secondPropertyField() const override { return residualStrainFactorField_; }

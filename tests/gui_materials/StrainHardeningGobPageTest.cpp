@@ -1,6 +1,6 @@
 #include "support/MaterialWizardDriver.h"
 
-#include "core/calc/GobPageCalculation.h"
+#include "core/calc/GobModulusRun.h"
 #include "core/model/NumberText.h"
 #include "gui/materials/StrainHardeningGobPage.h"
 #include "support/TempFolder.h"

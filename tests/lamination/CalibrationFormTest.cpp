@@ -1,6 +1,8 @@
+#include "WizardLogicFixture.h"
+
 #include "core/calc/CalibrationForm.h"
 #include "core/calc/CalibrationFormulas.h"
-#include "core/calc/CalibrationWizardLabels.h"
+#include "core/calc/CalibrationLabels.h"
 #include "core/calc/FinalGobModulus.h"
 #include "core/model/NumberText.h"
 #include "core/prompt/ScriptedPrompt.h"
@@ -13,9 +15,9 @@ namespace {
 using F = CalibrationField;
 
 // A panel at 1000 ft in feet and psi.
-CalibrationWizardValues FootPsiPanel()
+CalibrationValues FootPsiPanel()
 {
-    CalibrationWizardValues v;
+    CalibrationValues v;
     v.unitSystem = 1;
     v.depth = 1000;
     v.stressGradient = 1.1;
@@ -31,23 +33,11 @@ CalibrationWizardValues FootPsiPanel()
     return v;
 }
 
-class CalibrationFormTest : public ::testing::Test {
-protected:
-    void openWith(const CalibrationWizardValues& v)
-    {
-        form_.emplace(v, prompt_);
-        form_->open();
-    }
-    CalibrationForm& form() { return *form_; }
-    const std::string& text(F id) { return form_->field(id).text; }
-
-    ScriptedPrompt prompt_;
-    std::optional<CalibrationForm> form_;
-};
+using CalibrationFormTest = WizardLogicFixture<CalibrationForm>;
 
 TEST_F(CalibrationFormTest, OpeningComputesTheDepthResultsAndKeepsMeasuredDataOff)
 {
-    CalibrationWizardValues v = FootPsiPanel();
+    CalibrationValues v = FootPsiPanel();
     v.method = 2;  // even with measured data stored
     openWith(v);
     EXPECT_EQ(text(F::OverburdenStress), "1100");
@@ -176,26 +166,26 @@ TEST_F(CalibrationFormTest, OkReadsEveryFieldAndStoresIntoTheModel)
 
     ModelRecord model;
     model.laminationThickness = 33;
-    StoreCalibrationWizard(form().values(), model);
+    StoreCalibration(form().values(), model);
     EXPECT_EQ(model.calibrationMethod, 1);
     EXPECT_EQ(model.calibGobHeightFactor, 2);
     EXPECT_EQ(model.laminationThickness, 33);  // the cleared thickness is not taken
 
-    CalibrationWizardValues v = form().values();
+    CalibrationValues v = form().values();
     v.laminationThickness = 19.97;
-    StoreCalibrationWizard(v, model);
+    StoreCalibration(v, model);
     EXPECT_EQ(model.laminationThickness, 19.97);
     model.seamDepth[1] = 640;
-    EXPECT_EQ(LoadCalibrationWizard(model).depth, 640);
+    EXPECT_EQ(LoadCalibration(model).depth, 640);
 }
 
-TEST(CalibrationWizardLabels, NameTheUnitsOfEachSystem)
+TEST(CalibrationLabels, NameTheUnitsOfEachSystem)
 {
-    EXPECT_EQ(CalibrationWizardLabelsFor(0).depth, "Overburden Depth (in)");
-    EXPECT_EQ(CalibrationWizardLabelsFor(1).velnarOffset, "Offset Distance in Velnar (ft)");
-    EXPECT_EQ(CalibrationWizardLabelsFor(2).finalGobModulus, "Final Modulus for Gob (Pa)");
-    EXPECT_EQ(CalibrationWizardLabelsFor(3).stressGradient, "Vertical Stress Gradient (MPa/m)");
-    EXPECT_EQ(CalibrationWizardLabelsFor(3).drawAngle, "Measured Angle of Draw (\u00b0)");
+    EXPECT_EQ(CalibrationLabelsFor(0).depth, "Overburden Depth (in)");
+    EXPECT_EQ(CalibrationLabelsFor(1).velnarOffset, "Offset Distance in Velnar (ft)");
+    EXPECT_EQ(CalibrationLabelsFor(2).finalGobModulus, "Final Modulus for Gob (Pa)");
+    EXPECT_EQ(CalibrationLabelsFor(3).stressGradient, "Vertical Stress Gradient (MPa/m)");
+    EXPECT_EQ(CalibrationLabelsFor(3).drawAngle, "Measured Angle of Draw (\u00b0)");
 }
 
 }  // namespace

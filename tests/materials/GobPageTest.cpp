@@ -1,4 +1,4 @@
-#include "core/materials/GobPageCalculate.h"
+#include "core/calc/GobModulusRun.h"
 #include "core/materials/GobPageFields.h"
 #include "core/materials/GobPageTexts.h"
 #include "core/materials/GobSet.h"
@@ -394,7 +394,7 @@ GobFieldValues TypicalFields()
     return f;
 }
 
-TEST(GobPageCalculate, KeepsWhatEachStepHasRead)
+TEST(GobModulusRunOnPage, KeepsWhatEachStepHasRead)
 {
     testing::TempFolder folder;
     ModelRecord model = CoalModel();
@@ -426,7 +426,7 @@ TEST(GobPageCalculate, KeepsWhatEachStepHasRead)
         f.gobInitialModulus = 150;
         ScriptedPrompt prompt(c.answer);
         const double finalBefore = w.page.finalGobModulus;
-        const GobCalculationResult r = CalculateOnGobPage(prompt, w.page, f);
+        const GobModulusRun r = RunGobModulusOnPage(prompt, w.page, f);
         EXPECT_FALSE(r.modulusFound);
         EXPECT_EQ(w.page.coalStrength, c.keepsCoal ? 950 : 900);
         EXPECT_EQ(w.page.gobInitialModulus, c.keepsGob ? 150 : 100);
@@ -434,14 +434,14 @@ TEST(GobPageCalculate, KeepsWhatEachStepHasRead)
     }
 }
 
-TEST(GobPageCalculate, AFoundModulusBecomesThePagesFinalModulus)
+TEST(GobModulusRunOnPage, AFoundModulusBecomesThePagesFinalModulus)
 {
     testing::TempFolder folder;
     ModelRecord model = CoalModel();
     model.projectFolder = folder.folder();
     OpenWizard w(model);
     ScriptedPrompt prompt;
-    const GobCalculationResult r = CalculateOnGobPage(prompt, w.page, TypicalFields());
+    const GobModulusRun r = RunGobModulusOnPage(prompt, w.page, TypicalFields());
     ASSERT_TRUE(r.modulusFound) << ::testing::PrintToString(prompt.texts());
     EXPECT_EQ(w.page.finalGobModulus, r.finalGobModulus);
     EXPECT_GT(w.page.finalGobModulus, 100);
@@ -450,14 +450,14 @@ TEST(GobPageCalculate, AFoundModulusBecomesThePagesFinalModulus)
 
 // A fresh user's default project folder does not exist until something is
 // written there; the first report of the 2-D model creates it.
-TEST(GobPageCalculate, CreatesAMissingProjectFolderForItsReports)
+TEST(GobModulusRunOnPage, CreatesAMissingProjectFolderForItsReports)
 {
     testing::TempFolder folder;
     ModelRecord model = CoalModel();
     model.projectFolder = folder.folder() + "MyVelnar/Quarvex Projects/";
     OpenWizard w(model);
     ScriptedPrompt prompt;
-    const GobCalculationResult r = CalculateOnGobPage(prompt, w.page, TypicalFields());
+    const GobModulusRun r = RunGobModulusOnPage(prompt, w.page, TypicalFields());
     for (const std::string& text : prompt.texts())
         EXPECT_EQ(text.find("IDD1"), std::string::npos) << text;
     EXPECT_TRUE(r.modulusFound);

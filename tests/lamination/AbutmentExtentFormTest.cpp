@@ -1,5 +1,7 @@
-#include "core/calc/LaminationThicknessForm.h"
-#include "core/calc/LaminationWizardLabels.h"
+#include "WizardLogicFixture.h"
+
+#include "core/calc/AbutmentExtentForm.h"
+#include "core/calc/AbutmentExtentLabels.h"
 #include "core/model/NumberText.h"
 #include "core/prompt/ScriptedPrompt.h"
 
@@ -10,13 +12,13 @@
 namespace quarvex {
 namespace {
 
-using F = AbutmentField;
-using C = AbutmentCheck;
+using F = AbutmentExtentField;
+using C = AbutmentExtentBox;
 
 // A 6 ft seam at 1000 ft under a 600 ft gob, in feet and psi.
-AbutmentWizardValues FootPsiSeam()
+AbutmentExtentValues FootPsiSeam()
 {
-    AbutmentWizardValues v;
+    AbutmentExtentValues v;
     v.unitSystem = 1;
     v.rockModulus = 3e6;
     v.poissonsRatio = 0.25;
@@ -37,24 +39,11 @@ AbutmentWizardValues FootPsiSeam()
     return v;
 }
 
-class LaminationThicknessFormTest : public ::testing::Test {
-protected:
-    void openWith(const AbutmentWizardValues& v)
-    {
-        form_.emplace(v, prompt_);
-        form_->open();
-    }
-    LaminationThicknessForm& form() { return *form_; }
-    const std::string& text(F id) { return form_->field(id).text; }
-    bool enabled(F id) { return form_->field(id).enabled; }
+using AbutmentExtentFormTest = WizardLogicFixture<AbutmentExtentForm>;
 
-    ScriptedPrompt prompt_;
-    std::optional<LaminationThicknessForm> form_;
-};
-
-TEST_F(LaminationThicknessFormTest, OpeningShowsTheSuggestionsThroughTheTickedBoxes)
+TEST_F(AbutmentExtentFormTest, OpeningShowsTheSuggestionsThroughTheTickedBoxes)
 {
-    AbutmentWizardValues v = FootPsiSeam();
+    AbutmentExtentValues v = FootPsiSeam();
     v.seamDepth = 400;
     v.useSuggestedLoad = 1;
     openWith(v);
@@ -73,7 +62,7 @@ TEST_F(LaminationThicknessFormTest, OpeningShowsTheSuggestionsThroughTheTickedBo
     EXPECT_TRUE(prompt_.records().empty());
 }
 
-TEST_F(LaminationThicknessFormTest, UntickingABoxShowsTheStoredValueForEditing)
+TEST_F(AbutmentExtentFormTest, UntickingABoxShowsTheStoredValueForEditing)
 {
     openWith(FootPsiSeam());
     struct Case {
@@ -93,15 +82,15 @@ TEST_F(LaminationThicknessFormTest, UntickingABoxShowsTheStoredValueForEditing)
     EXPECT_FALSE(enabled(F::LoadShare));
 }
 
-TEST_F(LaminationThicknessFormTest, AnInvalidCalculatedYieldZoneIsReportedOnOpening)
+TEST_F(AbutmentExtentFormTest, AnInvalidCalculatedYieldZoneIsReportedOnOpening)
 {
-    AbutmentWizardValues v = FootPsiSeam();
+    AbutmentExtentValues v = FootPsiSeam();
     v.calculatedYieldZone = 0;
     openWith(v);
     EXPECT_EQ(prompt_.texts(), std::vector<std::string>{kInvalidYieldZoneMessage});
 }
 
-TEST_F(LaminationThicknessFormTest, TypingTheDepthUpdatesTheSuggestionsDownTheChain)
+TEST_F(AbutmentExtentFormTest, TypingTheDepthUpdatesTheSuggestionsDownTheChain)
 {
     openWith(FootPsiSeam());
     form().edit(F::SeamDepth, "1000");
@@ -112,7 +101,7 @@ TEST_F(LaminationThicknessFormTest, TypingTheDepthUpdatesTheSuggestionsDownTheCh
     EXPECT_EQ(text(F::SuggestedLoadShare), FullText(std::tan(21 * 3.1415926535 / 180)));
 }
 
-TEST_F(LaminationThicknessFormTest, ZeroDepthAndGobWidthAreRefusedAndReset)
+TEST_F(AbutmentExtentFormTest, ZeroDepthAndGobWidthAreRefusedAndReset)
 {
     openWith(FootPsiSeam());
     for (const char* refused : {"0", "abc", "-40"}) {
@@ -142,9 +131,9 @@ TEST_F(LaminationThicknessFormTest, ZeroDepthAndGobWidthAreRefusedAndReset)
     EXPECT_FALSE(form().takeFocusRequest().has_value());
 }
 
-TEST_F(LaminationThicknessFormTest, OneThicknessPassWithTheTypedYieldZone)
+TEST_F(AbutmentExtentFormTest, OneThicknessPassWithTheTypedYieldZone)
 {
-    AbutmentWizardValues v = FootPsiSeam();
+    AbutmentExtentValues v = FootPsiSeam();
     v.useCalculatedYieldZone = 0;
     v.loadPortion = 0.5;  // shown only: the decay to 10 percent is fixed
     openWith(v);
@@ -158,7 +147,7 @@ TEST_F(LaminationThicknessFormTest, OneThicknessPassWithTheTypedYieldZone)
     EXPECT_TRUE(prompt_.records().empty());
 }
 
-TEST_F(LaminationThicknessFormTest, AutomaticPassesRunUntilTheThicknessSettles)
+TEST_F(AbutmentExtentFormTest, AutomaticPassesRunUntilTheThicknessSettles)
 {
     openWith(FootPsiSeam());
     prompt_.script({PromptAnswer::Yes});
@@ -177,10 +166,10 @@ TEST_F(LaminationThicknessFormTest, AutomaticPassesRunUntilTheThicknessSettles)
     EXPECT_EQ(form().thicknessPasses(), 2);
 }
 
-TEST_F(LaminationThicknessFormTest, AutomaticPassesStopAfterFiftyOneWhenTheThicknessCycles)
+TEST_F(AbutmentExtentFormTest, AutomaticPassesStopAfterFiftyOneWhenTheThicknessCycles)
 {
     // The yield zone balance fails every third pass, so the thickness cycles.
-    AbutmentWizardValues v = FootPsiSeam();
+    AbutmentExtentValues v = FootPsiSeam();
     v.rockModulus = 600000;
     v.seamModulus = 15000;
     v.seamDepth = 1500;
@@ -196,7 +185,7 @@ TEST_F(LaminationThicknessFormTest, AutomaticPassesStopAfterFiftyOneWhenTheThick
     EXPECT_EQ(text(F::LaminationThickness), FullText(form().values().laminationThickness));
 }
 
-TEST_F(LaminationThicknessFormTest, DecliningTheAutomaticCalculationUnticksItsBox)
+TEST_F(AbutmentExtentFormTest, DecliningTheAutomaticCalculationUnticksItsBox)
 {
     openWith(FootPsiSeam());
     prompt_.script({PromptAnswer::No});
@@ -209,7 +198,7 @@ TEST_F(LaminationThicknessFormTest, DecliningTheAutomaticCalculationUnticksItsBo
     EXPECT_EQ(text(F::LaminationThickness), "0");
 }
 
-TEST_F(LaminationThicknessFormTest, OkReadsEveryFieldOrRefusesTextThatIsNotANumber)
+TEST_F(AbutmentExtentFormTest, OkReadsEveryFieldOrRefusesTextThatIsNotANumber)
 {
     openWith(FootPsiSeam());
     form().edit(F::CoalStrength, "9OO");
@@ -226,7 +215,7 @@ TEST_F(LaminationThicknessFormTest, OkReadsEveryFieldOrRefusesTextThatIsNotANumb
     EXPECT_EQ(form().values().loadExtent, 158.113883008419);
 }
 
-TEST(AbutmentWizardValues, LoadAndStoreWithTheModel)
+TEST(AbutmentExtentValues, LoadAndStoreWithTheModel)
 {
     ModelRecord model;
     model.seamThickness[1] = 7;
@@ -234,33 +223,33 @@ TEST(AbutmentWizardValues, LoadAndStoreWithTheModel)
     model.abutSeamThickness = 5;
     model.abutSeamDepth = 800;
     model.laminationThickness = 33;
-    AbutmentWizardValues v = LoadAbutmentWizard(model);
+    AbutmentExtentValues v = LoadAbutmentExtent(model);
     EXPECT_EQ(v.seamThickness, 7);  // seam 1 until the wizard has been used
     EXPECT_EQ(v.seamDepth, 900);
     EXPECT_EQ(v.trialThickness, 33);
 
     v.laminationThickness = 0;
     v.suggestedLoadShare = 0.3;
-    StoreAbutmentWizard(v, model);
+    StoreAbutmentExtent(v, model);
     EXPECT_EQ(model.abutWizardUsed, 1);
     EXPECT_EQ(model.laminationThickness, 33);  // no result: the thickness stays
     EXPECT_EQ(model.abutSuggestedLoadPercent, 0.8);  // not stored by the wizard
 
     model.abutSeamDepth = 800;
-    EXPECT_EQ(LoadAbutmentWizard(model).seamDepth, 800);
+    EXPECT_EQ(LoadAbutmentExtent(model).seamDepth, 800);
     v.laminationThickness = 41.5;
-    StoreAbutmentWizard(v, model);
+    StoreAbutmentExtent(v, model);
     EXPECT_EQ(model.laminationThickness, 41.5);
     EXPECT_EQ(model.abutLaminationThickness, 41.5);
 }
 
-TEST(AbutmentWizardLabels, NameTheUnitsOfEachSystem)
+TEST(AbutmentExtentLabels, NameTheUnitsOfEachSystem)
 {
-    EXPECT_EQ(AbutmentWizardLabelsFor(0).stressGradient, "Vertical Stress Gradient (psi/in)");
-    EXPECT_EQ(AbutmentWizardLabelsFor(1).seamDepth, "Seam Depth (ft)");
-    EXPECT_EQ(AbutmentWizardLabelsFor(2).coalStrength, "In-Situ Coal Strength (Pa)");
-    EXPECT_EQ(AbutmentWizardLabelsFor(3).seamModulus, "Elastic Modulus (MPa)");
-    EXPECT_EQ(AbutmentWizardLabelsFor(3).suggestedExtent, "Empirically Suggested Abutment Extent (m)");
+    EXPECT_EQ(AbutmentExtentLabelsFor(0).stressGradient, "Vertical Stress Gradient (psi/in)");
+    EXPECT_EQ(AbutmentExtentLabelsFor(1).seamDepth, "Seam Depth (ft)");
+    EXPECT_EQ(AbutmentExtentLabelsFor(2).coalStrength, "In-Situ Coal Strength (Pa)");
+    EXPECT_EQ(AbutmentExtentLabelsFor(3).seamModulus, "Elastic Modulus (MPa)");
+    EXPECT_EQ(AbutmentExtentLabelsFor(3).suggestedExtent, "Empirically Suggested Abutment Extent (m)");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 namespace quarvex {
 
-struct AbutmentWizardLabels {
+struct AbutmentExtentLabels {
     std::string rockModulus;
     std::string poissonsRatio;
     std::string stressGradient;
@@ -24,6 +24,6 @@ struct AbutmentWizardLabels {
 };
 
 // Labels for unit system 0 to 3 (other codes get those of 0).
-AbutmentWizardLabels AbutmentWizardLabelsFor(int unitSystem);
+AbutmentExtentLabels AbutmentExtentLabelsFor(int unitSystem);
 
 }  // namespace quarvex

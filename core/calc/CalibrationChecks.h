@@ -2,7 +2,7 @@
 // The fields of the calibration wizard and the checks made when the user
 // leaves one of its input fields.
 
-#include <optional>
+#include "core/model/FieldRefusal.h"
 
 namespace quarvex {
 
@@ -28,13 +28,9 @@ enum class CalibrationField {
 };
 inline constexpr int kCalibrationFieldCount = 18;
 
-struct CalibrationFieldRefusal {
-    const char* message;
-    double resetValue;
-};
-
 // The refusal of a value the field does not accept; empty when it is
-// accepted or the field has no check.
-std::optional<CalibrationFieldRefusal> CheckCalibrationField(CalibrationField field, double value);
+// accepted or the field has no check. The reset text is the number the
+// field goes back to.
+FieldCheck<CalibrationField> CheckCalibrationField(CalibrationField field, double value);
 
 }  // namespace quarvex

@@ -1,7 +1,6 @@
 #include "WizardDriver.h"
 
-#include "core/calc/LaminationThicknessForm.h"
-#include "core/model/ModelOperations.h"
+#include "core/calc/AbutmentExtentForm.h"
 #include "core/model/NumberText.h"
 
 #include <QCheckBox>
@@ -19,9 +18,7 @@ using namespace wizard;
 // the yield zone come from their boxes, the load share is typed.
 ModelRecord FootPsiModel()
 {
-    ModelRecord m;
-    m.unitSystem = 1;
-    ApplyUnitDefaults(m);
+    ModelRecord m = FootPsiDefaults();
     m.rockModulus = 3e6;
     m.rockPoissonsRatio = 0.25;
     m.verticalStressGradient = 1.1;
@@ -43,24 +40,13 @@ ModelRecord FootPsiModel()
 
 double Tan21() { return std::tan(21 * 3.1415926535 / 180); }
 
-class AbutmentWizardDialog : public ::testing::Test {
+class AbutmentExtentWizardTest : public WizardTest<command::kAbutmentExtentWizard> {
 protected:
-    OpenedWizard& open()
-    {
-        wizard_.emplace(command::kAbutmentExtentWizard, model, prompt);
-        return *wizard_;
-    }
-    QDialog& form() { return wizard_->form(); }
-    QLineEdit* field(const char* name) { return Field(form(), name); }
-    QString text(const char* name) { return Text(form(), name); }
+    AbutmentExtentWizardTest() : WizardTest(FootPsiModel()) {}
     QCheckBox* box(const char* name) { return Child<QCheckBox>(form(), name); }
-
-    ModelRecord model = FootPsiModel();
-    ScriptedPrompt prompt;
-    std::optional<OpenedWizard> wizard_;
 };
 
-TEST_F(AbutmentWizardDialog, OpensOnTheModelWithTheTickedBoxesShowingTheirSuggestions)
+TEST_F(AbutmentExtentWizardTest, OpensOnTheModelWithTheTickedBoxesShowingTheirSuggestions)
 {
     open();
     EXPECT_EQ(form().windowTitle(), "Lamination Thickness Wizard");
@@ -96,10 +82,10 @@ TEST_F(AbutmentWizardDialog, OpensOnTheModelWithTheTickedBoxesShowingTheirSugges
     EXPECT_EQ(text("suggestedExtent"), "150");
 }
 
-TEST_F(AbutmentWizardDialog, LabelsNameTheUnitsOfTheModel)
+TEST_F(AbutmentExtentWizardTest, LabelsNameTheUnitsOfTheModel)
 {
     // Every label beside its own field, in feet and psi.
-    const std::pair<const char*, const char*> footPsi[] = {
+    expectLabels(1, {
         {"rockModulus", "Elastic Modulus (psi)"},
         {"poissonsRatio", "Poisson's Ratio"},
         {"stressGradient", "Vertical Stress Gradient (psi/ft)"},
@@ -117,32 +103,20 @@ TEST_F(AbutmentWizardDialog, LabelsNameTheUnitsOfTheModel)
         {"calculatedYieldZone", "Calculated Yield Zone (ft)"},
         {"yieldZoneWidth", "Width of Yield Zone (ft)"},
         {"laminationThickness", "Lamination Thickness (ft)"},
-    };
-    open();
-    for (const auto& [name, label] : footPsi)
-        EXPECT_EQ(LabelOf(form(), name), label) << name;
-    wizard_.reset();
+    });
 
-    struct Case {
-        int unitSystem;
-        const char* modulus;
-        const char* gradient;
-        const char* depth;
-    };
-    for (const Case& c : {Case{0, "Elastic Modulus (psi)", "Vertical Stress Gradient (psi/in)", "Seam Depth (in)"},
-                          Case{2, "Elastic Modulus (Pa)", "Vertical Stress Gradient (Pa/m)", "Seam Depth (m)"},
-                          Case{3, "Elastic Modulus (MPa)", "Vertical Stress Gradient (MPa/m)", "Seam Depth (m)"}}) {
-        SCOPED_TRACE(c.unitSystem);
-        model.unitSystem = c.unitSystem;
-        open();
-        EXPECT_EQ(LabelOf(form(), "seamModulus"), c.modulus);
-        EXPECT_EQ(LabelOf(form(), "stressGradient"), c.gradient);
-        EXPECT_EQ(LabelOf(form(), "seamDepth"), c.depth);
-        wizard_.reset();
-    }
+    expectLabels(0, {{"seamModulus", "Elastic Modulus (psi)"},
+                     {"stressGradient", "Vertical Stress Gradient (psi/in)"},
+                     {"seamDepth", "Seam Depth (in)"}});
+    expectLabels(2, {{"seamModulus", "Elastic Modulus (Pa)"},
+                     {"stressGradient", "Vertical Stress Gradient (Pa/m)"},
+                     {"seamDepth", "Seam Depth (m)"}});
+    expectLabels(3, {{"seamModulus", "Elastic Modulus (MPa)"},
+                     {"stressGradient", "Vertical Stress Gradient (MPa/m)"},
+                     {"seamDepth", "Seam Depth (m)"}});
 }
 
-TEST_F(AbutmentWizardDialog, TypingTheDepthAndGobWidthUpdatesTheSuggestions)
+TEST_F(AbutmentExtentWizardTest, TypingTheDepthAndGobWidthUpdatesTheSuggestions)
 {
     open();
     Type(field("seamDepth"), "1000");
@@ -154,7 +128,7 @@ TEST_F(AbutmentWizardDialog, TypingTheDepthAndGobWidthUpdatesTheSuggestions)
     EXPECT_TRUE(prompt.records().empty());
 }
 
-TEST_F(AbutmentWizardDialog, LeavingAZeroDepthOrGobWidthResetsItToOneAndKeepsTheFocus)
+TEST_F(AbutmentExtentWizardTest, LeavingAZeroDepthOrGobWidthResetsItToOneAndKeepsTheFocus)
 {
     struct Case {
         const char* field;
@@ -169,20 +143,14 @@ TEST_F(AbutmentWizardDialog, LeavingAZeroDepthOrGobWidthResetsItToOneAndKeepsThe
     };
     open();
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.field << " <- '" << c.typed << "'");
-        prompt.clear();
-        TypeAndLeave(field(c.field), c.typed);
-        const bool refused = *c.message != '\0';
-        EXPECT_EQ(prompt.texts(), refused ? std::vector<std::string>{c.message} : std::vector<std::string>{});
-        EXPECT_EQ(text(c.field), refused ? "1" : c.typed);
-        EXPECT_EQ(HasFocus(field(c.field)), refused);
-        if (refused && c.message == kZeroDepthMessage) {
+        expectLeave(c.field, c.typed, c.message, "1");
+        if (c.message == kZeroDepthMessage) {
             EXPECT_EQ(text("suggestedExtent"), "5") << "the reset depth of 1 ft goes on to the suggestion";
         }
     }
 }
 
-TEST_F(AbutmentWizardDialog, AZeroGobWidthIsReportedAtOpeningWithTheFocusOnIt)
+TEST_F(AbutmentExtentWizardTest, AZeroGobWidthIsReportedAtOpeningWithTheFocusOnIt)
 {
     model.abutGobWidth = 0;
     open();
@@ -191,7 +159,7 @@ TEST_F(AbutmentWizardDialog, AZeroGobWidthIsReportedAtOpeningWithTheFocusOnIt)
     EXPECT_TRUE(HasFocus(field("gobWidth")));
 }
 
-TEST_F(AbutmentWizardDialog, EachBoxSwitchesItsFieldBetweenTheSuggestionAndTheStoredValue)
+TEST_F(AbutmentExtentWizardTest, EachBoxSwitchesItsFieldBetweenTheSuggestionAndTheStoredValue)
 {
     struct Case {
         const char* box;
@@ -216,11 +184,11 @@ TEST_F(AbutmentWizardDialog, EachBoxSwitchesItsFieldBetweenTheSuggestionAndTheSt
     }
 }
 
-TEST_F(AbutmentWizardDialog, CalculateSolvesTheYieldZoneFromTheFieldsAndReportsAFailure)
+TEST_F(AbutmentExtentWizardTest, CalculateSolvesTheYieldZoneFromTheFieldsAndReportsAFailure)
 {
     model.seamDepth[1] = 1000;
     open();
-    Press(Child<QAbstractButton>(form(), "calculateYieldZone"));
+    press("calculateYieldZone");
     EXPECT_NEAR(LeadingReal(text("calculatedYieldZone").toStdString()), 24.8011712268, 1e-8);
     EXPECT_EQ(text("yieldZoneWidth"), text("calculatedYieldZone")) << "the ticked box takes the result";
     EXPECT_TRUE(prompt.records().empty());
@@ -234,12 +202,12 @@ TEST_F(AbutmentWizardDialog, CalculateSolvesTheYieldZoneFromTheFieldsAndReportsA
     Type(field("seamThickness"), "8");
     Type(field("gobWidth"), "300");
     Type(field("trialThickness"), "10");
-    Press(Child<QAbstractButton>(form(), "calculateYieldZone"));
+    press("calculateYieldZone");
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{kInvalidYieldZoneMessage});
     EXPECT_EQ(text("calculatedYieldZone"), "0");
 }
 
-TEST_F(AbutmentWizardDialog, CalculateWithTheTypedYieldZoneRunsOneThicknessPass)
+TEST_F(AbutmentExtentWizardTest, CalculateWithTheTypedYieldZoneRunsOneThicknessPass)
 {
     model.abutUseCalculatedYieldZone = 0;
     model.abutLoadPortion = 0.5;  // shown only: the decay to 10 percent is fixed
@@ -262,7 +230,7 @@ TEST_F(AbutmentWizardDialog, CalculateWithTheTypedYieldZoneRunsOneThicknessPass)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(AbutmentWizardDialog, AutomaticCalculationAsksThenIteratesOrUnticksItsBox)
+TEST_F(AbutmentExtentWizardTest, AutomaticCalculationAsksThenIteratesOrUnticksItsBox)
 {
     model.seamDepth[1] = 1000;
     open();
@@ -289,41 +257,28 @@ TEST_F(AbutmentWizardDialog, AutomaticCalculationAsksThenIteratesOrUnticksItsBox
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor ends with the calculation";
 }
 
-TEST_F(AbutmentWizardDialog, ALeftPressSelectsTheWholeTextOfEachInput)
+TEST_F(AbutmentExtentWizardTest, ALeftPressSelectsTheWholeTextOfEachInput)
 {
     model.abutUseSuggestedExtent = 0;
     model.abutUseCalculatedYieldZone = 0;
     open();
-    for (const char* name : {"seamModulus", "seamThickness", "seamDepth", "gobWidth", "coalStrength", "loadExtent",
-                             "loadShare", "yieldZoneWidth"}) {
-        SCOPED_TRACE(name);
-        QTest::mouseClick(field(name), Qt::LeftButton, {}, QPoint(4, 4));
-        EXPECT_TRUE(HasFocus(field(name)));
-        EXPECT_EQ(field(name)->selectedText(), text(name));
-    }
+    expectLeftPressSelectsAll({"seamModulus", "seamThickness", "seamDepth", "gobWidth", "coalStrength", "loadExtent",
+                               "loadShare", "yieldZoneWidth"});
 }
 
-TEST_F(AbutmentWizardDialog, OkRefusesTextThatIsNotANumberThenStoresTheWizardIntoTheModel)
+TEST_F(AbutmentExtentWizardTest, OkRefusesTextThatIsNotANumberThenStoresTheWizardIntoTheModel)
 {
     model.seamDepth[1] = 1000;
     open();
-    Type(field("coalStrength"), "9OO");
-    Press(Button(form(), "OK"));
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{kEnterNumberMessage});
-    EXPECT_TRUE(wizard_->isOpen());
-    EXPECT_TRUE(HasFocus(field("coalStrength")));
+    expectOkRefuses("coalStrength", "9OO");
 
     Type(field("coalStrength"), "950");
-    Press(Child<QAbstractButton>(form(), "calculateYieldZone"));
+    press("calculateYieldZone");
     Tick(box("useCalculatedYieldZone"));  // thickness from the typed width of 20 ft
-    Press(Child<QAbstractButton>(form(), "calculateThickness"));
+    press("calculateThickness");
     const double thickness = LeadingReal(text("laminationThickness").toStdString());
     ASSERT_GT(thickness, 0);
-    Press(Button(form(), "OK"));
-    ASSERT_FALSE(wizard_->isOpen());
-    EXPECT_EQ(wizard_->result(), kFormOk);
-
-    wizard_->copyBack(model);
+    okIntoModel();
     EXPECT_EQ(model.abutCoalStrength, 950);
     EXPECT_EQ(model.abutSeamDepth, 1000);
     EXPECT_EQ(model.abutSeamThickness, 6);
@@ -337,12 +292,10 @@ TEST_F(AbutmentWizardDialog, OkRefusesTextThatIsNotANumberThenStoresTheWizardInt
     EXPECT_EQ(model.abutWizardUsed, 1);
 }
 
-TEST_F(AbutmentWizardDialog, OkWithoutAThicknessKeepsTheModelsLaminationThickness)
+TEST_F(AbutmentExtentWizardTest, OkWithoutAThicknessKeepsTheModelsLaminationThickness)
 {
     open();
-    Press(Button(form(), "OK"));
-    ASSERT_EQ(wizard_->result(), kFormOk);
-    wizard_->copyBack(model);
+    okIntoModel();
     EXPECT_EQ(model.abutLaminationThickness, 0);
     EXPECT_EQ(model.laminationThickness, 50);
     EXPECT_EQ(model.abutWizardUsed, 1);

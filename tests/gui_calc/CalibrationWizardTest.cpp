@@ -1,7 +1,6 @@
 #include "WizardDriver.h"
 
 #include "core/calc/FinalGobModulus.h"
-#include "core/model/ModelOperations.h"
 #include "core/model/NumberText.h"
 
 #include <QGroupBox>
@@ -17,9 +16,7 @@ using namespace wizard;
 // An 800 by 2000 ft panel at 1000 ft under 60 percent hard rock, in feet and psi.
 ModelRecord FootPsiModel()
 {
-    ModelRecord m;
-    m.unitSystem = 1;
-    ApplyUnitDefaults(m);
+    ModelRecord m = FootPsiDefaults();
     m.seamDepth[1] = 1000;
     m.verticalStressGradient = 1.1;
     m.rockPoissonsRatio = 0.25;
@@ -40,16 +37,9 @@ const char* const kOutputs[] = {"depth",          "stressGradient", "poissonsRat
                                 "subsidenceFactor", "laminationThickness", "finalGobModulus", "subsidexOffset",
                                 "offsetPercent",  "velnarOffset"};
 
-class CalibrationWizardDialog : public ::testing::Test {
+class CalibrationWizardTest : public WizardTest<command::kCalibrationWizard> {
 protected:
-    OpenedWizard& open()
-    {
-        wizard_.emplace(command::kCalibrationWizard, model, prompt);
-        return *wizard_;
-    }
-    QDialog& form() { return wizard_->form(); }
-    QLineEdit* field(const char* name) { return Field(form(), name); }
-    QString text(const char* name) { return Text(form(), name); }
+    CalibrationWizardTest() : WizardTest(FootPsiModel()) {}
     QRadioButton* method(const char* caption) { return qobject_cast<QRadioButton*>(Button(form(), caption)); }
     QGroupBox* group(const char* title)
     {
@@ -58,14 +48,9 @@ protected:
                 return box;
         throw std::runtime_error(std::string("no group ") + title);
     }
-    void calculate(const char* which) { Press(Child<QAbstractButton>(form(), which)); }
-
-    ModelRecord model = FootPsiModel();
-    ScriptedPrompt prompt;
-    std::optional<OpenedWizard> wizard_;
 };
 
-TEST_F(CalibrationWizardDialog, OpeningComputesTheDepthResultsAndKeepsMeasuredDataOffWhateverTheMethod)
+TEST_F(CalibrationWizardTest, OpeningComputesTheDepthResultsAndKeepsMeasuredDataOffWhateverTheMethod)
 {
     for (int stored : {0, 2}) {
         SCOPED_TRACE(stored);
@@ -98,9 +83,9 @@ TEST_F(CalibrationWizardDialog, OpeningComputesTheDepthResultsAndKeepsMeasuredDa
         EXPECT_FALSE(method(caption)->isChecked()) << caption;
 }
 
-TEST_F(CalibrationWizardDialog, LabelsNameTheUnitsOfTheModel)
+TEST_F(CalibrationWizardTest, LabelsNameTheUnitsOfTheModel)
 {
-    const std::pair<const char*, const char*> footPsi[] = {
+    expectLabels(1, {
         {"depth", "Overburden Depth (ft)"},
         {"stressGradient", "Vertical Stress Gradient (psi/ft)"},
         {"poissonsRatio", "Poisson's Ratio of Rock Mass"},
@@ -119,33 +104,20 @@ TEST_F(CalibrationWizardDialog, LabelsNameTheUnitsOfTheModel)
         {"velnarOffset", "Offset Distance in Velnar (ft)"},
         {"measuredSubsidenceFactor", "Measured Subsidence Factor"},
         {"measuredDrawAngle", "Measured Angle of Draw (\u00b0)"},
-    };
-    open();
-    for (const auto& [name, label] : footPsi)
-        EXPECT_EQ(LabelOf(form(), name), QString::fromUtf8(label)) << name;
-    wizard_.reset();
+    });
 
-    struct Case {
-        int unitSystem;
-        const char* depth;
-        const char* modulus;
-        const char* gradient;
-    };
-    for (const Case& c :
-         {Case{0, "Overburden Depth (in)", "Final Modulus for Gob (psi)", "Vertical Stress Gradient (psi/in)"},
-          Case{2, "Overburden Depth (m)", "Final Modulus for Gob (Pa)", "Vertical Stress Gradient (Pa/m)"},
-          Case{3, "Overburden Depth (m)", "Final Modulus for Gob (MPa)", "Vertical Stress Gradient (MPa/m)"}}) {
-        SCOPED_TRACE(c.unitSystem);
-        model.unitSystem = c.unitSystem;
-        open();
-        EXPECT_EQ(LabelOf(form(), "depth"), c.depth);
-        EXPECT_EQ(LabelOf(form(), "finalGobModulus"), c.modulus);
-        EXPECT_EQ(LabelOf(form(), "stressGradient"), c.gradient);
-        wizard_.reset();
-    }
+    expectLabels(0, {{"depth", "Overburden Depth (in)"},
+                     {"finalGobModulus", "Final Modulus for Gob (psi)"},
+                     {"stressGradient", "Vertical Stress Gradient (psi/in)"}});
+    expectLabels(2, {{"depth", "Overburden Depth (m)"},
+                     {"finalGobModulus", "Final Modulus for Gob (Pa)"},
+                     {"stressGradient", "Vertical Stress Gradient (Pa/m)"}});
+    expectLabels(3, {{"depth", "Overburden Depth (m)"},
+                     {"finalGobModulus", "Final Modulus for Gob (MPa)"},
+                     {"stressGradient", "Vertical Stress Gradient (MPa/m)"}});
 }
 
-TEST_F(CalibrationWizardDialog, EachMethodSetsItsGroupsAndClearsWhatItDoesNotUse)
+TEST_F(CalibrationWizardTest, EachMethodSetsItsGroupsAndClearsWhatItDoesNotUse)
 {
     open();
     Tick(method("Panel Without Offset"));
@@ -173,7 +145,7 @@ TEST_F(CalibrationWizardDialog, EachMethodSetsItsGroupsAndClearsWhatItDoesNotUse
     EXPECT_TRUE(prompt.records().empty());
 }
 
-TEST_F(CalibrationWizardDialog, PanelAndMeasuredInputsRecomputeTheSubsidenceFactor)
+TEST_F(CalibrationWizardTest, PanelAndMeasuredInputsRecomputeTheSubsidenceFactor)
 {
     open();
     Tick(method("Measured Data"));
@@ -191,7 +163,7 @@ TEST_F(CalibrationWizardDialog, PanelAndMeasuredInputsRecomputeTheSubsidenceFact
     }
 }
 
-TEST_F(CalibrationWizardDialog, LeavingAFieldOutOfItsRangeResetsItAndKeepsTheFocus)
+TEST_F(CalibrationWizardTest, LeavingAFieldOutOfItsRangeResetsItAndKeepsTheFocus)
 {
     struct Case {
         const char* field;
@@ -213,32 +185,25 @@ TEST_F(CalibrationWizardDialog, LeavingAFieldOutOfItsRangeResetsItAndKeepsTheFoc
     };
     open();
     Tick(method("Measured Data"));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.field << " <- " << c.typed);
-        prompt.clear();
-        TypeAndLeave(field(c.field), c.typed);
-        const bool refused = *c.message != '\0';
-        EXPECT_EQ(prompt.texts(), refused ? std::vector<std::string>{c.message} : std::vector<std::string>{});
-        EXPECT_EQ(text(c.field), refused ? c.reset : c.typed);
-        EXPECT_EQ(HasFocus(field(c.field)), refused);
-    }
+    for (const Case& c : cases)
+        expectLeave(c.field, c.typed, c.message, c.reset);
 }
 
-TEST_F(CalibrationWizardDialog, CalculateShowsTheThicknessOfTheChosenMethod)
+TEST_F(CalibrationWizardTest, CalculateShowsTheThicknessOfTheChosenMethod)
 {
     open();
-    calculate("calculateThickness");
+    press("calculateThickness");
     EXPECT_EQ(text("laminationThickness"), "19.97") << "about 20 ft at 1000 ft, \"%.4lg\"";
     Tick(method("Measured Data"));
     Type(field("measuredDrawAngle"), "30");
-    calculate("calculateThickness");
+    press("calculateThickness");
     EXPECT_EQ(text("laminationThickness"), "88.97");
 }
 
-TEST_F(CalibrationWizardDialog, CalculateFindsTheFinalModulusOrSaysThereIsNone)
+TEST_F(CalibrationWizardTest, CalculateFindsTheFinalModulusOrSaysThereIsNone)
 {
     open();
-    calculate("calculateFinalModulus");
+    press("calculateFinalModulus");
     // The factor is read as shown (0.53), not as computed.
     const std::optional<double> modulus = CalibratedFinalGobModulus({1, 0.53, 500, 1100, 3000, 1.75});
     ASSERT_TRUE(modulus.has_value());
@@ -247,40 +212,28 @@ TEST_F(CalibrationWizardDialog, CalculateFindsTheFinalModulusOrSaysThereIsNone)
 
     // A gob that already carries more than the overburden at 5000 psi.
     Type(field("initialGobModulus"), "50000");
-    calculate("calculateFinalModulus");
+    press("calculateFinalModulus");
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{kNoFinalGobModulusMessage});
     EXPECT_EQ(text("finalGobModulus"), "0");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor ends with the calculation";
 }
 
-TEST_F(CalibrationWizardDialog, ALeftPressSelectsTheWholeTextOfEachInput)
+TEST_F(CalibrationWizardTest, ALeftPressSelectsTheWholeTextOfEachInput)
 {
     open();
     Tick(method("Measured Data"));
-    for (const char* name : {"hardRockPercent", "panelWidth", "panelLength", "initialGobModulus", "gobStressLimit",
-                             "gobHeightFactor", "measuredSubsidenceFactor", "measuredDrawAngle"}) {
-        SCOPED_TRACE(name);
-        QTest::mouseClick(field(name), Qt::LeftButton, {}, QPoint(4, 4));
-        EXPECT_TRUE(HasFocus(field(name)));
-        EXPECT_EQ(field(name)->selectedText(), text(name));
-    }
+    expectLeftPressSelectsAll({"hardRockPercent", "panelWidth", "panelLength", "initialGobModulus", "gobStressLimit",
+                               "gobHeightFactor", "measuredSubsidenceFactor", "measuredDrawAngle"});
 }
 
-TEST_F(CalibrationWizardDialog, OkRefusesTextThatIsNotANumberThenStoresTheWizardIntoTheModel)
+TEST_F(CalibrationWizardTest, OkRefusesTextThatIsNotANumberThenStoresTheWizardIntoTheModel)
 {
     open();
-    Type(field("gobHeightFactor"), "x");
-    Press(Button(form(), "OK"));
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Please enter a number."});
-    EXPECT_TRUE(wizard_->isOpen());
-    EXPECT_TRUE(HasFocus(field("gobHeightFactor")));
+    expectOkRefuses("gobHeightFactor", "x");
 
     Type(field("gobHeightFactor"), "2");
-    calculate("calculateThickness");
-    Press(Button(form(), "OK"));
-    ASSERT_FALSE(wizard_->isOpen());
-    EXPECT_EQ(wizard_->result(), kFormOk);
-    wizard_->copyBack(model);
+    press("calculateThickness");
+    okIntoModel();
     EXPECT_EQ(model.calibGobHeightFactor, 2);
     EXPECT_EQ(model.calibSubsidenceFactor, 0.53) << "as shown";
     EXPECT_EQ(model.calibOverburdenStress, 1100);
@@ -293,8 +246,7 @@ TEST_F(CalibrationWizardDialog, OkRefusesTextThatIsNotANumberThenStoresTheWizard
     model.laminationThickness = 50;
     open();
     Tick(method("Panel Without Offset"));
-    Press(Button(form(), "OK"));
-    wizard_->copyBack(model);
+    okIntoModel();
     EXPECT_EQ(model.calibrationMethod, 1);
     EXPECT_EQ(model.calibLaminationThickness, 0);
     EXPECT_EQ(model.laminationThickness, 50);

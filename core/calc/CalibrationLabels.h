@@ -5,7 +5,7 @@
 
 namespace quarvex {
 
-struct CalibrationWizardLabels {
+struct CalibrationLabels {
     std::string depth;
     std::string stressGradient;
     std::string overburdenStress;
@@ -23,6 +23,6 @@ struct CalibrationWizardLabels {
 };
 
 // Labels for unit system 0 to 3 (other codes get those of 0).
-CalibrationWizardLabels CalibrationWizardLabelsFor(int unitSystem);
+CalibrationLabels CalibrationLabelsFor(int unitSystem);
 
 }  // namespace quarvex

@@ -7,7 +7,7 @@
 
 namespace quarvex {
 
-struct AbutmentWizardValues {
+struct AbutmentExtentValues {
     int unitSystem = 0;
     double abutmentAngle = 21.0;  // degrees
 
@@ -42,10 +42,10 @@ struct AbutmentWizardValues {
 
 // Until the wizard has been used once, the seam thickness and depth come from
 // seam 1; afterwards the wizard's own values are kept.
-AbutmentWizardValues LoadAbutmentWizard(const ModelRecord& model);
+AbutmentExtentValues LoadAbutmentExtent(const ModelRecord& model);
 
 // What OK stores: the wizard's own fields, abutWizardUsed, and the thickness
 // into laminationThickness when there is one (above 0).
-void StoreAbutmentWizard(const AbutmentWizardValues& values, ModelRecord& model);
+void StoreAbutmentExtent(const AbutmentExtentValues& values, ModelRecord& model);
 
 }  // namespace quarvex

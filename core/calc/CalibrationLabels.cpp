@@ -1,12 +1,12 @@
-#include "core/calc/CalibrationWizardLabels.h"
+#include "core/calc/CalibrationLabels.h"
 
 #include "core/calc/UnitText.h"
 
 namespace quarvex {
 
-CalibrationWizardLabels CalibrationWizardLabelsFor(int u)
+CalibrationLabels CalibrationLabelsFor(int u)
 {
-    CalibrationWizardLabels l;
+    CalibrationLabels l;
     l.depth =
         UnitText(u, "Overburden Depth (in)", "Overburden Depth (ft)", "Overburden Depth (m)", "Overburden Depth (m)");
     l.stressGradient = UnitText(u, "Vertical Stress Gradient (psi/in)", "Vertical Stress Gradient (psi/ft)",

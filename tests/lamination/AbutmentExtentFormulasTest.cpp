@@ -1,4 +1,4 @@
-#include "core/calc/LaminationThickness.h"
+#include "core/calc/AbutmentExtentFormulas.h"
 
 #include <gtest/gtest.h>
 

@@ -10,17 +10,15 @@
 // set, by the user or by the form itself; the handlers chain (the depth
 // updates the suggested extent, which updates the abutment extent, and so on).
 
-#include "core/calc/AbutmentWizardValues.h"
-#include "core/calc/WizardField.h"
+#include "core/calc/AbutmentExtentValues.h"
+#include "core/calc/WizardForm.h"
 #include "core/prompt/Prompt.h"
 
-#include <array>
-#include <optional>
 #include <string>
 
 namespace quarvex {
 
-enum class AbutmentField {
+enum class AbutmentExtentField {
     RockModulus,
     PoissonsRatio,
     StressGradient,
@@ -39,9 +37,9 @@ enum class AbutmentField {
     YieldZoneWidth,
     LaminationThickness,
 };
-inline constexpr int kAbutmentFieldCount = 17;
+inline constexpr int kAbutmentExtentFieldCount = 17;
 
-enum class AbutmentCheck { UseSuggestedExtent, UseSuggestedLoad, UseCalculatedYieldZone };
+enum class AbutmentExtentBox { UseSuggestedExtent, UseSuggestedLoad, UseCalculatedYieldZone };
 
 inline constexpr const char* kZeroDepthMessage = "The Depth of Seam input must be more than zero";
 inline constexpr const char* kZeroGobWidthMessage = "The input for the Width Of Gob must be more than zero";
@@ -56,24 +54,23 @@ inline constexpr const char* kAutomaticDisabledMessage = "Automatic calculation 
 inline constexpr int kFurtherThicknessPasses = 50;
 inline constexpr double kThicknessSettled = 1e-7;
 
-class LaminationThicknessForm {
+class AbutmentExtentForm :
+    public WizardForm<AbutmentExtentValues, AbutmentExtentField, kAbutmentExtentFieldCount> {
 public:
-    LaminationThicknessForm(const AbutmentWizardValues& values, Prompt& prompt);
+    AbutmentExtentForm(const AbutmentExtentValues& values, Prompt& prompt);
 
     // Shows the values, computes the suggested extent and load share and
     // applies the three check boxes. Call once, before anything else.
     void open();
 
-    const WizardField& field(AbutmentField id) const { return fields_[Index(id)]; }
-    bool checked(AbutmentCheck box) const;
-    const AbutmentWizardValues& values() const { return values_; }
+    bool checked(AbutmentExtentBox box) const;
 
     // The user changed the text of a field.
-    void edit(AbutmentField id, const std::string& text);
+    void edit(AbutmentExtentField id, const std::string& text);
     // The user leaves a field. False when its value was refused and reset;
     // the focus then belongs back in the field.
-    bool leave(AbutmentField id);
-    void click(AbutmentCheck box, bool ticked);
+    bool leave(AbutmentExtentField id);
+    void click(AbutmentExtentBox box, bool ticked);
 
     // The two Calculate buttons: the yield zone width, and the lamination
     // thickness (with the yield zone box ticked, the automatic iteration).
@@ -82,18 +79,9 @@ public:
     // Passes the last thickness calculation ran (0 when it was declined).
     int thicknessPasses() const { return thicknessPasses_; }
 
-    // OK: reads every field into its value. False, with a message and a
-    // focus request, when a field does not hold a number.
-    bool accept();
-
-    // The field that should take the focus after the last call, once.
-    std::optional<AbutmentField> takeFocusRequest();
-
 private:
-    static std::size_t Index(AbutmentField id) { return static_cast<std::size_t>(id); }
-    double number(AbutmentField id) const;
-    void show(AbutmentField id, const std::string& text);  // sets the text, runs its handler
-    void textChanged(AbutmentField id);
+    void show(AbutmentExtentField id, const std::string& text);  // sets the text, runs its handler
+    void textChanged(AbutmentExtentField id);
 
     void depthChanged();
     void gobWidthChanged();
@@ -106,10 +94,6 @@ private:
     void calculateThicknessOnce();
     void runAutomaticPasses();
 
-    AbutmentWizardValues values_;
-    Prompt& prompt_;
-    std::array<WizardField, kAbutmentFieldCount> fields_;
-    std::optional<AbutmentField> focusRequest_;
     int thicknessPasses_ = 0;
 };
 

@@ -2,39 +2,26 @@
 // What the strain-hardening gob page does on Calculate: it confirms with the
 // user, hands its current values to a 2-D laminated model, runs it and turns
 // the result into the final gob modulus it shows. The page itself only reads
-// its fields into GobCalculationInputs and shows the result.
+// its fields into GobFieldValues and shows the result; the page's state
+// keeps what the run has read.
 
+#include "core/materials/GobPage.h"
+#include "core/materials/GobPageFields.h"
 #include "core/prompt/Prompt.h"
 
 #include <string>
 
 namespace quarvex {
 
-struct GobCalculationInputs {
+struct GobModulusInputs {
     int unitSystem = 0;
     std::string projectFolder;  // where the model's reports go
     int coalMaterialCount = 0;  // of the page's working table, freshly counted
-    int laminationWizardKind = 0;  // 0 "Stress", 1 "Displacement"
     double calibFinalGobModulus = 0;
-
-    // The field values, in the page's unit system.
-    double rockModulus = 0;
-    double rockPoissonsRatio = 0;
-    double laminationThickness = 0;
-    double verticalStressGradient = 0;
-    double seamDepth = 0;  // of the current seam
-    double seamThickness = 0;
-    double coalModulus = 0;
-    double coalPlasticModulus = 0;
-    double coalStrength = 0;
-    double gobWidth = 1;  // exactly 1 means no width was entered
-    double loadOnGob = 0;  // percent of the overburden stress
-    double gobInitialModulus = 0;
-    double gobUpperLimitStress = 0;
-    double gobHeightFactor = 0;
+    GobFieldValues fields;  // what the page's fields show, in its unit system
 };
 
-struct GobCalculationResult {
+struct GobModulusRun {
     bool confirmed = false;  // past the coal check and the user's Yes: the field values were read
     bool modelRan = false;
     int modelCode = 0;           // CalculateGobModulus's result when the model ran
@@ -46,7 +33,14 @@ struct GobCalculationResult {
     double goalGobStress = 0;
 };
 
-GobCalculationResult CalculateGobPage(const GobCalculationInputs& inputs, Prompt& prompt);
+// The run on the given values alone: the coal and width checks, the user's
+// Yes, the model, and the modulus it found.
+GobModulusRun RunGobModulus(const GobModulusInputs& inputs, Prompt& prompt);
+
+// Calculate on the gob page: the page recounts its table, hands what its
+// fields show to the run and keeps the values the run has read, and the
+// final gob modulus when the run found one.
+GobModulusRun RunGobModulusOnPage(Prompt& prompt, GobPage& page, const GobFieldValues& fields);
 
 // Suggested percentage of the overburden load that a gob of width W under
 // depth H carries, with a 21-degree abutment angle: a subcritical panel

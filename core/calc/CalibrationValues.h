@@ -7,7 +7,7 @@
 
 namespace quarvex {
 
-struct CalibrationWizardValues {
+struct CalibrationValues {
     int unitSystem = 0;
     int method = 0;  // a CalibrationMethod
 
@@ -41,10 +41,10 @@ struct CalibrationWizardValues {
 };
 
 // The depth comes from seam 1, gradient and Poisson's ratio from the rock mass.
-CalibrationWizardValues LoadCalibrationWizard(const ModelRecord& model);
+CalibrationValues LoadCalibration(const ModelRecord& model);
 
 // What OK stores: the wizard's own fields, and the thickness into
 // laminationThickness when there is one (above 0).
-void StoreCalibrationWizard(const CalibrationWizardValues& values, ModelRecord& model);
+void StoreCalibration(const CalibrationValues& values, ModelRecord& model);
 
 }  // namespace quarvex

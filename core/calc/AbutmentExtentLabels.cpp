@@ -1,12 +1,12 @@
-#include "core/calc/LaminationWizardLabels.h"
+#include "core/calc/AbutmentExtentLabels.h"
 
 #include "core/calc/UnitText.h"
 
 namespace quarvex {
 
-AbutmentWizardLabels AbutmentWizardLabelsFor(int u)
+AbutmentExtentLabels AbutmentExtentLabelsFor(int u)
 {
-    AbutmentWizardLabels l;
+    AbutmentExtentLabels l;
     l.rockModulus =
         UnitText(u, "Elastic Modulus (psi)", "Elastic Modulus (psi)", "Elastic Modulus (Pa)", "Elastic Modulus (MPa)");
     l.poissonsRatio = "Poisson's Ratio";
