@@ -39,7 +39,7 @@ public:
         }
         return form.result();
     }
-    void openHelpIndex() override { ++helpOpened; }
+    void openHelp(const QString&) override { ++helpOpened; }
     void modelChanged() override { ++changes; }
 
     // The commands, each telling this host which form it opened: the chain

@@ -3,12 +3,16 @@
 // written as "inf", which the next read turns into 0. OK refuses it; the
 // limits are tested in core, here each refusal reaches its own field.
 
-#include "FormDriver.h"
+#include "support/GuiDriver.h"
+#include "core/model/ModelOperations.h"
+#include "gui/app/CommandIds.h"
+
+#include <gtest/gtest.h>
 
 namespace quarvex {
 namespace {
 
-using namespace driver;
+using namespace testing;
 using namespace command;
 
 struct Case {

@@ -1,13 +1,13 @@
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/forms/LocalMineStiffnessForm.h"
-#include "tests/gui_forms_options/FormDriver.h"
+#include "FormRefusal.h"
 
 #include <memory>
 
 namespace quarvex {
 namespace {
 
-using namespace test;
+using namespace testing;
 
 constexpr const char* kWizardCaption = "VLN Preprocessor Wizard";
 
@@ -121,12 +121,12 @@ TEST(LocalMineStiffnessFormTest, ThePillarTypedMustBeInRangeAndFollowAPlacedPill
 TEST(LocalMineStiffnessFormTest, TheScrollBarWalksThroughThePillarsWithoutTheirChecks)
 {
     auto opened = Opened();
-    StepUp(opened->pillarBar());
-    StepUp(opened->pillarBar());
+    Spin(opened->pillarBar(), QAbstractSlider::SliderSingleStepAdd);
+    Spin(opened->pillarBar(), QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(opened->shown(), (std::vector<QString>{"3", "7", "8"}));
-    StepUp(opened->pillarBar());
+    Spin(opened->pillarBar(), QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(opened->shown()[0], "3");
-    Drag(opened->pillarBar(), 1);
+    opened->pillarBar()->setSliderPosition(1);
     EXPECT_EQ(opened->shown(), (std::vector<QString>{"1", "5", "6"}));
     EXPECT_TRUE(opened->prompt.records().empty());
     EXPECT_EQ(opened->form.values().lmsPillarX, (std::array<int, 5>{5, 1, 7, 9, 1}));
@@ -173,15 +173,15 @@ TEST(LocalMineStiffnessFormTest, CoordinatesAreCheckedAgainstTheGridAndStoredInT
 TEST(LocalMineStiffnessFormTest, CoordinateScrollBarsStartFromTheTextAndStayOnTheGrid)
 {
     auto opened = Opened();
-    TypeInto(opened->x(), "30");
-    StepUp(opened->xBar());
+    Type(opened->x(), "30");
+    Spin(opened->xBar(), QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(opened->x()->text(), "31");
     EXPECT_EQ(opened->form.values().lmsPillarX[0], 31);
-    Drag(opened->xBar(), 100);
-    StepUp(opened->xBar());
+    opened->xBar()->setSliderPosition(100);
+    Spin(opened->xBar(), QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(opened->x()->text(), "100");
-    TypeInto(opened->x(), "-8");
-    StepDown(opened->xBar());
+    Type(opened->x(), "-8");
+    Spin(opened->xBar(), QAbstractSlider::SliderPageStepSub);
     EXPECT_EQ(opened->x()->text(), "1");
     EXPECT_TRUE(opened->prompt.records().empty());
 }
@@ -199,12 +199,12 @@ TEST(LocalMineStiffnessFormTest, OkFinishAndEnterStoreTheCountAndAllFivePairs)
         auto& f = opened->form;
         TypeAndLeave(opened->pillar(), "2");
         TypeAndLeave(opened->x(), "40");
-        TypeInto(opened->y(), "41");
+        Type(opened->y(), "41");
         TypeAndLeave(opened->count(), "2");
         if (std::string(c.how) == "Enter")
             QTest::keyClick(opened->count(), Qt::Key_Return);
         else
-            Click(Button(f, c.how));
+            Click(f, c.how);
         EXPECT_TRUE(opened->prompt.records().empty());
         EXPECT_EQ(f.result(), c.result);
         EXPECT_EQ(f.values().lmsPillarCount, 2);
@@ -225,14 +225,14 @@ TEST(LocalMineStiffnessFormTest, OkAndFinishStayOpenWhileAFieldIsNoWholeNumberOr
         auto& f = opened->form;
         TypeAndLeave(opened->y(), "4.5");
         ExpectRefusedOnClick(f, opened->prompt, Button(f, button), "Please enter an integer.", opened->y());
-        TypeInto(opened->y(), "6");
+        Type(opened->y(), "6");
 
         ExpectRefusedOnClick(f, opened->prompt, Button(f, button),
                              "X Coordinate of The Element in Current Pillar Must be between 1 to 50 ", opened->x());
         EXPECT_EQ(opened->shown(), (std::vector<QString>{"3", "1", "8"})) << "pillar 3 is shown, its X reset";
 
         opened->prompt.clear();
-        Click(Button(f, button));
+        Click(f, button);
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(f.values().lmsPillarX, (std::array<int, 5>{5, 1, 1, 9, 1}));
     }
@@ -242,8 +242,8 @@ TEST(LocalMineStiffnessFormTest, HelpAndCancelEndWithoutATransfer)
 {
     for (const auto& [button, result] : {std::pair{"Help", kFormHelp}, std::pair{"Cancel", kFormCancel}}) {
         auto opened = Opened();
-        TypeInto(opened->count(), "2.5");
-        Click(Button(opened->form, button));
+        Type(opened->count(), "2.5");
+        Click(opened->form, button);
         EXPECT_EQ(opened->form.result(), result);
         EXPECT_TRUE(opened->prompt.records().empty());
     }

@@ -1,102 +1,81 @@
-#include "support/GuiWait.h"
+#include "support/FormChainDriver.h"
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/app/CommandIds.h"
 #include "gui/app/FormChain.h"
 #include "gui/app/FormResults.h"
-#include "tests/gui_forms_options/FormDriver.h"
 
 #include <map>
+#include <optional>
 
 namespace quarvex {
 namespace {
 
-using namespace test;
+using namespace testing;
 using namespace command;
-
-// Plays the user through the chain on the real forms: each form may be
-// edited first, then it is closed with the named button (by default its
-// last one, "Next Form" or "Finish").
-class ClickingHost : public FormChainHost {
-public:
-    struct Play {
-        std::function<void(QDialog&)> edit;
-        QString button;  // empty: the last button
-    };
-    struct Seen {
-        QString title;
-        QString lastButton;
-        bool operator==(const Seen&) const = default;
-    };
-
-    int execute(QDialog& form) override
-    {
-        form.open();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form, kWindowWaitMs));
-        seen.push_back({form.windowTitle(), NextFormButton(form)->text()});
-        const Play play = plays.count(form.windowTitle()) ? plays[form.windowTitle()] : Play{};
-        if (play.edit)
-            play.edit(form);
-        Click(play.button.isEmpty() ? NextFormButton(form) : Button(form, play.button));
-        if (form.isVisible()) {
-            ADD_FAILURE() << form.windowTitle().toStdString() << " did not close";
-            form.done(kFormCancel);
-        }
-        return form.result();
-    }
-    void openHelp(const QString& topic) override
-    {
-        ++helpOpened;
-        helpTopic = topic;
-    }
-    void modelChanged() override { ++changes; }
-
-    std::map<QString, Play> plays;
-    std::vector<Seen> seen;
-    int helpOpened = 0;
-    QString helpTopic;
-    int changes = 0;
-};
 
 const QString kControls = "Program Control Parameters";
 const QString kOffSeam = "Off-Seam Plane Characteristics";
 const QString kFault = "Fault Model";
 const QString kStiffness = "Local Mine Stiffness Calculations";
 
+// Plays the user through the chain on the real forms: each form may be
+// edited first, then it is closed with the named button (by default its
+// last one, "Next Form" or "Finish"), whose caption is noted as it showed.
 class OptionFormChainTest : public ::testing::Test {
 protected:
+    struct Play {
+        std::function<void(QDialog&)> edit;
+        QString button;  // empty: the last button
+    };
+
+    // The whole program's forms take part, so a form the chain should not
+    // reach shows up (and, without moves, fails the test by staying open).
     int run(int formCommand)
     {
-        FormChain chain(model, ProgramFormCommands(), host);
+        std::map<int, DialogScript> moves;
+        for (int id : {kProgramControls, kOffSeamPlane, kFaultPlane, kLocalMineStiffness})
+            moves[id] = [this, id](QDialog& form) {
+                lastButtons.push_back(NextFormButton(form)->text());
+                const Play play = plays.count(id) ? plays.at(id) : Play{};
+                if (play.edit)
+                    play.edit(form);
+                Press(play.button.isEmpty() ? NextFormButton(form) : Button(form, play.button));
+            };
+        lastButtons.clear();
+        host.emplace(std::move(moves));
+        FormChain chain(model, host->watching(ProgramFormCommands()), *host);
         return chain.run(formCommand, FormContext{nullptr, prompt, {}});
     }
 
     ModelRecord model;
     ScriptedPrompt prompt;
-    ClickingHost host;
+    std::map<int, Play> plays;  // by form command
+    std::vector<QString> lastButtons;  // the last button's caption of each form, in order
+    std::optional<UserHost> host;
 };
 
 TEST_F(OptionFormChainTest, NextFormRunsThroughTheOptionalFormsTheFlagsAskForAndTheLastOneReadsFinish)
 {
     for (int flags = 0; flags < 8; ++flags) {
         const bool offSeam = flags & 1, fault = flags & 2, lms = flags & 4;
-        SCOPED_TRACE(testing::Message() << "off-seam " << offSeam << " fault " << fault << " lms " << lms);
+        SCOPED_TRACE(::testing::Message() << "off-seam " << offSeam << " fault " << fault << " lms " << lms);
         model = ModelRecord{};
         model.offSeamEnabled = offSeam;
         model.faultEnabled = fault;
         model.lmsEnabled = lms;
-        host = ClickingHost{};
 
-        std::vector<QString> forms = {kControls};
+        std::vector<std::string> forms = {kControls.toStdString()};
         for (const auto& [wanted, title] : {std::pair{offSeam, kOffSeam}, {fault, kFault}, {lms, kStiffness}})
             if (wanted)
-                forms.push_back(title);
-        std::vector<ClickingHost::Seen> expected;
+                forms.push_back(title.toStdString());
+        std::vector<QString> lastCaptions;
         for (std::size_t i = 0; i < forms.size(); ++i)
-            expected.push_back({forms[i], i + 1 < forms.size() ? "Next Form" : "Finish"});
+            lastCaptions.push_back(i + 1 < forms.size() ? "Next Form" : "Finish");
 
-        EXPECT_EQ(run(kProgramControls), 1075);
-        EXPECT_EQ(host.seen, expected);
-        EXPECT_EQ(host.changes, 0) << "clicking through without editing changes nothing";
+        EXPECT_EQ(run(kProgramControls), kProgramControlsNextForm);
+        EXPECT_EQ(host->formsOpened, forms);
+        EXPECT_EQ(lastButtons, lastCaptions);
+        EXPECT_EQ(host->changes, 0) << "clicking through without editing changes nothing";
         EXPECT_TRUE(prompt.records().empty());
     }
 }
@@ -116,28 +95,24 @@ TEST_F(OptionFormChainTest, EachFormOpensWithTheModelAndHandsItsValuesBack)
     auto remember = [&opened](QDialog& form, const char* field) {
         opened[form.windowTitle()] = Field(form, field)->text();
     };
-    host.plays[kControls] = {[&](QDialog& f) {
-                                 remember(f, "maxIterations");
-                                 TypeInto(Field(f, "maxIterations"), "5000");
-                             },
-                             {}};
-    host.plays[kOffSeam] = {[&](QDialog& f) {
-                                remember(f, "offSeamPointsTotal");
-                                TypeAndLeave(Field(f, "offSeamPointsX"), "20");
-                            },
-                            {}};
-    host.plays[kFault] = {[&](QDialog& f) {
-                              remember(f, "faultGridIndex");
-                              EXPECT_EQ(Bar(f, "faultGridIndexBar")->maximum(), 39);
-                              Drag(Bar(f, "faultGridIndexBar"), 9);
-                          },
-                          {}};
-    host.plays[kStiffness] = {[&](QDialog& f) {
-                                  remember(f, "lmsPillarY");
-                                  EXPECT_EQ(Bar(f, "lmsPillarXBar")->maximum(), 60);
-                                  TypeAndLeave(Field(f, "lmsPillarX"), "33");
-                              },
-                              {}};
+    plays[kProgramControls].edit = [&](QDialog& f) {
+        remember(f, "maxIterations");
+        Type(Field(f, "maxIterations"), "5000");
+    };
+    plays[kOffSeamPlane].edit = [&](QDialog& f) {
+        remember(f, "offSeamPointsTotal");
+        TypeAndLeave(Field(f, "offSeamPointsX"), "20");
+    };
+    plays[kFaultPlane].edit = [&](QDialog& f) {
+        remember(f, "faultGridIndex");
+        EXPECT_EQ(Bar(f, "faultGridIndexBar")->maximum(), 39);
+        Bar(f, "faultGridIndexBar")->setSliderPosition(9);
+    };
+    plays[kLocalMineStiffness].edit = [&](QDialog& f) {
+        remember(f, "lmsPillarY");
+        EXPECT_EQ(Bar(f, "lmsPillarXBar")->maximum(), 60);
+        TypeAndLeave(Field(f, "lmsPillarX"), "33");
+    };
     run(kProgramControls);
 
     EXPECT_EQ(opened, (std::map<QString, QString>{
@@ -179,8 +154,7 @@ TEST_F(OptionFormChainTest, OkTakesBackAndEndsTheChainWhileCancelAndHelpTakeNoth
         SCOPED_TRACE(c.title.toStdString() + " " + c.button);
         model = ModelRecord{};
         model.offSeamEnabled = model.faultEnabled = model.lmsEnabled = 1;
-        host = ClickingHost{};
-        host.plays[c.title] = {[&c](QDialog& f) { TypeAndLeave(Field(f, c.field), "2"); }, c.button};
+        plays = {{c.formCommand, {[&c](QDialog& f) { TypeAndLeave(Field(f, c.field), "2"); }, c.button}}};
         run(c.formCommand);
 
         const ModelRecord fresh;
@@ -192,9 +166,9 @@ TEST_F(OptionFormChainTest, OkTakesBackAndEndsTheChainWhileCancelAndHelpTakeNoth
         };
         const auto [now, before] = edited.at(c.field);
         EXPECT_EQ(now, c.takenBack ? 2 : before);
-        EXPECT_EQ(host.seen.size(), 1u) << "no further form";
-        EXPECT_EQ(host.helpOpened, c.help ? 1 : 0);
-        EXPECT_EQ(host.changes, c.takenBack ? 1 : 0);
+        EXPECT_EQ(host->formsOpened.size(), 1u) << "no further form";
+        EXPECT_EQ(host->helpOpened, c.help ? 1 : 0);
+        EXPECT_EQ(host->changes, c.takenBack ? 1 : 0);
     }
 }
 

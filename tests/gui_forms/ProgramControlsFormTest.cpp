@@ -1,6 +1,6 @@
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/forms/ProgramControlsForm.h"
-#include "tests/gui_forms_options/FormDriver.h"
+#include "FormRefusal.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -8,7 +8,7 @@
 namespace quarvex {
 namespace {
 
-using namespace test;
+using namespace testing;
 
 class ProgramControlsFormTest : public ::testing::Test {
 protected:
@@ -75,13 +75,13 @@ TEST_F(ProgramControlsFormTest, OkAndFinishTakeAnyNumberAndTheOptionsAsTheyStand
         ScriptedPrompt p;
         ProgramControlsForm f(p);
         OpenAndActivate(f);
-        TypeInto(Field(f, "overRelaxationFactor"), "1.9");
-        TypeInto(Field(f, "convergenceLevel"), "-2e-7");
-        TypeInto(Field(f, "maxIterations"), "-40");
-        TypeInto(Field(f, "initialStepNumber"), "0");
+        Type(Field(f, "overRelaxationFactor"), "1.9");
+        Type(Field(f, "convergenceLevel"), "-2e-7");
+        Type(Field(f, "maxIterations"), "-40");
+        Type(Field(f, "initialStepNumber"), "0");
         for (QCheckBox* box : f.findChildren<QCheckBox*>())
             box->click();
-        Click(Button(f, c.button));
+        Click(f, c.button);
 
         EXPECT_TRUE(p.records().empty());
         EXPECT_EQ(f.result(), c.result);
@@ -112,12 +112,12 @@ TEST_F(ProgramControlsFormTest, AFieldThatIsNotANumberKeepsTheFormOpenWithEither
             SCOPED_TRACE(std::string(button) + " " + c.field);
             QLineEdit* field = Field(form, c.field);
             const QString before = field->text();
-            TypeInto(field, c.typed);
+            Type(field, c.typed);
             QLineEdit* elsewhere = Field(form, c.field == std::string("maxIterations") ? "initialStepNumber"
                                                                                          : "maxIterations");
             elsewhere->setFocus();
             ExpectRefusedOnClick(form, prompt, Button(form, button), c.message, field);
-            TypeInto(field, before);
+            Type(field, before);
         }
     }
 }
@@ -128,8 +128,8 @@ TEST_F(ProgramControlsFormTest, HelpAndCancelEndTheFormWithoutReadingTheFields)
         ScriptedPrompt p;
         ProgramControlsForm f(p);
         OpenAndActivate(f);
-        TypeInto(Field(f, "maxIterations"), "not a number");
-        Click(Button(f, button));
+        Type(Field(f, "maxIterations"), "not a number");
+        Click(f, button);
         EXPECT_EQ(f.result(), result);
         EXPECT_EQ(f.values().maxIterations, 20000);
         EXPECT_TRUE(p.records().empty());

@@ -1,4 +1,9 @@
-#include "FormDriver.h"
+#include "support/FormChainDriver.h"
+#include "core/io/UnitConversion.h"
+#include "core/model/ModelOperations.h"
+#include "gui/app/CommandIds.h"
+#include "gui/forms/ProjectParametersForm.h"
+#include "gui/widgets/StepSpinner.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -6,7 +11,7 @@
 namespace quarvex {
 namespace {
 
-using namespace driver;
+using namespace testing;
 using namespace command;
 
 class ProjectParametersFormTest : public ::testing::Test {
@@ -49,7 +54,8 @@ TEST_F(ProjectParametersFormTest, OpensWithTheModelValuesAndOkTakesBackEveryChan
                         Click(form, "OK");
                     }}});
     prompt.script({PromptAnswer::No});
-    EXPECT_EQ(RunChain(model, prompt, kProjectParameters, host), kFormOk);
+    EXPECT_EQ(RunChain(model, prompt, kProjectParameters, host, {kProjectParameters, kSeamGeometry, kRockMass}),
+              kFormOk);
 
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{UnitChangeQuestion(1)});
     EXPECT_EQ(model.projectTitle, "North Main");
@@ -76,7 +82,8 @@ TEST_F(ProjectParametersFormTest, CancelAndHelpLeaveTheModelAsItWas)
                             Tick(Child<QCheckBox>(form, "lmsEnabled"));
                             Click(form, button);
                         }}});
-        const int result = RunChain(model, prompt, kProjectParameters, host);
+        const int result = RunChain(model, prompt, kProjectParameters, host,
+                                    {kProjectParameters, kSeamGeometry, kRockMass});
 
         EXPECT_EQ(result, std::string(button) == "Help" ? kFormHelp : kFormCancel);
         EXPECT_EQ(host.helpOpened, result == kFormHelp ? 1 : 0);
@@ -241,7 +248,7 @@ TEST_F(ProjectParametersFormTest, TheFirstOkAppliesTheUnitDefaultsOfTheChosenSys
         };
     };
     UserHost first({{kProjectParameters, chooseUnits("unitSystem3")}});
-    RunChain(model, prompt, kProjectParameters, first);
+    RunChain(model, prompt, kProjectParameters, first, {kProjectParameters, kSeamGeometry, kRockMass});
     EXPECT_EQ(model.unitSystem, 3);
     EXPECT_EQ(model.projectParametersSet, 1);
     EXPECT_EQ(model.rockModulus, 20700);
@@ -249,7 +256,7 @@ TEST_F(ProjectParametersFormTest, TheFirstOkAppliesTheUnitDefaultsOfTheChosenSys
 
     UserHost second({{kProjectParameters, chooseUnits("unitSystem0")}});
     prompt.script({PromptAnswer::No});
-    RunChain(model, prompt, kProjectParameters, second);
+    RunChain(model, prompt, kProjectParameters, second, {kProjectParameters, kSeamGeometry, kRockMass});
     EXPECT_EQ(model.unitSystem, 0);
     EXPECT_EQ(model.rockModulus, 20700) << "no defaults the second time, and No only relabels";
 }
@@ -281,7 +288,7 @@ TEST_F(ProjectParametersFormTest, ChangingTheUnitsOfAConfirmedModelAsksYesConver
                             if (stillOpen)
                                 Click(form, "Cancel");
                         }}});
-        RunChain(edited, asked, kProjectParameters, host);
+        RunChain(edited, asked, kProjectParameters, host, {kProjectParameters, kSeamGeometry, kRockMass});
         EXPECT_EQ(asked.texts(), std::vector<std::string>{UnitChangeQuestion(3)});
         EXPECT_EQ(stillOpen, c.formStaysOpen);
         EXPECT_EQ(edited.unitSystem, c.unitSystem);
@@ -298,7 +305,7 @@ TEST_F(ProjectParametersFormTest, AnUnknownUnitSystemChecksNoUnitButtonAndIsKept
                             EXPECT_FALSE(Child<QRadioButton>(form, radio)->isChecked()) << radio;
                         Click(form, "OK");
                     }}});
-    RunChain(model, prompt, kProjectParameters, host);
+    RunChain(model, prompt, kProjectParameters, host, {kProjectParameters, kSeamGeometry, kRockMass});
     EXPECT_EQ(model.unitSystem, 7);
 }
 

@@ -1,4 +1,7 @@
-#include "FormDriver.h"
+#include "support/FormChainDriver.h"
+#include "core/model/ModelOperations.h"
+#include "gui/app/CommandIds.h"
+#include "gui/forms/RockMassForm.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -6,7 +9,7 @@
 namespace quarvex {
 namespace {
 
-using namespace driver;
+using namespace testing;
 using namespace command;
 
 class RockMassFormTest : public ::testing::Test {
@@ -73,7 +76,7 @@ TEST_F(RockMassFormTest, LeavingTheModulusChecksItAgainstTheUnitSystemAndResetsA
         {3, "GPa", notPositive, "20700"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "unit system " << c.unitSystem << " <- " << c.typed);
+        SCOPED_TRACE(::testing::Message() << "unit system " << c.unitSystem << " <- " << c.typed);
         model.unitSystem = c.unitSystem;
         prompt.clear();
         OpenedForm opened(kRockMass, model, prompt);
@@ -165,7 +168,7 @@ TEST_F(RockMassFormTest, EveryConfirmingButtonTakesTheValuesBackCancelAndHelpDoN
                             Type(Field(form, "verticalStressGradient"), "0.1");
                             Click(form, c.button);
                         }}});
-        EXPECT_EQ(RunChain(start, prompt, kRockMass, host), c.result);
+        EXPECT_EQ(RunChain(start, prompt, kRockMass, host, {kProjectParameters, kSeamGeometry, kRockMass}), c.result);
         EXPECT_EQ(host.formsOpened.size(), 1u);
         EXPECT_EQ(host.helpOpened, c.result == kRockMassHelp ? 1 : 0);
         EXPECT_TRUE(prompt.texts().empty());

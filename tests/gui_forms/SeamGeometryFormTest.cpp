@@ -1,4 +1,8 @@
-#include "FormDriver.h"
+#include "support/FormChainDriver.h"
+#include "core/model/ModelOperations.h"
+#include "gui/app/CommandIds.h"
+#include "gui/forms/SeamGeometryForm.h"
+#include "gui/widgets/StepSpinner.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -6,7 +10,7 @@
 namespace quarvex {
 namespace {
 
-using namespace driver;
+using namespace testing;
 using namespace command;
 
 // How "%18.12lg" shows a number: right-aligned in 18 characters.
@@ -59,7 +63,7 @@ TEST_F(SeamGeometryFormTest, LabelsAndTheOfferedElementWidthFollowTheUnitSystem)
         {2, 10, true, "(m)", SeamText("10"), 10},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "unit system " << c.unitSystem << ", width " << c.elementWidth);
+        SCOPED_TRACE(::testing::Message() << "unit system " << c.unitSystem << ", width " << c.elementWidth);
         model.unitSystem = c.unitSystem;
         model.elementWidth = c.elementWidth;
         model.hasFile = c.hasFile;
@@ -299,7 +303,8 @@ TEST_F(SeamGeometryFormTest, OkTakesBackTheBoundariesAndEverySeamSlotCancelAndHe
                             TypeAndLeave(Field(form, "gridRows"), "60");
                             Click(form, c.button);
                         }}});
-        EXPECT_EQ(RunChain(start, prompt, kSeamGeometry, host), c.result);
+        EXPECT_EQ(RunChain(start, prompt, kSeamGeometry, host, {kProjectParameters, kSeamGeometry, kRockMass}),
+                  c.result);
         EXPECT_EQ(host.helpOpened, c.result == kFormHelp ? 1 : 0);
 
         ModelRecord expected = model;

@@ -1,11 +1,13 @@
-#include "FormDriver.h"
+#include "support/FormChainDriver.h"
+#include "core/model/ModelOperations.h"
+#include "gui/app/CommandIds.h"
 
 #include <QRadioButton>
 
 namespace quarvex {
 namespace {
 
-using namespace driver;
+using namespace testing;
 using namespace command;
 
 // A new model entered in one run: each Next Form opens the next form with
@@ -40,7 +42,8 @@ TEST(FormChainOfANewModel, NextFormLeadsFromProjectParametersThroughSeamGeometry
              Click(form, "Next Form");
          }},
     });
-    EXPECT_EQ(RunChain(model, prompt, kProjectParameters, host), kFormNextForm);
+    EXPECT_EQ(RunChain(model, prompt, kProjectParameters, host, {kProjectParameters, kSeamGeometry, kRockMass}),
+              kFormNextForm);
 
     EXPECT_EQ(host.formsOpened, (std::vector<std::string>{"General  Model Information",
                                                           "Seam Geometry Boundary Conditions",

@@ -1,6 +1,6 @@
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/forms/FaultPlaneForm.h"
-#include "tests/gui_forms_options/FormDriver.h"
+#include "FormRefusal.h"
 
 #include <QRadioButton>
 
@@ -9,7 +9,7 @@
 namespace quarvex {
 namespace {
 
-using namespace test;
+using namespace testing;
 
 struct OpenForm {
     ScriptedPrompt prompt;
@@ -114,7 +114,7 @@ TEST(FaultPlaneFormTest, TheCompanionFollowsTheIndexAsTypedAndIsShownOnceTheInde
 {
     auto opened = Opened();
     auto& f = opened->form;
-    TypeInto(Field(f, "faultGridIndex"), "12.9");
+    Type(Field(f, "faultGridIndex"), "12.9");
     EXPECT_EQ(f.values().faultGridIndex, 12);
     EXPECT_EQ(f.values().faultGridIndexNext, 13);
     EXPECT_EQ(Field(f, "faultGridIndexNext")->text(), "2");
@@ -129,16 +129,16 @@ TEST(FaultPlaneFormTest, ScrollBarsStepByOneWithinTheLimitsOfTheStrike)
 {
     auto opened = Opened([](FaultPlaneValues& v) { v.faultStart = 101; });
     auto& f = opened->form;
-    Drag(Bar(f, "faultGridIndexBar"), 7);
+    Bar(f, "faultGridIndexBar")->setSliderPosition(7);
     EXPECT_EQ(Field(f, "faultGridIndex")->text(), "7");
     EXPECT_EQ(Field(f, "faultGridIndexNext")->text(), "8");
     EXPECT_EQ(f.values().faultGridIndexNext, 8);
 
-    StepUp(Bar(f, "faultStartBar"));
+    Spin(Bar(f, "faultStartBar"), QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(f.values().faultStart, 101);
-    StepDown(Bar(f, "faultStartBar"));
+    Spin(Bar(f, "faultStartBar"), QAbstractSlider::SliderPageStepSub);
     EXPECT_EQ(Field(f, "faultStart")->text(), "100");
-    StepDown(Bar(f, "faultEndBar"));
+    Spin(Bar(f, "faultEndBar"), QAbstractSlider::SliderPageStepSub);
     EXPECT_EQ(Field(f, "faultEnd")->text(), "1");
     EXPECT_TRUE(opened->prompt.records().empty());
 }
@@ -173,10 +173,10 @@ TEST(FaultPlaneFormTest, OkAndFinishTakeTheWholeNumbersAndEndWithTheirResults)
         auto opened = Opened();
         auto& f = opened->form;
         QTest::mouseClick(Child<QRadioButton>(f, "parallelToY"), Qt::LeftButton);
-        TypeInto(Field(f, "faultGridIndex"), "44");
-        TypeInto(Field(f, "faultStart"), "3");
-        TypeInto(Field(f, "faultEnd"), "60");
-        Click(Button(f, button));
+        Type(Field(f, "faultGridIndex"), "44");
+        Type(Field(f, "faultStart"), "3");
+        Type(Field(f, "faultEnd"), "60");
+        Click(f, button);
         EXPECT_TRUE(opened->prompt.records().empty());
         EXPECT_EQ(f.result(), result);
         // Strike, index, its companion, start, end; the grid as given.
@@ -192,7 +192,7 @@ TEST(FaultPlaneFormTest, OkAndFinishStayOpenOnAFractionOrAValueTheNewStrikePutsO
         auto& f = opened->form;
         TypeAndLeave(Field(f, "faultEnd"), "7.5");
         ExpectRefusedOnClick(f, opened->prompt, Button(f, button), "Please enter an integer.", Field(f, "faultEnd"));
-        TypeInto(Field(f, "faultEnd"), "7");
+        Type(Field(f, "faultEnd"), "7");
 
         // 95 fits the 101 columns' nodes, not the 81 rows' nodes of the other strike.
         TypeAndLeave(Field(f, "faultStart"), "95");
@@ -203,7 +203,7 @@ TEST(FaultPlaneFormTest, OkAndFinishStayOpenOnAFractionOrAValueTheNewStrikePutsO
         EXPECT_EQ(Field(f, "faultStart")->text(), "1");
 
         opened->prompt.clear();
-        Click(Button(f, button));
+        Click(f, button);
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(f.values().faultStart, 1);
         EXPECT_EQ(f.values().faultEnd, 7);

@@ -1,6 +1,6 @@
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/forms/OffSeamPlaneForm.h"
-#include "tests/gui_forms_options/FormDriver.h"
+#include "FormRefusal.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -11,7 +11,7 @@
 namespace quarvex {
 namespace {
 
-using namespace test;
+using namespace testing;
 
 constexpr const char* kUpwards =
     "The input positive number for Interval in Z Axis means the Off-Seam Planes  will be generated upwards from "
@@ -147,7 +147,7 @@ TEST(OffSeamPlaneFormTest, TheTotalFollowsTheCountsWhetherTypedResetOrScrolled)
     EXPECT_EQ(total->text(), "20");
     EXPECT_EQ(Bar(f, "offSeamPointsYBar")->value(), 1);
 
-    StepUp(Bar(f, "offSeamPointsZBar"));
+    Spin(Bar(f, "offSeamPointsZBar"), QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(Field(f, "offSeamPointsZ")->text(), "11");
     EXPECT_EQ(total->text(), "220");
     EXPECT_EQ(f.values().offSeamPointsTotal, 220);
@@ -160,19 +160,22 @@ TEST(OffSeamPlaneFormTest, SpinnersMoveInTensAndStayWithinTenTo2000)
         std::function<void(QScrollBar*)> move;
         int after;
     };
+    // An arrow click steps by one, a click in the trough by a page.
+    const auto stepUp = [](QScrollBar* b) { Spin(b, QAbstractSlider::SliderSingleStepAdd); };
+    const auto pageDown = [](QScrollBar* b) { Spin(b, QAbstractSlider::SliderPageStepSub); };
     const Case cases[] = {
-        {50, StepUp, 60},
-        {50, StepDown, 40},
-        {15, StepDown, 10},
-        {1, StepDown, 10},
-        {1995, StepUp, 2000},
-        {50, [](QScrollBar* b) { Drag(b, 700); }, 700},
-        {50, [](QScrollBar* b) { Drag(b, 3); }, 10},
-        {50, [](QScrollBar* b) { b->triggerAction(QAbstractSlider::SliderToMaximum); }, 50},
+        {50, stepUp, 60},
+        {50, pageDown, 40},
+        {15, pageDown, 10},
+        {1, pageDown, 10},
+        {1995, stepUp, 2000},
+        {50, [](QScrollBar* b) { b->setSliderPosition(700); }, 700},
+        {50, [](QScrollBar* b) { b->setSliderPosition(3); }, 10},
+        {50, [](QScrollBar* b) { Spin(b, QAbstractSlider::SliderToMaximum); }, 50},
         // Text far beyond any count reads as the int limits; a step from
         // there must not overflow.
-        {INT_MIN, StepDown, 10},
-        {INT_MAX, StepUp, 2000},
+        {INT_MIN, pageDown, 10},
+        {INT_MAX, stepUp, 2000},
     };
     for (const Case& c : cases) {
         auto opened = Opened(PromptAnswer::Yes, {.offSeamPointsX = c.count});
@@ -194,15 +197,15 @@ TEST(OffSeamPlaneFormTest, OkAndNextFormReadEveryFieldAndEndWithTheirResults)
         for (QCheckBox* box : f.findChildren<QCheckBox*>())
             if (box->text() == "Stress")
                 box->click();
-        TypeInto(Field(f, "offSeamOriginX"), "100");
-        TypeInto(Field(f, "offSeamOriginY"), "-250.5");
-        TypeInto(Field(f, "offSeamOriginDepth"), "800");
-        TypeInto(Field(f, "offSeamBlockSize"), "12");
-        TypeInto(Field(f, "offSeamZInterval"), "-20");
-        TypeInto(Field(f, "offSeamPointsX"), "40");
-        TypeInto(Field(f, "offSeamPointsY"), "50");
-        TypeInto(Field(f, "offSeamPointsZ"), "3");
-        Click(Button(f, button));
+        Type(Field(f, "offSeamOriginX"), "100");
+        Type(Field(f, "offSeamOriginY"), "-250.5");
+        Type(Field(f, "offSeamOriginDepth"), "800");
+        Type(Field(f, "offSeamBlockSize"), "12");
+        Type(Field(f, "offSeamZInterval"), "-20");
+        Type(Field(f, "offSeamPointsX"), "40");
+        Type(Field(f, "offSeamPointsY"), "50");
+        Type(Field(f, "offSeamPointsZ"), "3");
+        Click(f, button);
 
         EXPECT_EQ(opened->prompt.texts(), (std::vector<std::string>{kDownwards}));
         EXPECT_EQ(f.result(), result);
