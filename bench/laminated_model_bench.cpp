@@ -56,13 +56,13 @@ void BM_SeamSolution(benchmark::State& state)
     SetTypicalPanel(model);
     model.reportFlag = false;
     model.plainSweeps = state.range(0) == 1;
-    if (model.PrepareRun() != 0) {
+    if (model.prepareRun() != 0) {
         state.SkipWithError("the typical panel did not lay out");
         return;
     }
     double stress = 0;
     for (auto _ : state) {
-        if (model.SolveTrialModulus(40574, stress) != quarvex::kSeamConverged) {
+        if (model.solveTrialModulus(40574, stress) != quarvex::kSeamConverged) {
             state.SkipWithError("the seam solution failed");
             break;
         }
@@ -91,7 +91,7 @@ void BM_WholeTypicalRun(benchmark::State& state)
         quarvex::LaminatedModel2D model(prompt);
         SetTypicalPanel(model);
         model.plainSweeps = state.range(0) == 1;
-        iterations = model.CalculateGobModulus();
+        iterations = model.calculateGobModulus();
         modulus = model.finalGobModulus;
         benchmark::ClobberMemory();  // DoNotOptimize on a double miscompiles with this GCC
     }

@@ -40,7 +40,7 @@ void Calibrate(benchmark::State& state, const quarvex::PillarRingModel& start)
         benchmark::DoNotOptimize(m.strength);
     }
     state.counters["modelEvaluations"] = iterations;
-    state.counters["rings"] = start.RingCount();
+    state.counters["rings"] = start.ringCount();
 }
 
 void BM_Calibrate60x60Width5Zones4(benchmark::State& state)
@@ -59,7 +59,7 @@ void BM_Response300x300Width1Zones12(benchmark::State& state)
 {
     const quarvex::PillarRingModel m = Pillar(300, 84, 1, 12, 0);
     for (auto _ : state)
-        benchmark::DoNotOptimize(m.Response());
+        benchmark::DoNotOptimize(m.response());
 }
 BENCHMARK(BM_Response300x300Width1Zones12)->Unit(benchmark::kMicrosecond);
 

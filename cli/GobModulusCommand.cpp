@@ -111,7 +111,7 @@ int RunGobModulus(CommandIo& io)
         model.folderPath = WithSeparator(scratch->path());
     }
 
-    const int code = model.CalculateGobModulus();
+    const int code = model.calculateGobModulus();
     nlohmann::json output = {
         {"code", code},
         {"finalModulus", model.finalGobModulus},

@@ -42,18 +42,18 @@ nlohmann::json Describe(const PillarRingModel& model)
 {
     nlohmann::json elements = nlohmann::json::array();
     nlohmann::json distances = nlohmann::json::array();
-    for (int ring = 1; ring <= model.RingCount(); ++ring) {
-        elements.push_back(model.RingElements(ring));
-        distances.push_back(model.RingDistance(ring));
+    for (int ring = 1; ring <= model.ringCount(); ++ring) {
+        elements.push_back(model.ringElements(ring));
+        distances.push_back(model.ringDistance(ring));
     }
-    const PillarResponse response = model.Response();
-    return {{"rings", model.RingCount()},
+    const PillarResponse response = model.response();
+    return {{"rings", model.ringCount()},
             {"ringElements", elements},
             {"ringDistances", distances},
             {"peak", response.peak},
             {"residual", response.residual},
             {"drop", response.drop},
-            {"sigmaMB", model.MarkBieniawskiStrength()}};
+            {"sigmaMB", model.markBieniawskiStrength()}};
 }
 
 }  // namespace

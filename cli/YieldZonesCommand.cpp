@@ -30,7 +30,7 @@ std::optional<CharMatrix> GridOf(CommandIo& io, const nlohmann::json& input)
         return std::nullopt;
     }
     const int rows = static_cast<int>(it->size());
-    CharMatrix plane = cmatrix(1, static_cast<int>(width), 1, rows);
+    CharMatrix plane = MakeCharMatrix(1, static_cast<int>(width), 1, rows);
     for (int r = 1; r <= rows; ++r)
         OneBased(*it, r).get_ref<const std::string&>().copy(GridRowCodes(plane, r), width);
     return plane;

@@ -66,7 +66,7 @@ GobModulusRun RunGobModulus(const GobModulusInputs& in, Prompt& prompt)
     model.gobHeightFactor = in.fields.gobHeightFactor;
 
     result.modelRan = true;
-    result.modelCode = model.CalculateGobModulus();
+    result.modelCode = model.calculateGobModulus();
     if (result.modelCode < 0) {
         // A gob too narrow for the model has been explained to the user already.
         if (result.modelCode != kGobTooNarrow)

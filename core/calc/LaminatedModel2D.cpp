@@ -35,36 +35,36 @@ double FalsePositionModulus(double lowModulus, double lowStress, double highModu
 
 LaminatedModel2D::LaminatedModel2D(Prompt& prompt) : prompt_(prompt) {}
 
-int LaminatedModel2D::CalculateGobModulus()
+int LaminatedModel2D::calculateGobModulus()
 {
-    if (const int code = PrepareRun(); code != 0)
-        return Finish(code);
-    WriteInputEcho();
-    return Finish(Search());
+    if (const int code = prepareRun(); code != 0)
+        return finish(code);
+    writeInputEcho();
+    return finish(search());
 }
 
-int LaminatedModel2D::PrepareRun()
+int LaminatedModel2D::prepareRun()
 {
     finalGobModulus = 0;
-    SetUp();
-    AllocateWorkArrays();
-    return CreateGrid();
+    setUp();
+    allocateWorkArrays();
+    return createGrid();
 }
 
-void LaminatedModel2D::AllocateWorkArrays()
+void LaminatedModel2D::allocateWorkArrays()
 {
-    characters_ = cvector(1, elementCount);
-    codes_ = ivector(1, elementCount);
-    pillarCodes_ = ivector(1, elementCount);
-    u_ = dvector(0, elementCount + 1);
-    sigma_ = dvector(1, elementCount);
+    characters_ = MakeCharVector(1, elementCount);
+    codes_ = MakeIntVector(1, elementCount);
+    pillarCodes_ = MakeIntVector(1, elementCount);
+    u_ = MakeRealVector(0, elementCount + 1);
+    sigma_ = MakeRealVector(1, elementCount);
     for (int i = 0; i <= elementCount + 1; ++i)
         u_[i] = 0;
     for (int i = 1; i <= elementCount; ++i)
         sigma_[i] = pillarCodes_[i] = 0;
 }
 
-void LaminatedModel2D::SetUp()
+void LaminatedModel2D::setUp()
 {
     report_ = reportFlag ? LaminatedReport(folderPath) : LaminatedReport();
     if (reportFlag && !report_.opened())
@@ -78,7 +78,7 @@ void LaminatedModel2D::SetUp()
     gobPoissonsRatio = kLaminatedGobPoissonsRatio;
     // The over-relaxation factor and the sweep limit keep their constructed
     // values (1.65, 200000); a study may set others before the run.
-    ConvertToInternalUnits();
+    convertToInternalUnits();
     lambda = std::sqrt(laminationThickness * laminationThickness / ((1 - poissonsRatio * poissonsRatio) * 12));
 
     displacementCriterion = metric() ? 2.54e-8 : 1e-6;
@@ -87,7 +87,7 @@ void LaminatedModel2D::SetUp()
     firstHighModulus = metric() ? 6894757290 : 1000000;
 }
 
-void LaminatedModel2D::ConvertToInternalUnits()
+void LaminatedModel2D::convertToInternalUnits()
 {
     if (unitCode == 1) {  // feet to inches
         laminationThickness *= kInchesPerFootHere;
@@ -102,7 +102,7 @@ void LaminatedModel2D::ConvertToInternalUnits()
     }
 }
 
-int LaminatedModel2D::CreateGrid()
+int LaminatedModel2D::createGrid()
 {
     if (unitCode < 0 || unitCode > 3) {
         report_.error("Unit Code Out of Range in Grid Creation Routine - CG1\n");
@@ -153,17 +153,17 @@ int LaminatedModel2D::CreateGrid()
     return 0;
 }
 
-int LaminatedModel2D::SolveTrialModulus(double finalModulus, double& averageStress)
+int LaminatedModel2D::solveTrialModulus(double finalModulus, double& averageStress)
 {
     materials[kGobMaterialSlot].p2 = finalModulus;
     const SeamSolutionResult result = SolveSeam(seam_, materials, codes_, u_, sigma_, report_, seamWorkspace_);
     lastSeamSweeps = result.sweeps;
     if (result.code == kSeamConverged)
-        averageStress = AverageGobStress();
+        averageStress = averageGobStress();
     return result.code;
 }
 
-double LaminatedModel2D::AverageGobStress() const
+double LaminatedModel2D::averageGobStress() const
 {
     double sum = 0;
     for (int i = layout.firstGobElement; i <= layout.lastGobElement; ++i)
@@ -171,13 +171,13 @@ double LaminatedModel2D::AverageGobStress() const
     return sum / layout.gobElements;
 }
 
-int LaminatedModel2D::BracketGoal(BracketEnd& low, BracketEnd& high)
+int LaminatedModel2D::bracketGoal(BracketEnd& low, BracketEnd& high)
 {
     high.modulus = firstHighModulus;
-    if (SolveTrialModulus(high.modulus, high.stress) != kSeamConverged)
+    if (solveTrialModulus(high.modulus, high.stress) != kSeamConverged)
         return kHighEndFailed;
     low.modulus = firstLowModulus;
-    if (SolveTrialModulus(low.modulus, low.stress) != kSeamConverged)
+    if (solveTrialModulus(low.modulus, low.stress) != kSeamConverged)
         return kLowEndFailed;
 
     // The gob stress grows with the final modulus: move the ends outwards
@@ -191,7 +191,7 @@ int LaminatedModel2D::BracketGoal(BracketEnd& low, BracketEnd& high)
         }
         low = high;
         high.modulus *= expansionFactor;
-        if (SolveTrialModulus(high.modulus, high.stress) != kSeamConverged)
+        if (solveTrialModulus(high.modulus, high.stress) != kSeamConverged)
             return kHighEndFailed;
     }
     for (int expansions = 0; low.stress > goalGobStress; ++expansions) {
@@ -203,22 +203,22 @@ int LaminatedModel2D::BracketGoal(BracketEnd& low, BracketEnd& high)
         }
         high = low;
         low.modulus /= expansionFactor;
-        if (SolveTrialModulus(low.modulus, low.stress) != kSeamConverged)
+        if (solveTrialModulus(low.modulus, low.stress) != kSeamConverged)
             return kLowEndFailed;
     }
     return 0;
 }
 
-int LaminatedModel2D::Search()
+int LaminatedModel2D::search()
 {
     report_.text("Starting iteration to calculate gob modulus\n\n");
     BracketEnd low, high;
-    if (const int code = BracketGoal(low, high); code != 0)
+    if (const int code = bracketGoal(low, high); code != 0)
         return code;
 
     double error = goalGobStress - low.stress;
     double testModulus = FalsePositionModulus(low.modulus, low.stress, high.modulus, high.stress, goalGobStress);
-    ReportIteration(0, error, low, high, testModulus, 0);
+    reportIteration(0, error, low, high, testModulus, 0);
     for (int iteration = 0;;) {
         if (!(std::fabs(error) > stressCriterion)) {
             finalGobModulus = testModulus;
@@ -230,10 +230,10 @@ int LaminatedModel2D::Search()
             return kSearchLimit;
         }
         double testStress = 0;
-        if (SolveTrialModulus(testModulus, testStress) != kSeamConverged)
+        if (solveTrialModulus(testModulus, testStress) != kSeamConverged)
             return kSearchSolveFailed;
         error = goalGobStress - testStress;
-        ReportIteration(iteration, error, low, high, testModulus, testStress);
+        reportIteration(iteration, error, low, high, testModulus, testStress);
         if (goalGobStress > testStress)
             low = {testModulus, testStress};
         else
@@ -242,7 +242,7 @@ int LaminatedModel2D::Search()
     }
 }
 
-void LaminatedModel2D::ReportIteration(int iteration, double error, const BracketEnd& low, const BracketEnd& high,
+void LaminatedModel2D::reportIteration(int iteration, double error, const BracketEnd& low, const BracketEnd& high,
                                     double testModulus, double testStress)
 {
     report_.text("Iteration = %i, Stress Error = %g \n", iteration, error);
@@ -256,15 +256,15 @@ void LaminatedModel2D::ReportIteration(int iteration, double error, const Bracke
                  high.modulus);
 }
 
-int LaminatedModel2D::Finish(int code)
+int LaminatedModel2D::finish(int code)
 {
     if (code >= 0)
         report_.text("Freeing Program Memory\n\n");
-    release_cvector(characters_, 1, elementCount);
-    release_ivector(codes_, 1, elementCount);
-    release_ivector(pillarCodes_, 1, elementCount);
-    release_dvector(u_, 0, elementCount + 1);
-    release_dvector(sigma_, 1, elementCount);
+    ReleaseCharVector(characters_, 1, elementCount);
+    ReleaseIntVector(codes_, 1, elementCount);
+    ReleaseIntVector(pillarCodes_, 1, elementCount);
+    ReleaseRealVector(u_, 0, elementCount + 1);
+    ReleaseRealVector(sigma_, 1, elementCount);
     seamWorkspace_.release();
     report_.close();
     return code;

@@ -36,7 +36,7 @@ class LaminatedModel2D {
 public:
     explicit LaminatedModel2D(Prompt& prompt);
 
-    int CalculateGobModulus();
+    int calculateGobModulus();
 
     // The steps of a run, open for callers that study one seam solution:
     // PrepareRun does the set-up, allocation and grid creation (0 or a
@@ -44,9 +44,9 @@ public:
     // modulus and gives the average gob stress (a seam-solution code);
     // Finish writes the closing line on success, releases the work arrays,
     // closes the reports and returns code.
-    int PrepareRun();
-    int SolveTrialModulus(double finalModulus, double& averageStress);
-    int Finish(int code);
+    int prepareRun();
+    int solveTrialModulus(double finalModulus, double& averageStress);
+    int finish(int code);
 
     // Inputs, set by the caller.
     int unitCode = 0;         // 0 in/psi, 1 ft/psi, 2 m/Pa, 3 m/MPa
@@ -112,17 +112,17 @@ private:
         double stress = 0;
     };
 
-    void SetUp();
-    void ConvertToInternalUnits();
+    void setUp();
+    void convertToInternalUnits();
     bool metric() const { return unitCode == 2 || unitCode == 3; }
-    void AllocateWorkArrays();
-    int CreateGrid();
-    void WriteInputEcho();
-    void WriteMaterialEcho();
-    int Search();
-    int BracketGoal(BracketEnd& low, BracketEnd& high);
-    double AverageGobStress() const;
-    void ReportIteration(int iteration, double error, const BracketEnd& low, const BracketEnd& high,
+    void allocateWorkArrays();
+    int createGrid();
+    void writeInputEcho();
+    void writeMaterialEcho();
+    int search();
+    int bracketGoal(BracketEnd& low, BracketEnd& high);
+    double averageGobStress() const;
+    void reportIteration(int iteration, double error, const BracketEnd& low, const BracketEnd& high,
                          double testModulus, double testStress);
 
     Prompt& prompt_;

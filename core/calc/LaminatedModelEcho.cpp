@@ -4,7 +4,7 @@
 
 namespace quarvex {
 
-void LaminatedModel2D::WriteInputEcho()
+void LaminatedModel2D::writeInputEcho()
 {
     report_.text("Seam Character Codes with Yield Zones Applied\n");
     for (int i = 1; i <= elementCount; ++i)
@@ -52,7 +52,7 @@ void LaminatedModel2D::WriteInputEcho()
     report_.text("  Coal Plastic Modulus  - %f\n", coalPlasticModulus);
     report_.text("\n");
 
-    WriteMaterialEcho();
+    writeMaterialEcho();
 
     report_.text("  PROGRAM FLOW CONTROL PARAMETERS\n\n");
     report_.text("  Over-Relaxation Factor              -- %f\n", overRelaxation);
@@ -67,7 +67,7 @@ void LaminatedModel2D::WriteInputEcho()
     report_.text("\n");
 }
 
-void LaminatedModel2D::WriteMaterialEcho()
+void LaminatedModel2D::writeMaterialEcho()
 {
     report_.text("  IN_SEAM MATERIAL PROPERTIES \n");
     report_.text("  The number of in-seam materials is: %i \n\n", materialCount);

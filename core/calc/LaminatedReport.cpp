@@ -20,11 +20,11 @@ const std::string& MadeFolder(const std::string& folder)
 }  // namespace
 
 LaminatedReport::LaminatedReport(const std::string& folder)
-    : text_(OpenUnbuffered(TextPath(MadeFolder(folder)))), errors_(OpenUnbuffered(ErrorPath(folder)))
+    : text_(openUnbuffered(textPath(MadeFolder(folder)))), errors_(openUnbuffered(errorPath(folder)))
 {
 }
 
-LaminatedReport::File LaminatedReport::OpenUnbuffered(const std::string& path)
+LaminatedReport::File LaminatedReport::openUnbuffered(const std::string& path)
 {
     File file(std::fopen(path.c_str(), "w"));
     if (file)

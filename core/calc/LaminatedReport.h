@@ -20,18 +20,18 @@ public:
     LaminatedReport() = default;  // writes nothing
 
     bool opened() const { return text_ && errors_; }
-    static std::string TextPath(const std::string& folder) { return folder + "Vel3Vel2D.out"; }
-    static std::string ErrorPath(const std::string& folder) { return folder + "Vel3Vel2D.err"; }
+    static std::string textPath(const std::string& folder) { return folder + "Vel3Vel2D.out"; }
+    static std::string errorPath(const std::string& folder) { return folder + "Vel3Vel2D.err"; }
 
     template <class... Args>
     void text(const char* format, Args... args)
     {
-        Print(text_.get(), format, args...);
+        print(text_.get(), format, args...);
     }
     template <class... Args>
     void error(const char* format, Args... args)
     {
-        Print(errors_.get(), format, args...);
+        print(errors_.get(), format, args...);
     }
 
     void close();
@@ -41,10 +41,10 @@ private:
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
     using File = std::unique_ptr<std::FILE, Closer>;
-    static File OpenUnbuffered(const std::string& path);
+    static File openUnbuffered(const std::string& path);
 
     template <class... Args>
-    static void Print(std::FILE* file, const char* format, Args... args)
+    static void print(std::FILE* file, const char* format, Args... args)
     {
         if (!file)
             return;

@@ -21,7 +21,7 @@ bool AskToSave(Prompt& prompt, const std::string& question)
 
 }  // namespace
 
-bool GridEditorSession::IsEditable(const ModelRecord& model)
+bool GridEditorSession::isEditable(const ModelRecord& model)
 {
     return model.seamCount >= 1 && model.seamCount <= kMaxSeams && model.stepCount >= 1 &&
            model.stepCount <= kMaxSteps && model.gridColumns >= 1 && model.gridColumns <= kMaxGridSize &&
@@ -31,10 +31,10 @@ bool GridEditorSession::IsEditable(const ModelRecord& model)
 GridEditorSession::GridEditorSession(const ModelRecord& model, Prompt& prompt, InputFileWriter writeInputFile)
     : model_(model), prompt_(prompt), writeInputFile_(std::move(writeInputFile))
 {
-    if (!IsEditable(model_))
+    if (!isEditable(model_))
         throw std::invalid_argument("the model's seam, step or grid counts are outside the editor's range");
-    stored_ = ccubix(1, model_.seamCount, 1, model_.gridColumns, 1, model_.gridRows);
-    working_ = ccubix(1, model_.seamCount, 1, model_.gridColumns, 1, model_.gridRows);
+    stored_ = MakeCharCube(1, model_.seamCount, 1, model_.gridColumns, 1, model_.gridRows);
+    working_ = MakeCharCube(1, model_.seamCount, 1, model_.gridColumns, 1, model_.gridRows);
 }
 
 void GridEditorSession::open()

@@ -50,7 +50,7 @@ public:
 
     // A model the editor can show: 1..4 seams, 1..20 steps and a grid of
     // 1..2000 columns and rows.
-    static bool IsEditable(const ModelRecord& model);
+    static bool isEditable(const ModelRecord& model);
 
     // Takes its own copy of the model's fields; throws std::invalid_argument
     // for a model that is not editable. Nothing is read until open().

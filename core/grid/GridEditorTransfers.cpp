@@ -42,7 +42,7 @@ bool GridEditorSession::saveAs(int seam, int step)
     }
     // The grid as shown goes to the target seam, also when its changes were
     // not saved; the other seams go as last saved.
-    CharMatrix shown = cmatrix(1, gridColumns(), 1, gridRows());
+    CharMatrix shown = MakeCharMatrix(1, gridColumns(), 1, gridRows());
     CopyPlane(plane(), shown);
     readStep();
     CopyPlane(shown, stored_[seam]);

@@ -106,7 +106,7 @@ std::optional<CharMatrix> ImportGridTextFile(const std::string& path, int seam, 
         prompt.inform("Error in Opening Input File - GE6a\n");
         return std::nullopt;
     }
-    auto plane = CharMatrix::TryCreate(1, gridColumns, 1, gridRows);
+    auto plane = CharMatrix::tryCreate(1, gridColumns, 1, gridRows);
     if (!plane || !ReadGridText(file.get(), *plane, seam, prompt)) {
         prompt.inform("The Input File has not the Correct Format - GE5a\n");
         return std::nullopt;

@@ -132,12 +132,12 @@ void InstallInterruptCleanup()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-InterruptCleanupEntry InterruptCleanupEntry::File(const std::string& path)
+InterruptCleanupEntry InterruptCleanupEntry::file(const std::string& path)
 {
     return InterruptCleanupEntry(Claim(path.c_str(), "", "", 0));
 }
 
-InterruptCleanupEntry InterruptCleanupEntry::NumberedFiles(const std::string& folder, const char* prefix,
+InterruptCleanupEntry InterruptCleanupEntry::numberedFiles(const std::string& folder, const char* prefix,
                                                            const char* suffix, int count)
 {
     return InterruptCleanupEntry(count > 0 ? Claim(folder.c_str(), prefix, suffix, count) : -1);

@@ -24,10 +24,10 @@ class InterruptCleanupEntry {
 public:
     InterruptCleanupEntry() = default;
     // A file.
-    static InterruptCleanupEntry File(const std::string& path);
+    static InterruptCleanupEntry file(const std::string& path);
     // A folder holding files named prefix + n + suffix for n = 1..count:
     // those files, then the folder, are removed.
-    static InterruptCleanupEntry NumberedFiles(const std::string& folder, const char* prefix, const char* suffix,
+    static InterruptCleanupEntry numberedFiles(const std::string& folder, const char* prefix, const char* suffix,
                                                int count);
     ~InterruptCleanupEntry();
     InterruptCleanupEntry(InterruptCleanupEntry&& other) noexcept;

@@ -86,7 +86,7 @@ PrivateStepFolder::PrivateStepFolder()
     if (!::mkdtemp(pattern.data()))
         return;
     path_ = pattern + "/";
-    interruptCleanup_ = InterruptCleanupEntry::NumberedFiles(path_, kStepFilePrefix, kStepFileSuffix, kMaxSteps);
+    interruptCleanup_ = InterruptCleanupEntry::numberedFiles(path_, kStepFilePrefix, kStepFileSuffix, kMaxSteps);
 }
 
 PrivateStepFolder::~PrivateStepFolder()

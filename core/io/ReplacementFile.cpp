@@ -108,7 +108,7 @@ bool ReplacementFile::open()
     if (::stat(target_.c_str(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
     out_.adopt(fd);
-    interruptCleanup_ = InterruptCleanupEntry::File(temporary_);
+    interruptCleanup_ = InterruptCleanupEntry::file(temporary_);
     return true;
 }
 

@@ -102,7 +102,7 @@ bool StepFilesComplete(const ModelRecord& model)
 
 std::optional<CharCube> TryCreateStepCube(const ModelRecord& model)
 {
-    return CharCube::TryCreate(1, model.seamCount, 1, model.gridColumns, 1, model.gridRows);
+    return CharCube::tryCreate(1, model.seamCount, 1, model.gridColumns, 1, model.gridRows);
 }
 
 bool WriteStepCodes(std::FILE* file, const ModelRecord& model, const CharCube& cube)

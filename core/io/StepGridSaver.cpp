@@ -100,7 +100,7 @@ StepGridSaver::StepSaved StepGridSaver::saveStepRead(int step, BufferedInput& in
 bool StepGridSaver::bringCubeUpToDate()
 {
     if (!cube_) {
-        cube_ = CharCube::TryCreate(1, HeldSeams(model_), 1, model_.gridColumns, 1, model_.gridRows);
+        cube_ = CharCube::tryCreate(1, HeldSeams(model_), 1, model_.gridColumns, 1, model_.gridRows);
         if (!cube_) {
             prompt_.inform(GridCannotBeHeldMessage(model_));
             return false;

@@ -60,7 +60,7 @@ CalibrationOutcome CalibrateResidual(PillarRingModel& model, int maxIterations)
         return Failure(0, "A strength drop of 100 % or more cannot be reached: the residual stress would have to "
                           "vanish.");
     const PillarRingModel start = model;
-    PillarResponse response = model.Response();
+    PillarResponse response = model.response();
     double closest = std::numeric_limits<double>::infinity();
     int closestIteration = 0;
     for (int iteration = 0;; ++iteration) {
@@ -91,18 +91,18 @@ CalibrationOutcome CalibrateResidual(PillarRingModel& model, int maxIterations)
         const double factor = model.targetDrop > response.drop ? 0.9999 : 1.0001;
         model.paramA *= factor;
         model.paramB *= factor;
-        response = model.Response();
+        response = model.response();
     }
 }
 
 CalibrationOutcome CalibrateStrength(PillarRingModel& model, int maxIterations)
 {
     const PillarRingModel start = model;
-    const double target = model.MarkBieniawskiStrength();
+    const double target = model.markBieniawskiStrength();
     if (!(target > 0))
         return Failure(0, "The Mark-Bieniawski strength of this pillar is not positive, so the coal strength "
                           "cannot be calibrated.");
-    PillarResponse response = model.Response();
+    PillarResponse response = model.response();
     for (int iteration = 0;; ++iteration) {
         if (response.peak == 0) {
             model = start;
@@ -115,7 +115,7 @@ CalibrationOutcome CalibrateStrength(PillarRingModel& model, int maxIterations)
             return NotConverged("pillar strength", iteration);
         }
         model.strength = target / response.peak * model.strength;
-        response = model.Response();
+        response = model.response();
     }
 }
 

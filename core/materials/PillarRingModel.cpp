@@ -28,11 +28,11 @@ struct RingCurve {
 
 RingCurve CurveOf(const PillarRingModel& model, int ring)
 {
-    const double distance = model.RingDistance(ring);
+    const double distance = model.ringDistance(ring);
     const double peakStress = StressGradient(distance, model.height, model.strength);
     const double peakStrain = peakStress / model.modulus;
     RingCurve curve;
-    curve.elements = static_cast<double>(model.RingElements(ring));
+    curve.elements = static_cast<double>(model.ringElements(ring));
     curve.peakStress = peakStress;
     curve.peakStrain = peakStrain;
     curve.residualStress = model.strength * model.paramA * std::pow(distance / model.height, model.paramB);
@@ -83,22 +83,22 @@ int32_t TruncatedLength(double value)
     return static_cast<int32_t>(std::clamp(std::trunc(value), low, high));
 }
 
-int PillarRingModel::ElementsAcross() const
+int PillarRingModel::elementsAcross() const
 {
     return elementSize > 0 ? width / elementSize : 0;
 }
 
-int PillarRingModel::ElementsAlong() const
+int PillarRingModel::elementsAlong() const
 {
     return elementSize > 0 ? length / elementSize : 0;
 }
 
-int PillarRingModel::RingCount() const
+int PillarRingModel::ringCount() const
 {
     if (elementSize <= 0)
         return 0;
-    const int64_t nw = ElementsAcross();
-    const int64_t nl = ElementsAlong();
+    const int64_t nw = elementsAcross();
+    const int64_t nl = elementsAlong();
     // A square pillar of an even number of elements has a core of four
     // elements, one ring fewer than its half-width suggests.
     const int64_t n = (nw % 2 == 0 && nl == nw) ? nw - 1 : nw;
@@ -108,18 +108,18 @@ int PillarRingModel::RingCount() const
     return static_cast<int>(std::clamp<int64_t>(count, 0, std::numeric_limits<int>::max()));
 }
 
-double PillarRingModel::RingDistance(int ring) const
+double PillarRingModel::ringDistance(int ring) const
 {
     if (ring % 2 != 0)
         return ((ring + 1) / 2 - 0.6666666666666666) * elementSize;
     return (ring / 2 - 0.5) * elementSize;
 }
 
-int64_t PillarRingModel::RingElements(int ring) const
+int64_t PillarRingModel::ringElements(int ring) const
 {
-    const int64_t nw = ElementsAcross();
-    const int64_t nl = ElementsAlong();
-    const int64_t last = RingCount();
+    const int64_t nw = elementsAcross();
+    const int64_t nl = elementsAlong();
+    const int64_t last = ringCount();
     if (ring < last)
         return ring % 2 != 0 ? 4 : 2 * (nw + nl) - 8 * (ring / 2);
     // The last ring holds whatever the outer rings leave over.
@@ -130,19 +130,19 @@ int64_t PillarRingModel::RingElements(int ring) const
     return (nw - (last - 1)) * (nl - (last - 1));
 }
 
-double PillarRingModel::RingStress(int ring, double strain) const
+double PillarRingModel::ringStress(int ring, double strain) const
 {
     return CurveOf(*this, ring).StressAt(strain);
 }
 
-AverageCurve PillarRingModel::Average() const
+AverageCurve PillarRingModel::average() const
 {
     AverageCurve sum{};
-    const double area = static_cast<double>(int64_t{ElementsAcross()} * ElementsAlong());
+    const double area = static_cast<double>(int64_t{elementsAcross()} * elementsAlong());
     // Without elements or without a height there is no pillar to load.
     if (area <= 0 || height <= 0)
         return sum;
-    const int rings = RingCount();
+    const int rings = ringCount();
     // Rings outside, steps inside: each step still adds its rings in ring
     // order, and a ring's curve is set up once instead of at every step.
     for (int ring = 1; ring <= rings; ++ring)
@@ -152,9 +152,9 @@ AverageCurve PillarRingModel::Average() const
     return sum;
 }
 
-PillarResponse PillarRingModel::Response() const
+PillarResponse PillarRingModel::response() const
 {
-    const AverageCurve average = Average();
+    const AverageCurve average = this->average();
     PillarResponse response;
     for (int step = 1; step <= kStrainSteps - 2; ++step)
         if (average[step] > average[step - 1] && average[step] > average[step + 1])
@@ -165,7 +165,7 @@ PillarResponse PillarRingModel::Response() const
     return response;
 }
 
-double PillarRingModel::MarkBieniawskiStrength() const
+double PillarRingModel::markBieniawskiStrength() const
 {
     if (height <= 0 || length <= 0)
         return 0;

@@ -42,15 +42,15 @@ struct PillarRingModel {
     // the Mark-Bieniawski formula (900 psi in the model's stress unit).
     int32_t unitSystem = 0;
 
-    int ElementsAcross() const;  // nw
-    int ElementsAlong() const;   // nl
-    int RingCount() const;       // N; 0 without element size
-    double RingDistance(int ring) const;       // ring 1..N, from the rib
-    int64_t RingElements(int ring) const;      // ring 1..N
-    double RingStress(int ring, double strain) const;
-    AverageCurve Average() const;
-    PillarResponse Response() const;
-    double MarkBieniawskiStrength() const;
+    int elementsAcross() const;  // nw
+    int elementsAlong() const;   // nl
+    int ringCount() const;       // N; 0 without element size
+    double ringDistance(int ring) const;       // ring 1..N, from the rib
+    int64_t ringElements(int ring) const;      // ring 1..N
+    double ringStress(int ring, double strain) const;
+    AverageCurve average() const;
+    PillarResponse response() const;
+    double markBieniawskiStrength() const;
 };
 
 // A length of the model truncated towards zero into a geometry field;

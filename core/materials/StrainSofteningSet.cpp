@@ -36,7 +36,7 @@ bool Calibrated(Prompt& prompt, StrainSofteningInputs& in, double elementWidth, 
 
 void ShowSpecifiedDrop(StrainSofteningInputs& in, double elementWidth, int unitSystem)
 {
-    in.strengthDropPercent = 100 * PillarModelOf(in, elementWidth, unitSystem).Response().drop;
+    in.strengthDropPercent = 100 * PillarModelOf(in, elementWidth, unitSystem).response().drop;
 }
 
 SsSet RecordOf(const StrainSofteningInputs& in)

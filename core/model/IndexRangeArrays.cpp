@@ -6,16 +6,16 @@
 
 namespace quarvex {
 
-void array_fatal_error(const char* message)
+void ArrayFatalError(const char* message)
 {
     std::fprintf(stderr, "%s\n", message);
     std::fprintf(stderr, "...now exiting to the system...\n");
     std::exit(1);
 }
 
-CVector cvector(int lo, int hi) { return CVector(lo, hi, "allocation failure in cvector()"); }
-DVector dvector(int lo, int hi) { return DVector(lo, hi, "allocation failure in dvector()"); }
-IVector ivector(int lo, int hi) { return IVector(lo, hi, "allocation failure in ivector()"); }
+CVector MakeCharVector(int lo, int hi) { return CVector(lo, hi, "allocation failure in MakeCharVector()"); }
+DVector MakeRealVector(int lo, int hi) { return DVector(lo, hi, "allocation failure in MakeRealVector()"); }
+IVector MakeIntVector(int lo, int hi) { return IVector(lo, hi, "allocation failure in MakeIntVector()"); }
 
 template <class T>
 static void ReleaseVector(RangeVector<T>& v, [[maybe_unused]] int lo, [[maybe_unused]] int hi)
@@ -24,11 +24,11 @@ static void ReleaseVector(RangeVector<T>& v, [[maybe_unused]] int lo, [[maybe_un
     v.reset();
 }
 
-void release_cvector(CVector& v, int lo, int hi) { ReleaseVector(v, lo, hi); }
-void release_dvector(DVector& v, int lo, int hi) { ReleaseVector(v, lo, hi); }
-void release_ivector(IVector& v, int lo, int hi) { ReleaseVector(v, lo, hi); }
+void ReleaseCharVector(CVector& v, int lo, int hi) { ReleaseVector(v, lo, hi); }
+void ReleaseRealVector(DVector& v, int lo, int hi) { ReleaseVector(v, lo, hi); }
+void ReleaseIntVector(IVector& v, int lo, int hi) { ReleaseVector(v, lo, hi); }
 
-std::optional<CharMatrix> CharMatrix::TryCreate(int rlo, int rhi, int clo, int chi)
+std::optional<CharMatrix> CharMatrix::tryCreate(int rlo, int rhi, int clo, int chi)
 {
     const long long first = static_cast<long long>(rhi) - rlo + 1;
     const long long second = static_cast<long long>(chi) - clo + 1;
@@ -47,7 +47,7 @@ std::optional<CharMatrix> CharMatrix::TryCreate(int rlo, int rhi, int clo, int c
     return m;
 }
 
-std::optional<CharCube> CharCube::TryCreate(int alo, int ahi, int rlo, int rhi, int clo, int chi)
+std::optional<CharCube> CharCube::tryCreate(int alo, int ahi, int rlo, int rhi, int clo, int chi)
 {
     const long long planes = static_cast<long long>(ahi) - alo + 1;
     if (planes < 0)
@@ -61,7 +61,7 @@ std::optional<CharCube> CharCube::TryCreate(int alo, int ahi, int rlo, int rhi, 
         return std::nullopt;
     }
     for (int a = alo; a <= ahi; ++a) {
-        auto plane = CharMatrix::TryCreate(rlo, rhi, clo, chi);
+        auto plane = CharMatrix::tryCreate(rlo, rhi, clo, chi);
         if (!plane)
             return std::nullopt;
         cube.planes_.push_back(std::move(*plane));
@@ -69,38 +69,38 @@ std::optional<CharCube> CharCube::TryCreate(int alo, int ahi, int rlo, int rhi, 
     return cube;
 }
 
-CharMatrix cmatrix(int rlo, int rhi, int clo, int chi)
+CharMatrix MakeCharMatrix(int rlo, int rhi, int clo, int chi)
 {
-    auto m = CharMatrix::TryCreate(rlo, rhi, clo, chi);
+    auto m = CharMatrix::tryCreate(rlo, rhi, clo, chi);
     if (!m)
-        array_fatal_error("allocation failure 1 in cmatrix()");
+        ArrayFatalError("allocation failure 1 in MakeCharMatrix()");
     return std::move(*m);
 }
 
-CharCube ccubix(int alo, int ahi, int rlo, int rhi, int clo, int chi)
+CharCube MakeCharCube(int alo, int ahi, int rlo, int rhi, int clo, int chi)
 {
     if (static_cast<long long>(ahi) - alo + 1 < 0)
-        array_fatal_error("allocation failure 1 in ccubix()");
-    auto cube = CharCube::TryCreate(alo, ahi, rlo, rhi, clo, chi);
+        ArrayFatalError("allocation failure 1 in MakeCharCube()");
+    auto cube = CharCube::tryCreate(alo, ahi, rlo, rhi, clo, chi);
     if (!cube)
-        array_fatal_error("allocation failure 2 in ccubix()");
+        ArrayFatalError("allocation failure 2 in MakeCharCube()");
     return std::move(*cube);
 }
 
-void release_cmatrix(CharMatrix& m, [[maybe_unused]] int rlo, [[maybe_unused]] int rhi,
+void ReleaseCharMatrix(CharMatrix& m, [[maybe_unused]] int rlo, [[maybe_unused]] int rhi,
                      [[maybe_unused]] int clo, [[maybe_unused]] int chi)
 {
     assert(!m.allocated() || (m.rlo() == rlo && m.rhi() == rhi && m.clo() == clo && m.chi() == chi));
     m.reset();
 }
 
-void release_ccubix(CharCube& c, [[maybe_unused]] int alo, [[maybe_unused]] int ahi, int rlo, int rhi,
+void ReleaseCharCube(CharCube& c, [[maybe_unused]] int alo, [[maybe_unused]] int ahi, int rlo, int rhi,
                     int clo, int chi)
 {
     assert(!c.allocated() || (c.alo() == alo && c.ahi() == ahi));
     if (c.allocated()) {
         for (int a = c.ahi(); a >= c.alo(); --a)
-            release_cmatrix(c[a], rlo, rhi, clo, chi);
+            ReleaseCharMatrix(c[a], rlo, rhi, clo, chi);
     }
     c.reset();
 }

@@ -21,7 +21,7 @@ namespace quarvex {
 
 // Writes the message and "...now exiting to the system..." to the standard
 // error stream and ends the program with status 1.
-[[noreturn]] void array_fatal_error(const char* message);
+[[noreturn]] void ArrayFatalError(const char* message);
 
 template <class T>
 class RangeVector {
@@ -32,11 +32,11 @@ public:
     {
         const long long count = static_cast<long long>(hi) - lo + 1;
         if (count < 0)
-            array_fatal_error(failureMessage);
+            ArrayFatalError(failureMessage);
         if (count > 0) {
             data_.reset(new (std::nothrow) T[static_cast<std::size_t>(count)]);
             if (!data_)
-                array_fatal_error(failureMessage);
+                ArrayFatalError(failureMessage);
         }
     }
 
@@ -74,12 +74,12 @@ using CVector = RangeVector<char>;
 using DVector = RangeVector<double>;
 using IVector = RangeVector<int32_t>;
 
-CVector cvector(int lo, int hi);
-DVector dvector(int lo, int hi);
-IVector ivector(int lo, int hi);
-void release_cvector(CVector& v, int lo, int hi);
-void release_dvector(DVector& v, int lo, int hi);
-void release_ivector(IVector& v, int lo, int hi);
+CVector MakeCharVector(int lo, int hi);
+DVector MakeRealVector(int lo, int hi);
+IVector MakeIntVector(int lo, int hi);
+void ReleaseCharVector(CVector& v, int lo, int hi);
+void ReleaseRealVector(DVector& v, int lo, int hi);
+void ReleaseIntVector(IVector& v, int lo, int hi);
 
 // A character matrix m[first][second] over rlo..rhi by clo..chi, every
 // element 'A' when made. The storage keeps the elements with the same second
@@ -146,7 +146,7 @@ public:
     void reset() { data_.reset(); }
 
     // Allocates and fills with 'A'; an empty optional when the memory is not there.
-    static std::optional<CharMatrix> TryCreate(int rlo, int rhi, int clo, int chi);
+    static std::optional<CharMatrix> tryCreate(int rlo, int rhi, int clo, int chi);
 
 private:
     std::size_t index(int first, int second) const
@@ -178,16 +178,16 @@ public:
     bool allocated() const { return !planes_.empty(); }
     void reset() { planes_.clear(); }
 
-    static std::optional<CharCube> TryCreate(int alo, int ahi, int rlo, int rhi, int clo, int chi);
+    static std::optional<CharCube> tryCreate(int alo, int ahi, int rlo, int rhi, int clo, int chi);
 
 private:
     int alo_ = 1, ahi_ = 0;
     std::vector<CharMatrix> planes_;
 };
 
-CharMatrix cmatrix(int rlo, int rhi, int clo, int chi);
-CharCube ccubix(int alo, int ahi, int rlo, int rhi, int clo, int chi);
-void release_cmatrix(CharMatrix& m, int rlo, int rhi, int clo, int chi);
-void release_ccubix(CharCube& c, int alo, int ahi, int rlo, int rhi, int clo, int chi);
+CharMatrix MakeCharMatrix(int rlo, int rhi, int clo, int chi);
+CharCube MakeCharCube(int alo, int ahi, int rlo, int rhi, int clo, int chi);
+void ReleaseCharMatrix(CharMatrix& m, int rlo, int rhi, int clo, int chi);
+void ReleaseCharCube(CharCube& c, int alo, int ahi, int rlo, int rhi, int clo, int chi);
 
 }  // namespace quarvex

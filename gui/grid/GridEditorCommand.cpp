@@ -34,7 +34,7 @@ FormCommand GridEditorCommand()
     return [open](const ModelRecord& model, const FormContext& context) -> std::unique_ptr<FormSession> {
         // A record outside the editor's limits (a damaged file) has no
         // grid the editor could show.
-        if (!GridEditorSession::IsEditable(model))
+        if (!GridEditorSession::isEditable(model))
             return nullptr;
         return open(model, context);
     };

@@ -126,9 +126,9 @@ TEST(GobModulusRun, MegapascalPageGetsTheModulusBackInMegapascals)
     check.gobUpperLimitStress = in.fields.gobUpperLimitStress;
     check.gobHeightFactor = in.fields.gobHeightFactor;
     check.reportFlag = false;
-    ASSERT_EQ(check.PrepareRun(), 0);
+    ASSERT_EQ(check.prepareRun(), 0);
     double pascals = 0;
-    ASSERT_EQ(check.SolveTrialModulus(r.finalGobModulus * 1e6, pascals), kSeamConverged);
+    ASSERT_EQ(check.solveTrialModulus(r.finalGobModulus * 1e6, pascals), kSeamConverged);
     check.Finish(0);
     EXPECT_NEAR(pascals, 3e6, 10);
     EXPECT_GT(r.finalGobModulus, 1);

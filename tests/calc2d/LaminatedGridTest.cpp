@@ -69,7 +69,7 @@ TEST(LaminatedGrid, RowCharactersPutOpenElementsAtThePanelEdges)
     LaminatedLayout layout;
     layout.firstGobElement = 4;
     layout.lastGobElement = 8;
-    CVector row = cvector(1, 10);
+    CVector row = MakeCharVector(1, 10);
     AssignRowCharacters(layout, row);
     EXPECT_EQ(std::string(row.data(), 10), "AAA1LLL1AA");
 
@@ -86,9 +86,9 @@ struct YieldedRow {
 YieldedRow ApplyYieldZonesTo(const std::string& row)
 {
     const int n = static_cast<int>(row.size());
-    CVector characters = cvector(1, n);
-    IVector codes = ivector(1, n);
-    IVector pillars = ivector(1, n);
+    CVector characters = MakeCharVector(1, n);
+    IVector codes = MakeIntVector(1, n);
+    IVector pillars = MakeIntVector(1, n);
     for (int i = 1; i <= n; ++i)
         characters[i] = row[static_cast<std::size_t>(i - 1)];
     ConvertCharactersToCodes(characters, codes);

@@ -34,9 +34,9 @@ double GobStressAt(double modulus, void (*setInputs)(LaminatedModel2D&))
     LaminatedModel2D model(prompt);
     setInputs(model);
     model.reportFlag = false;
-    EXPECT_EQ(model.PrepareRun(), 0);
+    EXPECT_EQ(model.prepareRun(), 0);
     double stress = 0;
-    EXPECT_EQ(model.SolveTrialModulus(modulus, stress), kSeamConverged);
+    EXPECT_EQ(model.solveTrialModulus(modulus, stress), kSeamConverged);
     model.Finish(0);
     return stress;
 }
@@ -66,7 +66,7 @@ TEST(LaminatedModel, TypicalRunFindsTheModulusThatCarriesTheGoalAndReportsEveryS
     ScriptedPrompt prompt;
     LaminatedModel2D model(prompt);
     SetTypicalPanel(model, folder.folder());
-    const int iterations = model.CalculateGobModulus();
+    const int iterations = model.calculateGobModulus();
     ASSERT_GE(iterations, 0);
     EXPECT_TRUE(prompt.records().empty());
     EXPECT_EQ(ReadWholeFile(folder.file("Vel3Vel2D.err")), "");
@@ -183,8 +183,8 @@ TEST(LaminatedModel, FeetRunEqualsInchRunAndUnopenableReportsDoNotStopIt)
     TypicalInInchesWithoutReports(inches);
     TempFolder folder;
     SetTypicalPanel(feet, folder.folder());
-    const int inchIterations = inches.CalculateGobModulus();
-    EXPECT_EQ(feet.CalculateGobModulus(), inchIterations);
+    const int inchIterations = inches.calculateGobModulus();
+    EXPECT_EQ(feet.calculateGobModulus(), inchIterations);
     EXPECT_GE(inchIterations, 0);
     EXPECT_EQ(inches.finalGobModulus, feet.finalGobModulus);
     EXPECT_GT(inches.finalGobModulus, 0);
@@ -222,9 +222,9 @@ TEST(LaminatedModel, MegapascalRunEqualsPascalRunAndReturnsPascals)
     MetricPanel(megapascals, 3);
     pascals.folderPath = pascalFolder.folder();
     megapascals.folderPath = megapascalFolder.folder();
-    const int iterations = pascals.CalculateGobModulus();
+    const int iterations = pascals.calculateGobModulus();
     ASSERT_GE(iterations, 0);
-    EXPECT_EQ(megapascals.CalculateGobModulus(), iterations);
+    EXPECT_EQ(megapascals.calculateGobModulus(), iterations);
     EXPECT_EQ(megapascals.finalGobModulus, pascals.finalGobModulus);
     EXPECT_GT(pascals.finalGobModulus, 1e7);  // pascals, not megapascals
     EXPECT_EQ(ReadWholeFile(megapascalFolder.file("Vel3Vel2D.out")),
@@ -244,7 +244,7 @@ TEST(LaminatedModel, GoalAboveTheFirstHighStressGrowsTheHighEnd)
     SetTypicalPanel(model, folder.folder());
     const double firstHighStress = GobStressAt(1e6, TypicalWithoutReports);
     model.goalGobStress = firstHighStress + 20;
-    ASSERT_GE(model.CalculateGobModulus(), 0);
+    ASSERT_GE(model.calculateGobModulus(), 0);
     const std::string out = ReadWholeFile(folder.file("Vel3Vel2D.out"));
     // 1e6 moved to the low end once the high end had grown past it.
     const std::regex bracket("low modulus = (\\S+), test modulus = \\S+, high modulus = (\\S+) \n\n");
@@ -265,7 +265,7 @@ TEST(LaminatedModel, LowEndAlreadyOnTheGoalReturnsItWithoutAnotherSolution)
     LaminatedModel2D model(prompt);
     SetTypicalPanel(model, folder.folder());
     model.goalGobStress = GobStressAt(1e5, TypicalWithoutReports);
-    EXPECT_EQ(model.CalculateGobModulus(), 0);
+    EXPECT_EQ(model.calculateGobModulus(), 0);
     EXPECT_EQ(model.finalGobModulus, 1e5);
     EXPECT_EQ(CountOf(ReadWholeFile(folder.file("Vel3Vel2D.out")), "Calculating Seam Displacements"), 2);
 }
@@ -302,7 +302,7 @@ TEST(LaminatedModel, FailuresReturnTheirCodesAndStoreNoModulus)
         LaminatedModel2D model(prompt);
         SetTypicalPanel(model, folder.folder());
         c.change(model);
-        EXPECT_EQ(model.CalculateGobModulus(), c.code) << c.name;
+        EXPECT_EQ(model.calculateGobModulus(), c.code) << c.name;
         EXPECT_EQ(model.finalGobModulus, 0) << c.name;
         EXPECT_EQ(ReadWholeFile(folder.file("Vel3Vel2D.err")), c.errorReport) << c.name;
         EXPECT_EQ(ReadWholeFile(folder.file("Vel3Vel2D.out")).find("Freeing Program Memory"), std::string::npos)
@@ -317,7 +317,7 @@ TEST(LaminatedModel, GobTooNarrowForOneElementIsRejectedBeforeTheRun)
     LaminatedModel2D model(prompt);
     SetTypicalPanel(model, folder.folder());
     model.gobWidth = 1;  // ft; one element needs about 1.47 ft at 1000 ft
-    EXPECT_EQ(model.CalculateGobModulus(), kGobTooNarrow);
+    EXPECT_EQ(model.calculateGobModulus(), kGobTooNarrow);
     const std::string message =
         "The Width of Gob is too small for the 2-D gob model: it must be at least 1.4723 ft - CG2\n";
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{message});

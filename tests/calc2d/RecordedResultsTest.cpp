@@ -159,9 +159,9 @@ LaminatedMaterialTable EveryLaw()
 std::string SolvedRow(const std::string& row, double seamThickness, int maxSweeps)
 {
     const int n = static_cast<int>(row.size());
-    CVector characters = cvector(1, n);
-    IVector codes = ivector(1, n);
-    DVector u = dvector(0, n + 1), sigma = dvector(1, n);
+    CVector characters = MakeCharVector(1, n);
+    IVector codes = MakeIntVector(1, n);
+    DVector u = MakeRealVector(0, n + 1), sigma = MakeRealVector(1, n);
     for (int i = 1; i <= n; ++i)
         characters[i] = row[static_cast<std::size_t>(i - 1)];
     ConvertCharactersToCodes(characters, codes);

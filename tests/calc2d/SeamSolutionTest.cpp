@@ -19,10 +19,10 @@ struct SmallRow {
     SmallRow(const std::string& row, bool plainSweeps) : n(static_cast<int>(row.size()))
     {
         system.plainSweeps = plainSweeps;
-        characters = cvector(1, n);
-        codes = ivector(1, n);
-        u = dvector(0, n + 1);
-        sigma = dvector(1, n);
+        characters = MakeCharVector(1, n);
+        codes = MakeIntVector(1, n);
+        u = MakeRealVector(0, n + 1);
+        sigma = MakeRealVector(1, n);
         for (int i = 1; i <= n; ++i)
             characters[i] = row[static_cast<std::size_t>(i - 1)];
         ConvertCharactersToCodes(characters, codes);

@@ -51,7 +51,7 @@ inline PanelRun RunTypicalPanel(void (*change)(LaminatedModel2D&), bool plainSwe
     change(model);
     model.plainSweeps = plainSweeps;
     PanelRun run;
-    run.code = model.CalculateGobModulus();
+    run.code = model.calculateGobModulus();
     run.finalGobModulus = model.finalGobModulus;
     run.lastSeamSweeps = model.lastSeamSweeps;
     run.text = ReadWholeFile(folder.file("Vel3Vel2D.out"));

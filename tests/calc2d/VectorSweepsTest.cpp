@@ -69,14 +69,14 @@ struct Solved {
 Solved Solve(const SeamCase& c, bool plain, SeamWorkspace& workspace)
 {
     const int n = static_cast<int>(c.row.size());
-    CVector characters = cvector(1, n);
-    IVector codes = ivector(1, n);
+    CVector characters = MakeCharVector(1, n);
+    IVector codes = MakeIntVector(1, n);
     for (int i = 1; i <= n; ++i)
         characters[i] = c.row[static_cast<std::size_t>(i - 1)];
     ConvertCharactersToCodes(characters, codes);
     const SeamSystem system{3e6,         178.88543819998318, c.seamThickness, 1100,  60,    c.omega, 1e-6, 1 + 1e-6,
                             c.maxSweeps, c.westBoundary,     c.eastBoundary,  plain, c.lag};
-    Solved solved{{}, dvector(0, n + 1), dvector(1, n), {}, {}};
+    Solved solved{{}, MakeRealVector(0, n + 1), MakeRealVector(1, n), {}, {}};
     TempFolder folder;
     LaminatedReport report(folder.folder());
     solved.result = SolveSeam(system, EveryKind(), codes, solved.u, solved.sigma, report, workspace);

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int columns = 1 + data[1] % 16;
     quarvex::ScriptedPrompt prompt(data[2] & 1 ? quarvex::PromptAnswer::Yes : quarvex::PromptAnswer::No);
     prompt.script({data[2] & 2 ? quarvex::PromptAnswer::Yes : quarvex::PromptAnswer::No});
-    auto plane = quarvex::CharMatrix::TryCreate(1, columns, 1, rows);
+    auto plane = quarvex::CharMatrix::tryCreate(1, columns, 1, rows);
     if (!plane)
         return 0;
     std::FILE* file = fmemopen(const_cast<uint8_t*>(data + 3), size - 3, "rb");

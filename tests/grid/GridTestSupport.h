@@ -13,7 +13,7 @@ inline CharMatrix PlaneOf(const std::vector<std::string>& rows)
 {
     const int gridRows = static_cast<int>(rows.size());
     const int gridColumns = static_cast<int>(rows.front().size());
-    CharMatrix plane = cmatrix(1, gridColumns, 1, gridRows);
+    CharMatrix plane = MakeCharMatrix(1, gridColumns, 1, gridRows);
     for (int r = 1; r <= gridRows; ++r)
         rows[static_cast<std::size_t>(r - 1)].copy(GridRowCodes(plane, r), static_cast<std::size_t>(gridColumns));
     return plane;

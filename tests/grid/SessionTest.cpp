@@ -180,9 +180,9 @@ TEST_F(EditorSession, SetMustLieWithinTheSetCount)
 TEST(EditorSessionModel, RefusesModelsOutsideItsRange)
 {
     ModelRecord model;
-    EXPECT_TRUE(GridEditorSession::IsEditable(model));
+    EXPECT_TRUE(GridEditorSession::isEditable(model));
     model.gridColumns = 2001;
-    EXPECT_FALSE(GridEditorSession::IsEditable(model));
+    EXPECT_FALSE(GridEditorSession::isEditable(model));
     ScriptedPrompt prompt;
     EXPECT_THROW(GridEditorSession(model, prompt), std::invalid_argument);
 }

@@ -157,7 +157,7 @@ TEST_F(CalibrationWizardTest, PanelAndMeasuredInputsRecomputeTheSubsidenceFactor
     for (const Case& c : {Case{"panelWidth", "800", "0.36"}, Case{"hardRockPercent", "49", "0.53"},
                           Case{"hardRockPercent", "60", "0.36"}, Case{"panelLength", "2000", "0.36"},
                           Case{"measuredSubsidenceFactor", "0.5", "0.612"}}) {
-        SCOPED_TRACE(testing::Message() << c.field << " <- " << c.typed);
+        SCOPED_TRACE(::testing::Message() << c.field << " <- " << c.typed);
         Type(field(c.field), c.typed);
         EXPECT_EQ(text("subsidenceFactor"), c.factor);
     }

@@ -164,7 +164,7 @@ TEST_F(WizardChain, CancelChangesNothingAndHelpOpensTheIndexInsteadOfTheRockMass
         {6, "Help", {{50}}, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.wizardResult << " " << c.button);
+        SCOPED_TRACE(::testing::Message() << c.wizardResult << " " << c.button);
         model.laminationThickness = 50;
         const ModelRecord before = model;
         std::deque<int> rockMassResults{c.wizardResult};

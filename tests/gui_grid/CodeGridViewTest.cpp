@@ -18,7 +18,7 @@ namespace {
 
 CharMatrix PlaneOf(const std::vector<std::string>& rows)
 {
-    CharMatrix plane = cmatrix(1, static_cast<int>(rows[0].size()), 1, static_cast<int>(rows.size()));
+    CharMatrix plane = MakeCharMatrix(1, static_cast<int>(rows[0].size()), 1, static_cast<int>(rows.size()));
     for (int r = 1; r <= static_cast<int>(rows.size()); ++r)
         rows[static_cast<std::size_t>(r - 1)].copy(GridRowCodes(plane, r), rows[0].size());
     return plane;

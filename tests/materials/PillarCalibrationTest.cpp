@@ -35,14 +35,14 @@ TEST(PillarCalibration, ReachesTheDropThenTheMarkBieniawskiStrength)
         const CalibrationOutcome residual = CalibrateResidual(m);
         ASSERT_TRUE(residual.converged) << residual.message;
         EXPECT_TRUE(residual.message.empty());
-        EXPECT_NEAR(m.Response().drop, m.targetDrop, 1e-4);
+        EXPECT_NEAR(m.response().drop, m.targetDrop, 1e-4);
         EXPECT_NE(m.paramA, start.paramA);
         EXPECT_NEAR(m.paramA / start.paramA, m.paramB / start.paramB, 1e-12);
         EXPECT_EQ(m.strength, start.strength);
 
         const PillarRingModel fitted = m;
         ASSERT_TRUE(CalibrateStrength(m).converged);
-        EXPECT_NEAR(m.Response().peak, m.MarkBieniawskiStrength(), 1e-7);
+        EXPECT_NEAR(m.response().peak, m.markBieniawskiStrength(), 1e-7);
         EXPECT_EQ(m.paramA, fitted.paramA);
 
         // Together: the same two steps in that order.
@@ -59,7 +59,7 @@ TEST(PillarCalibration, MetricStrengthCalibrationAimsAt900Psi)
     PillarRingModel m = Pillar(18, 3, 3, 4, 0.3, 2);
     ASSERT_TRUE(CalibratePillar(m).converged);
     const double ratio = 0.54 * 18 / 3 + 0.64 - 0.18 * 324.0 / 54;
-    EXPECT_NEAR(m.Response().peak, ratio * 6205281.561, 1e-6);
+    EXPECT_NEAR(m.response().peak, ratio * 6205281.561, 1e-6);
     EXPECT_GT(m.strength, 1e6);
 }
 
@@ -108,7 +108,7 @@ TEST(PillarCalibration, SteppingBackAndForthOverTheTargetCanStillLandInside)
     const CalibrationOutcome outcome = CalibrateResidual(m);
     ASSERT_TRUE(outcome.converged) << outcome.message;
     EXPECT_GT(outcome.iterations, 800);
-    EXPECT_NEAR(m.Response().drop, 0.1, 1e-4);
+    EXPECT_NEAR(m.response().drop, 0.1, 1e-4);
 }
 
 }  // namespace

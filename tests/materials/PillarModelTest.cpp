@@ -28,22 +28,22 @@ PillarRingModel Pillar(int width, int length, int height, int elementSize, int z
     return m;
 }
 
-std::vector<int64_t> RingElements(const PillarRingModel& m)
+std::vector<int64_t> ringElements(const PillarRingModel& m)
 {
     std::vector<int64_t> counts;
-    for (int ring = 1; ring <= m.RingCount(); ++ring)
-        counts.push_back(m.RingElements(ring));
+    for (int ring = 1; ring <= m.ringCount(); ++ring)
+        counts.push_back(m.ringElements(ring));
     return counts;
 }
 
 TEST(PillarModel, SquarePillarOfAnEvenElementCountHasOneRingLess)
 {
     const PillarRingModel m = Pillar(60, 60, 7, 5, 4);
-    EXPECT_EQ(m.RingCount(), 11);
-    EXPECT_EQ(RingElements(m), (std::vector<int64_t>{4, 40, 4, 32, 4, 24, 4, 16, 4, 8, 4}));
-    EXPECT_NEAR(m.RingDistance(1), 1.6667, 1e-4);
-    EXPECT_DOUBLE_EQ(m.RingDistance(2), 2.5);
-    EXPECT_NEAR(m.RingDistance(11), 26.6667, 1e-4);
+    EXPECT_EQ(m.ringCount(), 11);
+    EXPECT_EQ(ringElements(m), (std::vector<int64_t>{4, 40, 4, 32, 4, 24, 4, 16, 4, 8, 4}));
+    EXPECT_NEAR(m.ringDistance(1), 1.6667, 1e-4);
+    EXPECT_DOUBLE_EQ(m.ringDistance(2), 2.5);
+    EXPECT_NEAR(m.ringDistance(11), 26.6667, 1e-4);
 }
 
 TEST(PillarModel, RingsShareOutEveryElementOfThePillar)
@@ -58,10 +58,10 @@ TEST(PillarModel, RingsShareOutEveryElementOfThePillar)
     };
     for (const Geometry& g : cases) {
         const PillarRingModel m = Pillar(g.width, g.length, 7, g.elementSize, g.zones);
-        const auto counts = RingElements(m);
-        EXPECT_EQ(m.RingCount(), g.rings) << g.width << " x " << g.length;
+        const auto counts = ringElements(m);
+        EXPECT_EQ(m.ringCount(), g.rings) << g.width << " x " << g.length;
         EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), int64_t{0}),
-                  int64_t{m.ElementsAcross()} * m.ElementsAlong())
+                  int64_t{m.elementsAcross()} * m.elementsAlong())
             << g.width << " x " << g.length;
     }
 }
@@ -70,8 +70,8 @@ TEST(PillarModel, OblongPillarLimitedByItsZonesMatchesAReferenceCurve)
 {
     // 12 x 16 elements, two zones: eight rings, the last one lumping the core.
     const PillarRingModel m = Pillar(60, 80, 7, 5, 2);
-    EXPECT_EQ(RingElements(m), (std::vector<int64_t>{4, 48, 4, 40, 4, 32, 4, 56}));
-    const PillarResponse r = m.Response();
+    EXPECT_EQ(ringElements(m), (std::vector<int64_t>{4, 48, 4, 40, 4, 32, 4, 56}));
+    const PillarResponse r = m.response();
     EXPECT_NEAR(r.peak, 3008.0819258857, 1e-7);
     EXPECT_NEAR(r.residual, 2246.3740919514, 1e-7);
     EXPECT_NEAR(r.drop, 0.2532204416972, 1e-10);
@@ -79,7 +79,7 @@ TEST(PillarModel, OblongPillarLimitedByItsZonesMatchesAReferenceCurve)
 
 TEST(PillarModel, SquarePillarResponseMatchesAReferenceCurve)
 {
-    const PillarResponse r = Pillar(60, 60, 7, 5, 4).Response();
+    const PillarResponse r = Pillar(60, 60, 7, 5, 4).response();
     EXPECT_NEAR(r.peak, 2803.5815152273, 1e-7);
     EXPECT_NEAR(r.residual, 2247.3450272473, 1e-7);
     EXPECT_NEAR(r.drop, 0.1984021099294, 1e-10);
@@ -89,15 +89,15 @@ TEST(PillarModel, RingCurveRisesSoftensAndStaysAtItsResidual)
 {
     // One ring: a 5 x 5 pillar of one element at 5/3 from the rib.
     const PillarRingModel m = Pillar(5, 5, 7, 5, 1);
-    ASSERT_EQ(m.RingCount(), 1);
+    ASSERT_EQ(m.ringCount(), 1);
     const double peak = StressGradient(5.0 / 3, 7, 900);
     const double peakStrain = peak / 300000;
     const double residual = 900 * 1.457 * std::pow(5.0 / 3 / 7, 1.2799);
-    EXPECT_NEAR(m.RingStress(1, peakStrain / 2), peak / 2, 1e-9);
-    EXPECT_NEAR(m.RingStress(1, peakStrain), peak, 1e-9);
-    EXPECT_NEAR(m.RingStress(1, 2.5 * peakStrain), (peak + residual) / 2, 1e-9);
-    EXPECT_NEAR(m.RingStress(1, 0.1), residual, 1e-9);
-    EXPECT_NEAR(m.Response().residual, residual, 1e-9);
+    EXPECT_NEAR(m.ringStress(1, peakStrain / 2), peak / 2, 1e-9);
+    EXPECT_NEAR(m.ringStress(1, peakStrain), peak, 1e-9);
+    EXPECT_NEAR(m.ringStress(1, 2.5 * peakStrain), (peak + residual) / 2, 1e-9);
+    EXPECT_NEAR(m.ringStress(1, 0.1), residual, 1e-9);
+    EXPECT_NEAR(m.response().residual, residual, 1e-9);
 }
 
 TEST(PillarModel, WithoutRingsTheAverageIsZeroEverywhere)
@@ -105,9 +105,9 @@ TEST(PillarModel, WithoutRingsTheAverageIsZeroEverywhere)
     // Element width 20: 10 / 20 = 0 leaves no room for rings.
     for (const PillarRingModel& m : {Pillar(60, 60, 7, 20, 4), Pillar(60, 60, 7, 0, 4), Pillar(60, 60, 0, 5, 4),
                                   Pillar(4, 4, 7, 5, 4)}) {
-        const AverageCurve average = m.Average();
+        const AverageCurve average = m.average();
         EXPECT_TRUE(std::all_of(average.begin(), average.end(), [](double v) { return v == 0; }));
-        const PillarResponse r = m.Response();
+        const PillarResponse r = m.response();
         EXPECT_EQ(r.peak, 0);
         EXPECT_EQ(r.drop, 0);
     }
@@ -118,16 +118,16 @@ TEST(PillarModel, MarkBieniawskiStrengthTakes900PsiInEachStressUnit)
     // (0.54 * 60 / 7 + 0.64 - 0.18 * 3600 / 420) = 3.7257142857...
     const double ratio = 0.54 * 60 / 7 + 0.64 - 0.18 * 3600.0 / 420;
     PillarRingModel m = Pillar(60, 60, 7, 5, 4);
-    EXPECT_NEAR(m.MarkBieniawskiStrength(), ratio * 900, 1e-9);
+    EXPECT_NEAR(m.markBieniawskiStrength(), ratio * 900, 1e-9);
     m.unitSystem = 1;
-    EXPECT_NEAR(m.MarkBieniawskiStrength(), 3353.142857, 1e-6);
+    EXPECT_NEAR(m.markBieniawskiStrength(), 3353.142857, 1e-6);
     m.unitSystem = 2;
-    EXPECT_NEAR(m.MarkBieniawskiStrength(), ratio * 6205281.561, 1e-6);
+    EXPECT_NEAR(m.markBieniawskiStrength(), ratio * 6205281.561, 1e-6);
     m.unitSystem = 3;
-    EXPECT_NEAR(m.MarkBieniawskiStrength(), ratio * 6.205281561, 1e-12);
+    EXPECT_NEAR(m.markBieniawskiStrength(), ratio * 6.205281561, 1e-12);
     // width squared does not overflow 32 bits
     const PillarRingModel wide = Pillar(100000, 200000, 10, 5, 4);
-    EXPECT_GT(wide.MarkBieniawskiStrength(), 0);
+    EXPECT_GT(wide.markBieniawskiStrength(), 0);
 }
 
 TEST(PillarFormulas, GradientAndResidualLawUseTheRightLengthUnits)

@@ -7,31 +7,31 @@ namespace {
 
 TEST(IndexRangeArrays, MatrixStartsAsMaterialOneEverywhere)
 {
-    CharMatrix m = cmatrix(1, 3, 1, 4);
+    CharMatrix m = MakeCharMatrix(1, 3, 1, 4);
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 4; ++c)
             EXPECT_EQ(m[r][c], 'A');
     m[2][3] = 'Q';
     EXPECT_EQ(m(2, 3), 'Q');
     EXPECT_EQ(m.strip(3)[1], 'Q') << "elements with the same second index are contiguous";
-    release_cmatrix(m, 1, 3, 1, 4);
+    ReleaseCharMatrix(m, 1, 3, 1, 4);
     EXPECT_FALSE(m.allocated());
 }
 
 TEST(IndexRangeArrays, CubeIsIndexedSeamColumnRow)
 {
-    CharCube cube = ccubix(1, 2, 1, 100, 1, 100);
+    CharCube cube = MakeCharCube(1, 2, 1, 100, 1, 100);
     EXPECT_EQ(cube[2][100][100], 'A');
     cube[2][5][7] = 'z';
     EXPECT_EQ(cube[2](5, 7), 'z');
     EXPECT_EQ(cube[1](5, 7), 'A');
-    release_ccubix(cube, 1, 2, 1, 100, 1, 100);
+    ReleaseCharCube(cube, 1, 2, 1, 100, 1, 100);
     EXPECT_FALSE(cube.allocated());
 }
 
 TEST(IndexRangeArrays, VectorsHoldExactlyTheirRange)
 {
-    IVector v = ivector(1, 5);
+    IVector v = MakeIntVector(1, 5);
     for (int i = 1; i <= 5; ++i)
         v[i] = i * 10;
     EXPECT_EQ(v[5], 50);
@@ -39,28 +39,28 @@ TEST(IndexRangeArrays, VectorsHoldExactlyTheirRange)
     EXPECT_FALSE(v.contains(6));
     EXPECT_THROW(v.at(0), std::out_of_range);
     EXPECT_THROW(v.at(6), std::out_of_range);
-    release_ivector(v, 1, 5);
+    ReleaseIntVector(v, 1, 5);
 
-    DVector d = dvector(-2, 2);
+    DVector d = MakeRealVector(-2, 2);
     d[-2] = 1.5;
     EXPECT_EQ(d[-2], 1.5);
-    CVector c = cvector(0, 0);
+    CVector c = MakeCharVector(0, 0);
     c[0] = 'x';
     EXPECT_EQ(c[0], 'x');
 }
 
 TEST(IndexRangeArrays, ImpossibleSizesAreRefusedWithoutAllocating)
 {
-    EXPECT_FALSE(CharCube::TryCreate(1, 4, 1, -5, 1, 10).has_value());
-    EXPECT_FALSE(CharMatrix::TryCreate(1, 1 << 30, 1, 1 << 30).has_value());
+    EXPECT_FALSE(CharCube::tryCreate(1, 4, 1, -5, 1, 10).has_value());
+    EXPECT_FALSE(CharMatrix::tryCreate(1, 1 << 30, 1, 1 << 30).has_value());
 }
 
 TEST(IndexRangeArraysDeathTest, AllocationFailureEndsTheProgramWithItsMessage)
 {
-    EXPECT_EXIT(cvector(5, 1), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(MakeCharVector(5, 1), ::testing::ExitedWithCode(1),
                 "allocation failure in cvector\\(\\)\n\\.\\.\\.now exiting to the system\\.\\.\\.");
-    EXPECT_EXIT(cmatrix(1, 0, 1, -3), ::testing::ExitedWithCode(1), "allocation failure 1 in cmatrix\\(\\)");
-    EXPECT_EXIT(ccubix(1, 2, 1, 5, 3, 1), ::testing::ExitedWithCode(1), "allocation failure 2 in ccubix\\(\\)");
+    EXPECT_EXIT(MakeCharMatrix(1, 0, 1, -3), ::testing::ExitedWithCode(1), "allocation failure 1 in cmatrix\\(\\)");
+    EXPECT_EXIT(MakeCharCube(1, 2, 1, 5, 3, 1), ::testing::ExitedWithCode(1), "allocation failure 2 in ccubix\\(\\)");
 }
 
 }  // namespace
