@@ -31,6 +31,7 @@ cmake --build build-fuzz -j "$jobs"
 fuzz_log=build-fuzz/fuzz-tests.log
 ctest --test-dir build-fuzz --output-on-failure -j 1 >"$fuzz_log" 2>&1 &
 fuzz=$!
+trap 'kill "$fuzz" 2>/dev/null || true' EXIT
 release_jobs=$((jobs > 1 ? jobs - 1 : 1))
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVEX_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
