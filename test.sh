@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-deps.sh
+scripts/check-format.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
@@ -18,10 +19,27 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARVEX_SANITIZE=ON
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEX_FUZZ=ON
+# Programs only, no test reads their objects one by one: unity builds compile
+# each folder in a few large files, which parses the shared headers once.
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEX_FUZZ=ON -DCMAKE_UNITY_BUILD=ON
 cmake --build build-fuzz -j "$jobs"
-ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVEX_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
-cmake --build build -j "$jobs"
+# Each fuzz target is one process that keeps one core busy for its bounded
+# time. They run one after another on one core while the Release build
+# takes the other, so the fuzzers get the same time and the same core each
+# as when they ran by themselves.
+fuzz_log=build-fuzz/fuzz-tests.log
+ctest --test-dir build-fuzz --output-on-failure -j 1 >"$fuzz_log" 2>&1 &
+fuzz=$!
+trap 'kill "$fuzz" 2>/dev/null || true' EXIT
+release_jobs=$((jobs > 1 ? jobs - 1 : 1))
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVEX_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+      -DCMAKE_UNITY_BUILD=ON
+cmake --build build -j "$release_jobs"
 scripts/check-package.sh build
+
+fuzz_status=0
+wait "$fuzz" || fuzz_status=$?
+cat "$fuzz_log"
+exit "$fuzz_status"

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
-  time
+  time clang-format
   dpkg-dev desktop-file-utils appstream
 )
 

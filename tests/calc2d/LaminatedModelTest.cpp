@@ -1,13 +1,13 @@
 #include "core/calc/LaminatedModel2D.h"
 
 #include "core/prompt/ScriptedPrompt.h"
+#include "tests/calc2d/ReportLines.h"
 #include "tests/calc2d/TypicalPanel.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -54,9 +54,9 @@ struct SearchIteration {
 std::vector<SearchIteration> SearchIterations(const std::string& report)
 {
     std::vector<SearchIteration> found;
-    const std::regex line("Iteration = (\\d+), Stress Error = (\\S+) \n");
-    for (auto it = std::sregex_iterator(report.begin(), report.end(), line); it != std::sregex_iterator(); ++it)
-        found.push_back({std::stoi((*it)[1]), std::stod((*it)[2])});
+    const testing::ReportLines line("Iteration = {int}, Stress Error = {any} \n");
+    for (const auto& fields : line.findAll(report))
+        found.push_back({std::stoi(fields[0]), std::stod(fields[1])});
     return found;
 }
 
@@ -247,10 +247,10 @@ TEST(LaminatedModel, GoalAboveTheFirstHighStressGrowsTheHighEnd)
     ASSERT_GE(model.calculateGobModulus(), 0);
     const std::string out = ReadWholeFile(folder.file("Vel3Vel2D.out"));
     // 1e6 moved to the low end once the high end had grown past it.
-    const std::regex bracket("low modulus = (\\S+), test modulus = \\S+, high modulus = (\\S+) \n\n");
-    std::smatch first;
-    ASSERT_TRUE(std::regex_search(out, first, bracket));
-    const double low = std::stod(first[1]), high = std::stod(first[2]);
+    const auto brackets = testing::ReportLines("low modulus = {any}, test modulus = {any}, high modulus = {any} \n\n").findAll(out);
+    ASSERT_FALSE(brackets.empty());
+    const std::vector<std::string>& first = brackets.front();
+    const double low = std::stod(first[0]), high = std::stod(first[2]);
     EXPECT_GE(low, 1e6);
     EXPECT_NEAR(high / low, 1.2, 1e-5);
     EXPECT_NEAR(std::log(low / 1e6) / std::log(1.2), std::round(std::log(low / 1e6) / std::log(1.2)), 1e-4);

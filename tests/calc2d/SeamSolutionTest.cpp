@@ -1,11 +1,11 @@
 #include "core/calc/SeamSolution.h"
 
+#include "tests/calc2d/ReportLines.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <string>
 
 namespace quarvex {
@@ -92,13 +92,13 @@ TEST_P(SeamSolution, ConvergedClosuresSatisfyTheLaminatedPlateEquation)
     EXPECT_EQ(text.rfind("Calculating Seam Displacements \n\n", 0), 0u);
     const std::string closing = "\nThe Seam took " + std::to_string(r.sweeps) + " Iterations to Converge \n\n";
     EXPECT_EQ(text.substr(text.size() - closing.size()), closing);
-    const std::regex progress("Interation = (\\d+), Maximum Displacement Error = \\S+, at grid element (\\d+) \n");
+    const testing::ReportLines progress("Interation = {int}, Maximum Displacement Error = {any}, at grid element {int} \n");
     int lines = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), progress); it != std::sregex_iterator(); ++it) {
+    for (const auto& fields : progress.findAll(text)) {
         ++lines;
-        EXPECT_EQ(std::stoi((*it)[1]), 10 * lines);
-        EXPECT_GE(std::stoi((*it)[2]), 1);
-        EXPECT_LE(std::stoi((*it)[2]), row.n);
+        EXPECT_EQ(std::stoi(fields[0]), 10 * lines);
+        EXPECT_GE(std::stoi(fields[2]), 1);
+        EXPECT_LE(std::stoi(fields[2]), row.n);
     }
     EXPECT_EQ(lines, r.sweeps / 10);
     EXPECT_GT(r.sweeps, 10);
