@@ -12,7 +12,7 @@
 #include "core/calc/LaminatedModel2D.h"
 #include "core/calc/SeamSolution.h"
 
-#include "tests/calc2d/TypicalPanel.h"
+#include "tests/calc/TypicalPanel.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "core/calc/LaminatedModel2D.h"
 
 #include "core/prompt/ScriptedPrompt.h"
-#include "tests/calc2d/ReportLines.h"
-#include "tests/calc2d/TypicalPanel.h"
+#include "tests/calc/ReportLines.h"
+#include "tests/calc/TypicalPanel.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/calc/SeamSolution.h"
 
-#include "tests/calc2d/ReportLines.h"
+#include "tests/calc/ReportLines.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

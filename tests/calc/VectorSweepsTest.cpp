@@ -9,7 +9,7 @@
 #include "core/calc/LibraryExpReplica.h"
 #include "core/calc/SeamSolution.h"
 
-#include "tests/calc2d/TypicalPanel.h"
+#include "tests/calc/TypicalPanel.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
