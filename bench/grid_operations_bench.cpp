@@ -21,8 +21,7 @@ const GridRect kWholeGrid{1, kSize, 1, kSize};
 
 class BenchFolder {
 public:
-    BenchFolder()
-        : path_(std::filesystem::temp_directory_path() / ("quarvex-grid-bench-" + std::to_string(getpid())))
+    BenchFolder() : path_(std::filesystem::temp_directory_path() / ("quarvex-grid-bench-" + std::to_string(getpid())))
     {
         std::filesystem::create_directories(path_);
     }

@@ -51,8 +51,7 @@ QApplication& App()
 
 class BenchFolder {
 public:
-    BenchFolder()
-        : path_(std::filesystem::temp_directory_path() / ("quarvex-widget-bench-" + std::to_string(getpid())))
+    BenchFolder() : path_(std::filesystem::temp_directory_path() / ("quarvex-widget-bench-" + std::to_string(getpid())))
     {
         std::filesystem::create_directories(path_);
     }
@@ -152,7 +151,14 @@ void BM_FullRepaintMaximised(benchmark::State& state)
     state.counters["cell_px"] = editor.grid().cellSize();
     state.counters["visible_cells"] = static_cast<double>(editor.visibleCells());
 }
-BENCHMARK(BM_FullRepaintMaximised)->Arg(0)->Arg(6)->Arg(7)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_FullRepaintMaximised)
+    ->Arg(0)
+    ->Arg(6)
+    ->Arg(7)
+    ->Arg(10)
+    ->Arg(20)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 // A full repaint with the whole grid selected (the selection is drawn over
 // every cell).

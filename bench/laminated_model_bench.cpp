@@ -43,7 +43,7 @@ void SetTypicalPanel(quarvex::LaminatedModel2D& model)
 // The typical run's final modulus as the one-sweep-at-a-time solution
 // found it: a figure only counts when the result has not changed.
 constexpr double kTypicalFinalModulus = 0x1.3cfbace5fd1c8p+15;  // 40573.837692174653 psi
-constexpr int kTypicalSweeps = 2809;  // of a seam solution at 40574 psi
+constexpr int kTypicalSweeps = 2809;                            // of a seam solution at 40574 psi
 
 // One seam solution at the modulus the typical search ends near, without
 // reports, so the figure is the arithmetic of the sweeps. Argument 0 runs the

@@ -43,16 +43,10 @@ void Calibrate(benchmark::State& state, const quarvex::PillarRingModel& start)
     state.counters["rings"] = start.ringCount();
 }
 
-void BM_Calibrate60x60Width5Zones4(benchmark::State& state)
-{
-    Calibrate(state, Pillar(60, 7, 5, 4, 1));
-}
+void BM_Calibrate60x60Width5Zones4(benchmark::State& state) { Calibrate(state, Pillar(60, 7, 5, 4, 1)); }
 BENCHMARK(BM_Calibrate60x60Width5Zones4)->Unit(benchmark::kMillisecond);
 
-void BM_Calibrate300x300Width1Zones12(benchmark::State& state)
-{
-    Calibrate(state, Pillar(300, 84, 1, 12, 0));
-}
+void BM_Calibrate300x300Width1Zones12(benchmark::State& state) { Calibrate(state, Pillar(300, 84, 1, 12, 0)); }
 BENCHMARK(BM_Calibrate300x300Width1Zones12)->Unit(benchmark::kMillisecond);
 
 void BM_Response300x300Width1Zones12(benchmark::State& state)

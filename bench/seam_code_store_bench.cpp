@@ -17,10 +17,7 @@ quarvex::ModelRecord LargestStep()
     return m;
 }
 
-std::string BenchFile()
-{
-    return (std::filesystem::temp_directory_path() / "quarvex-bench-STEP1.CHR").string();
-}
+std::string BenchFile() { return (std::filesystem::temp_directory_path() / "quarvex-bench-STEP1.CHR").string(); }
 
 void BM_WriteLargestStep(benchmark::State& state)
 {

@@ -41,7 +41,7 @@ std::optional<IoArguments> ParseIoArguments(CommandIo& io, std::size_t fileCount
     IoArguments parsed;
     for (std::size_t i = 0; i < io.args.size(); ++i) {
         const std::string& a = io.args[i];
-        std::optional<int>* number = a == "--units" ? &parsed.units
+        std::optional<int>* number = a == "--units"  ? &parsed.units
                                      : a == "--step" ? &parsed.step
                                      : a == "--seam" ? &parsed.seam
                                                      : nullptr;
@@ -94,8 +94,8 @@ int BatchSession::open(const std::string& path)
 bool BatchSession::saveAs(const std::string& savePath)
 {
     if (!StepFilesComplete(model)) {
-        prompt.inform("No grid information has been found. Default Grid information will saved - SF1c",
-                      kDefaultCaption, PromptIcon::Warning);
+        prompt.inform("No grid information has been found. Default Grid information will saved - SF1c", kDefaultCaption,
+                      PromptIcon::Warning);
         return false;
     }
     return SaveModelAs(model, AbsolutePath(savePath), prompt);

@@ -91,19 +91,18 @@ int RunCalibration(CommandIo& io)
         user.inform(kNoFinalGobModulusMessage);
 
     return PrintJson(
-        io,
-        {{"overburdenStress", overburdenStress},
-         {"subsidenceFactorFromDepth", SubsidenceFactorFromDepth(in.depth, units)},
-         {"subsidenceFactorFromGeometry",
-          SubsidenceFactorFromGeometry(in.depth, in.panelWidth, in.panelLength, in.hardRockPercent, units)},
-         {"subsidenceFactorFromMeasured",
-          SubsidenceFactorFromMeasured(in.measuredSubsidenceFactor, in.depth, in.panelWidth, in.panelLength, units)},
-         {"subsidexOffset", offsets.subsidexOffset},
-         {"offsetPercent", offsets.offsetFraction},
-         {"velnarOffset", offsets.velnarOffset},
-         {"laminationThickness", thickness},
-         {"finalGobModulus", finalModulus ? nlohmann::json(*finalModulus) : nlohmann::json(nullptr)},
-         {"messages", MessagesJson(prompt)}});
+        io, {{"overburdenStress", overburdenStress},
+             {"subsidenceFactorFromDepth", SubsidenceFactorFromDepth(in.depth, units)},
+             {"subsidenceFactorFromGeometry",
+              SubsidenceFactorFromGeometry(in.depth, in.panelWidth, in.panelLength, in.hardRockPercent, units)},
+             {"subsidenceFactorFromMeasured", SubsidenceFactorFromMeasured(in.measuredSubsidenceFactor, in.depth,
+                                                                           in.panelWidth, in.panelLength, units)},
+             {"subsidexOffset", offsets.subsidexOffset},
+             {"offsetPercent", offsets.offsetFraction},
+             {"velnarOffset", offsets.velnarOffset},
+             {"laminationThickness", thickness},
+             {"finalGobModulus", finalModulus ? nlohmann::json(*finalModulus) : nlohmann::json(nullptr)},
+             {"messages", MessagesJson(prompt)}});
 }
 
 }  // namespace quarvex::cli

@@ -53,10 +53,9 @@ std::optional<SetRequest> ReadRequest(CommandIo& io, const nlohmann::json& input
         return request;
     }
     StrainSofteningInputs& s = request.softening;
-    if (!ReadNumberFields(io, input,
-                          {{"residualStrainFactor", &s.residualStrainFactor},
-                           {"paramA", &s.paramA},
-                           {"paramB", &s.paramB}}))
+    if (!ReadNumberFields(
+            io, input,
+            {{"residualStrainFactor", &s.residualStrainFactor}, {"paramA", &s.paramA}, {"paramB", &s.paramB}}))
         return std::nullopt;
     s.thickness = thickness;
     s.coalModulus = modulus;

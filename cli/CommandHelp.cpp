@@ -22,8 +22,7 @@ constexpr FieldHelp kUnitSystem{"unitSystem", "unit system of the numbers, 0 to 
 const std::map<std::string, CommandHelp>& AllHelp()
 {
     static const std::map<std::string, CommandHelp> help = {
-        {"check",
-         {{}, "{\"result\" (0: read), \"messages\", \"model\"}: the file read as File > Open reads it", {}}},
+        {"check", {{}, "{\"result\" (0: read), \"messages\", \"model\"}: the file read as File > Open reads it", {}}},
         {"save", {{}, "{\"result\", \"saved\", \"messages\"}; OUT.inp is written as File > Save writes it", {}}},
         {"convert",
          {{},
@@ -70,8 +69,7 @@ const std::map<std::string, CommandHelp>& AllHelp()
                "automatic": true, "yieldZoneWidth": 20, "abutmentAngle": 21})"}}},
         {"calc calibration",
          {{kUnitSystem,
-           {"method", "calibration method: 0 panel with offset, 1 panel without offset, 2 measured data",
-            nullptr},
+           {"method", "calibration method: 0 panel with offset, 1 panel without offset, 2 measured data", nullptr},
            {"depth", "seam depth (length)", nullptr},
            {"stressGradient", "vertical stress gradient (stress per length)", nullptr},
            {"poissonsRatio", "Poisson's ratio of the rock mass", nullptr},
@@ -185,8 +183,7 @@ void PrintCommandHelp(std::ostream& out, const Command& command)
         out << "\nInput: one JSON object on stdin with the fields\n";
         for (const FieldHelp& field : help->fields) {
             out << "  " << field.name << "\n      " << field.meaning;
-            out << (field.defaultValue ? std::string(" (default: ") + field.defaultValue + ")" : " (required)")
-                << '\n';
+            out << (field.defaultValue ? std::string(" (default: ") + field.defaultValue + ")" : " (required)") << '\n';
         }
         out << UnitsNote() << '\n';
     }

@@ -15,8 +15,8 @@ struct Command;
 
 struct FieldHelp {
     const char* name;
-    const char* meaning;         // with its quantity and unit
-    const char* defaultValue;    // nullptr: the field is required
+    const char* meaning;       // with its quantity and unit
+    const char* defaultValue;  // nullptr: the field is required
 };
 
 struct CommandHelp {

@@ -42,8 +42,7 @@ int RunGrid(CommandIo& io)
     const ModelRecord& m = session.model;
     const int step = *args->step, seam = *args->seam;
     if (step < 1 || step > m.stepCount || seam < 1 || seam > m.seamCount) {
-        io.err << "quarvex-cli: the file has steps 1 to " << m.stepCount << " and seams 1 to " << m.seamCount
-               << "\n";
+        io.err << "quarvex-cli: the file has steps 1 to " << m.stepCount << " and seams 1 to " << m.seamCount << "\n";
         return 2;
     }
     const auto rows = GridRows(m, step, seam);

@@ -51,13 +51,12 @@ int RunLamination(CommandIo& io)
     form.calculateThickness();
 
     const AbutmentExtentValues& out = form.values();
-    return PrintJson(io,
-                     {{"suggestedExtent", out.suggestedExtent},
-                      {"suggestedLoadShare", out.suggestedLoadShare},
-                      {"calculatedYieldZone", out.calculatedYieldZone},
-                      {"laminationThickness", out.laminationThickness},
-                      {"passes", form.thicknessPasses()},
-                      {"messages", MessagesJson(prompt)}});
+    return PrintJson(io, {{"suggestedExtent", out.suggestedExtent},
+                          {"suggestedLoadShare", out.suggestedLoadShare},
+                          {"calculatedYieldZone", out.calculatedYieldZone},
+                          {"laminationThickness", out.laminationThickness},
+                          {"passes", form.thicknessPasses()},
+                          {"messages", MessagesJson(prompt)}});
 }
 
 }  // namespace quarvex::cli

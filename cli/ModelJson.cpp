@@ -31,9 +31,18 @@ json RecordJson(const Record& r, Walker walk)
     return object;
 }
 
-json ToJson(const EpSet& r) { return RecordJson(r, [](const auto& x, auto f) { ForEachEpSetField(x, f); }); }
-json ToJson(const SsSet& r) { return RecordJson(r, [](const auto& x, auto f) { ForEachSsSetField(x, f); }); }
-json ToJson(const GobRecord& r) { return RecordJson(r, [](const auto& x, auto f) { ForEachGobField(x, f); }); }
+json ToJson(const EpSet& r)
+{
+    return RecordJson(r, [](const auto& x, auto f) { ForEachEpSetField(x, f); });
+}
+json ToJson(const SsSet& r)
+{
+    return RecordJson(r, [](const auto& x, auto f) { ForEachSsSetField(x, f); });
+}
+json ToJson(const GobRecord& r)
+{
+    return RecordJson(r, [](const auto& x, auto f) { ForEachGobField(x, f); });
+}
 
 template <class T, std::size_t N>
 json ToJson(const std::array<T, N>& values)

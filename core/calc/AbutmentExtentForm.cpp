@@ -22,9 +22,9 @@ constexpr AbutmentExtentForm::FieldValues kFieldValues = {
 
 // Fields that only show what the wizard was given or has computed.
 constexpr AbutmentExtentField kDisabledFields[] = {
-    AbutmentExtentField::RockModulus,     AbutmentExtentField::PoissonsRatio,
-    AbutmentExtentField::StressGradient,  AbutmentExtentField::SuggestedExtent,
-    AbutmentExtentField::LoadPortion,     AbutmentExtentField::SuggestedLoadShare,
+    AbutmentExtentField::RockModulus,         AbutmentExtentField::PoissonsRatio,
+    AbutmentExtentField::StressGradient,      AbutmentExtentField::SuggestedExtent,
+    AbutmentExtentField::LoadPortion,         AbutmentExtentField::SuggestedLoadShare,
     AbutmentExtentField::CalculatedYieldZone,
 };
 
@@ -32,8 +32,8 @@ std::string ResetText() { return FormatNumber("%.12lg", 1.0); }
 
 }  // namespace
 
-AbutmentExtentForm::AbutmentExtentForm(const AbutmentExtentValues& values, Prompt& prompt) :
-    WizardForm(values, prompt, kFieldValues)
+AbutmentExtentForm::AbutmentExtentForm(const AbutmentExtentValues& values, Prompt& prompt)
+    : WizardForm(values, prompt, kFieldValues)
 {
     for (AbutmentExtentField id : kDisabledFields)
         state(id).enabled = false;

@@ -54,8 +54,7 @@ inline constexpr const char* kAutomaticDisabledMessage = "Automatic calculation 
 inline constexpr int kFurtherThicknessPasses = 50;
 inline constexpr double kThicknessSettled = 1e-7;
 
-class AbutmentExtentForm :
-    public WizardForm<AbutmentExtentValues, AbutmentExtentField, kAbutmentExtentFieldCount> {
+class AbutmentExtentForm : public WizardForm<AbutmentExtentValues, AbutmentExtentField, kAbutmentExtentFieldCount> {
 public:
     AbutmentExtentForm(const AbutmentExtentValues& values, Prompt& prompt);
 

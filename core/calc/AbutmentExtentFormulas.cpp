@@ -86,7 +86,7 @@ double CalculatedYieldZone(const YieldZoneInputs& in)
     };
     auto slope = [&](double x) {
         return abutmentLoad * decay * std::exp(-decay * x) - 2.16 * coalStrength * x / seamThickness -
-            0.64 * coalStrength;
+               0.64 * coalStrength;
     };
 
     double x = trialThickness;
@@ -109,7 +109,7 @@ double LaminationThicknessFromAbutment(const AbutmentThicknessInputs& in)
     const double seamThickness = in.seamThickness * f.length;
     const double decayLength = (in.abutmentExtent - in.yieldZoneWidth) * f.length / std::log(0.1);
     const double thickness = 2.0 * seamModulus * std::sqrt(12.0 * (1.0 - in.poissonsRatio * in.poissonsRatio)) /
-        (rockModulus * seamThickness) * decayLength * decayLength;
+                             (rockModulus * seamThickness) * decayLength * decayLength;
     return FiniteOrZero(thickness / f.length);
 }
 

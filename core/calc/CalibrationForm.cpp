@@ -47,8 +47,8 @@ constexpr CalibrationField kOutputFields[] = {
 
 }  // namespace
 
-CalibrationForm::CalibrationForm(const CalibrationValues& values, Prompt& prompt) :
-    WizardForm(values, prompt, kFieldValues)
+CalibrationForm::CalibrationForm(const CalibrationValues& values, Prompt& prompt)
+    : WizardForm(values, prompt, kFieldValues)
 {
     for (CalibrationField id : kOutputFields)
         state(id).enabled = false;

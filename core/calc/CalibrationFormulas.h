@@ -37,7 +37,7 @@ double WidthLengthFactor(double depth, double panelWidth, double panelLength);
 struct PanelOffsets {
     double subsidexOffset = 0;  // display length
     double offsetFraction = 0;  // of the SUBSIDEX offset, used for the laminated model
-    double velnarOffset = 0;  // display length
+    double velnarOffset = 0;    // display length
 };
 PanelOffsets PanelOffsetsFromDepth(double depth, int unitSystem);
 

@@ -11,13 +11,18 @@ using M = ModelRecord;
 // The wizard's own fields: loaded when it opens, stored by OK.
 constexpr ModelBinding<V, double> kKeptNumbers[] = {
     {&V::overburdenStress, &M::calibOverburdenStress},
-    {&V::panelWidth, &M::calibPanelWidth},           {&V::panelLength, &M::calibPanelLength},
-    {&V::hardRockPercent, &M::calibHardRockPercent}, {&V::subsidenceFactor, &M::calibSubsidenceFactor},
+    {&V::panelWidth, &M::calibPanelWidth},
+    {&V::panelLength, &M::calibPanelLength},
+    {&V::hardRockPercent, &M::calibHardRockPercent},
+    {&V::subsidenceFactor, &M::calibSubsidenceFactor},
     {&V::laminationThickness, &M::calibLaminationThickness},
     {&V::initialGobModulus, &M::calibInitialGobModulus},
-    {&V::gobStressLimit, &M::calibGobStressLimit},   {&V::gobHeightFactor, &M::calibGobHeightFactor},
-    {&V::finalGobModulus, &M::calibFinalGobModulus}, {&V::subsidexOffset, &M::calibSubsidexOffset},
-    {&V::offsetPercent, &M::calibOffsetPercent},     {&V::velnarOffset, &M::calibVelnarOffset},
+    {&V::gobStressLimit, &M::calibGobStressLimit},
+    {&V::gobHeightFactor, &M::calibGobHeightFactor},
+    {&V::finalGobModulus, &M::calibFinalGobModulus},
+    {&V::subsidexOffset, &M::calibSubsidexOffset},
+    {&V::offsetPercent, &M::calibOffsetPercent},
+    {&V::velnarOffset, &M::calibVelnarOffset},
     {&V::measuredSubsidenceFactor, &M::calibMeasuredSubsidenceFactor},
     {&V::measuredDrawAngle, &M::calibMeasuredDrawAngle},
 };

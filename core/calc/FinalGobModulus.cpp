@@ -36,12 +36,11 @@ double SmoothStress(const GobCalibrationPsi& g, double finalModulus)
 
 class ScanSearch {
 public:
-    explicit ScanSearch(const GobCalibrationPsi& gob) :
-        gob_(gob),
-        rising_(gob.initialModulus / gob.stressLimit > 0),
-        tolerance_(kRelativeTolerance * std::max(1.0, std::fabs(gob.overburdenStress))),
-        low_(gob.overburdenStress - kGobScanBandPsi - tolerance_),
-        high_(gob.overburdenStress + kGobScanBandPsi + tolerance_)
+    explicit ScanSearch(const GobCalibrationPsi& gob)
+        : gob_(gob), rising_(gob.initialModulus / gob.stressLimit > 0),
+          tolerance_(kRelativeTolerance * std::max(1.0, std::fabs(gob.overburdenStress))),
+          low_(gob.overburdenStress - kGobScanBandPsi - tolerance_),
+          high_(gob.overburdenStress + kGobScanBandPsi + tolerance_)
     {
     }
 

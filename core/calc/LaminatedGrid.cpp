@@ -100,8 +100,8 @@ void ConvertCharactersToCodes(const CVector& characters, IVector& codes)
         codes[i] = ElementCodeOf(characters[i]);
 }
 
-void ApplyYieldZones(const IVector& codes, const std::array<int, kLaminatedMaterialSlots>& slotTypes,
-                     int yieldZones, CVector& characters, IVector& pillarCodes)
+void ApplyYieldZones(const IVector& codes, const std::array<int, kLaminatedMaterialSlots>& slotTypes, int yieldZones,
+                     CVector& characters, IVector& pillarCodes)
 {
     const int n = codes.hi();
     int runStart = 0;  // 0 while not inside a coal run

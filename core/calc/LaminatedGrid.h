@@ -15,19 +15,13 @@ inline constexpr int kLaminatedElements = 400;  // N, the elements of the row
 inline constexpr int kLaminatedYieldZones = 10;
 inline constexpr int kLaminatedMaterials = kLaminatedYieldZones + 2;
 inline constexpr int kLaminatedMaterialSlots = 26;  // 'A' to 'Z'
-inline constexpr int kOpenElementCode = 27;           // the character '1'
+inline constexpr int kOpenElementCode = 27;         // the character '1'
 inline constexpr char kOpenElementCharacter = '1';
 
 // 'A'..'Z' name the material slots 0..25; any character below 'A' counts
 // from 22 ('0' is 26, '1' the open element 27).
-constexpr int ElementCodeOf(char c)
-{
-    return c >= 'A' ? c - 'A' : c - 22;
-}
-constexpr char ElementCharacterOf(int code)
-{
-    return static_cast<char>(code <= 26 ? 'A' + code : code + 22);
-}
+constexpr int ElementCodeOf(char c) { return c >= 'A' ? c - 'A' : c - 22; }
+constexpr char ElementCharacterOf(int code) { return static_cast<char>(code <= 26 ? 'A' + code : code + 22); }
 
 // Where the gob and the barriers lie in the row. Lengths in inches or
 // metres, as the model's internal units.
@@ -67,7 +61,7 @@ enum PillarCode { kNotCoal = 0, kCoalInside = 1, kRunStart = 2, kRunEnd = 3 };
 // yieldZones - j + 1, so the edge element carries the weakest material. A
 // run that reaches an end of the row (a symmetry line) has no yield zone on
 // that side. slotTypes[code] is the material type of a material slot.
-void ApplyYieldZones(const IVector& codes, const std::array<int, kLaminatedMaterialSlots>& slotTypes,
-                     int yieldZones, CVector& characters, IVector& pillarCodes);
+void ApplyYieldZones(const IVector& codes, const std::array<int, kLaminatedMaterialSlots>& slotTypes, int yieldZones,
+                     CVector& characters, IVector& pillarCodes);
 
 }  // namespace quarvex

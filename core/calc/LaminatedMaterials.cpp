@@ -16,12 +16,8 @@ LaminatedMaterialTable BuildMaterialTable(const CoalAndGobProperties& c, double 
     table[0] = {1, c.coalModulus, kLaminatedCoalPoissonsRatio, 0, 0, 0};
     for (int m = 1; m <= kLaminatedYieldZones; ++m) {
         const double peak = YieldZonePeakStress(m, c.coalStrength, elementWidth, c.seamThickness);
-        table[static_cast<std::size_t>(m)] = {3,
-                                              peak,
-                                              peak / c.coalModulus,
-                                              c.coalPlasticModulus,
-                                              kLaminatedCoalPoissonsRatio,
-                                              c.coalModulus};
+        table[static_cast<std::size_t>(m)] = {
+            3, peak, peak / c.coalModulus, c.coalPlasticModulus, kLaminatedCoalPoissonsRatio, c.coalModulus};
     }
     table[kGobMaterialSlot] = {5,
                                c.gobInitialModulus,
@@ -35,14 +31,10 @@ LaminatedMaterialTable BuildMaterialTable(const CoalAndGobProperties& c, double 
 const char* StressFaultText(StressFault fault)
 {
     switch (fault) {
-    case StressFault::CodeIsZeroDigit:
-        return "Material Code Out of Range in Element Stress Routine - ES1\n";
-    case StressFault::CodeAboveOpen:
-        return "Material Code Out of Range in Element Stress Routine - ES2\n";
-    case StressFault::UndefinedType:
-        return "Material Code Out of Range in Element Stress Routine - ES3\n";
-    case StressFault::None:
-        break;
+    case StressFault::CodeIsZeroDigit: return "Material Code Out of Range in Element Stress Routine - ES1\n";
+    case StressFault::CodeAboveOpen: return "Material Code Out of Range in Element Stress Routine - ES2\n";
+    case StressFault::UndefinedType: return "Material Code Out of Range in Element Stress Routine - ES3\n";
+    case StressFault::None: break;
     }
     return "";
 }
@@ -57,16 +49,13 @@ PreparedLaw PrepareLaw(const LaminatedMaterial& m)
         law.dropStress = m.p3 - m.p1;
         break;
     case 3:
-    case 4:
-        law.slope = m.p1 / m.p2;
-        break;
+    case 4: law.slope = m.p1 / m.p2; break;
     case 5:
         law.hardening = (m.p2 - m.p1) / m.p3;
         if (law.hardening != 0)
             law.slope = m.p1 / law.hardening;
         break;
-    default:
-        break;
+    default: break;
     }
     return law;
 }

@@ -52,10 +52,10 @@ const char* StressFaultText(StressFault fault);
 struct PreparedLaw {
     int type = 0;
     double p1 = 0, p2 = 0, p3 = 0, p4 = 0;
-    double slope = 0;        // p1 / p2 (types 2, 3, 4), p1 / b (type 5)
-    double dropStrain = 0;   // p4 - p2 (type 2)
-    double dropStress = 0;   // p3 - p1 (type 2)
-    double hardening = 0;    // b = (p2 - p1) / p3 (type 5)
+    double slope = 0;       // p1 / p2 (types 2, 3, 4), p1 / b (type 5)
+    double dropStrain = 0;  // p4 - p2 (type 2)
+    double dropStress = 0;  // p3 - p1 (type 2)
+    double hardening = 0;   // b = (p2 - p1) / p3 (type 5)
 };
 
 PreparedLaw PrepareLaw(const LaminatedMaterial& material);
@@ -121,20 +121,13 @@ inline double TypedLawStress(const PreparedLaw& m, double epsilon)
 inline double LawStress(const PreparedLaw& m, double epsilon)
 {
     switch (m.type) {
-    case 1:
-        return TypedLawStress<1>(m, epsilon);
-    case 2:
-        return TypedLawStress<2>(m, epsilon);
-    case 3:
-        return TypedLawStress<3>(m, epsilon);
-    case 4:
-        return TypedLawStress<4>(m, epsilon);
-    case 5:
-        return TypedLawStress<5>(m, epsilon);
-    case 6:
-        return TypedLawStress<6>(m, epsilon);
-    default:
-        return 0;
+    case 1: return TypedLawStress<1>(m, epsilon);
+    case 2: return TypedLawStress<2>(m, epsilon);
+    case 3: return TypedLawStress<3>(m, epsilon);
+    case 4: return TypedLawStress<4>(m, epsilon);
+    case 5: return TypedLawStress<5>(m, epsilon);
+    case 6: return TypedLawStress<6>(m, epsilon);
+    default: return 0;
     }
 }
 

@@ -13,12 +13,9 @@ constexpr double kPascalsPerMegapascalHere = 1000000.0;
 const char* LengthUnitName(int unitCode)
 {
     switch (unitCode) {
-    case 0:
-        return "in";
-    case 1:
-        return "ft";
-    default:
-        return "m";
+    case 0: return "in";
+    case 1: return "ft";
+    default: return "m";
     }
 }
 
@@ -123,9 +120,8 @@ int LaminatedModel2D::createGrid()
 
     AssignRowCharacters(layout, characters_);
     ConvertCharactersToCodes(characters_, codes_);
-    CoalAndGobProperties properties{coalStrength,        coalModulus,     coalPlasticModulus,
-                                    seamThickness,       gobInitialModulus, firstLowModulus,
-                                    gobUpperLimitStress, gobHeightFactor};
+    CoalAndGobProperties properties{coalStrength,      coalModulus,     coalPlasticModulus,  seamThickness,
+                                    gobInitialModulus, firstLowModulus, gobUpperLimitStress, gobHeightFactor};
     materials = BuildMaterialTable(properties, layout.elementWidth);
     std::array<int, kLaminatedMaterialSlots> slotTypes{};
     for (std::size_t slot = 0; slot < slotTypes.size(); ++slot)
@@ -138,18 +134,10 @@ int LaminatedModel2D::createGrid()
     for (int i = 1; i <= elementCount; ++i)
         rowPillarCodes += static_cast<char>('0' + pillarCodes_[i]);
 
-    seam_ = SeamSystem{rockModulus,
-                       lambda,
-                       seamThickness,
-                       overburdenStress,
-                       layout.elementWidth,
-                       overRelaxation,
-                       displacementCriterion,
-                       displacementCriterion + (metric() ? 0.0254 : 1),
-                       maxSweeps,
-                       westBoundary,
-                       eastBoundary,
-                       plainSweeps};
+    seam_ = SeamSystem{
+        rockModulus,         lambda,         seamThickness,         overburdenStress,
+        layout.elementWidth, overRelaxation, displacementCriterion, displacementCriterion + (metric() ? 0.0254 : 1),
+        maxSweeps,           westBoundary,   eastBoundary,          plainSweeps};
     return 0;
 }
 
@@ -243,17 +231,15 @@ int LaminatedModel2D::search()
 }
 
 void LaminatedModel2D::reportIteration(int iteration, double error, const BracketEnd& low, const BracketEnd& high,
-                                    double testModulus, double testStress)
+                                       double testModulus, double testStress)
 {
     report_.text("Iteration = %i, Stress Error = %g \n", iteration, error);
     if (iteration == 0)
-        report_.text("low stress = %g, goal stress = %g, high stress = %g \n", low.stress, goalGobStress,
-                     high.stress);
+        report_.text("low stress = %g, goal stress = %g, high stress = %g \n", low.stress, goalGobStress, high.stress);
     else
-        report_.text("low stress = %g, test stress = %g, high stress = %g, goal stress = %g \n", low.stress,
-                     testStress, high.stress, goalGobStress);
-    report_.text("low modulus = %g, test modulus = %g, high modulus = %g \n\n", low.modulus, testModulus,
-                 high.modulus);
+        report_.text("low stress = %g, test stress = %g, high stress = %g, goal stress = %g \n", low.stress, testStress,
+                     high.stress, goalGobStress);
+    report_.text("low modulus = %g, test modulus = %g, high modulus = %g \n\n", low.modulus, testModulus, high.modulus);
 }
 
 int LaminatedModel2D::finish(int code)

@@ -49,10 +49,10 @@ public:
     int finish(int code);
 
     // Inputs, set by the caller.
-    int unitCode = 0;         // 0 in/psi, 1 ft/psi, 2 m/Pa, 3 m/MPa
-    std::string folderPath;   // ends with a path separator
-    double rockModulus = 0;   // E
-    double poissonsRatio = 0; // of the overburden
+    int unitCode = 0;          // 0 in/psi, 1 ft/psi, 2 m/Pa, 3 m/MPa
+    std::string folderPath;    // ends with a path separator
+    double rockModulus = 0;    // E
+    double poissonsRatio = 0;  // of the overburden
     double laminationThickness = 0;
     double stressGradient = 0;
     double seamDepth = 0;
@@ -103,8 +103,8 @@ public:
 
     // Kept after the run for inspection (the work arrays are released).
     LaminatedMaterialTable materials{};
-    std::string rowCharacters;  // element codes 1..N after the yield zones
-    std::string rowPillarCodes; // pillar codes 1..N as digits
+    std::string rowCharacters;   // element codes 1..N after the yield zones
+    std::string rowPillarCodes;  // pillar codes 1..N as digits
 
 private:
     struct BracketEnd {
@@ -122,8 +122,8 @@ private:
     int search();
     int bracketGoal(BracketEnd& low, BracketEnd& high);
     double averageGobStress() const;
-    void reportIteration(int iteration, double error, const BracketEnd& low, const BracketEnd& high,
-                         double testModulus, double testStress);
+    void reportIteration(int iteration, double error, const BracketEnd& low, const BracketEnd& high, double testModulus,
+                         double testStress);
 
     Prompt& prompt_;
     LaminatedReport report_;

@@ -95,8 +95,7 @@ void LaminatedModel2D::writeMaterialEcho()
             report_.text("  Gob Height Factor              - %12.5g\n", m.p4);
             report_.text("  Poissons Ratio                 - %12.5g\n", m.p5);
             break;
-        default:
-            break;  // the model's own table holds no other type
+        default: break;  // the model's own table holds no other type
         }
         report_.text("\n");
     }

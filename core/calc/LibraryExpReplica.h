@@ -60,9 +60,9 @@ namespace quarvex {
     const __m128d e2 = _mm_loadu_pd(table + 2 * _mm_cvtsi128_si64(high));
     const __m128d e3 = _mm_loadu_pd(table + 2 * _mm_extract_epi64(high, 1));
     const __m256d tail = _mm256_set_m128d(_mm_unpacklo_pd(e2, e3), _mm_unpacklo_pd(e0, e1));
-    const __m256i scaleBits = _mm256_add_epi64(
-        _mm256_castpd_si256(_mm256_set_m128d(_mm_unpackhi_pd(e2, e3), _mm_unpackhi_pd(e0, e1))),
-        _mm256_slli_epi64(ki, 45));
+    const __m256i scaleBits =
+        _mm256_add_epi64(_mm256_castpd_si256(_mm256_set_m128d(_mm_unpackhi_pd(e2, e3), _mm_unpackhi_pd(e0, e1))),
+                         _mm256_slli_epi64(ki, 45));
     const __m256d r2 = _mm256_mul_pd(r, r);
     const __m256d tailPlusR = _mm256_add_pd(r, tail);
     const __m256d c45 = _mm256_fmadd_pd(r, _mm256_set1_pd(0x1.1111167a4d017p-7), _mm256_set1_pd(0x1.55555cf172b91p-5));

@@ -97,7 +97,8 @@ SeamSolutionResult SolvePlain(const SeamSystem& s, const PreparedLawTable& laws,
                 largest = {change, i};
             }
         }
-        const auto end = EndOfSweep(s, sweep, std::isfinite(u[n]), magnitude, [&] { return largest; }, report);
+        const auto end = EndOfSweep(
+            s, sweep, std::isfinite(u[n]), magnitude, [&] { return largest; }, report);
         if (end)
             return *end;
     }
@@ -156,10 +157,7 @@ SkewedSweeps& SeamWorkspace::skewed()
     return *skewed_;
 }
 
-void SeamWorkspace::release()
-{
-    skewed_.reset();
-}
+void SeamWorkspace::release() { skewed_.reset(); }
 
 SweepFactors SweepFactorsOf(const SeamSystem& s)
 {
@@ -167,8 +165,8 @@ SweepFactors SweepFactorsOf(const SeamSystem& s)
     return {1 - omega, omega / 2, 2 / (s.lambda * s.rockModulus) * (s.elementWidth * s.elementWidth) * omega / 2};
 }
 
-SeamSolutionResult SolveSeam(const SeamSystem& s, const LaminatedMaterialTable& table, const IVector& codes,
-                             DVector& u, DVector& sigma, LaminatedReport& report, SeamWorkspace& workspace)
+SeamSolutionResult SolveSeam(const SeamSystem& s, const LaminatedMaterialTable& table, const IVector& codes, DVector& u,
+                             DVector& sigma, LaminatedReport& report, SeamWorkspace& workspace)
 {
     report.text("Calculating Seam Displacements \n\n");
     const int n = codes.hi();

@@ -23,18 +23,9 @@ using Mask4 = long long __attribute__((vector_size(32)));
 #define QUARVEX_SWEEP_INLINE [[gnu::always_inline]] inline
 #endif
 
-QUARVEX_SWEEP_INLINE void Load(V4& v, const double* p)
-{
-    std::memcpy(&v, p, sizeof v);
-}
-QUARVEX_SWEEP_INLINE void Store(double* p, const V4& v)
-{
-    std::memcpy(p, &v, sizeof v);
-}
-QUARVEX_SWEEP_INLINE void Splat(V4& v, double x)
-{
-    v = V4{x, x, x, x};
-}
+QUARVEX_SWEEP_INLINE void Load(V4& v, const double* p) { std::memcpy(&v, p, sizeof v); }
+QUARVEX_SWEEP_INLINE void Store(double* p, const V4& v) { std::memcpy(p, &v, sizeof v); }
+QUARVEX_SWEEP_INLINE void Splat(V4& v, double x) { v = V4{x, x, x, x}; }
 // |x| as std::fabs gives it: the sign bit cleared, whatever the number.
 QUARVEX_SWEEP_INLINE void Magnitude(const V4& x, V4& magnitude)
 {
@@ -51,14 +42,12 @@ QUARVEX_SWEEP_INLINE void Magnitude(const V4& x, V4& magnitude)
 // lanes.
 template <class ExpLanes>
 QUARVEX_SWEEP_INLINE void KindStresses(const LawArrays& row, double rockModulus, int kind, std::ptrdiff_t first,
-                                        const V4& eps, const double* before, V4& stress)
+                                       const V4& eps, const double* before, V4& stress)
 {
     V4 p1, p2, p3, p4, slope;
     Load(p1, row.p1 + first);
     switch (kind) {
-    case 1:
-        stress = p1 * eps;
-        return;
+    case 1: stress = p1 * eps; return;
     case 2: {
         V4 dropStrain, dropStress;
         Load(p2, row.p2 + first);

@@ -96,8 +96,8 @@ LawArrays SkewedSweeps::lawArrays() const
             data(dropStrain), data(dropStress), data(hardening), data(kindValues)};
 }
 
-void PrepareSkewedSweeps(SkewedSweeps& s, const SeamSystem& system, const PreparedLawTable& laws,
-                         const IVector& codes, int lag)
+void PrepareSkewedSweeps(SkewedSweeps& s, const SeamSystem& system, const PreparedLawTable& laws, const IVector& codes,
+                         int lag)
 {
     s.n = codes.hi();
     s.lag = std::max(lag, kMinSkewLag);
@@ -116,8 +116,8 @@ void PrepareSkewedSweeps(SkewedSweeps& s, const SeamSystem& system, const Prepar
     s.eastBoundary = system.eastBoundary;
 
     const auto steps = static_cast<std::size_t>(s.steps);
-    for (auto* values : {&s.p1, &s.p2, &s.p3, &s.p4, &s.slope, &s.dropStrain, &s.dropStress, &s.hardening,
-                         &s.kindValues})
+    for (auto* values :
+         {&s.p1, &s.p2, &s.p3, &s.p4, &s.slope, &s.dropStrain, &s.dropStress, &s.hardening, &s.kindValues})
         values->assign(steps, Lanes4{});
     s.outsideStrain.assign(steps, Lanes4{});
     for (auto* masks : {&s.inside, &s.westEdge, &s.eastEdge})

@@ -73,9 +73,9 @@ struct alignas(32) MaskLanes4 {
 
 struct SkewedSweeps {
     int n = 0;
-    int lag = 0;    // D
-    int steps = 0;  // n + 2 + 3D: steps 0..n+1+3D
-    int front = 0;  // the arrays start D steps before step 0 (zeros)
+    int lag = 0;                          // D
+    int steps = 0;                        // n + 2 + 3D: steps 0..n+1+3D
+    int front = 0;                        // the arrays start D steps before step 0 (zeros)
     int steadyFirst = 0, steadyLast = 0;  // the steps where every lane is an element 1..n
     double keep = 0, halfOmega = 0, k = 0, thickness = 0, overburden = 0, rockModulus = 0;
     int westBoundary = 1, eastBoundary = 1;

@@ -24,9 +24,9 @@ QUARVEX_SWEEP_INLINE void StoreSkewed(double* p, const V4& v)
 template <class ExpLanes>
 struct SkewedBatch {
     SkewedSweeps& s;
-    double* closures = nullptr;               // this batch's, step 0
+    double* closures = nullptr;  // this batch's, step 0
     double* stresses = nullptr;
-    const double* closuresBefore = nullptr;   // lane 3 of the batch before, step 3D
+    const double* closuresBefore = nullptr;  // lane 3 of the batch before, step 3D
     const double* stressesBefore = nullptr;
     LawArrays laws{};
     std::ptrdiff_t lagLanes = 0;  // 4D: a lag in doubles
@@ -46,8 +46,7 @@ struct SkewedBatch {
 
     // The strain-hardening gob law on the lanes of that kind; the others take
     // exp(1), which keeps the exp on its fast path (their hardening is 0).
-    QUARVEX_SWEEP_INLINE void CurvedGobLanes(std::ptrdiff_t first, const V4& eps, const V4& laneKinds,
-                                             V4& stress) const
+    QUARVEX_SWEEP_INLINE void CurvedGobLanes(std::ptrdiff_t first, const V4& eps, const V4& laneKinds, V4& stress) const
     {
         V4 p1, p4, slope, hardening, grown, one, five;
         Load(p1, laws.p1 + first);

@@ -56,8 +56,8 @@ public:
     }
 
 protected:
-    WizardForm(const Values& values, Prompt& prompt, const FieldValues& fieldValues) :
-        values_(values), prompt_(prompt), fieldValues_(fieldValues)
+    WizardForm(const Values& values, Prompt& prompt, const FieldValues& fieldValues)
+        : values_(values), prompt_(prompt), fieldValues_(fieldValues)
     {
     }
 

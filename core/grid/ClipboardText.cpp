@@ -85,9 +85,11 @@ GridRect PasteSaveRect(const GridRect& selection, PasteSize size, int gridRows, 
         return s;
     GridRect rect = s;
     if (s.firstColumn != 1)
-        rect.lastColumn = static_cast<int>(std::min<long long>(static_cast<long long>(s.firstColumn) + size.columnSpan, gridColumns));
+        rect.lastColumn =
+            static_cast<int>(std::min<long long>(static_cast<long long>(s.firstColumn) + size.columnSpan, gridColumns));
     if (s.firstRow != 1)
-        rect.lastRow = static_cast<int>(std::min<long long>(static_cast<long long>(s.firstRow) + size.rowSpan, gridRows));
+        rect.lastRow =
+            static_cast<int>(std::min<long long>(static_cast<long long>(s.firstRow) + size.rowSpan, gridRows));
     return rect;
 }
 

@@ -12,10 +12,7 @@ namespace {
 
 // Closes the file; a failed close is a failed write, since buffered codes
 // only reach the disk there.
-bool FinishWrite(FilePtr file, bool written)
-{
-    return std::fclose(file.release()) == 0 && written;
-}
+bool FinishWrite(FilePtr file, bool written) { return std::fclose(file.release()) == 0 && written; }
 
 bool WriteUniformCodes(std::FILE* file, const ModelRecord& model)
 {

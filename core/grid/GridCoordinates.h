@@ -38,8 +38,8 @@ inline GridRect WholeGrid(int gridRows, int gridColumns) { return {1, gridRows, 
 
 inline GridRect Intersect(const GridRect& a, const GridRect& b)
 {
-    return {std::max(a.firstRow, b.firstRow), std::min(a.lastRow, b.lastRow),
-            std::max(a.firstColumn, b.firstColumn), std::min(a.lastColumn, b.lastColumn)};
+    return {std::max(a.firstRow, b.firstRow), std::min(a.lastRow, b.lastRow), std::max(a.firstColumn, b.firstColumn),
+            std::min(a.lastColumn, b.lastColumn)};
 }
 
 // The smallest rectangle holding both; an empty one adds nothing.
@@ -49,8 +49,8 @@ inline GridRect BoundingUnion(const GridRect& a, const GridRect& b)
         return b;
     if (b.empty())
         return a;
-    return {std::min(a.firstRow, b.firstRow), std::max(a.lastRow, b.lastRow),
-            std::min(a.firstColumn, b.firstColumn), std::max(a.lastColumn, b.lastColumn)};
+    return {std::min(a.firstRow, b.firstRow), std::max(a.lastRow, b.lastRow), std::min(a.firstColumn, b.firstColumn),
+            std::max(a.lastColumn, b.lastColumn)};
 }
 
 // Model row of a grid row and back (the mapping is its own inverse).
@@ -62,10 +62,7 @@ inline int PlaneColumns(const CharMatrix& plane) { return plane.firstCount(); }
 inline int PlaneRows(const CharMatrix& plane) { return plane.secondCount(); }
 
 // Codes of columns 1..PlaneColumns of grid row gridRow, contiguous.
-inline char* GridRowCodes(CharMatrix& plane, int gridRow)
-{
-    return plane.strip(ModelRowOf(plane.chi(), gridRow));
-}
+inline char* GridRowCodes(CharMatrix& plane, int gridRow) { return plane.strip(ModelRowOf(plane.chi(), gridRow)); }
 inline const char* GridRowCodes(const CharMatrix& plane, int gridRow)
 {
     return plane.strip(ModelRowOf(plane.chi(), gridRow));

@@ -88,14 +88,13 @@ GridRect GridEditorSession::paste(const GridRect& selection, std::string_view cl
         size = *pasteSize_;
     else if (textSize.rows > 0)
         size = {textSize.columns - 1, textSize.rows - 1};
-    const GridRect pasted =
-        editingAllowed ? PastedRange(target.firstRow, target.firstColumn, textSize, gridRows(), gridColumns())
-                       : GridRect{};
+    const GridRect pasted = editingAllowed
+                                ? PastedRange(target.firstRow, target.firstColumn, textSize, gridRows(), gridColumns())
+                                : GridRect{};
     // The rectangle the paste-size rule saves need not cover what the text
     // really writes (a text from elsewhere, a first row or column); saving
     // both keeps Undo able to restore every pasted cell.
-    const GridRect saved =
-        BoundingUnion(clip(PasteSaveRect(target, size, gridRows(), gridColumns())), pasted);
+    const GridRect saved = BoundingUnion(clip(PasteSaveRect(target, size, gridRows(), gridColumns())), pasted);
     undo_ = TakeSnapshot(plane(), saved, seam_, step_);
     if (!pasted.empty()) {
         PasteTextInto(plane(), target.firstRow, target.firstColumn, clipboardText);

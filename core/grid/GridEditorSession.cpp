@@ -15,8 +15,7 @@ namespace {
 
 bool AskToSave(Prompt& prompt, const std::string& question)
 {
-    return prompt.ask(question, kPreprocessorCaption, PromptButtons::YesNo, PromptIcon::Question) ==
-           PromptAnswer::Yes;
+    return prompt.ask(question, kPreprocessorCaption, PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes;
 }
 
 }  // namespace

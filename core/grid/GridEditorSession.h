@@ -113,7 +113,10 @@ public:
 
 private:
     CharMatrix& plane() { return working_[seam_]; }
-    GridRect clip(const GridRect& selection) const { return Intersect(selection, WholeGrid(gridRows(), gridColumns())); }
+    GridRect clip(const GridRect& selection) const
+    {
+        return Intersect(selection, WholeGrid(gridRows(), gridColumns()));
+    }
     bool applicable(const std::optional<GridSnapshot>& snapshot) const;
     void readStep();
     void loadSeam();

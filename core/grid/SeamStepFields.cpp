@@ -12,8 +12,10 @@ struct FieldTexts {
     const char* outOfRange;  // with the largest number
 };
 
-constexpr FieldTexts kSeamTexts{"The input for the Seam Number must be an integer", "Seam Number Must be betwen 1 and %i"};
-constexpr FieldTexts kStepTexts{"The input for the Step Number must be an integer", "Step Number Must be betwen 1 and %i"};
+constexpr FieldTexts kSeamTexts{"The input for the Seam Number must be an integer",
+                                "Seam Number Must be betwen 1 and %i"};
+constexpr FieldTexts kStepTexts{"The input for the Step Number must be an integer",
+                                "Step Number Must be betwen 1 and %i"};
 constexpr FieldTexts kSetTexts{"The input for the Set Number must be an integer", "Set Number Must be betwen 1 and %i"};
 
 void ReportOutOfRange(const FieldTexts& texts, int count, Prompt& prompt)

@@ -61,10 +61,7 @@ BufferedInput::BufferedInput(std::FILE* file, ReadAheadMemory* memory, std::size
 {
 }
 
-bool BufferedInput::fill()
-{
-    return begin_ < end_ || ensure(1);
-}
+bool BufferedInput::fill() { return begin_ < end_ || ensure(1); }
 
 bool BufferedInput::ensure(std::size_t count)
 {

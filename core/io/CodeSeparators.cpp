@@ -89,8 +89,7 @@ std::size_t CountPlainRows(const unsigned char* p, std::size_t columns, std::siz
     return rows;
 }
 
-bool FindBlanksAndBelow(const unsigned char* p, std::size_t n, std::vector<std::uint32_t>& offsets,
-                        std::size_t limit)
+bool FindBlanksAndBelow(const unsigned char* p, std::size_t n, std::vector<std::uint32_t>& offsets, std::size_t limit)
 {
     auto note = [&](std::size_t i) {
         if (offsets.size() >= limit)

@@ -31,8 +31,7 @@ std::size_t CountPlainRows(const unsigned char* p, std::size_t columns, std::siz
 // list is then incomplete. Grid rows have one such byte each, their line
 // feed, so the list of a block of plain rows is short and a row's check
 // needs only the list and its line feed.
-bool FindBlanksAndBelow(const unsigned char* p, std::size_t n, std::vector<std::uint32_t>& offsets,
-                        std::size_t limit);
+bool FindBlanksAndBelow(const unsigned char* p, std::size_t n, std::vector<std::uint32_t>& offsets, std::size_t limit);
 
 // CountPlainRows for the rows from offset at of base, told by separators:
 // the offsets of every byte at or below the blank from at on, in order (the

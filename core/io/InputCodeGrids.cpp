@@ -48,9 +48,9 @@ public:
 private:
     bool askToGoOn(int seam, int row, int column)
     {
-        const std::string question = Format(
-            "Error reading the fine mesh codes for Seam # %i,Row # %i, and Col # %i? Do you want to continue?", seam,
-            row, column);
+        const std::string question =
+            Format("Error reading the fine mesh codes for Seam # %i,Row # %i, and Col # %i? Do you want to continue?",
+                   seam, row, column);
         const PromptAnswer answer =
             src_.prompt.ask(question, "Quarvex4.0 Preprocessor", PromptButtons::YesNo, PromptIcon::Question);
         if (answer != PromptAnswer::Yes)
@@ -98,8 +98,8 @@ int ReadCodeGrids(InputSource& src, const FileCounts& counts, const InputReadLim
 {
     const ModelRecord& m = src.model;
     if (!StepGridCanBeHeld(m, limits.maxStepCells)) {
-        src.prompt.inform(Format("The grid of %i by %i elements for %i seams can not be held - RI7e\n",
-                                 m.gridColumns, m.gridRows, m.seamCount));
+        src.prompt.inform(Format("The grid of %i by %i elements for %i seams can not be held - RI7e\n", m.gridColumns,
+                                 m.gridRows, m.seamCount));
         return 1;
     }
     const int columns = m.gridColumns;

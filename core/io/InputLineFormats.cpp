@@ -27,12 +27,12 @@ std::string LaminationLine(const ModelRecord& m)
                   "%12lf, %12lf\n",
                   m.abutSeamThickness, m.abutSeamModulus, m.abutGobWidth, m.abutCoalStrength, m.abutSuggestedExtent,
                   m.abutLoadExtent, m.abutLoadPortion, m.abutCalculatedYieldZone, m.abutYieldZoneWidth,
-                  m.abutLaminationThickness, m.abutUseSuggestedExtent, m.abutUseCalculatedYieldZone,
-                  m.abutSeamDepth, m.laminationWizardKind, m.calibrationMethod, m.calibOverburdenStress,
-                  m.calibPanelWidth, m.calibPanelLength, m.calibHardRockPercent, m.calibSubsidenceFactor,
-                  m.calibLaminationThickness, m.calibInitialGobModulus, m.calibGobStressLimit,
-                  m.calibGobHeightFactor, m.calibFinalGobModulus, m.calibSubsidexOffset, m.calibOffsetPercent,
-                  m.calibVelnarOffset, m.calibMeasuredSubsidenceFactor, m.calibMeasuredDrawAngle);
+                  m.abutLaminationThickness, m.abutUseSuggestedExtent, m.abutUseCalculatedYieldZone, m.abutSeamDepth,
+                  m.laminationWizardKind, m.calibrationMethod, m.calibOverburdenStress, m.calibPanelWidth,
+                  m.calibPanelLength, m.calibHardRockPercent, m.calibSubsidenceFactor, m.calibLaminationThickness,
+                  m.calibInitialGobModulus, m.calibGobStressLimit, m.calibGobHeightFactor, m.calibFinalGobModulus,
+                  m.calibSubsidexOffset, m.calibOffsetPercent, m.calibVelnarOffset, m.calibMeasuredSubsidenceFactor,
+                  m.calibMeasuredDrawAngle);
 }
 
 std::string CountsLine(const ModelRecord& m)
@@ -65,8 +65,7 @@ std::string SetLineB(const ModelRecord& m, int s)
                       r.ssSeamNumber, r.ssSetNumber, r.ssPillarWidth, r.ssPillarLength, r.ssCoalModulus,
                       r.ssCoalStrength, r.ssResidualStrainFactor, r.ssParamA, r.ssParamB, r.ssStrengthDropPercent);
     }
-    default:
-        return "\n";
+    default: return "\n";
     }
 }
 
@@ -106,9 +105,8 @@ std::string BoundaryLine(const ModelRecord& m)
 std::string OffSeamLine(const ModelRecord& m)
 {
     return Format("%3i, %3i, %12lf, %12lf, %12lf, %12lf, %12lf, %4i, %4i, %4i, %12i\n", m.offSeamOutputDisplacement,
-                  m.offSeamOutputStress, m.offSeamOriginX, m.offSeamOriginY, -m.offSeamOriginDepth,
-                  m.offSeamBlockSize, m.offSeamZInterval, m.offSeamPointsX, m.offSeamPointsY, m.offSeamPointsZ,
-                  m.offSeamPointsTotal);
+                  m.offSeamOutputStress, m.offSeamOriginX, m.offSeamOriginY, -m.offSeamOriginDepth, m.offSeamBlockSize,
+                  m.offSeamZInterval, m.offSeamPointsX, m.offSeamPointsY, m.offSeamPointsZ, m.offSeamPointsTotal);
 }
 
 std::string FaultLine(const ModelRecord& m)

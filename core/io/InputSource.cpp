@@ -23,7 +23,8 @@ std::string Quoted(std::string_view field)
     field.remove_prefix(std::min(first, field.size()));
     field = field.substr(0, field.find_last_not_of(" \t") + 1);
     std::string shown(field.substr(0, kShown));
-    std::replace_if(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, '?');
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, '?');
     if (field.size() > kShown)
         shown += "...";
     return shown;

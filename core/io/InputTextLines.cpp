@@ -251,7 +251,8 @@ void ReadPillarLine(InputSource& src)
     if (src.broken)
         return;
     if (m.lmsPillarCount > kMaxPillars)
-        src.prompt.inform("The Number of Pillars for Local Mine Stiffness Calculation Must be between 1 to 5 - RI24a\n");
+        src.prompt.inform(
+            "The Number of Pillars for Local Mine Stiffness Calculation Must be between 1 to 5 - RI24a\n");
     m.lmsPillarCount = HeldPillars(m);
     for (int p = 0; p < m.lmsPillarCount; ++p) {
         if (m.lmsPillarX[p] > m.gridColumns)

@@ -45,10 +45,7 @@ pid_t OwnerOf(const std::string& name)
     return static_cast<pid_t>(pid);
 }
 
-bool IsRunning(pid_t pid)
-{
-    return ::kill(pid, 0) == 0 || errno != ESRCH;
-}
+bool IsRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
 }  // namespace
 

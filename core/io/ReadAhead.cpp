@@ -61,8 +61,8 @@ bool ReadAhead::fill(Slot& slot)
     // grid of a few columns, or one full of blanks) is left to be scanned
     // where it is used.
     slot.separators.clear();
-    slot.separatorsListed = FindBlanksAndBelow(reinterpret_cast<const unsigned char*>(data), got, slot.separators,
-                                               got / 16 + 16);
+    slot.separatorsListed =
+        FindBlanksAndBelow(reinterpret_cast<const unsigned char*>(data), got, slot.separators, got / 16 + 16);
     return got == blockSize_;
 }
 

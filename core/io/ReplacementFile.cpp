@@ -16,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 // Saving over a symbolic link replaces the file it points to, not the link.
 std::string ResolveLink(const std::string& path)
 {
@@ -73,14 +72,9 @@ ReplacementFile::ReplacementFile(std::string target, Durability durability)
 }
 
 ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
-    : target_(std::move(other.target_)),
-      temporary_(std::move(other.temporary_)),
-      durability_(other.durability_),
-      out_(std::move(other.out_)),
-      interruptCleanup_(std::move(other.interruptCleanup_)),
-      closed_(other.closed_),
-      failed_(other.failed_),
-      committed_(other.committed_)
+    : target_(std::move(other.target_)), temporary_(std::move(other.temporary_)), durability_(other.durability_),
+      out_(std::move(other.out_)), interruptCleanup_(std::move(other.interruptCleanup_)), closed_(other.closed_),
+      failed_(other.failed_), committed_(other.committed_)
 {
     other.temporary_.clear();
 }

@@ -39,8 +39,7 @@ bool SaveModelToNewPath(ModelRecord& model, const std::string& chosenPath, Promp
     return SaveModelToNewPath(model, chosenPath, prompt, nullptr);
 }
 
-bool SaveModelToNewPath(ModelRecord& model, const std::string& chosenPath, Prompt& prompt,
-                        SettingsStore* recentFiles)
+bool SaveModelToNewPath(ModelRecord& model, const std::string& chosenPath, Prompt& prompt, SettingsStore* recentFiles)
 {
     SetInputFileNames(model, chosenPath);
     return SaveModel(model, prompt, recentFiles);

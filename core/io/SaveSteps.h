@@ -25,8 +25,7 @@ bool SaveModel(ModelRecord& model, Prompt& prompt, SettingsStore* recentFiles);
 // Save of a model without a file, once a path has been chosen: the names
 // are set and the file written; no step files are copied.
 bool SaveModelToNewPath(ModelRecord& model, const std::string& chosenPath, Prompt& prompt);
-bool SaveModelToNewPath(ModelRecord& model, const std::string& chosenPath, Prompt& prompt,
-                        SettingsStore* recentFiles);
+bool SaveModelToNewPath(ModelRecord& model, const std::string& chosenPath, Prompt& prompt, SettingsStore* recentFiles);
 
 // Save As once a path has been chosen: the names and the project folder
 // follow the path, then the file is written and hasFile set. The step files

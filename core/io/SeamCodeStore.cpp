@@ -73,10 +73,7 @@ std::string SeamCodeFileName(const std::string& stepFolder, int step)
     return stepFolder + kStepFilePrefix + std::to_string(step) + kStepFileSuffix;
 }
 
-std::string SeamCodeFileName(const ModelRecord& model, int step)
-{
-    return SeamCodeFileName(model.stepFolder, step);
-}
+std::string SeamCodeFileName(const ModelRecord& model, int step) { return SeamCodeFileName(model.stepFolder, step); }
 
 bool StepFileComplete(const ModelRecord& model, int step)
 {
@@ -86,9 +83,9 @@ bool StepFileComplete(const ModelRecord& model, int step)
     if (ec || path.empty())
         return false;
     const bool hasCells = model.gridColumns > 0 && model.gridRows > 0;
-    const std::uintmax_t expected =
-        hasCells ? std::uintmax_t(HeldSeams(model)) * std::uintmax_t(model.gridRows) * (std::uintmax_t(model.gridColumns) + 1)
-                 : 0;
+    const std::uintmax_t expected = hasCells ? std::uintmax_t(HeldSeams(model)) * std::uintmax_t(model.gridRows) *
+                                                   (std::uintmax_t(model.gridColumns) + 1)
+                                             : 0;
     return size == expected;
 }
 

@@ -61,8 +61,8 @@ StepGridSaver::StepSaved StepGridSaver::saveStep(int step, BlockWriter& inputFil
         BufferedInput in(file.get(), &stepMemory_);
         return saveStepRead(step, in, inputFile);
     }
-    prompt_.inform("No grid information has been found. Default Grid information will saved - SF1c",
-                   kDefaultCaption, PromptIcon::Warning);
+    prompt_.inform("No grid information has been found. Default Grid information will saved - SF1c", kDefaultCaption,
+                   PromptIcon::Warning);
     if (!bringCubeUpToDate())
         return StepSaved::Stopped;
     WriteGrids(inputFile, model_, *cube_);
@@ -114,10 +114,7 @@ bool StepGridSaver::bringCubeUpToDate()
 }
 
 // The position after the last row of the last seam.
-StepGridSaver::RowPosition StepGridSaver::endOfStep() const
-{
-    return {HeldSeams(model_) + 1, model_.gridRows};
-}
+StepGridSaver::RowPosition StepGridSaver::endOfStep() const { return {HeldSeams(model_) + 1, model_.gridRows}; }
 
 // Passes the rows in the plain layout (their codes, then a line feed) on to
 // the input file, from the first row on; returns the first row that is not

@@ -61,8 +61,7 @@ private:
     CellsRead readCurrentSize(BufferedInput& in, BlockWriter& inputFile, RowPosition from);
     void writeRowsFrom(BlockWriter& out, int fromSeam, int fromRow) const;
     CellsRead readPreviousSize(BufferedInput& in);
-    CellsRead readCells(BufferedInput& in, char* cells, int count, int seam, int row, int firstColumn,
-                        bool resized);
+    CellsRead readCells(BufferedInput& in, char* cells, int count, int seam, int row, int firstColumn, bool resized);
     bool askToGoOn(int seam, int row, int column, bool resized);
     void rewriteStepFile(int step);
 

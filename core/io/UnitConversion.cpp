@@ -30,14 +30,22 @@ struct ClassFactors {
 
 // [from][to]; the diagonal is never used.
 constexpr ClassFactors kFactors[4][4] = {
-    {{kOne, kOne}, {Over(inchesPerFoot), kOne}, {Over(inchesPerMetre), Times(pascalsPerPsi)},
+    {{kOne, kOne},
+     {Over(inchesPerFoot), kOne},
+     {Over(inchesPerMetre), Times(pascalsPerPsi)},
      {Over(inchesPerMetre), Times(megapascalsPerPsi)}},
-    {{Times(inchesPerFoot), kOne}, {kOne, kOne}, {Over(feetPerMetre), Times(pascalsPerPsi)},
+    {{Times(inchesPerFoot), kOne},
+     {kOne, kOne},
+     {Over(feetPerMetre), Times(pascalsPerPsi)},
      {Over(feetPerMetre), Times(megapascalsPerPsi)}},
-    {{Times(inchesPerMetre), Over(pascalsPerPsi)}, {Times(feetPerMetre), Over(pascalsPerPsi)}, {kOne, kOne},
+    {{Times(inchesPerMetre), Over(pascalsPerPsi)},
+     {Times(feetPerMetre), Over(pascalsPerPsi)},
+     {kOne, kOne},
      {kOne, Over(pascalsPerMegapascal)}},
-    {{Times(inchesPerMetre), Over(megapascalsPerPsi)}, {Times(feetPerMetre), Over(megapascalsPerPsi)},
-     {kOne, Times(pascalsPerMegapascal)}, {kOne, kOne}},
+    {{Times(inchesPerMetre), Over(megapascalsPerPsi)},
+     {Times(feetPerMetre), Over(megapascalsPerPsi)},
+     {kOne, Times(pascalsPerMegapascal)},
+     {kOne, kOne}},
 };
 
 bool IsInchPsi(int unitSystem) { return unitSystem == 0 || unitSystem == 1; }

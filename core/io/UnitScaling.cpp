@@ -17,7 +17,9 @@ void ScaleRecord(ModelRecord& m, Way way)
     const bool wizard = HasWizardLines(m.fileFormatVersion);
     const int unit = m.unitSystem;
     const auto scaler = [&](Quantity quantity) {
-        return [=](double& v) { v = way == Way::ToFile ? ToFileUnit(v, quantity, unit) : FromFileUnit(v, quantity, unit); };
+        return [=](double& v) {
+            v = way == Way::ToFile ? ToFileUnit(v, quantity, unit) : FromFileUnit(v, quantity, unit);
+        };
     };
     ForEachLengthField(m, wizard, scaler(Quantity::Length));
     ForEachStressField(m, wizard, scaler(Quantity::Stress));

@@ -4,8 +4,7 @@
 
 namespace quarvex {
 
-bool CheckSetGeometry(Prompt& prompt, double thickness, double elementWidth, double coalModulus,
-                      CoalPageField& focus)
+bool CheckSetGeometry(Prompt& prompt, double thickness, double elementWidth, double coalModulus, CoalPageField& focus)
 {
     if (!(thickness > 0)) {
         prompt.inform("Extraction Thickness should be > 0    ");

@@ -38,8 +38,7 @@ struct CoalSetResult {
 // Extraction thickness and element width must be positive, and so must the
 // coal modulus (every zone material's peak strain is divided by it). The
 // first failure is reported; returns false then.
-bool CheckSetGeometry(Prompt& prompt, double thickness, double elementWidth, double coalModulus,
-                      CoalPageField& focus);
+bool CheckSetGeometry(Prompt& prompt, double thickness, double elementWidth, double coalModulus, CoalPageField& focus);
 
 // The first of the page's values the input file cannot hold is refused: its
 // message is shown and focus names its field; returns false then.

@@ -3,10 +3,7 @@
 namespace quarvex {
 namespace {
 
-int Clamped(int unitSystem)
-{
-    return unitSystem >= 0 && unitSystem <= 3 ? unitSystem : 0;
-}
+int Clamped(int unitSystem) { return unitSystem >= 0 && unitSystem <= 3 ? unitSystem : 0; }
 
 }  // namespace
 
@@ -58,8 +55,8 @@ SofteningAlternative SofteningAlternativeOf(int mode, int unitSystem)
     std::optional<std::string> drop;
     if (mode != 1)
         drop = "30";
-    return {mode != 1, mode == 3, mode == 2, pillar, pillar, "4", "1.457", "1.2799", drop, unit.coalModulus,
-            unit.coalStrength};
+    return {mode != 1, mode == 3, mode == 2, pillar,           pillar,           "4",
+            "1.457",   "1.2799",  drop,      unit.coalModulus, unit.coalStrength};
 }
 
 }  // namespace quarvex

@@ -68,11 +68,11 @@ CoalSetResult DefineElasticPlasticSet(Prompt& prompt, CoalPage& page, WizardShee
         !PlasticModulusAccepted(prompt, in.plasticModulus, result.focus) || !AgreesToMarkBieniawski(prompt))
         return result;
 
-    result.outcome = DefineCoalSet(prompt, page, sheet, in.setNumber, in.zones,
-                                   ElasticPlasticMaterials(in, page.poissonsRatio));
+    result.outcome =
+        DefineCoalSet(prompt, page, sheet, in.setNumber, in.zones, ElasticPlasticMaterials(in, page.poissonsRatio));
     if (result.outcome == SetOutcome::Published)
-        OneBased(records, in.setNumber) = {in.seamNumber, in.setNumber, in.coalModulus,
-                                                               in.plasticModulus, in.coalStrength, in.zones};
+        OneBased(records, in.setNumber) = {in.seamNumber,     in.setNumber,    in.coalModulus,
+                                           in.plasticModulus, in.coalStrength, in.zones};
     return result;
 }
 

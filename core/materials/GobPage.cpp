@@ -75,10 +75,7 @@ void ActivateGobPage(GobPage& page, const WizardSheet& sheet)
     page.sets = sheet.sets;
 }
 
-int GobSlotOf(const GobPage& page, int gobNumber)
-{
-    return page.table.coalMaterialCount + gobNumber - 1;
-}
+int GobSlotOf(const GobPage& page, int gobNumber) { return page.table.coalMaterialCount + gobNumber - 1; }
 
 GobReload ReloadGob(GobPage& page, int gobNumber)
 {

@@ -78,9 +78,9 @@ int GobSlotOf(const GobPage& page, int gobNumber);
 
 // What the page shows when gob number n becomes current.
 enum class GobReload {
-    Nothing,    // the slot holds a coal material or lies outside the table
-    NewGob,     // the slot is empty: a new gob starts from the page's values
-    SavedGob,   // the slot holds a gob material: its record is shown
+    Nothing,   // the slot holds a coal material or lies outside the table
+    NewGob,    // the slot is empty: a new gob starts from the page's values
+    SavedGob,  // the slot holds a gob material: its record is shown
 };
 // A new gob starts with no width entered and the unit system's start value
 // of the final modulus (the page's values are changed here).

@@ -32,8 +32,8 @@ FieldCheck<GobPageField> CheckLoadOnGob(double value)
 FieldCheck<GobPageField> CheckGobSeamNumber(int value, int seamCount)
 {
     if (value == 0)
-        return FieldRefusal<GobPageField>{GobPageField::SeamNumber,
-                                          "The input for the Seam Number must be an integer", "1", kDefaultCaption};
+        return FieldRefusal<GobPageField>{GobPageField::SeamNumber, "The input for the Seam Number must be an integer",
+                                          "1", kDefaultCaption};
     if (value < 1 || value > seamCount)
         return FieldRefusal<GobPageField>{GobPageField::SeamNumber,
                                           FormattedText("        Number of Seams Must be from 1 to %i", seamCount), "1",

@@ -48,11 +48,11 @@ FieldCheck<GobPageField> CheckGobNumber(int value, int largestGob);
 
 // What typing a number of gob materials to define did.
 enum class GobCountChange {
-    Refused,       // beyond 52 materials with the coal: nothing changed
-    Accepted,      // largestGob is now the typed number
-    Raised,        // as Accepted, and the number of materials allowed was raised
-    Declined,      // the user kept the number of materials allowed: the field goes back to 1
-    NotChanged,    // the user declined the raise itself: nothing changed
+    Refused,     // beyond 52 materials with the coal: nothing changed
+    Accepted,    // largestGob is now the typed number
+    Raised,      // as Accepted, and the number of materials allowed was raised
+    Declined,    // the user kept the number of materials allowed: the field goes back to 1
+    NotChanged,  // the user declined the raise itself: nothing changed
 };
 
 // The typed number n becomes the largest gob number when the coal
@@ -72,7 +72,7 @@ struct GobFieldValues {
     double coalModulus = 0;
     double coalPlasticModulus = 0;
     double coalStrength = 0;
-    double gobWidth = 0;  // exactly 1 means no width was entered
+    double gobWidth = 0;   // exactly 1 means no width was entered
     double loadOnGob = 0;  // percent of the overburden stress
     double gobInitialModulus = 0;
     double gobUpperLimitStress = 0;

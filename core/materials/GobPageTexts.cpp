@@ -3,10 +3,7 @@
 namespace quarvex {
 namespace {
 
-int Clamped(int unitSystem)
-{
-    return unitSystem >= 0 && unitSystem <= 3 ? unitSystem : 0;
-}
+int Clamped(int unitSystem) { return unitSystem >= 0 && unitSystem <= 3 ? unitSystem : 0; }
 
 }  // namespace
 
@@ -17,20 +14,18 @@ GobPageLabels GobPageLabelsOf(int unitSystem)
          "Vertical Stress Gradient ( psi/in )", "Seam Thickness ( in )", "Overburden Depth ( in )",
          "Coal Modulus ( psi )", "Plastic Modulus ( psi )", "Coal Strength ( psi )", "Width of Gob Area ( in )",
          "Initial Gob Modulus ( psi )", "Upper Limit Stress for Gob ( psi )", "Final Modulus for Gob ( psi )"},
-        {"Elastic Modulus of Rock Mass ( psi )", "Poisson's Ratio of Rock Mass",
-         "Lamination (Layer ) Thickness ( ft )", "Vertical Stress Gradient ( psi/ft )", "Seam Thickness ( ft )",
-         "Overburden Depth ( ft )", "Coal Modulus ( psi )", "Plastic Modulus ( psi )", "Coal Strength ( psi )",
-         "Width of Gob Area ( ft )", "Initial Gob Modulus ( psi )", "Upper Limit Stress for Gob ( psi )",
-         "Final Modulus for Gob ( psi )"},
+        {"Elastic Modulus of Rock Mass ( psi )", "Poisson's Ratio of Rock Mass", "Lamination (Layer ) Thickness ( ft )",
+         "Vertical Stress Gradient ( psi/ft )", "Seam Thickness ( ft )", "Overburden Depth ( ft )",
+         "Coal Modulus ( psi )", "Plastic Modulus ( psi )", "Coal Strength ( psi )", "Width of Gob Area ( ft )",
+         "Initial Gob Modulus ( psi )", "Upper Limit Stress for Gob ( psi )", "Final Modulus for Gob ( psi )"},
         {"Elastic Modulus of Rock Mass ( Pa )", "Poisson's Ratio of Rock Mass", "Lamination (Layer ) Thickness ( m )",
-         "Vertical Stress Gradient ( Pa/m )", "Seam Thickness ( m )", "Overburden Depth ( m )",
-         "Coal Modulus ( Pa )", "Plastic Modulus ( Pa )", "Coal Strength ( Pa )", "Width of Gob Area ( m )",
-         "Initial Gob Modulus ( Pa )", "Upper Limit Stress for Gob ( Pa )", "Final Modulus for Gob ( Pa )"},
-        {"Elastic Modulus of Rock Mass ( MPa )", "Poisson's Ratio of Rock Mass",
-         "Lamination (Layer ) Thickness ( m )", "Vertical Stress Gradient ( MPa/m )", "Seam Thickness ( m )",
-         "Overburden Depth ( m )", "Coal Modulus ( MPa )", "Plastic Modulus ( MPa )", "Coal Strength ( MPa )",
-         "Width of Gob Area ( m )", "Initial Gob Modulus ( MPa )", "Upper Limit Stress for Gob ( MPa )",
-         "Final Modulus for Gob ( MPa )"},
+         "Vertical Stress Gradient ( Pa/m )", "Seam Thickness ( m )", "Overburden Depth ( m )", "Coal Modulus ( Pa )",
+         "Plastic Modulus ( Pa )", "Coal Strength ( Pa )", "Width of Gob Area ( m )", "Initial Gob Modulus ( Pa )",
+         "Upper Limit Stress for Gob ( Pa )", "Final Modulus for Gob ( Pa )"},
+        {"Elastic Modulus of Rock Mass ( MPa )", "Poisson's Ratio of Rock Mass", "Lamination (Layer ) Thickness ( m )",
+         "Vertical Stress Gradient ( MPa/m )", "Seam Thickness ( m )", "Overburden Depth ( m )", "Coal Modulus ( MPa )",
+         "Plastic Modulus ( MPa )", "Coal Strength ( MPa )", "Width of Gob Area ( m )", "Initial Gob Modulus ( MPa )",
+         "Upper Limit Stress for Gob ( MPa )", "Final Modulus for Gob ( MPa )"},
     };
     return labels[Clamped(unitSystem)];
 }

@@ -13,22 +13,23 @@ struct TypeFields {
 
 const TypeFields kTypeFields[6] = {
     {"Linear Elastic for Intact Material", 2, {"Elastic Modulus (psi)", "Poisson's Ratio", "", "", ""}},
-    {"Strain Softening for Intact Material", 5,
+    {"Strain Softening for Intact Material",
+     5,
      {"Peak Stress (psi)", "Peak Strain", "Residual Stress (psi)", "Residual Strain", "Poisson's Ratio"}},
-    {"Elastic Plastic for Intact Material", 4,
+    {"Elastic Plastic for Intact Material",
+     4,
      {"Peak Stress (psi)", "Peak Strain", "Plastic Modulus (psi)", "Poisson's Ratio", ""}},
-    {"Bi-Linear Hardening for Gob", 5,
+    {"Bi-Linear Hardening for Gob",
+     5,
      {"OffSet Stress (psi)", "OffSet Strain", "Hardening Modulus (psi)", "Gob Height Factor", "Poisson's Ratio"}},
-    {"Strain Hardening for Gob", 5,
+    {"Strain Hardening for Gob",
+     5,
      {"Initial Modulus (psi)", "Final Modulus (psi)", "Peak Vertical Stress (psi)", "Gob Height Factor",
       "Poisson's Ratio"}},
     {"Linear Elastic for Gob", 3, {"Elastic Modulus (psi)", "Poisson's Ratio", "Gob Height Factor", "", ""}},
 };
 
-const TypeFields* FieldsOf(int type)
-{
-    return type >= 1 && type <= 6 ? &kTypeFields[type - 1] : nullptr;
-}
+const TypeFields* FieldsOf(int type) { return type >= 1 && type <= 6 ? &kTypeFields[type - 1] : nullptr; }
 
 std::string InUnitSystem(std::string label, int unitSystem)
 {
@@ -62,10 +63,7 @@ std::array<std::string, kMaterialSlots> FieldLabels(int type, int unitSystem)
     return labels;
 }
 
-bool ShowsInitialModulus(int type)
-{
-    return type >= 2 && type <= 4;
-}
+bool ShowsInitialModulus(int type) { return type >= 2 && type <= 4; }
 
 void StoreFields(int type, const std::array<std::string, kMaterialSlots>& fieldTexts, MaterialSlots& slots)
 {

@@ -26,8 +26,8 @@ enum class RuleTest {
 };
 
 struct MaterialRule {
-    int type;             // 1..6
-    int slot;             // 0..4, also the field that gets the focus
+    int type;  // 1..6
+    int slot;  // 0..4, also the field that gets the focus
     RuleTest test;
     const char* message;  // null for ModulusLimit, whose text follows the unit system
 };

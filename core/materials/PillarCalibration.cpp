@@ -15,10 +15,7 @@ constexpr double kStrengthTolerance = 0.0000001;
 // about 0.6 (or 1.6) by then.
 constexpr int kStallIterations = 5000;
 
-CalibrationOutcome Failure(int iterations, std::string message)
-{
-    return {false, iterations, std::move(message)};
-}
+CalibrationOutcome Failure(int iterations, std::string message) { return {false, iterations, std::move(message)}; }
 
 CalibrationOutcome NoPeak(int iterations)
 {
@@ -42,10 +39,7 @@ CalibrationOutcome RunsAway(double targetDrop, int iterations)
                                    "closer to it.");
 }
 
-bool WithinDrop(double drop, double target)
-{
-    return target - kDropTolerance < drop && drop < target + kDropTolerance;
-}
+bool WithinDrop(double drop, double target) { return target - kDropTolerance < drop && drop < target + kDropTolerance; }
 
 bool WithinStrength(double peak, double target)
 {

@@ -37,8 +37,7 @@ double DistanceInFeet(double distance, int unitSystem)
     }
 }
 
-double ResidualStress(double distance, double thickness, double strength, double paramA, double paramB,
-                      int unitSystem)
+double ResidualStress(double distance, double thickness, double strength, double paramA, double paramB, int unitSystem)
 {
     return StressFactor(strength, unitSystem) * paramA *
            std::pow(DistanceInFeet(distance, unitSystem) / thickness, paramB);

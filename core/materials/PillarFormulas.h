@@ -14,8 +14,7 @@ double DistanceInFeet(double distance, int unitSystem);
 
 // Residual stress of strain-softening coal: S A (x' / h)^B, with x' the
 // distance in feet while h stays in the model's own length unit.
-double ResidualStress(double distance, double thickness, double strength, double paramA, double paramB,
-                      int unitSystem);
+double ResidualStress(double distance, double thickness, double strength, double paramA, double paramB, int unitSystem);
 
 // The in-situ coal strength of the Mark-Bieniawski formula, 900 psi, in the
 // model's stress unit.

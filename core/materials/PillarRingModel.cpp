@@ -83,15 +83,9 @@ int32_t TruncatedLength(double value)
     return static_cast<int32_t>(std::clamp(std::trunc(value), low, high));
 }
 
-int PillarRingModel::elementsAcross() const
-{
-    return elementSize > 0 ? width / elementSize : 0;
-}
+int PillarRingModel::elementsAcross() const { return elementSize > 0 ? width / elementSize : 0; }
 
-int PillarRingModel::elementsAlong() const
-{
-    return elementSize > 0 ? length / elementSize : 0;
-}
+int PillarRingModel::elementsAlong() const { return elementSize > 0 ? length / elementSize : 0; }
 
 int PillarRingModel::ringCount() const
 {
@@ -130,10 +124,7 @@ int64_t PillarRingModel::ringElements(int ring) const
     return (nw - (last - 1)) * (nl - (last - 1));
 }
 
-double PillarRingModel::ringStress(int ring, double strain) const
-{
-    return CurveOf(*this, ring).StressAt(strain);
-}
+double PillarRingModel::ringStress(int ring, double strain) const { return CurveOf(*this, ring).StressAt(strain); }
 
 AverageCurve PillarRingModel::average() const
 {

@@ -12,9 +12,9 @@
 
 namespace quarvex {
 
-inline constexpr int kStrainSteps = 200;     // strain 0 .. 0.199
+inline constexpr int kStrainSteps = 200;  // strain 0 .. 0.199
 inline constexpr double kStrainStep = 0.001;
-inline constexpr int kResidualStep = 198;    // the step whose average is the residual
+inline constexpr int kResidualStep = 198;  // the step whose average is the residual
 
 struct PillarResponse {
     double peak = 0;      // last strict local maximum of the average curve, 0 when there is none
@@ -42,11 +42,11 @@ struct PillarRingModel {
     // the Mark-Bieniawski formula (900 psi in the model's stress unit).
     int32_t unitSystem = 0;
 
-    int elementsAcross() const;  // nw
-    int elementsAlong() const;   // nl
-    int ringCount() const;       // N; 0 without element size
-    double ringDistance(int ring) const;       // ring 1..N, from the rib
-    int64_t ringElements(int ring) const;      // ring 1..N
+    int elementsAcross() const;            // nw
+    int elementsAlong() const;             // nl
+    int ringCount() const;                 // N; 0 without element size
+    double ringDistance(int ring) const;   // ring 1..N, from the rib
+    int64_t ringElements(int ring) const;  // ring 1..N
     double ringStress(int ring, double strain) const;
     AverageCurve average() const;
     PillarResponse response() const;

@@ -36,7 +36,7 @@ void Publish(Prompt& prompt, CoalPage& page, WizardSheet& sheet, const SetPlacem
     if (page.elasticSecondIsPoisson == 0)
         PoissonToShear(page.table);
     prompt.inform(FormattedText("%i Coal material models defined: %c - %c .", placement.required(),
-                              MaterialCodeOf(placement.first), MaterialCodeOf(placement.last)));
+                                MaterialCodeOf(placement.first), MaterialCodeOf(placement.last)));
     RecountTable(page.table);
     sheet.table = page.table;
     sheet.sets = page.sets;
@@ -48,9 +48,9 @@ void Publish(Prompt& prompt, CoalPage& page, WizardSheet& sheet, const SetPlacem
 std::string SetConfirmationQuestion(const MaterialTable& table, const SetPlacement& placement)
 {
     return FormattedText("%i COAL material models and %i GOB material models are defined. This action will create %i "
-                       "COAL material models from type %c to type %c ,   --Continue?",
-                       table.coalMaterialCount, table.gobCount, placement.required(),
-                       MaterialCodeOf(placement.first), MaterialCodeOf(placement.last));
+                         "COAL material models from type %c to type %c ,   --Continue?",
+                         table.coalMaterialCount, table.gobCount, placement.required(), MaterialCodeOf(placement.first),
+                         MaterialCodeOf(placement.last));
 }
 
 SetOutcome DefineCoalSet(Prompt& prompt, CoalPage& page, WizardSheet& sheet, int setNumber, int zones,

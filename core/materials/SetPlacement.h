@@ -15,12 +15,12 @@ namespace quarvex {
 inline constexpr int kMaxZonesPerSet = 12;
 
 struct SetPlacement {
-    int setNumber = 0;          // n, 1..10
-    int zones = 0;              // Z
+    int setNumber = 0;           // n, 1..10
+    int zones = 0;               // Z
     bool definedBefore = false;  // the set already had an end
-    int base = 0;               // b: 0-based slot of the core material
-    int first = 0;              // b + 1: material number of the core
-    int last = 0;               // b + 2Z + 1: material number of the last zone material, the set's end
+    int base = 0;                // b: 0-based slot of the core material
+    int first = 0;               // b + 1: material number of the core
+    int last = 0;                // b + 2Z + 1: material number of the last zone material, the set's end
     int required() const { return 2 * zones + 1; }
 };
 

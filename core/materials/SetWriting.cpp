@@ -2,15 +2,9 @@
 
 namespace quarvex {
 
-double SideDistance(int zones, int f, double elementWidth)
-{
-    return (2 * zones - 1 - 2 * f) / 2.0 * elementWidth;
-}
+double SideDistance(int zones, int f, double elementWidth) { return (2 * zones - 1 - 2 * f) / 2.0 * elementWidth; }
 
-double CornerDistance(int zones, int f, double elementWidth)
-{
-    return (3 * zones - 2 - 3 * f) / 3.0 * elementWidth;
-}
+double CornerDistance(int zones, int f, double elementWidth) { return (3 * zones - 2 - 3 * f) / 3.0 * elementWidth; }
 
 bool WriteSet(MaterialTable& table, int base, int zones, double elementWidth, const SetMaterials& materials)
 {

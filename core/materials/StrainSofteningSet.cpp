@@ -59,8 +59,8 @@ SsSet RecordOf(const StrainSofteningInputs& in)
 
 }  // namespace
 
-void StrainSofteningZoneSlots(double distance, const StrainSofteningInputs& in, double poissonsRatio,
-                              int unitSystem, MaterialSlots& slots)
+void StrainSofteningZoneSlots(double distance, const StrainSofteningInputs& in, double poissonsRatio, int unitSystem,
+                              MaterialSlots& slots)
 {
     slots[0] = StressGradient(distance, in.thickness, in.coalStrength);
     slots[1] = slots[0] / in.coalModulus;

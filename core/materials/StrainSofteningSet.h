@@ -42,8 +42,8 @@ std::vector<CoalPageValue> TypedValuesOf(const StrainSofteningInputs& in, int un
 
 // Slots k0..k4 of a zone material at a distance from the rib: peak stress,
 // peak strain, residual stress, residual strain, Poisson's ratio.
-void StrainSofteningZoneSlots(double distance, const StrainSofteningInputs& in, double poissonsRatio,
-                              int unitSystem, MaterialSlots& slots);
+void StrainSofteningZoneSlots(double distance, const StrainSofteningInputs& in, double poissonsRatio, int unitSystem,
+                              MaterialSlots& slots);
 
 SetMaterials StrainSofteningMaterials(const StrainSofteningInputs& in, double poissonsRatio, int unitSystem);
 

@@ -5,10 +5,7 @@
 
 namespace quarvex {
 
-WizardSheet OpenWizardSheet(const ModelRecord& model)
-{
-    return {MaterialTableOf(model), SetLayoutOf(model), 0};
-}
+WizardSheet OpenWizardSheet(const ModelRecord& model) { return {MaterialTableOf(model), SetLayoutOf(model), 0}; }
 
 CoalPage CoalPageOf(const ModelRecord& model)
 {

@@ -54,9 +54,6 @@ std::string DocumentsFolder()
     return documents;
 }
 
-std::string DefaultProjectFolder()
-{
-    return DocumentsFolder() + "/MyVelnar/Quarvex Projects/";
-}
+std::string DefaultProjectFolder() { return DocumentsFolder() + "/MyVelnar/Quarvex Projects/"; }
 
 }  // namespace quarvex

@@ -21,8 +21,7 @@ FieldTexts TextsOf(FaultPlaneField field)
     case FaultPlaneField::Start:
         return {"The input for the Starting Grid Coordinate of the Fault must be a positive number",
                 "The input for the Starting Grid Coordinate of the Fault must be between 1 to %i "};
-    case FaultPlaneField::End:
-        break;
+    case FaultPlaneField::End: break;
     }
     return {"The input for the Ending Grid Coordinate of the Fault must be a positive number",
             "The input for the Ending Grid Coordinate of the Fault must be between 1 to %i "};
@@ -36,12 +35,9 @@ int MaximumOf(FaultPlaneField field, const FaultPlaneValues& values)
 int HeldValue(FaultPlaneField field, const FaultPlaneValues& values)
 {
     switch (field) {
-    case FaultPlaneField::GridIndex:
-        return values.faultGridIndex;
-    case FaultPlaneField::Start:
-        return values.faultStart;
-    case FaultPlaneField::End:
-        break;
+    case FaultPlaneField::GridIndex: return values.faultGridIndex;
+    case FaultPlaneField::Start: return values.faultStart;
+    case FaultPlaneField::End: break;
     }
     return values.faultEnd;
 }

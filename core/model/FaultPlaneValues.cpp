@@ -27,19 +27,10 @@ void StoreFaultPlane(const FaultPlaneValues& v, ModelRecord& model)
     model.faultEnd = v.faultEnd;
 }
 
-int FaultIndexMaximum(const FaultPlaneValues& v)
-{
-    return (v.faultStrike == 0 ? v.gridRows : v.gridColumns) - 1;
-}
+int FaultIndexMaximum(const FaultPlaneValues& v) { return (v.faultStrike == 0 ? v.gridRows : v.gridColumns) - 1; }
 
-int FaultCoordinateMaximum(const FaultPlaneValues& v)
-{
-    return (v.faultStrike == 0 ? v.gridColumns : v.gridRows) + 1;
-}
+int FaultCoordinateMaximum(const FaultPlaneValues& v) { return (v.faultStrike == 0 ? v.gridColumns : v.gridRows) + 1; }
 
-int FaultNextIndex(int index)
-{
-    return index < INT_MAX ? index + 1 : INT_MAX;
-}
+int FaultNextIndex(int index) { return index < INT_MAX ? index + 1 : INT_MAX; }
 
 }  // namespace quarvex

@@ -25,10 +25,7 @@ bool FitsFileUnits(double value, int unitSystem, Quantity quantity)
     return std::isfinite(value) && std::isfinite(value * FileUnitFactor(unitSystem, quantity));
 }
 
-std::string TooLargeForFile(const std::string& what)
-{
-    return what + " is too large for the input file";
-}
+std::string TooLargeForFile(const std::string& what) { return what + " is too large for the input file"; }
 
 Quantity MaterialSlotQuantity(int type, int slot, bool secondIsPoisson)
 {

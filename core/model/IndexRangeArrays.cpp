@@ -87,15 +87,15 @@ CharCube MakeCharCube(int alo, int ahi, int rlo, int rhi, int clo, int chi)
     return std::move(*cube);
 }
 
-void ReleaseCharMatrix(CharMatrix& m, [[maybe_unused]] int rlo, [[maybe_unused]] int rhi,
-                     [[maybe_unused]] int clo, [[maybe_unused]] int chi)
+void ReleaseCharMatrix(CharMatrix& m, [[maybe_unused]] int rlo, [[maybe_unused]] int rhi, [[maybe_unused]] int clo,
+                       [[maybe_unused]] int chi)
 {
     assert(!m.allocated() || (m.rlo() == rlo && m.rhi() == rhi && m.clo() == clo && m.chi() == chi));
     m.reset();
 }
 
-void ReleaseCharCube(CharCube& c, [[maybe_unused]] int alo, [[maybe_unused]] int ahi, int rlo, int rhi,
-                    int clo, int chi)
+void ReleaseCharCube(CharCube& c, [[maybe_unused]] int alo, [[maybe_unused]] int ahi, int rlo, int rhi, int clo,
+                     int chi)
 {
     assert(!c.allocated() || (c.alo() == alo && c.ahi() == ahi));
     if (c.allocated()) {

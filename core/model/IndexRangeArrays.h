@@ -91,7 +91,9 @@ public:
     class Line {
     public:
         Line(char* strip, int stride, int clo, int chi, int first)
-            : base_(strip), stride_(stride), clo_(clo), chi_(chi), first_(first) {}
+            : base_(strip), stride_(stride), clo_(clo), chi_(chi), first_(first)
+        {
+        }
         char& operator[](int second) const
         {
             assert(second >= clo_ && second <= chi_);
@@ -140,7 +142,10 @@ public:
     }
     int firstCount() const { return rhi_ - rlo_ + 1; }
     int secondCount() const { return chi_ - clo_ + 1; }
-    std::size_t size() const { return static_cast<std::size_t>(firstCount()) * static_cast<std::size_t>(secondCount()); }
+    std::size_t size() const
+    {
+        return static_cast<std::size_t>(firstCount()) * static_cast<std::size_t>(secondCount());
+    }
     char* data() { return data_.get(); }
     const char* data() const { return data_.get(); }
     void reset() { data_.reset(); }

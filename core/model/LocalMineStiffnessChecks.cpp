@@ -15,15 +15,9 @@ constexpr const char* kWizardCaption = "VLN Preprocessor Wizard";
 
 using Refusal = FieldRefusal<LocalMineStiffnessField>;
 
-bool CountInRange(int count)
-{
-    return count >= 1 && count <= kMaxPillars;
-}
+bool CountInRange(int count) { return count >= 1 && count <= kMaxPillars; }
 
-bool OnTheGrid(int value, int maximum)
-{
-    return value >= 1 && value <= maximum;
-}
+bool OnTheGrid(int value, int maximum) { return value >= 1 && value <= maximum; }
 
 }  // namespace
 
@@ -68,10 +62,10 @@ FieldCheck<LocalMineStiffnessField> CheckPillarCoordinate(LocalMineStiffnessFiel
     const int maximum = isX ? values.gridColumns : values.gridRows;
     if (OnTheGrid(PillarCoordinateOf(typed), maximum))
         return std::nullopt;
-    return Refusal{axis,
-                   FormatInt((name + " Coordinate of The Element in Current Pillar Must be between 1 to %i ").c_str(),
-                             maximum),
-                   "1", kWizardCaption, PromptIcon::Error};
+    return Refusal{
+        axis,
+        FormatInt((name + " Coordinate of The Element in Current Pillar Must be between 1 to %i ").c_str(), maximum),
+        "1", kWizardCaption, PromptIcon::Error};
 }
 
 int PillarCoordinateOf(std::string_view typed)

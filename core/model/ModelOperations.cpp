@@ -113,9 +113,6 @@ int MaterialIndexOfCode(char code)
     return static_cast<unsigned char>(code);
 }
 
-bool IsGridCode(char code)
-{
-    return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code == kOpenCode;
-}
+bool IsGridCode(char code) { return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code == kOpenCode; }
 
 }  // namespace quarvex

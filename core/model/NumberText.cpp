@@ -70,10 +70,7 @@ std::size_t IntPrefixLength(std::string_view s)
 // The prefix is already known to be a number, so strtod reads all of it
 // (overflow gives infinity, underflow 0). The program keeps LC_NUMERIC at
 // "C", so the decimal point is always '.'.
-double ParseReal(std::string_view number)
-{
-    return std::strtod(std::string(number).c_str(), nullptr);
-}
+double ParseReal(std::string_view number) { return std::strtod(std::string(number).c_str(), nullptr); }
 
 int ParseInt(std::string_view number)
 {
@@ -132,10 +129,7 @@ std::optional<int> StrictInt(std::string_view text)
     return ParseInt(s.substr(0, n));
 }
 
-std::string FullText(double value)
-{
-    return FormatNumber("%.15g", value);
-}
+std::string FullText(double value) { return FormatNumber("%.15g", value); }
 
 std::string FormatNumber(const char* format, double value)
 {

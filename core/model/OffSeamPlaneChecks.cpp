@@ -67,12 +67,10 @@ FieldCheck<OffSeamPlaneField> CheckDepth(const OffSeamPlaneValues& v, std::strin
 FieldCheck<OffSeamPlaneField> CheckCount(OffSeamPlaneField field, int count, const char* axis)
 {
     if (count == 0)
-        return Refusal{field, std::string("The input for the Number of Grid Points in ") + axis +
-                                  " axis must be an integer",
-                       "1"};
+        return Refusal{
+            field, std::string("The input for the Number of Grid Points in ") + axis + " axis must be an integer", "1"};
     if (count < 1 || count > kMaxOffSeamPoints)
-        return Refusal{field, std::string("Number of Grid Points in ") + axis + " axis Must be between 1 to 2000",
-                       "1"};
+        return Refusal{field, std::string("Number of Grid Points in ") + axis + " axis Must be between 1 to 2000", "1"};
     return std::nullopt;
 }
 
@@ -82,22 +80,14 @@ FieldCheck<OffSeamPlaneField> CheckOffSeamPlaneField(OffSeamPlaneField field, co
                                                      std::string_view typed)
 {
     switch (field) {
-    case OffSeamPlaneField::OriginX:
-        return CheckOrigin(field, v.offSeamOriginX, v.unitSystem, typed);
-    case OffSeamPlaneField::OriginY:
-        return CheckOrigin(field, v.offSeamOriginY, v.unitSystem, typed);
-    case OffSeamPlaneField::OriginDepth:
-        return CheckDepth(v, typed);
-    case OffSeamPlaneField::BlockSize:
-        return CheckBlockSize(v);
-    case OffSeamPlaneField::ZInterval:
-        return CheckZInterval(v);
-    case OffSeamPlaneField::PointsX:
-        return CheckCount(field, v.offSeamPointsX, "X");
-    case OffSeamPlaneField::PointsY:
-        return CheckCount(field, v.offSeamPointsY, "Y");
-    case OffSeamPlaneField::PointsZ:
-        return CheckCount(field, v.offSeamPointsZ, "Z");
+    case OffSeamPlaneField::OriginX: return CheckOrigin(field, v.offSeamOriginX, v.unitSystem, typed);
+    case OffSeamPlaneField::OriginY: return CheckOrigin(field, v.offSeamOriginY, v.unitSystem, typed);
+    case OffSeamPlaneField::OriginDepth: return CheckDepth(v, typed);
+    case OffSeamPlaneField::BlockSize: return CheckBlockSize(v);
+    case OffSeamPlaneField::ZInterval: return CheckZInterval(v);
+    case OffSeamPlaneField::PointsX: return CheckCount(field, v.offSeamPointsX, "X");
+    case OffSeamPlaneField::PointsY: return CheckCount(field, v.offSeamPointsY, "Y");
+    case OffSeamPlaneField::PointsZ: return CheckCount(field, v.offSeamPointsZ, "Z");
     }
     return std::nullopt;
 }

@@ -28,15 +28,9 @@ const CountRule& RuleOf(ProjectParametersField field)
 
 }  // namespace
 
-int ProjectParametersValues::*CountMember(ProjectParametersField field)
-{
-    return RuleOf(field).member;
-}
+int ProjectParametersValues::*CountMember(ProjectParametersField field) { return RuleOf(field).member; }
 
-int CountMaximum(ProjectParametersField field)
-{
-    return RuleOf(field).maximum;
-}
+int CountMaximum(ProjectParametersField field) { return RuleOf(field).maximum; }
 
 FieldCheck<ProjectParametersField> CheckProjectParametersField(ProjectParametersField field,
                                                                const ProjectParametersValues& values)

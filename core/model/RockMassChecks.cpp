@@ -62,8 +62,7 @@ FieldCheck<RockMassField> CheckRockMassField(RockMassField field, const RockMass
                                  "The Elastic Modulus input must be a real positive value",
                                  "Elastic Modulus input out of range");
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

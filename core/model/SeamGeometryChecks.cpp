@@ -13,10 +13,7 @@ constexpr const char* kSeamNames[] = {"", "One", "Two", "Three", "Four"};
 
 using Refusal = FieldRefusal<SeamGeometryField>;
 
-std::string SeamName(int seam)
-{
-    return std::string("Seam ") + kSeamNames[seam];
-}
+std::string SeamName(int seam) { return std::string("Seam ") + kSeamNames[seam]; }
 
 FieldCheck<SeamGeometryField> CheckElementCount(SeamGeometryField field, int count, const char* notANumberMessage,
                                                 const char* outOfRangeMessage)
@@ -69,10 +66,7 @@ FieldCheck<SeamGeometryField> CheckElementWidth(const SeamGeometryValues& values
 
 }  // namespace
 
-int SeamsInUse(const SeamGeometryValues& values)
-{
-    return std::clamp(values.seamCount, 1, kMaxSeams);
-}
+int SeamsInUse(const SeamGeometryValues& values) { return std::clamp(values.seamCount, 1, kMaxSeams); }
 
 FieldCheck<SeamGeometryField> CheckSeamGeometryField(SeamGeometryField field, const SeamGeometryValues& values)
 {
@@ -85,8 +79,7 @@ FieldCheck<SeamGeometryField> CheckSeamGeometryField(SeamGeometryField field, co
         return CheckElementCount(field, values.gridRows,
                                  "The input for the Number of Y Elements 'Rows' must be an integer",
                                  "Number of Y Elements 'Rows' Must be between 10 to 2000");
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

@@ -26,8 +26,7 @@ public:
 
     // A question; returns the button the user chose.
     virtual PromptAnswer ask(const std::string& text, const std::string& caption = kDefaultCaption,
-                             PromptButtons buttons = PromptButtons::YesNo,
-                             PromptIcon icon = PromptIcon::Question) = 0;
+                             PromptButtons buttons = PromptButtons::YesNo, PromptIcon icon = PromptIcon::Question) = 0;
 };
 
 const char* AnswerName(PromptAnswer answer);

@@ -43,8 +43,7 @@ PromptAnswer ScriptedPrompt::fit(PromptAnswer wanted, PromptButtons buttons) con
     case PromptButtons::Ok: return PromptAnswer::Ok;
     case PromptButtons::OkCancel: return positive ? PromptAnswer::Ok : PromptAnswer::Cancel;
     case PromptButtons::RetryCancel: return positive ? PromptAnswer::Retry : PromptAnswer::Cancel;
-    case PromptButtons::YesNo:
-        return positive ? PromptAnswer::Yes : PromptAnswer::No;
+    case PromptButtons::YesNo: return positive ? PromptAnswer::Yes : PromptAnswer::No;
     case PromptButtons::YesNoCancel:
         if (wanted == PromptAnswer::Cancel)
             return PromptAnswer::Cancel;

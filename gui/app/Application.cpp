@@ -59,11 +59,11 @@ bool Application::InitInstance()
         services_.fileDialogs = ownFileDialogs_.get();
     }
     FormCommandTable forms = services_.forms.empty() ? ProgramFormCommands() : std::move(services_.forms);
-    commands_ = std::make_unique<DocumentCommands>(
-        *document_,
-        DocumentServices{services_.prompt, *services_.fileDialogs, services_.settings, helpOnDemand_, frame_.get(),
-                         services_.runForm},
-        std::move(forms));
+    commands_ = std::make_unique<DocumentCommands>(*document_,
+                                                   DocumentServices{services_.prompt, *services_.fileDialogs,
+                                                                    services_.settings, helpOnDemand_, frame_.get(),
+                                                                    services_.runForm},
+                                                   std::move(forms));
     wireCommands();
     frame_->show();
     return true;
@@ -99,8 +99,9 @@ void Application::wireCommands()
         if (!commands.handlesForm(id))
             continue;
         const auto rule = rules.find(id);
-        frame.setHandler(id, [&commands, id] { commands.runForm(id); },
-                         rule == rules.end() ? std::function<bool()>() : rule->second);
+        frame.setHandler(
+            id, [&commands, id] { commands.runForm(id); },
+            rule == rules.end() ? std::function<bool()>() : rule->second);
     }
     frame.setHandler(kEditGrids, [&commands] { commands.editGrids(); });
     frame.setHandler(kFileConversions, [&commands] { commands.fileConversions(); });
@@ -120,25 +121,13 @@ HelpWindow& Application::helpWindow()
     return *help_;
 }
 
-void Application::HelpOnDemand::showContents()
-{
-    app_.helpWindow().showContents();
-}
+void Application::HelpOnDemand::showContents() { app_.helpWindow().showContents(); }
 
-void Application::HelpOnDemand::showIndex()
-{
-    app_.helpWindow().showIndex();
-}
+void Application::HelpOnDemand::showIndex() { app_.helpWindow().showIndex(); }
 
-void Application::HelpOnDemand::showTopic(const QString& file)
-{
-    app_.helpWindow().showTopic(file);
-}
+void Application::HelpOnDemand::showTopic(const QString& file) { app_.helpWindow().showTopic(file); }
 
-void Application::HelpOnDemand::showSearch()
-{
-    app_.helpWindow().showSearch();
-}
+void Application::HelpOnDemand::showSearch() { app_.helpWindow().showSearch(); }
 
 void Application::exit()
 {

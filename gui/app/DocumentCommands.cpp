@@ -36,8 +36,8 @@ bool DocumentCommands::askToErase()
 
 bool DocumentCommands::offerToSaveChanges()
 {
-    switch (services_.prompt.ask(kExitQuestion, kPreprocessorCaption, PromptButtons::YesNoCancel,
-                                 PromptIcon::Question)) {
+    switch (
+        services_.prompt.ask(kExitQuestion, kPreprocessorCaption, PromptButtons::YesNoCancel, PromptIcon::Question)) {
     case PromptAnswer::Yes: return fileSave();
     case PromptAnswer::No: return true;
     default: return false;
@@ -141,8 +141,7 @@ std::string UndefinedMaterialsQuestion(const std::vector<int>& undefined)
             list += ", ";
         list += std::to_string(number) + " (" + MaterialCodeOf(number) + ")";
     }
-    return (undefined.size() == 1 ? "Material " + list + " is not defined"
-                                  : "Materials " + list + " are not defined") +
+    return (undefined.size() == 1 ? "Material " + list + " is not defined" : "Materials " + list + " are not defined") +
            "; the solver will refuse this file. Save anyway?";
 }
 
@@ -151,9 +150,8 @@ std::string UndefinedMaterialsQuestion(const std::vector<int>& undefined)
 bool DocumentCommands::mayWriteUndefinedMaterials()
 {
     const std::vector<int> undefined = UndefinedMaterials(document_.model());
-    return undefined.empty() ||
-           services_.prompt.ask(UndefinedMaterialsQuestion(undefined), kPreprocessorCaption, PromptButtons::YesNo,
-                                PromptIcon::Warning) == PromptAnswer::Yes;
+    return undefined.empty() || services_.prompt.ask(UndefinedMaterialsQuestion(undefined), kPreprocessorCaption,
+                                                     PromptButtons::YesNo, PromptIcon::Warning) == PromptAnswer::Yes;
 }
 
 bool DocumentCommands::fileSave()
@@ -197,27 +195,18 @@ FormContext DocumentCommands::formContext()
     return FormContext{services_.formParent, services_.prompt, [this] { return fileSave(); }};
 }
 
-int DocumentCommands::execute(QDialog& form)
-{
-    return services_.runForm ? services_.runForm(form) : form.exec();
-}
+int DocumentCommands::execute(QDialog& form) { return services_.runForm ? services_.runForm(form) : form.exec(); }
 
-void DocumentCommands::modelChanged()
-{
-    document_.setModified(true);
-}
+void DocumentCommands::modelChanged() { document_.setModified(true); }
 
-void DocumentCommands::runForm(int commandId)
-{
-    chain_.run(commandId, formContext());
-}
+void DocumentCommands::runForm(int commandId) { chain_.run(commandId, formContext()); }
 
 void DocumentCommands::editGrids()
 {
     ModelRecord& model = document_.model();
     if (model.hasFile == 0) {
-        const PromptAnswer answer = services_.prompt.ask(kSaveBeforeGridQuestion, kDefaultCaption,
-                                                         PromptButtons::OkCancel, PromptIcon::Error);
+        const PromptAnswer answer =
+            services_.prompt.ask(kSaveBeforeGridQuestion, kDefaultCaption, PromptButtons::OkCancel, PromptIcon::Error);
         if (answer != PromptAnswer::Ok)
             return;
         fileSaveAs();
@@ -252,30 +241,15 @@ void DocumentCommands::fileConversions()
         fileSave();
 }
 
-void DocumentCommands::openHelp(const QString& topic)
-{
-    services_.help.showTopic(topic);
-}
+void DocumentCommands::openHelp(const QString& topic) { services_.help.showTopic(topic); }
 
-void DocumentCommands::helpContents()
-{
-    services_.help.showContents();
-}
+void DocumentCommands::helpContents() { services_.help.showContents(); }
 
-void DocumentCommands::helpIndex()
-{
-    services_.help.showIndex();
-}
+void DocumentCommands::helpIndex() { services_.help.showIndex(); }
 
-void DocumentCommands::helpSearch()
-{
-    services_.help.showSearch();
-}
+void DocumentCommands::helpSearch() { services_.help.showSearch(); }
 
-bool DocumentCommands::queryExit()
-{
-    return !document_.isModified() || offerToSaveChanges();
-}
+bool DocumentCommands::queryExit() { return !document_.isModified() || offerToSaveChanges(); }
 
 QStringList DocumentCommands::recentFiles() const
 {

@@ -11,7 +11,6 @@ namespace {
 
 using namespace command;
 
-
 bool OneOf(int result, std::initializer_list<int> results)
 {
     for (int r : results)
@@ -39,8 +38,7 @@ bool TakesBack(int formCommand, int result)
     switch (formCommand) {
     case kProjectParameters: return OneOf(result, {kFormOk, kFormNextForm});
     case kSeamGeometry: return OneOf(result, {kFormOk, kSeamGeometryNextForm});
-    case kRockMass:
-        return OneOf(result, {kFormOk, kFormNextForm, kRockMassAbutmentWizard, kRockMassCalibrationWizard});
+    case kRockMass: return OneOf(result, {kFormOk, kFormNextForm, kRockMassAbutmentWizard, kRockMassCalibrationWizard});
     case kAbutmentExtentWizard:
     case kCalibrationWizard:
     case kMaterialEditor: return result == kFormOk;

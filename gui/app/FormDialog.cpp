@@ -20,8 +20,7 @@ namespace {
 // popup (the field's own context menu) does not mean the user left the field.
 bool IsLeavingTheField(Qt::FocusReason reason)
 {
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-           reason != Qt::MenuBarFocusReason;
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
 }
 
 }  // namespace
@@ -35,10 +34,7 @@ FormDialog::~FormDialog()
         disconnect(field, nullptr, this, nullptr);
 }
 
-void FormDialog::reject()
-{
-    done(kFormCancel);
-}
+void FormDialog::reject() { done(kFormCancel); }
 
 void FormDialog::keyPressEvent(QKeyEvent* event)
 {
@@ -133,8 +129,7 @@ bool FormDialog::eventFilter(QObject* watched, QEvent* event)
         if (selectOnClick_.contains(field) && (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton))
             return true;
         break;
-    default:
-        break;
+    default: break;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -229,12 +224,11 @@ bool FormDialog::transferInt(QLineEdit* field, int& value)
 }
 
 FormDialog::ChainButtons FormDialog::makeChainButtons(const QString& lastCaption, int lastResult,
-                                                     std::function<bool()> transfer, ButtonRowDirection direction,
-                                                     int helpResult)
+                                                      std::function<bool()> transfer, ButtonRowDirection direction,
+                                                      int helpResult)
 {
-    const ButtonRow row =
-        MakeButtonRow(this, {QStringLiteral("Help"), QStringLiteral("Cancel"), QStringLiteral("OK"), lastCaption},
-                      direction);
+    const ButtonRow row = MakeButtonRow(
+        this, {QStringLiteral("Help"), QStringLiteral("Cancel"), QStringLiteral("OK"), lastCaption}, direction);
     QPushButton* help = row[0];
     QPushButton* cancel = row[1];
     QPushButton* ok = row[2];
@@ -258,8 +252,7 @@ FormDialog::ChainButtons FormDialog::makeChainButtons(const QString& lastCaption
 
 QBoxLayout* FormDialog::makeOkCancelHelpButtons(std::function<void()> ok)
 {
-    const ButtonRow row =
-        MakeButtonRow(this, {QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("Help")});
+    const ButtonRow row = MakeButtonRow(this, {QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("Help")});
     connectButton(row[0], std::move(ok));
     connectEndButton(row[1], kFormCancel);
     connectEndButton(row[2], kFormHelp);

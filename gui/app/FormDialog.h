@@ -147,8 +147,7 @@ protected:
         QPushButton* last;
     };
     ChainButtons makeChainButtons(const QString& lastCaption, int lastResult, std::function<bool()> transfer,
-                                  ButtonRowDirection direction = ButtonRowDirection::Row,
-                                  int helpResult = kFormHelp);
+                                  ButtonRowDirection direction = ButtonRowDirection::Row, int helpResult = kFormHelp);
 
     // The closing row of a form outside the chain: "OK" (default, runs ok),
     // "Cancel" and "Help", right-aligned; Cancel and Help end at once.

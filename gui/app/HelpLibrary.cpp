@@ -19,9 +19,8 @@ QString ReadText(const QString& path)
 
 QStringList KeywordsOf(const QString& html)
 {
-    static const QRegularExpression meta(
-        QString::fromLatin1(R"re(<meta\s+name="keywords"\s+content="([^"]*)")re"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression meta(QString::fromLatin1(R"re(<meta\s+name="keywords"\s+content="([^"]*)")re"),
+                                         QRegularExpression::CaseInsensitiveOption);
     const auto match = meta.match(html);
     QStringList keywords;
     if (match.hasMatch())
@@ -62,20 +61,14 @@ void HelpLibrary::loadPage(const QString& file)
         index_[keyword] << file;
 }
 
-QString HelpLibrary::title(const QString& file) const
-{
-    return titles_.value(file);
-}
+QString HelpLibrary::title(const QString& file) const { return titles_.value(file); }
 
 QString HelpLibrary::url(const QString& file) const
 {
     return QStringLiteral("qrc") + folder_ + QLatin1Char('/') + file;
 }
 
-QString HelpLibrary::firstPage() const
-{
-    return contents_.isEmpty() ? QString() : contents_.front().file;
-}
+QString HelpLibrary::firstPage() const { return contents_.isEmpty() ? QString() : contents_.front().file; }
 
 QStringList HelpLibrary::search(const QString& query) const
 {

@@ -166,10 +166,7 @@ void HelpWindow::showPage(const QString& file)
         browser_->setSource(QUrl(library_.url(file)));
 }
 
-QString HelpWindow::currentPage() const
-{
-    return browser_->source().fileName();
-}
+QString HelpWindow::currentPage() const { return browser_->source().fileName(); }
 
 void HelpWindow::bringUp(QWidget* tab, QWidget* focus)
 {
@@ -186,10 +183,7 @@ void HelpWindow::showContents()
     bringUp(contentsTree_, contentsTree_);
 }
 
-void HelpWindow::showIndex()
-{
-    bringUp(indexTab_, indexField_);
-}
+void HelpWindow::showIndex() { bringUp(indexTab_, indexField_); }
 
 void HelpWindow::showTopic(const QString& file)
 {

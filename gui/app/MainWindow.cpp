@@ -175,10 +175,7 @@ void MainWindow::updateRecentFiles()
     }
 }
 
-void MainWindow::updateCaption()
-{
-    setWindowTitle(document_.title() + QStringLiteral(" - Quarvex4.0"));
-}
+void MainWindow::updateCaption() { setWindowTitle(document_.title() + QStringLiteral(" - Quarvex4.0")); }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {

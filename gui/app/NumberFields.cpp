@@ -4,30 +4,15 @@
 
 namespace quarvex {
 
-QString RealText(double value)
-{
-    return QString::fromStdString(FullText(value));
-}
+QString RealText(double value) { return QString::fromStdString(FullText(value)); }
 
-QString FormattedReal(const char* format, double value)
-{
-    return QString::fromStdString(FormatNumber(format, value));
-}
+QString FormattedReal(const char* format, double value) { return QString::fromStdString(FormatNumber(format, value)); }
 
-QString IntText(int value)
-{
-    return QString::number(value);
-}
+QString IntText(int value) { return QString::number(value); }
 
-double ReadReal(const QLineEdit* field)
-{
-    return LeadingReal(field->text().toStdString());
-}
+double ReadReal(const QLineEdit* field) { return LeadingReal(field->text().toStdString()); }
 
-int ReadInt(const QLineEdit* field)
-{
-    return LeadingInt(field->text().toStdString());
-}
+int ReadInt(const QLineEdit* field) { return LeadingInt(field->text().toStdString()); }
 
 namespace {
 
@@ -44,15 +29,9 @@ void ShowText(QLineEdit* field, const QString& text)
 
 }  // namespace
 
-void ShowReal(QLineEdit* field, double value)
-{
-    ShowText(field, RealText(value));
-}
+void ShowReal(QLineEdit* field, double value) { ShowText(field, RealText(value)); }
 
-void ShowInt(QLineEdit* field, int value)
-{
-    ShowText(field, IntText(value));
-}
+void ShowInt(QLineEdit* field, int value) { ShowText(field, IntText(value)); }
 
 void BindReal(QLineEdit* field, double& value)
 {

@@ -10,9 +10,9 @@
 
 namespace quarvex {
 
-QString RealText(double value);                      // "%.15g"
+QString RealText(double value);                           // "%.15g"
 QString FormattedReal(const char* format, double value);  // e.g. "%18.12lg", "%.6lg"
-QString IntText(int value);                          // "%d"
+QString IntText(int value);                               // "%d"
 
 double ReadReal(const QLineEdit* field);
 int ReadInt(const QLineEdit* field);

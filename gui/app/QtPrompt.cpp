@@ -76,12 +76,10 @@ void QtPrompt::inform(const std::string& text, const std::string& caption, Promp
     box.exec();
 }
 
-PromptAnswer QtPrompt::ask(const std::string& text, const std::string& caption, PromptButtons buttons,
-                           PromptIcon icon)
+PromptAnswer QtPrompt::ask(const std::string& text, const std::string& caption, PromptButtons buttons, PromptIcon icon)
 {
     StopRepeatingAction();
-    QMessageBox box(ToQt(icon), QString::fromStdString(caption), QString::fromStdString(text), ToQt(buttons),
-                    parent_);
+    QMessageBox box(ToQt(icon), QString::fromStdString(caption), QString::fromStdString(text), ToQt(buttons), parent_);
     ArrowCursorWhileShown arrow;
     return FromQt(box.exec());
 }

@@ -9,14 +9,8 @@ std::string ByUnitSystem(int unitSystem, const std::array<const char*, 4>& texts
     return texts[static_cast<std::size_t>(unitSystem)];
 }
 
-std::string StressUnitLabel(int unitSystem)
-{
-    return ByUnitSystem(unitSystem, {"(psi)", "(psi)", "(Pa)", "(MPa)"});
-}
+std::string StressUnitLabel(int unitSystem) { return ByUnitSystem(unitSystem, {"(psi)", "(psi)", "(Pa)", "(MPa)"}); }
 
-std::string LengthUnitLabel(int unitSystem)
-{
-    return ByUnitSystem(unitSystem, {"( in )", "(ft)", "( m )", "( m )"});
-}
+std::string LengthUnitLabel(int unitSystem) { return ByUnitSystem(unitSystem, {"( in )", "(ft)", "( m )", "( m )"}); }
 
 }  // namespace quarvex

@@ -28,10 +28,7 @@ WelcomeView::WelcomeView(const Document& document, QImage background, QWidget* p
     setBackgroundRole(QPalette::Base);
 }
 
-QString WelcomeView::welcomeText() const
-{
-    return QString::fromStdString(document_.model().welcomeText);
-}
+QString WelcomeView::welcomeText() const { return QString::fromStdString(document_.model().welcomeText); }
 
 void WelcomeView::Paint(QPainter& painter, const QRect& area, const QImage& background, const QString& welcome)
 {

@@ -38,13 +38,13 @@ constexpr AbutmentExtentWizard::FieldTexts kFieldTexts = {{
 }};
 
 // The inputs a left press selects whole, ready to be typed over.
-constexpr F kSelectOnClick[] = {F::SeamModulus, F::SeamThickness, F::SeamDepth, F::GobWidth,
-                                F::CoalStrength, F::LoadExtent,   F::LoadShare, F::YieldZoneWidth};
+constexpr F kSelectOnClick[] = {F::SeamModulus,  F::SeamThickness, F::SeamDepth, F::GobWidth,
+                                F::CoalStrength, F::LoadExtent,    F::LoadShare, F::YieldZoneWidth};
 
 }  // namespace
 
-AbutmentExtentWizard::AbutmentExtentWizard(Prompt& prompt, QWidget* parent) :
-    LaminationWizardDialog(prompt, parent, kFieldTexts, 130, AbutmentExtentLabelsFor)
+AbutmentExtentWizard::AbutmentExtentWizard(Prompt& prompt, QWidget* parent)
+    : LaminationWizardDialog(prompt, parent, kFieldTexts, 130, AbutmentExtentLabelsFor)
 {
     // Widgets are made in reading order, which is also their tab order.
     auto* columns = new QHBoxLayout;

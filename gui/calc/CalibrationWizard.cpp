@@ -18,8 +18,8 @@ namespace {
 using F = CalibrationField;
 
 // The inputs a left press selects whole, ready to be typed over.
-constexpr F kSelectOnClick[] = {F::HardRockPercent,   F::PanelWidth,      F::PanelLength,
-                                F::InitialGobModulus, F::GobStressLimit,  F::GobHeightFactor,
+constexpr F kSelectOnClick[] = {F::HardRockPercent,          F::PanelWidth,       F::PanelLength,
+                                F::InitialGobModulus,        F::GobStressLimit,   F::GobHeightFactor,
                                 F::MeasuredSubsidenceFactor, F::MeasuredDrawAngle};
 
 constexpr const char* kMethodNames[] = {"Panel With Offset", "Panel Without Offset", "Measured Data"};
@@ -48,8 +48,8 @@ constexpr CalibrationWizard::FieldTexts kFieldTexts = {{
 
 }  // namespace
 
-CalibrationWizard::CalibrationWizard(Prompt& prompt, QWidget* parent) :
-    LaminationWizardDialog(prompt, parent, kFieldTexts, 110, CalibrationLabelsFor)
+CalibrationWizard::CalibrationWizard(Prompt& prompt, QWidget* parent)
+    : LaminationWizardDialog(prompt, parent, kFieldTexts, 110, CalibrationLabelsFor)
 {
     // Widgets are made in reading order, which is also their tab order.
     auto* left = new QVBoxLayout;

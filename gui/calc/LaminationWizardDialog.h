@@ -55,8 +55,8 @@ protected:
     // texts is of static storage; fieldWidth is the least width of every
     // field; labelsFor gives the unit labels of a unit system.
     LaminationWizardDialog(Prompt& prompt, QWidget* parent, const FieldTexts& texts, int fieldWidth,
-                           Labels (*labelsFor)(int)) :
-        FormDialog(prompt, parent), texts_(texts), fieldWidth_(fieldWidth), labelsFor_(labelsFor)
+                           Labels (*labelsFor)(int))
+        : FormDialog(prompt, parent), texts_(texts), fieldWidth_(fieldWidth), labelsFor_(labelsFor)
     {
         setWindowTitle(QStringLiteral("Lamination Thickness Wizard"));
         setWindowIcon(ApplicationIcon());

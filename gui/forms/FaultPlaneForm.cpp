@@ -18,16 +18,12 @@
 namespace quarvex {
 namespace {
 
-QString PositiveText(int value)
-{
-    return value > 0 ? IntText(value) : QString();
-}
+QString PositiveText(int value) { return value > 0 ? IntText(value) : QString(); }
 
 }  // namespace
 
 FaultPlaneForm::FaultPlaneForm(Prompt& prompt, QWidget* parent)
-    : FormDialog(prompt, parent),
-      parallelToX_(new QRadioButton("Parallel to X", this)),
+    : FormDialog(prompt, parent), parallelToX_(new QRadioButton("Parallel to X", this)),
       parallelToY_(new QRadioButton("Parallel to Y", this))
 {
     setWindowTitle("Fault Model");
@@ -102,8 +98,7 @@ QWidget* FaultPlaneForm::makeLocationGroup()
 {
     auto* group = new QGroupBox("Fault Location - Grid Index", this);
     auto* grid = new QGridLayout(group);
-    addPosition(grid, FaultPlaneField::GridIndex, "Grid Index of the Fault", "faultGridIndex",
-                values_.faultGridIndex);
+    addPosition(grid, FaultPlaneField::GridIndex, "Grid Index of the Fault", "faultGridIndex", values_.faultGridIndex);
     addPosition(grid, FaultPlaneField::Start, "Grid Coordinate Start of Fault", "faultStart", values_.faultStart);
     addPosition(grid, FaultPlaneField::End, "Grid Coordinate End of Fault", "faultEnd", values_.faultEnd);
 
@@ -126,7 +121,8 @@ QWidget* FaultPlaneForm::makeLocationGroup()
 QLayout* FaultPlaneForm::makeButtons()
 {
     // The caption follows the optional forms that are switched on (showValues).
-    const ChainButtons buttons = makeChainButtons(QStringLiteral("Finish"), kFormNextForm, [this] { return transferFields(); });
+    const ChainButtons buttons =
+        makeChainButtons(QStringLiteral("Finish"), kFormNextForm, [this] { return transferFields(); });
     nextFormButton_ = buttons.last;
     return buttons.layout;
 }

@@ -40,8 +40,7 @@ private:
     QWidget* makeStrikeGroup();
     QWidget* makeLocationGroup();
     QLayout* makeButtons();
-    void addPosition(QGridLayout* grid, FaultPlaneField name, const char* label, const char* objectName,
-                     int& value);
+    void addPosition(QGridLayout* grid, FaultPlaneField name, const char* label, const char* objectName, int& value);
     int maximumOf(const Position& position) const;
     void setStrike(int strike);
     void setRanges();

@@ -8,9 +8,8 @@ FormCommand LocalMineStiffnessCommand()
     return BindForm<LocalMineStiffnessForm>({
         .make = {},
         .copyIn = [](const ModelRecord& m, LocalMineStiffnessForm& f) { f.setValues(LoadLocalMineStiffness(m)); },
-        .copyBack = [](const LocalMineStiffnessForm& f, int, ModelRecord& m) {
-            StoreLocalMineStiffness(f.values(), m);
-        },
+        .copyBack = [](const LocalMineStiffnessForm& f, int,
+                       ModelRecord& m) { StoreLocalMineStiffness(f.values(), m); },
         .changedModel = {},
     });
 }

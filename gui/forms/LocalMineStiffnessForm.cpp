@@ -30,15 +30,9 @@ int SteppedNumber(int value, SpinStep step, int thumb)
     return thumb;
 }
 
-int CoordinateInField(const QLineEdit* field)
-{
-    return PillarCoordinateOf(field->text().toStdString());
-}
+int CoordinateInField(const QLineEdit* field) { return PillarCoordinateOf(field->text().toStdString()); }
 
-QString PositiveText(int value)
-{
-    return value > 0 ? IntText(value) : QString();
-}
+QString PositiveText(int value) { return value > 0 ? IntText(value) : QString(); }
 
 }  // namespace
 
@@ -181,10 +175,7 @@ int LocalMineStiffnessForm::pillarInField() const
     return pillar >= 1 && pillar <= kMaxPillars ? pillar : 0;
 }
 
-void LocalMineStiffnessForm::setPillarRange()
-{
-    pillarBar_->setSpinRange(1, values_.lmsPillarCount, true);
-}
+void LocalMineStiffnessForm::setPillarRange() { pillarBar_->setSpinRange(1, values_.lmsPillarCount, true); }
 
 void LocalMineStiffnessForm::report(const FieldRefusal<LocalMineStiffnessField>& refusal)
 {

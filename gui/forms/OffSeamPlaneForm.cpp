@@ -31,13 +31,9 @@ QString LabelFor(int unitSystem, const std::array<const char*, 4>& texts)
 }  // namespace
 
 OffSeamPlaneForm::OffSeamPlaneForm(Prompt& prompt, QWidget* parent)
-    : FormDialog(prompt, parent),
-      stressBox_(new QCheckBox("Stress", this)),
-      displacementBox_(new QCheckBox("Displacement", this)),
-      originXLabel_(new QLabel(this)),
-      originYLabel_(new QLabel(this)),
-      depthLabel_(new QLabel(this)),
-      blockSizeLabel_(new QLabel(this)),
+    : FormDialog(prompt, parent), stressBox_(new QCheckBox("Stress", this)),
+      displacementBox_(new QCheckBox("Displacement", this)), originXLabel_(new QLabel(this)),
+      originYLabel_(new QLabel(this)), depthLabel_(new QLabel(this)), blockSizeLabel_(new QLabel(this)),
       zIntervalLabel_(new QLabel(this))
 {
     setWindowTitle("Off-Seam Plane Characteristics");
@@ -118,7 +114,8 @@ QWidget* OffSeamPlaneForm::makeGeometryGroup()
 QLayout* OffSeamPlaneForm::makeButtons()
 {
     // The caption follows the optional forms that are switched on (showValues).
-    const ChainButtons buttons = makeChainButtons(QStringLiteral("Finish"), kFormNextForm, [this] { return transferFields(); });
+    const ChainButtons buttons =
+        makeChainButtons(QStringLiteral("Finish"), kFormNextForm, [this] { return transferFields(); });
     nextFormButton_ = buttons.last;
     return buttons.layout;
 }
@@ -160,20 +157,17 @@ void OffSeamPlaneForm::showValues()
 void OffSeamPlaneForm::showUnitLabels()
 {
     const int unitSystem = values_.unitSystem;
-    blockSizeLabel_->setText(LabelFor(unitSystem, {"Grid Block Size in X and Y Axis ( in )",
-                                                   "Grid Block Size in X and Y Axis (ft)",
-                                                   "Grid Block Size in X and Y Axis (m)",
-                                                   "Grid Block Size in X and Y Axis (m)"}));
+    blockSizeLabel_->setText(
+        LabelFor(unitSystem, {"Grid Block Size in X and Y Axis ( in )", "Grid Block Size in X and Y Axis (ft)",
+                              "Grid Block Size in X and Y Axis (m)", "Grid Block Size in X and Y Axis (m)"}));
     zIntervalLabel_->setText(LabelFor(unitSystem, {"Intervals in Z Axis ( in )", "Intervals in Z Axis ( ft )",
                                                    "Intervals in Z Axis ( m )", "Intervals in Z Axis ( m )"}));
-    originXLabel_->setText(LabelFor(unitSystem, {"X coordinate of Grid Origin ( in )",
-                                                 "X coordinate of Grid Origin ( ft )",
-                                                 "X coordinate of Grid Origin ( m )",
-                                                 "X coordinate of Grid Origin ( m )"}));
-    originYLabel_->setText(LabelFor(unitSystem, {"Y coordinate of Grid Origin ( in )",
-                                                 "Y coordinate of Grid Origin ( ft )",
-                                                 "Y coordinate of Grid Origin ( m )",
-                                                 "Y coordinate of Grid Origin ( m )"}));
+    originXLabel_->setText(
+        LabelFor(unitSystem, {"X coordinate of Grid Origin ( in )", "X coordinate of Grid Origin ( ft )",
+                              "X coordinate of Grid Origin ( m )", "X coordinate of Grid Origin ( m )"}));
+    originYLabel_->setText(
+        LabelFor(unitSystem, {"Y coordinate of Grid Origin ( in )", "Y coordinate of Grid Origin ( ft )",
+                              "Y coordinate of Grid Origin ( m )", "Y coordinate of Grid Origin ( m )"}));
     depthLabel_->setText(LabelFor(unitSystem, {"Depth of Grid Origin ( in )", "Depth of Grid Origin ( ft )",
                                                "Depth of Grid Origin ( m )", "Depth of Grid Origin ( m )"}));
 }
@@ -181,28 +175,19 @@ void OffSeamPlaneForm::showUnitLabels()
 // The total always follows the three counts, whichever way they changed,
 // so the plane written to the file holds as many points as it describes.
 // It is shown in 64 bits: three counts of up to 2000 overflow an int.
-void OffSeamPlaneForm::showTotal()
-{
-    totalField_->setText(QString::number(OffSeamPointProduct(values_)));
-}
+void OffSeamPlaneForm::showTotal() { totalField_->setText(QString::number(OffSeamPointProduct(values_))); }
 
 QLineEdit* OffSeamPlaneForm::fieldOf(OffSeamPlaneField field) const
 {
     switch (field) {
-    case OffSeamPlaneField::OriginX:
-        return originXField_;
-    case OffSeamPlaneField::OriginY:
-        return originYField_;
-    case OffSeamPlaneField::OriginDepth:
-        return depthField_;
-    case OffSeamPlaneField::BlockSize:
-        return blockSizeField_;
-    case OffSeamPlaneField::ZInterval:
-        return zIntervalField_;
+    case OffSeamPlaneField::OriginX: return originXField_;
+    case OffSeamPlaneField::OriginY: return originYField_;
+    case OffSeamPlaneField::OriginDepth: return depthField_;
+    case OffSeamPlaneField::BlockSize: return blockSizeField_;
+    case OffSeamPlaneField::ZInterval: return zIntervalField_;
     case OffSeamPlaneField::PointsX:
     case OffSeamPlaneField::PointsY:
-    case OffSeamPlaneField::PointsZ:
-        break;
+    case OffSeamPlaneField::PointsZ: break;
     }
     for (const Count& count : counts_)
         if (count.name == field)

@@ -77,7 +77,8 @@ QWidget* ProgramControlsForm::makeSolutionOptions()
 QLayout* ProgramControlsForm::makeButtons()
 {
     // The caption follows the optional forms that are switched on (showValues).
-    const ChainButtons buttons = makeChainButtons(QStringLiteral("Finish"), kProgramControlsNextForm, [this] { return transferFields(); });
+    const ChainButtons buttons =
+        makeChainButtons(QStringLiteral("Finish"), kProgramControlsNextForm, [this] { return transferFields(); });
     nextFormButton_ = buttons.last;
     return buttons.layout;
 }

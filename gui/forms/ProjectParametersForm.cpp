@@ -23,10 +23,9 @@
 namespace quarvex {
 
 ProjectParametersForm::ProjectParametersForm(Prompt& prompt, QWidget* parent)
-    : FormDialog(prompt, parent),
-      counts_{{{ProjectParametersField::SeamCount},
-               {ProjectParametersField::MaterialCount},
-               {ProjectParametersField::StepCount}}}
+    : FormDialog(prompt, parent), counts_{{{ProjectParametersField::SeamCount},
+                                           {ProjectParametersField::MaterialCount},
+                                           {ProjectParametersField::StepCount}}}
 {
     setWindowTitle("General  Model Information");
 

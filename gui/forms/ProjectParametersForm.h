@@ -18,7 +18,6 @@ namespace quarvex {
 class StepSpinner;
 enum class SpinStep;
 
-
 class ProjectParametersForm : public FormDialog {
     Q_OBJECT
 public:

@@ -42,9 +42,9 @@ RockMassForm::RockMassForm(Prompt& prompt, QWidget* parent) : FormDialog(prompt,
 {
     setWindowTitle("OverBurden / Rock Mass Parameters");
 
-    const ChainButtons buttons =
-        makeChainButtons(QStringLiteral("Next Form"), kFormNextForm, [this] { return readAndCheckValues(); },
-                         ButtonRowDirection::Row, kRockMassHelp);
+    const ChainButtons buttons = makeChainButtons(
+        QStringLiteral("Next Form"), kFormNextForm, [this] { return readAndCheckValues(); }, ButtonRowDirection::Row,
+        kRockMassHelp);
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(buildValuesGroup(), 1);
@@ -116,10 +116,9 @@ void RockMassForm::showValues()
     ShowChoice(wizardKind_, values_.laminationWizardKind);
 
     const int unitSystem = values_.unitSystem;
-    modulusLabel_->setText(LabelText(unitSystem,
-                                     {"Elastic Modulus (psi)", "Elastic Modulus (psi)", "Elastic Modulus (Pa)",
-                                      "Elastic Modulus (MPa)"},
-                                     "Elastic Modulus"));
+    modulusLabel_->setText(LabelText(
+        unitSystem, {"Elastic Modulus (psi)", "Elastic Modulus (psi)", "Elastic Modulus (Pa)", "Elastic Modulus (MPa)"},
+        "Elastic Modulus"));
     thicknessLabel_->setText(LabelText(unitSystem,
                                        {"Lamination (Layer ) Thickness ( in )", "Lamination (Layer ) Thickness (ft)",
                                         "Lamination (Layer ) Thickness (m)", "Lamination (Layer ) Thickness (m)"},

@@ -13,7 +13,6 @@ class QLineEdit;
 
 namespace quarvex {
 
-
 class RockMassForm : public FormDialog {
     Q_OBJECT
 public:

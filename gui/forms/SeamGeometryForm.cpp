@@ -43,9 +43,8 @@ void FitSeamNumber(QLineEdit* field)
 }  // namespace
 
 SeamGeometryForm::SeamGeometryForm(Prompt& prompt, QWidget* parent)
-    : FormDialog(prompt, parent),
-      elements_{{{SeamGeometryField::GridColumns, &SeamGeometryValues::gridColumns},
-                 {SeamGeometryField::GridRows, &SeamGeometryValues::gridRows}}},
+    : FormDialog(prompt, parent), elements_{{{SeamGeometryField::GridColumns, &SeamGeometryValues::gridColumns},
+                                             {SeamGeometryField::GridRows, &SeamGeometryValues::gridRows}}},
       seamValues_{{{SeamGeometryField::SeamOriginX, &SeamGeometryValues::seamOriginX},
                    {SeamGeometryField::SeamOriginY, &SeamGeometryValues::seamOriginY},
                    {SeamGeometryField::SeamDepth, &SeamGeometryValues::seamDepth},
@@ -62,8 +61,9 @@ SeamGeometryForm::SeamGeometryForm(Prompt& prompt, QWidget* parent)
     left->addLayout(top);
     left->addWidget(buildBoundaryGroup());
 
-    const ChainButtons buttons = makeChainButtons(QStringLiteral("Next Form"), kSeamGeometryNextForm,
-                                                  [this] { return transferFields(); }, ButtonRowDirection::Column);
+    const ChainButtons buttons = makeChainButtons(
+        QStringLiteral("Next Form"), kSeamGeometryNextForm, [this] { return transferFields(); },
+        ButtonRowDirection::Column);
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
@@ -113,8 +113,9 @@ void SeamGeometryForm::addElementRow(QGridLayout* grid, int row, const char* lab
     connect(count.spinner, &StepSpinner::stepped, this,
             [this, &count](SpinStep step, int thumb) { elementsSpun(count, step, thumb); });
     selectAllOnClick(count.field);
-    checkOnLeave(count.field,
-                 [this, &count] { return acceptUnlessRefused(count.field, CheckSeamGeometryField(count.id, values_)); });
+    checkOnLeave(count.field, [this, &count] {
+        return acceptUnlessRefused(count.field, CheckSeamGeometryField(count.id, values_));
+    });
 }
 
 QWidget* SeamGeometryForm::buildLocationGroup()
@@ -197,14 +198,15 @@ void SeamGeometryForm::showValues()
         ShowChoice(boundaries_[edge], values_.*boundaryValues_[edge]);
 
     const int unitSystem = values_.unitSystem;
-    widthLabel_->setText(UnitText(unitSystem, "Element Width",
-                                  {"Element Width ( in )", "Element Width (ft)", "Element Width (m)", "Element Width (m)"}));
-    depthLabel_->setText(UnitText(unitSystem, "Overburden Depth",
-                                  {"Overburden Depth ( in )", "Overburden Depth (ft)", "Overburden Depth (m)",
-                                   "Overburden Depth (m)"}));
-    thicknessLabel_->setText(UnitText(unitSystem, "Seam Thickness",
-                                      {"Seam Thickness ( in )", "Seam Thickness (ft)", "Seam Thickness (m)",
-                                       "Seam Thickness (m)"}));
+    widthLabel_->setText(
+        UnitText(unitSystem, "Element Width",
+                 {"Element Width ( in )", "Element Width (ft)", "Element Width (m)", "Element Width (m)"}));
+    depthLabel_->setText(
+        UnitText(unitSystem, "Overburden Depth",
+                 {"Overburden Depth ( in )", "Overburden Depth (ft)", "Overburden Depth (m)", "Overburden Depth (m)"}));
+    thicknessLabel_->setText(
+        UnitText(unitSystem, "Seam Thickness",
+                 {"Seam Thickness ( in )", "Seam Thickness (ft)", "Seam Thickness (m)", "Seam Thickness (m)"}));
     const std::string usualWidth = ByUnitSystem(unitSystem, {"120", "10", "3", "3"});
     if (values_.offerUnitWidth && !usualWidth.empty())
         widthField_->setText(QString::fromStdString(usualWidth));

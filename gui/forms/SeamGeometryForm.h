@@ -19,7 +19,6 @@ namespace quarvex {
 class StepSpinner;
 enum class SpinStep;
 
-
 class SeamGeometryForm : public FormDialog {
     Q_OBJECT
 public:

@@ -166,10 +166,7 @@ void CodeGridView::paintEvent(QPaintEvent* event)
         paintHeaderCell(painter, corner, {}, headerColumnFont_, false, false);
 }
 
-bool CodeGridView::drawsCellImage() const
-{
-    return geometry_.uniformColumns() && cellSize() <= kLargestImageCell;
-}
+bool CodeGridView::drawsCellImage() const { return geometry_.uniformColumns() && cellSize() <= kLargestImageCell; }
 
 void CodeGridView::paintCells(QPainter& painter, const VisibleCells& cells) const
 {
@@ -316,22 +313,23 @@ void CodeGridView::paintHeaderCell(QPainter& painter, const QRect& rect, const Q
     painter.save();
     painter.translate(rect.center() + QPointF(0.5, 0.5));
     painter.rotate(-90);
-    painter.drawText(QRectF(-rect.height() / 2.0, -rect.width() / 2.0, rect.height(), rect.width()),
-                     Qt::AlignCenter, text);
+    painter.drawText(QRectF(-rect.height() / 2.0, -rect.width() / 2.0, rect.height(), rect.width()), Qt::AlignCenter,
+                     text);
     painter.restore();
 }
 
 void CodeGridView::paintHeaderRow(QPainter& painter, const QRect& exposed) const
 {
-    const QRect strip = QRect(geometry_.headerWidth(), 0, viewport()->width(), geometry_.headerHeight())
-                            .intersected(exposed);
+    const QRect strip =
+        QRect(geometry_.headerWidth(), 0, viewport()->width(), geometry_.headerHeight()).intersected(exposed);
     if (strip.isEmpty() || gridColumns() == 0)
         return;
     const VisibleCells cells = visibleCells(QRect(strip.left(), bodyRect().top(), strip.width(), 1));
     painter.save();
     painter.setClipRect(strip);
     for (int column = cells.firstColumn; column <= cells.lastColumn && !cells.empty(); ++column) {
-        const bool selected = !selection_.empty() && column >= selection_.firstColumn && column <= selection_.lastColumn;
+        const bool selected =
+            !selection_.empty() && column >= selection_.firstColumn && column <= selection_.lastColumn;
         paintHeaderCell(painter, cellRect(0, column), headerRowTextFits_ ? QString::number(column) : QString(),
                         fittedHeaderRowFont_, headerRowVertical_, selected);
     }
@@ -340,8 +338,8 @@ void CodeGridView::paintHeaderRow(QPainter& painter, const QRect& exposed) const
 
 void CodeGridView::paintHeaderColumn(QPainter& painter, const QRect& exposed) const
 {
-    const QRect strip = QRect(0, geometry_.headerHeight(), geometry_.headerWidth(), viewport()->height())
-                            .intersected(exposed);
+    const QRect strip =
+        QRect(0, geometry_.headerHeight(), geometry_.headerWidth(), viewport()->height()).intersected(exposed);
     if (strip.isEmpty() || gridRows() == 0)
         return;
     const VisibleCells cells = visibleCells(QRect(bodyRect().left(), strip.top(), 1, strip.height()));

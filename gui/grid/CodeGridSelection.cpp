@@ -259,7 +259,8 @@ bool CodeGridView::viewportEvent(QEvent* event)
     if (row >= 1 && column >= 1)
         hidden = !codesFitCells();
     else if (row == 0 && column >= 1)
-        hidden = !headerRowTextFits_ || QFontInfo(fittedHeaderRowFont_).pixelSize() < QFontInfo(headerRowFont_).pixelSize();
+        hidden =
+            !headerRowTextFits_ || QFontInfo(fittedHeaderRowFont_).pixelSize() < QFontInfo(headerRowFont_).pixelSize();
     else if (column == 0 && row >= 1)
         hidden = !headerColumnTextFits_ ||
                  QFontInfo(fittedHeaderColumnFont_).pixelSize() < QFontInfo(headerColumnFont_).pixelSize();

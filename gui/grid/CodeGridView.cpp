@@ -52,8 +52,7 @@ void CodeGridView::setCellSize(int pixels)
 {
     // The cell at the top left of the view stays there.
     const int topRow = verticalScrollBar()->value() / std::max(1, cellSize());
-    const int leftColumn =
-        std::max(1, geometry_.columnAt(horizontalScrollBar()->value() + geometry_.columnLeft(1)));
+    const int leftColumn = std::max(1, geometry_.columnAt(horizontalScrollBar()->value() + geometry_.columnLeft(1)));
     geometry_.reset(gridRows(), gridColumns(), pixels);
     updateScrollBars();
     verticalScrollBar()->setValue(topRow * pixels);
@@ -81,8 +80,8 @@ void CodeGridView::sizeColumnsToContents()
     }
     const QFontMetrics numberMetrics(headerRowFont_);
     for (int column = 1; column <= columns; ++column) {
-        const int header = headerRowVertical_ ? numberMetrics.height()
-                                              : numberMetrics.horizontalAdvance(QString::number(column));
+        const int header =
+            headerRowVertical_ ? numberMetrics.height() : numberMetrics.horizontalAdvance(QString::number(column));
         auto& width = widths[static_cast<std::size_t>(column)];
         width = std::max(width, header) + 2 * kTextMargin;
     }

@@ -127,8 +127,8 @@ private:
     void paintSelection(QPainter& painter) const;
     void paintHeaderRow(QPainter& painter, const QRect& exposed) const;
     void paintHeaderColumn(QPainter& painter, const QRect& exposed) const;
-    void paintHeaderCell(QPainter& painter, const QRect& rect, const QString& text, const QFont& font,
-                         bool vertical, bool highlighted) const;
+    void paintHeaderCell(QPainter& painter, const QRect& rect, const QString& text, const QFont& font, bool vertical,
+                         bool highlighted) const;
     bool codesFitCells() const;
     void rebuildGlyphs();
     void fitHeaderFonts();

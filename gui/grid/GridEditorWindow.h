@@ -58,8 +58,7 @@ public:
     };
 
     static constexpr const char* kCaption = "New Grid Editor";
-    static constexpr const char* kFindReplaceCaption =
-        "       Find         --->>  --->>      Replace     --->>  --->>";
+    static constexpr const char* kFindReplaceCaption = "       Find         --->>  --->>      Replace     --->>  --->>";
     static constexpr const char* kTextFileFilter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||";
 
     explicit GridEditorWindow(Prompt& prompt, QWidget* parent = nullptr);

@@ -19,7 +19,7 @@ void GridEditorWindow::loadFrom()
 {
     const ModelRecord& model = session_->model();
     GridLoadFromDialog dialog(prompt(), session_->currentSeam(), session_->currentStep(), model.seamCount,
-                            model.stepCount, this);
+                              model.stepCount, this);
     if (runDialog(dialog) != kFormOk)
         return;
     bool loaded = false;
@@ -35,7 +35,7 @@ void GridEditorWindow::saveAs()
 {
     const ModelRecord& model = session_->model();
     GridSaveAsDialog dialog(prompt(), session_->currentSeam(), session_->currentStep(), model.seamCount,
-                          model.stepCount, this);
+                            model.stepCount, this);
     if (runDialog(dialog) != kFormOk)
         return;
     {
@@ -50,9 +50,8 @@ void GridEditorWindow::saveAs()
 
 void GridEditorWindow::loadTextFile()
 {
-    const std::string path = services_.chooseTextFile
-                                 ? services_.chooseTextFile()
-                                 : QtFileDialogs(this).chooseFileToOpen(kTextFileFilter, ".inp");
+    const std::string path = services_.chooseTextFile ? services_.chooseTextFile()
+                                                      : QtFileDialogs(this).chooseFileToOpen(kTextFileFilter, ".inp");
     if (path.empty())
         return;
     bool loaded = false;

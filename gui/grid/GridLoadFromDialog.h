@@ -9,10 +9,9 @@ class GridLoadFromDialog : public SeamStepDialog {
     Q_OBJECT
 public:
     GridLoadFromDialog(Prompt& prompt, int seam, int step, int seamCount, int stepCount, QWidget* parent = nullptr)
-        : SeamStepDialog(prompt,
-                         {"Select Seam Number and Step Number", "Loading From Step Number:",
-                          "Loading From Seam Number:"},
-                         seam, step, seamCount, stepCount, parent)
+        : SeamStepDialog(
+              prompt, {"Select Seam Number and Step Number", "Loading From Step Number:", "Loading From Seam Number:"},
+              seam, step, seamCount, stepCount, parent)
     {
     }
 };

@@ -106,7 +106,8 @@ void SeamStepDialog::seamEdited(const QString& text)
 void SeamStepDialog::confirm()
 {
     const std::string seamText = seamField_->text().toStdString();
-    const auto confirmed = ConfirmSeamStep(seamText, stepField_->text().toStdString(), seamCount_, stepCount_, prompt());
+    const auto confirmed =
+        ConfirmSeamStep(seamText, stepField_->text().toStdString(), seamCount_, stepCount_, prompt());
     if (!confirmed) {
         // The seam is checked first; the message named the field at fault.
         const auto seam = StrictInt(seamText);

@@ -21,8 +21,8 @@ class SeamStepDialog : public FormDialog {
     Q_OBJECT
 public:
     // Starts at the given seam and step, within 1..seamCount and 1..stepCount.
-    SeamStepDialog(Prompt& prompt, const SeamStepDialogTexts& texts, int seam, int step, int seamCount,
-                   int stepCount, QWidget* parent = nullptr);
+    SeamStepDialog(Prompt& prompt, const SeamStepDialogTexts& texts, int seam, int step, int seamCount, int stepCount,
+                   QWidget* parent = nullptr);
 
     // The numbers confirmed by OK.
     int seam() const { return seam_; }

@@ -36,10 +36,7 @@ CoalWizardPage::CoalWizardPage(MaterialWizard& sheet, QWidget* parent) : QWidget
     connectFields();
 }
 
-Prompt& CoalWizardPage::prompt() const
-{
-    return sheet_.prompt();
-}
+Prompt& CoalWizardPage::prompt() const { return sheet_.prompt(); }
 
 void CoalWizardPage::buildFields()
 {
@@ -127,8 +124,8 @@ void CoalWizardPage::connectFields()
     FollowSpinner(setBar_, [this](int set) { setField_->setText(IntText(set)); });
 }
 
-void CoalWizardPage::openCommon(const char* thicknessLabel, const char* elementWidthLabel,
-                                const char* coalModulusLabel, const char* coalStrengthLabel)
+void CoalWizardPage::openCommon(const char* thicknessLabel, const char* elementWidthLabel, const char* coalModulusLabel,
+                                const char* coalStrengthLabel)
 {
     thicknessLabel_->setText(thicknessLabel);
     elementWidthLabel_->setText(elementWidthLabel);
@@ -171,10 +168,7 @@ void CoalWizardPage::activate()
     setField_->setText(IntText(setNumber));
 }
 
-void CoalWizardPage::showDefinedCount()
-{
-    definedField_->setText(IntText(page.table.definedMaterialCount));
-}
+void CoalWizardPage::showDefinedCount() { definedField_->setText(IntText(page.table.definedMaterialCount)); }
 
 void CoalWizardPage::showSeam(int seam)
 {

@@ -25,10 +25,7 @@ ElasticPlasticCoalPage::ElasticPlasticCoalPage(MaterialWizard& sheet, QWidget* p
     sheet.connectPageButton(defineSetButton_, [this] { defineSet(); });
 }
 
-SetShown ElasticPlasticCoalPage::recordShown(int setNumber) const
-{
-    return ShownOf(OneBased(epSet, setNumber));
-}
+SetShown ElasticPlasticCoalPage::recordShown(int setNumber) const { return ShownOf(OneBased(epSet, setNumber)); }
 
 void ElasticPlasticCoalPage::openPage()
 {

@@ -20,10 +20,7 @@
 namespace quarvex {
 namespace {
 
-bool IsDefinedType(int type)
-{
-    return type >= 1 && type <= 6;
-}
+bool IsDefinedType(int type) { return type >= 1 && type <= 6; }
 
 // The number in the number box by the leading-number parse; empty when the
 // text does not start with one.

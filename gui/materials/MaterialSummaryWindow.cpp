@@ -21,10 +21,7 @@ namespace {
 
 constexpr int kFirstParameterColumn = 4;
 
-QColor ToQColor(const Rgb& colour)
-{
-    return QColor(colour.red, colour.green, colour.blue);
-}
+QColor ToQColor(const Rgb& colour) { return QColor(colour.red, colour.green, colour.blue); }
 
 }  // namespace
 
@@ -44,19 +41,15 @@ MaterialSummaryWindow::MaterialSummaryWindow(const MaterialTable& materials, QWi
     layout->addLayout(buttons.layout);
 
     // Wide enough for every column without a horizontal scroll bar.
-    const int columnsWidth = std::accumulate(kSummaryColumns.begin(), kSummaryColumns.end(), 0,
-                                             [this](int sum, const SummaryColumn& c) {
-                                                 return sum + twipsToPixels(c.widthTwips);
-                                             });
+    const int columnsWidth =
+        std::accumulate(kSummaryColumns.begin(), kSummaryColumns.end(), 0,
+                        [this](int sum, const SummaryColumn& c) { return sum + twipsToPixels(c.widthTwips); });
     resize(columnsWidth + table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth() +
                layout->contentsMargins().left() + layout->contentsMargins().right(),
            twipsToPixels(6000));
 }
 
-void MaterialSummaryWindow::reject()
-{
-    done(kFormOk);
-}
+void MaterialSummaryWindow::reject() { done(kFormOk); }
 
 int MaterialSummaryWindow::twipsToPixels(int twips) const
 {

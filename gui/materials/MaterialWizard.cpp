@@ -32,8 +32,8 @@ MaterialWizard::MaterialWizard(Prompt& prompt, QWidget* parent) : FormDialog(pro
 
 void MaterialWizard::buildButtonColumn(QHBoxLayout* layout)
 {
-    const ButtonRow column = MakeButtonRow(this, {"Material Summary", "Next Form", "OK", "Cancel", "Help"},
-                                           ButtonRowDirection::Column);
+    const ButtonRow column =
+        MakeButtonRow(this, {"Material Summary", "Next Form", "OK", "Cancel", "Help"}, ButtonRowDirection::Column);
     summaryButton_ = column[0];
     summaryButton_->setToolTip(" Display Defined Material Properties ");
     nextFormButton_ = column[1];

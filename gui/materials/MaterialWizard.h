@@ -23,7 +23,6 @@ class ElasticPlasticCoalPage;
 class StrainSofteningCoalPage;
 class StrainHardeningGobPage;
 
-
 class MaterialWizard : public FormDialog {
     Q_OBJECT
 public:

@@ -30,16 +30,13 @@ StrainHardeningGobPage::StrainHardeningGobPage(MaterialWizard& sheet, QWidget* p
     connectChanges();
 }
 
-Prompt& StrainHardeningGobPage::prompt() const
-{
-    return sheet_.prompt();
-}
+Prompt& StrainHardeningGobPage::prompt() const { return sheet_.prompt(); }
 
 void StrainHardeningGobPage::connectControls()
 {
-    for (QLineEdit* field : {c_.seam, c_.seamThickness, c_.seamDepth, c_.coalModulus, c_.gobsToDefine,
-                             c_.plasticModulus, c_.coalStrength, c_.gob, c_.gobWidth, c_.loadOnGob,
-                             c_.initialModulus, c_.upperLimitStress, c_.heightFactor, c_.finalModulus})
+    for (QLineEdit* field :
+         {c_.seam, c_.seamThickness, c_.seamDepth, c_.coalModulus, c_.gobsToDefine, c_.plasticModulus, c_.coalStrength,
+          c_.gob, c_.gobWidth, c_.loadOnGob, c_.initialModulus, c_.upperLimitStress, c_.heightFactor, c_.finalModulus})
         sheet_.selectPageFieldOnClick(field);
     sheet_.checkPageField(c_.gobWidth, [this] { return leaveGobWidth(); });
     sheet_.checkPageField(c_.loadOnGob, [this] { return leaveLoadOnGob(); });
@@ -258,14 +255,9 @@ void StrainHardeningGobPage::onGobTyped()
     if (gob < 1 || gob > page.largestGob)
         return;
     switch (ReloadGob(page, gob)) {
-    case GobReload::NewGob:
-        showPageValues();
-        break;
-    case GobReload::SavedGob:
-        showRecord(OneBased(page.gob, gob));
-        break;
-    case GobReload::Nothing:
-        break;
+    case GobReload::NewGob: showPageValues(); break;
+    case GobReload::SavedGob: showRecord(OneBased(page.gob, gob)); break;
+    case GobReload::Nothing: break;
     }
 }
 
@@ -288,8 +280,7 @@ void StrainHardeningGobPage::onGobCountTyped()
         break;
     }
     case GobCountChange::Refused:
-    case GobCountChange::NotChanged:
-        break;
+    case GobCountChange::NotChanged: break;
     }
 }
 

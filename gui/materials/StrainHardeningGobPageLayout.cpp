@@ -128,16 +128,17 @@ void StrainHardeningGobPage::buildControls()
 
     for (QLabel** label : {&labels_.rockModulus, &labels_.rockPoissonsRatio, &labels_.laminationThickness,
                            &labels_.stressGradient, &labels_.seamThickness, &labels_.seamDepth, &labels_.coalModulus,
-                           &labels_.plasticModulus, &labels_.coalStrength, &labels_.gobWidth,
-                           &labels_.initialModulus, &labels_.upperLimitStress, &labels_.finalModulus})
+                           &labels_.plasticModulus, &labels_.coalStrength, &labels_.gobWidth, &labels_.initialModulus,
+                           &labels_.upperLimitStress, &labels_.finalModulus})
         *label = new QLabel(this);
 
     // Tab goes down the left column, then down the right one.
-    QWidget* const order[] = {c_.stressRadio, c_.displacementRadio, c_.seam, c_.seamBar, c_.seamThickness,
-                              c_.seamDepth, c_.coalModulus, c_.plasticModulus, c_.coalStrength, c_.gobWidth,
-                              c_.suggestedLoad, c_.useSuggested, c_.loadOnGob, c_.calculate, c_.finalModulus,
-                              c_.initialModulus, c_.upperLimitStress, c_.heightFactor, c_.gobsToDefine, c_.gob,
-                              c_.gobBar, c_.defineSet, c_.definedCount};
+    QWidget* const order[] = {c_.stressRadio,      c_.displacementRadio, c_.seam,          c_.seamBar,
+                              c_.seamThickness,    c_.seamDepth,         c_.coalModulus,   c_.plasticModulus,
+                              c_.coalStrength,     c_.gobWidth,          c_.suggestedLoad, c_.useSuggested,
+                              c_.loadOnGob,        c_.calculate,         c_.finalModulus,  c_.initialModulus,
+                              c_.upperLimitStress, c_.heightFactor,      c_.gobsToDefine,  c_.gob,
+                              c_.gobBar,           c_.defineSet,         c_.definedCount};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 

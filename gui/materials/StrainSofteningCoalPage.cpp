@@ -79,10 +79,7 @@ void StrainSofteningCoalPage::buildOwnFields()
     setTabOrder(strengthDropField_, setsField_);
 }
 
-SetShown StrainSofteningCoalPage::recordShown(int setNumber) const
-{
-    return ShownOf(OneBased(ssSet, setNumber));
-}
+SetShown StrainSofteningCoalPage::recordShown(int setNumber) const { return ShownOf(OneBased(ssSet, setNumber)); }
 
 void StrainSofteningCoalPage::enableFor(SofteningMode mode)
 {
@@ -176,8 +173,7 @@ QLineEdit* StrainSofteningCoalPage::fieldOf(CoalPageField field) const
 void StrainSofteningCoalPage::showCalibration(const StrainSofteningInputs& before, const StrainSofteningInputs& after)
 {
     if (mode_ == SofteningMode::CalculatedValue &&
-        (after.coalStrength != before.coalStrength || after.paramA != before.paramA ||
-         after.paramB != before.paramB)) {
+        (after.coalStrength != before.coalStrength || after.paramA != before.paramA || after.paramB != before.paramB)) {
         coalStrengthField_->setText(FormattedReal("%f", after.coalStrength));
         paramAField_->setText(FormattedReal("%f", after.paramA));
         paramBField_->setText(FormattedReal("%f", after.paramB));

@@ -25,15 +25,9 @@ std::optional<SpinStep> StepOf(int action)
 
 }  // namespace
 
-bool IsStepBack(SpinStep step)
-{
-    return step == SpinStep::ArrowBack || step == SpinStep::PageBack;
-}
+bool IsStepBack(SpinStep step) { return step == SpinStep::ArrowBack || step == SpinStep::PageBack; }
 
-bool IsStepForward(SpinStep step)
-{
-    return step == SpinStep::ArrowForward || step == SpinStep::PageForward;
-}
+bool IsStepForward(SpinStep step) { return step == SpinStep::ArrowForward || step == SpinStep::PageForward; }
 
 StepSpinner::StepSpinner(int minimum, int maximum, QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
 {
@@ -100,8 +94,8 @@ void StepSpinner::stopRepeating()
     setRepeatAction(SliderNoAction);
     // The box about to open takes the mouse release, so the bar is released
     // here; the real release, if it still comes, then finds nothing pressed.
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), mapToGlobal(QPointF()), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), mapToGlobal(QPointF()), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QScrollBar::mouseReleaseEvent(&release);
 }
 

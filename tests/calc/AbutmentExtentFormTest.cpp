@@ -95,7 +95,7 @@ TEST_F(AbutmentExtentFormTest, TypingTheDepthUpdatesTheSuggestionsDownTheChain)
     openWith(FootPsiSeam());
     form().edit(F::SeamDepth, "1000");
     EXPECT_EQ(text(F::SuggestedExtent), "158.113883008");  // "%.12lg"
-    EXPECT_EQ(text(F::LoadExtent), "158.113883008419");  // full text of the value
+    EXPECT_EQ(text(F::LoadExtent), "158.113883008419");    // full text of the value
     EXPECT_EQ(text(F::SuggestedLoadShare), FullText(1 - 600 / (4 * 1000 * std::tan(21 * 3.1415926535 / 180))));
     form().edit(F::GobWidth, "1000");
     EXPECT_EQ(text(F::SuggestedLoadShare), FullText(std::tan(21 * 3.1415926535 / 180)));
@@ -140,7 +140,7 @@ TEST_F(AbutmentExtentFormTest, OneThicknessPassWithTheTypedYieldZone)
     form().calculateThickness();
     EXPECT_EQ(form().thicknessPasses(), 1);
     const double expected = 2 * 3e5 * std::sqrt(12 * 0.9375) / (3e6 * 72) *
-        std::pow((std::sqrt(1000.0) * 5 - 20) * 12 / std::log(0.1), 2) / 12;
+                            std::pow((std::sqrt(1000.0) * 5 - 20) * 12 / std::log(0.1), 2) / 12;
     EXPECT_NEAR(form().values().laminationThickness, expected, 1e-9);
     EXPECT_EQ(text(F::LaminationThickness), FullText(form().values().laminationThickness));
     EXPECT_EQ(text(F::TrialThickness), text(F::LaminationThickness));
@@ -232,7 +232,7 @@ TEST(AbutmentExtentValues, LoadAndStoreWithTheModel)
     v.suggestedLoadShare = 0.3;
     StoreAbutmentExtent(v, model);
     EXPECT_EQ(model.abutWizardUsed, 1);
-    EXPECT_EQ(model.laminationThickness, 33);  // no result: the thickness stays
+    EXPECT_EQ(model.laminationThickness, 33);        // no result: the thickness stays
     EXPECT_EQ(model.abutSuggestedLoadPercent, 0.8);  // not stored by the wizard
 
     model.abutSeamDepth = 800;

@@ -18,8 +18,8 @@ TEST(SuggestedAbutmentExtent, FiveTimesRootOfDepthInFeet)
         double extent;
     };
     const Case cases[] = {
-        {1, 400, 100},  // feet
-        {0, 4800, 1200},  // inches
+        {1, 400, 100},                                        // feet
+        {0, 4800, 1200},                                      // inches
         {2, 400 / 3.28083989501312, 100 / 3.28083989501312},  // metres
         {3, 400 / 3.28083989501312, 100 / 3.28083989501312},
         {1, -5, 0},  // no extent for a depth below 0
@@ -128,7 +128,7 @@ TEST(LaminationThicknessFromAbutment, DecayToTenPercentOverTheExtentBeyondTheYie
     AbutmentThicknessInputs in{1, 3e6, 0.25, 3e5, 6, 158.113883008419, 24.8011712268};
     // 2 Es √(12 (1 − ν²)) / (E hs) × ((D − wy) / ln 0.1)², in inches.
     const double inches = 2 * 3e5 * std::sqrt(12 * 0.9375) / (3e6 * 72) *
-        std::pow((158.113883008419 - 24.8011712268) * 12 / std::log(0.1), 2);
+                          std::pow((158.113883008419 - 24.8011712268) * 12 / std::log(0.1), 2);
     EXPECT_NEAR(LaminationThicknessFromAbutment(in), inches / 12, 1e-9);
     EXPECT_NEAR(LaminationThicknessFromAbutment(in), 374.771670495, 1e-6);
 

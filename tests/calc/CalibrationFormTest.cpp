@@ -42,7 +42,7 @@ TEST_F(CalibrationFormTest, OpeningComputesTheDepthResultsAndKeepsMeasuredDataOf
     openWith(v);
     EXPECT_EQ(text(F::OverburdenStress), "1100");
     EXPECT_EQ(text(F::SubsidenceFactor), "0.53");  // "%.2lg" of 0.525
-    EXPECT_EQ(text(F::SubsidexOffset), "181");  // "%.4lg" of 180.97
+    EXPECT_EQ(text(F::SubsidexOffset), "181");     // "%.4lg" of 180.97
     EXPECT_EQ(text(F::OffsetPercent), "0.66");
     EXPECT_EQ(text(F::VelnarOffset), "119");
     EXPECT_EQ(form().method(), 2);

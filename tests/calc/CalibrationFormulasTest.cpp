@@ -55,7 +55,7 @@ TEST(SubsidenceFactor, FromDepthWithFactorsOfOneOrMoreShownAsZero)
     EXPECT_NEAR(SubsidenceFactorFromDepth(1000, 1), 0.525148521057, 1e-11);
     EXPECT_NEAR(SubsidenceFactorFromDepth(12000, 0), 0.525148521057, 1e-11);
     EXPECT_NEAR(SubsidenceFactorFromDepth(304.8, 2), 0.525148521057, 1e-11);
-    EXPECT_EQ(SubsidenceFactorFromDepth(10, 1), 0);  // 1.0006
+    EXPECT_EQ(SubsidenceFactorFromDepth(10, 1), 0);   // 1.0006
     EXPECT_EQ(SubsidenceFactorFromDepth(-30, 1), 0);  // not a number
 }
 
@@ -79,10 +79,10 @@ TEST(WidthLengthFactor, CountsEachRatioOfOneOrMoreWithItsSquareRoot)
     };
     // rW = 1.2 H / W and rL = 1.2 H / Lp with H = 1000.
     const Case cases[] = {
-        {2000, 3000, 1},  // both below 1
-        {1200, 1200, 1},  // both exactly 1: √(1 × 1)
-        {2000, 1000, std::sqrt(1.2)},  // length only
-        {1000, 3000, std::sqrt(1.2)},  // width only
+        {2000, 3000, 1},                   // both below 1
+        {1200, 1200, 1},                   // both exactly 1: √(1 × 1)
+        {2000, 1000, std::sqrt(1.2)},      // length only
+        {1000, 3000, std::sqrt(1.2)},      // width only
         {600, 800, std::sqrt(2.0 * 1.5)},  // both
     };
     for (const Case& c : cases)

@@ -24,15 +24,15 @@ TEST(FinalGobModulus, FindsTheSamePointAsTheScan)
         std::int64_t point;
     };
     const Case cases[] = {
-        {{1100, 500, 3000, 0.3}, 274604},  // 32460.4 psi
+        {{1100, 500, 3000, 0.3}, 274604},   // 32460.4 psi
         {{1100, 500, 3000, 0.1}, 1345252},  // 139525.2 psi
         {{3000, 1000, 2000, 0.2}, 374615}, {{500, 300, 1500, 0.4}, 42862},
         {{1100, 6000, 3000, 0.15}, 87719},  // E0 above the scan start
-        {{1200, 6000, 3000, 0.2}, 9975},  // the band reaches E0: many points fit, the first counts
-        {{1000, 5000, 3000, 0.2}, 1},  // 5000 is E0 itself: 0 / 0 there, the next point fits
-        {{1000, 5000, 1e9, 0.2}, 1},  // almost no hardening
+        {{1200, 6000, 3000, 0.2}, 9975},    // the band reaches E0: many points fit, the first counts
+        {{1000, 5000, 3000, 0.2}, 1},       // 5000 is E0 itself: 0 / 0 there, the next point fits
+        {{1000, 5000, 1e9, 0.2}, 1},        // almost no hardening
         {{999.25, 5000.05, 1e12, 0.2}, 0},  // e^(b ε) − 1 loses its digits near E0: 999.21 there, not 1000.01
-        {{40, 500, -3000, 0.1}, 92642},  // a falling law
+        {{40, 500, -3000, 0.1}, 92642},     // a falling law
     };
     for (const Case& c : cases) {
         const std::optional<std::int64_t> scanned = ScanPointByPoint(c.gob, 1400000);
@@ -44,13 +44,13 @@ TEST(FinalGobModulus, FindsTheSamePointAsTheScan)
 TEST(FinalGobModulus, ReportsWhenNoScanPointFits)
 {
     const GobCalibrationPsi none[] = {
-        {50, 500, 3000, 0.1},  // σ(5000) = 53.9 already above p + 0.1
-        {1100, 500, 300, 0.5},  // far above
-        {1e6, 500, 300, 0.3},  // rises past the band between two points
+        {50, 500, 3000, 0.1},    // σ(5000) = 53.9 already above p + 0.1
+        {1100, 500, 300, 0.5},   // far above
+        {1e6, 500, 300, 0.3},    // rises past the band between two points
         {400, 500, -3000, 0.1},  // falls away from p
-        {1100, 500, 3000, 0},  // no strain, no stress
+        {1100, 500, 3000, 0},    // no strain, no stress
         {1100, 500, 3000, NAN},  // subsidence 0 over a height factor of 0
-        {1100, 500, 0, 0.1},  // no hardening range
+        {1100, 500, 0, 0.1},     // no hardening range
     };
     for (const GobCalibrationPsi& gob : none) {
         EXPECT_FALSE(FirstFittingGobScanPoint(gob).has_value()) << gob.overburdenStress << " " << gob.stressLimit;

@@ -55,11 +55,17 @@ TEST(GobModulusRun, StopsBeforeTheModelWithTheirMessages)
         std::vector<std::string> texts;
     };
     const Case cases[] = {
-        {"no coal materials", [](GobModulusInputs& in) { in.coalMaterialCount = 0; }, PromptAnswer::Yes,
+        {"no coal materials",
+         [](GobModulusInputs& in) { in.coalMaterialCount = 0; },
+         PromptAnswer::Yes,
          {"    Please Define Coal Materials First    "}},
-        {"the user declines", [](GobModulusInputs&) {}, PromptAnswer::No,
+        {"the user declines",
+         [](GobModulusInputs&) {},
+         PromptAnswer::No,
          {kQuestion, "    Gob Material not defined!     "}},
-        {"no gob width entered", [](GobModulusInputs& in) { in.fields.gobWidth = 1; }, PromptAnswer::Yes,
+        {"no gob width entered",
+         [](GobModulusInputs& in) { in.fields.gobWidth = 1; },
+         PromptAnswer::Yes,
          {kQuestion, "Please define the gob area width first."}},
     };
     for (const Case& c : cases) {
@@ -178,7 +184,7 @@ TEST(GobModulusRun, SuggestedLoadSwitchesFormulaAtTwiceTheAbutmentWidth)
     const double depth = 1000;
     const double tanAngle = std::tan(21.0 / 180 * 3.141592653589793);
     EXPECT_NEAR(SuggestedGobLoadPercent(2 * depth * tanAngle, depth), 50, 1e-6);
-    EXPECT_NEAR(SuggestedGobLoadPercent(depth * tanAngle, depth), 25, 1e-6);  // triangle of load
+    EXPECT_NEAR(SuggestedGobLoadPercent(depth * tanAngle, depth), 25, 1e-6);      // triangle of load
     EXPECT_NEAR(SuggestedGobLoadPercent(4 * depth * tanAngle, depth), 75, 1e-6);  // all but the wedges
 }
 

@@ -113,8 +113,8 @@ TEST(LaminatedGrid, YieldZonesGrowInwardFromEveryFreeCoalEdge)
     } cases[] = {
         {"barriers at both row ends: zones on the gob side only", "AAAAAAAAAAAA1LL1AAAAAAAAAAAA",
          "AABCDEFGHIJK1LL1KJIHGFEDCBAA", "2111111111130000211111111113"},
-        {"wide run between openings: ten zones each side", "1AAAAAAAAAAAAAAAAAAAAAAAAA1",
-         "1KJIHGFEDCBAAAAABCDEFGHIJK1", "021111111111111111111111130"},
+        {"wide run between openings: ten zones each side", "1AAAAAAAAAAAAAAAAAAAAAAAAA1", "1KJIHGFEDCBAAAAABCDEFGHIJK1",
+         "021111111111111111111111130"},
         {"odd narrow run: sides meet in the middle", "1AAAAA1", "1KJIJK1", "0211130"},
         {"even narrow run", "1AAAA1", "1KJJK1", "021130"},
         {"two-element run", "1AA1", "1KK1", "0230"},

@@ -41,10 +41,7 @@ double GobStressAt(double modulus, void (*setInputs)(LaminatedModel2D&))
     return stress;
 }
 
-void TypicalWithoutReports(LaminatedModel2D& model)
-{
-    SetTypicalPanel(model, "");
-}
+void TypicalWithoutReports(LaminatedModel2D& model) { SetTypicalPanel(model, ""); }
 
 struct SearchIteration {
     int number;
@@ -83,8 +80,8 @@ TEST(LaminatedModel, TypicalRunFindsTheModulusThatCarriesTheGoalAndReportsEveryS
         gobCodes += "11";  // 'L' is material 11
     const std::string rowCodes =
         std::string(109, '0') + "12345678910" + "27" + gobCodes + "27" + "10987654321" + std::string(109, '0');
-    const std::string pillars = "2" + std::string(117, '1') + "3" + std::string(162, '0') + "2" +
-                                std::string(117, '1') + "3";
+    const std::string pillars =
+        "2" + std::string(117, '1') + "3" + std::string(162, '0') + "2" + std::string(117, '1') + "3";
     const std::string head = "Seam Character Codes with Yield Zones Applied\n" + row + "\n" +
                              "Seam Integer Codes with Yield Zones Applied\n" + rowCodes + "\n" +
                              "Pillar Integer Codes \nThe Integer Codes for Seam One\n" + pillars + "\n\n" +
@@ -227,8 +224,7 @@ TEST(LaminatedModel, MegapascalRunEqualsPascalRunAndReturnsPascals)
     EXPECT_EQ(megapascals.calculateGobModulus(), iterations);
     EXPECT_EQ(megapascals.finalGobModulus, pascals.finalGobModulus);
     EXPECT_GT(pascals.finalGobModulus, 1e7);  // pascals, not megapascals
-    EXPECT_EQ(ReadWholeFile(megapascalFolder.file("Vel3Vel2D.out")),
-              ReadWholeFile(pascalFolder.file("Vel3Vel2D.out")));
+    EXPECT_EQ(ReadWholeFile(megapascalFolder.file("Vel3Vel2D.out")), ReadWholeFile(pascalFolder.file("Vel3Vel2D.out")));
     const std::string out = ReadWholeFile(pascalFolder.file("Vel3Vel2D.out"));
     EXPECT_NE(out.find("  Modulus of Elasticity      - 20000000000.000000\n"), std::string::npos);
     EXPECT_NE(out.find("  Displacement Convergence Criterion  -- 0.000000\n"
@@ -247,7 +243,8 @@ TEST(LaminatedModel, GoalAboveTheFirstHighStressGrowsTheHighEnd)
     ASSERT_GE(model.calculateGobModulus(), 0);
     const std::string out = ReadWholeFile(folder.file("Vel3Vel2D.out"));
     // 1e6 moved to the low end once the high end had grown past it.
-    const auto brackets = testing::ReportLines("low modulus = {any}, test modulus = {any}, high modulus = {any} \n\n").findAll(out);
+    const auto brackets =
+        testing::ReportLines("low modulus = {any}, test modulus = {any}, high modulus = {any} \n\n").findAll(out);
     ASSERT_FALSE(brackets.empty());
     const std::vector<std::string>& first = brackets.front();
     const double low = std::stod(first[0]), high = std::stod(first[2]);
@@ -287,11 +284,19 @@ TEST(LaminatedModel, FailuresReturnTheirCodesAndStoreNoModulus)
          "Maximum Number of Iterations (1) Reached in Gob Modulus Calculation \n\n"},
         {"unit code out of range", [](LaminatedModel2D& m) { m.unitCode = 4; }, kUnitCodeOutOfRange,
          "Unit Code Out of Range in Grid Creation Routine - CG1\n"},
-        {"goal no modulus goes below", [](LaminatedModel2D& m) { m.goalGobStress = 0; m.maxBracketExpansions = 3; },
+        {"goal no modulus goes below",
+         [](LaminatedModel2D& m) {
+             m.goalGobStress = 0;
+             m.maxBracketExpansions = 3;
+         },
          kGoalBelowReach,
          "Maximum Number of Bracket Expansions (3) Reached in Gob Modulus Calculation: the Goal Gob Stress is "
          "below every Gob Stress Reached \n\n"},
-        {"goal no modulus reaches", [](LaminatedModel2D& m) { m.goalGobStress = 5000; m.maxBracketExpansions = 3; },
+        {"goal no modulus reaches",
+         [](LaminatedModel2D& m) {
+             m.goalGobStress = 5000;
+             m.maxBracketExpansions = 3;
+         },
          kGoalAboveReach,
          "Maximum Number of Bracket Expansions (3) Reached in Gob Modulus Calculation: the Goal Gob Stress is "
          "above every Gob Stress Reached \n\n"},
@@ -330,7 +335,7 @@ TEST(LaminatedModel, FalsePositionInterpolatesAndKeepsTheModulusPositive)
 {
     EXPECT_DOUBLE_EQ(FalsePositionModulus(1000, 10, 2000, 30, 15), 1250);
     EXPECT_EQ(FalsePositionModulus(1000, 10, 2000, 30, 10), 1000);
-    EXPECT_EQ(FalsePositionModulus(1000, 10, 2000, 11, 0), 100);  // would be -9000
+    EXPECT_EQ(FalsePositionModulus(1000, 10, 2000, 11, 0), 100);    // would be -9000
     EXPECT_EQ(FalsePositionModulus(1000, 10, 2000, 10, 10), 1000);  // flat ends: no 0 / 0
 }
 

@@ -10,10 +10,7 @@ namespace quarvex {
 namespace {
 
 #ifdef QUARVEX_HAS_EXP_REPLICA
-[[gnu::target("avx2,fma")]] bool OnMainPath(const double* x)
-{
-    return AllOnMainExpPath(_mm256_loadu_pd(x));
-}
+[[gnu::target("avx2,fma")]] bool OnMainPath(const double* x) { return AllOnMainExpPath(_mm256_loadu_pd(x)); }
 
 [[gnu::target("avx2,fma")]] void ReplicaExp(const double* x, double* y)
 {
@@ -39,7 +36,8 @@ TEST(LibraryExpReplica, GivesTheLibrarysExpBitForBit)
     for (int round = 0; round < 500000 && mismatches < 5; ++round) {
         double x[4], y[4];
         for (int lane = 0; lane < 4; ++lane) {
-            const double magnitude = lane % 2 ? gobArgument(random) : std::ldexp(mantissa(random), int(exponent(random)));
+            const double magnitude =
+                lane % 2 ? gobArgument(random) : std::ldexp(mantissa(random), int(exponent(random)));
             x[lane] = random() % 2 ? magnitude : -magnitude;
         }
         if (!OnMainPath(x))
@@ -57,12 +55,10 @@ TEST(LibraryExpReplica, GivesTheLibrarysExpBitForBit)
 TEST(LibraryExpReplica, LeavesArgumentsOffTheMainPathToTheLibrary)
 {
     const double offPath[][4] = {
-        {0.0, 1.0, 2.0, 3.0},         // exp(0) = 1 is the library's own case
-        {1e-17, 1.0, 2.0, 3.0},       // below 2^-54
-        {600.0, 1.0, 2.0, 3.0},       // 512 and above: overflow and the scaled path
-        {-800.0, 1.0, 2.0, 3.0},
-        {NAN, 1.0, 2.0, 3.0},
-        {INFINITY, 1.0, 2.0, 3.0},
+        {0.0, 1.0, 2.0, 3.0},    // exp(0) = 1 is the library's own case
+        {1e-17, 1.0, 2.0, 3.0},  // below 2^-54
+        {600.0, 1.0, 2.0, 3.0},  // 512 and above: overflow and the scaled path
+        {-800.0, 1.0, 2.0, 3.0}, {NAN, 1.0, 2.0, 3.0}, {INFINITY, 1.0, 2.0, 3.0},
     };
     for (const auto& x : offPath)
         EXPECT_FALSE(OnMainPath(x)) << x[0];

@@ -33,10 +33,7 @@ using testing::RunTypicalPanel;
 using testing::TempFolder;
 using testing::WriteWholeFile;
 
-std::string FixturePath(const std::string& name)
-{
-    return std::string(QUARVEX_FIXTURES_DIR) + "/calc2d/" + name;
-}
+std::string FixturePath(const std::string& name) { return std::string(QUARVEX_FIXTURES_DIR) + "/calc2d/" + name; }
 
 bool Recording()
 {
@@ -94,9 +91,9 @@ void ExpectRecorded(const std::string& name, const std::string& actual)
 void ExpectRecordedRun(const std::string& name, void (*change)(LaminatedModel2D&))
 {
     const PanelRun run = RunTypicalPanel(change, true);
-    const std::string summary = "code " + std::to_string(run.code) + "\nfinalGobModulus " +
-                                Exact(run.finalGobModulus) + "\nlastSeamSweeps " +
-                                std::to_string(run.lastSeamSweeps) + "\nerror report:\n" + run.errors;
+    const std::string summary = "code " + std::to_string(run.code) + "\nfinalGobModulus " + Exact(run.finalGobModulus) +
+                                "\nlastSeamSweeps " + std::to_string(run.lastSeamSweeps) + "\nerror report:\n" +
+                                run.errors;
     ExpectRecorded(name + ".summary", summary);
     ExpectRecorded(name + ".out", run.text);
 }
@@ -146,13 +143,13 @@ LaminatedMaterialTable EveryLaw()
 {
     LaminatedMaterialTable table{};
     table[0] = {1, 300000, 0.33, 0, 0, 0};
-    table[1] = {2, 2000, 0.004, 500, 0.012, 0};      // strain softening
-    table[2] = {3, 1500, 0.005, 20000, 0.33, 0};     // elastic-plastic
-    table[3] = {4, 300, 0.05, 8000, 1.5, 0};         // bi-linear gob
-    table[4] = {5, 100, 60000, 4000, 1.2, 0.33};     // strain-hardening gob
-    table[5] = {6, 5000, 0.33, 1.3, 0, 0};           // linear gob
-    table[6] = {5, 3000, 3000, 4000, 1, 0.33};       // strain hardening with equal moduli
-    table[7] = {5, 100, 100100, 4000, 1, 0.33};      // stiff strain-hardening gob
+    table[1] = {2, 2000, 0.004, 500, 0.012, 0};   // strain softening
+    table[2] = {3, 1500, 0.005, 20000, 0.33, 0};  // elastic-plastic
+    table[3] = {4, 300, 0.05, 8000, 1.5, 0};      // bi-linear gob
+    table[4] = {5, 100, 60000, 4000, 1.2, 0.33};  // strain-hardening gob
+    table[5] = {6, 5000, 0.33, 1.3, 0, 0};        // linear gob
+    table[6] = {5, 3000, 3000, 4000, 1, 0.33};    // strain hardening with equal moduli
+    table[7] = {5, 100, 100100, 4000, 1, 0.33};   // stiff strain-hardening gob
     return table;
 }
 
@@ -165,15 +162,15 @@ std::string SolvedRow(const std::string& row, double seamThickness, int maxSweep
     for (int i = 1; i <= n; ++i)
         characters[i] = row[static_cast<std::size_t>(i - 1)];
     ConvertCharactersToCodes(characters, codes);
-    const SeamSystem system{3e6, 178.88543819998318, seamThickness, 1100, 60, 1.65, 1e-6, 1 + 1e-6, maxSweeps,
-                            1, 1, true};
+    const SeamSystem system{3e6,  178.88543819998318, seamThickness, 1100, 60, 1.65,
+                            1e-6, 1 + 1e-6,           maxSweeps,     1,    1,  true};
     TempFolder folder;
     LaminatedReport report(folder.folder());
     SeamWorkspace workspace;
     const SeamSolutionResult result = SolveSeam(system, EveryLaw(), codes, u, sigma, report, workspace);
     report.close();
-    std::string text = row + "\ncode " + std::to_string(result.code) + " sweeps " + std::to_string(result.sweeps) +
-                       "\n";
+    std::string text =
+        row + "\ncode " + std::to_string(result.code) + " sweeps " + std::to_string(result.sweeps) + "\n";
     for (int i = 0; i <= n + 1; ++i)
         text += "u[" + std::to_string(i) + "] " + Exact(u[i]) +
                 (i >= 1 && i <= n ? " sigma " + Exact(sigma[i]) : std::string()) + "\n";

@@ -92,7 +92,8 @@ TEST_P(SeamSolution, ConvergedClosuresSatisfyTheLaminatedPlateEquation)
     EXPECT_EQ(text.rfind("Calculating Seam Displacements \n\n", 0), 0u);
     const std::string closing = "\nThe Seam took " + std::to_string(r.sweeps) + " Iterations to Converge \n\n";
     EXPECT_EQ(text.substr(text.size() - closing.size()), closing);
-    const testing::ReportLines progress("Interation = {int}, Maximum Displacement Error = {any}, at grid element {int} \n");
+    const testing::ReportLines progress(
+        "Interation = {int}, Maximum Displacement Error = {any}, at grid element {int} \n");
     int lines = 0;
     for (const auto& fields : progress.findAll(text)) {
         ++lines;

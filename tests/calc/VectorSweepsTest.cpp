@@ -34,22 +34,19 @@ constexpr const char* kNoVectorSweeps =
 LaminatedMaterialTable EveryKind()
 {
     LaminatedMaterialTable table{};
-    table[0] = {1, 300000, 0.33, 0, 0, 0};         // A linear coal
-    table[1] = {2, 2000, 0.004, 500, 0.012, 0};    // B strain softening
-    table[2] = {3, 1500, 0.005, 20000, 0.33, 0};   // C elastic-plastic
-    table[3] = {4, 300, 0.05, 8000, 1.5, 0};       // D bi-linear gob, height factor 1.5
-    table[4] = {5, 100, 60000, 4000, 1.2, 0.33};   // E strain-hardening gob, height factor 1.2
-    table[5] = {6, 5000, 0.33, 1.3, 0, 0};         // F linear gob
-    table[6] = {5, 3000, 3000, 4000, 1, 0.33};     // G strain hardening with equal moduli
-    table[7] = {5, 100, 100100, 4000, 1, 0.33};    // H strain-hardening gob, height factor 1
-    table[8] = {4, 300, 0.05, 8000, 1, 0};         // I bi-linear gob, height factor 1
+    table[0] = {1, 300000, 0.33, 0, 0, 0};        // A linear coal
+    table[1] = {2, 2000, 0.004, 500, 0.012, 0};   // B strain softening
+    table[2] = {3, 1500, 0.005, 20000, 0.33, 0};  // C elastic-plastic
+    table[3] = {4, 300, 0.05, 8000, 1.5, 0};      // D bi-linear gob, height factor 1.5
+    table[4] = {5, 100, 60000, 4000, 1.2, 0.33};  // E strain-hardening gob, height factor 1.2
+    table[5] = {6, 5000, 0.33, 1.3, 0, 0};        // F linear gob
+    table[6] = {5, 3000, 3000, 4000, 1, 0.33};    // G strain hardening with equal moduli
+    table[7] = {5, 100, 100100, 4000, 1, 0.33};   // H strain-hardening gob, height factor 1
+    table[8] = {4, 300, 0.05, 8000, 1, 0};        // I bi-linear gob, height factor 1
     return table;
 }
 
-bool SameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 struct SeamCase {
     std::string row;
@@ -74,8 +71,8 @@ Solved Solve(const SeamCase& c, bool plain, SeamWorkspace& workspace)
     for (int i = 1; i <= n; ++i)
         characters[i] = c.row[static_cast<std::size_t>(i - 1)];
     ConvertCharactersToCodes(characters, codes);
-    const SeamSystem system{3e6,         178.88543819998318, c.seamThickness, 1100,  60,    c.omega, 1e-6, 1 + 1e-6,
-                            c.maxSweeps, c.westBoundary,     c.eastBoundary,  plain, c.lag};
+    const SeamSystem system{3e6,      178.88543819998318, c.seamThickness, 1100,           60,    c.omega, 1e-6,
+                            1 + 1e-6, c.maxSweeps,        c.westBoundary,  c.eastBoundary, plain, c.lag};
     Solved solved{{}, MakeRealVector(0, n + 1), MakeRealVector(1, n), {}, {}};
     TempFolder folder;
     LaminatedReport report(folder.folder());

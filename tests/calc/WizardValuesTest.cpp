@@ -20,16 +20,40 @@ ModelRecord DistinctWizardFields()
 {
     ModelRecord m;
     double next = 2;
-    for (double* field :
-         {&m.seamThickness[1], &m.seamDepth[1], &m.rockModulus, &m.rockPoissonsRatio, &m.verticalStressGradient,
-          &m.laminationThickness, &m.abutSeamThickness, &m.abutSeamDepth, &m.abutSeamModulus, &m.abutGobWidth,
-          &m.abutCoalStrength, &m.abutSuggestedExtent, &m.abutLoadExtent, &m.abutLoadPortion,
-          &m.abutCalculatedYieldZone, &m.abutYieldZoneWidth, &m.abutLaminationThickness,
-          &m.abutSuggestedLoadPercent, &m.abutLoadPercent, &m.calibOverburdenStress, &m.calibPanelWidth,
-          &m.calibPanelLength, &m.calibHardRockPercent, &m.calibSubsidenceFactor, &m.calibLaminationThickness,
-          &m.calibInitialGobModulus, &m.calibGobStressLimit, &m.calibGobHeightFactor, &m.calibFinalGobModulus,
-          &m.calibSubsidexOffset, &m.calibOffsetPercent, &m.calibVelnarOffset, &m.calibMeasuredSubsidenceFactor,
-          &m.calibMeasuredDrawAngle})
+    for (double* field : {&m.seamThickness[1],
+                          &m.seamDepth[1],
+                          &m.rockModulus,
+                          &m.rockPoissonsRatio,
+                          &m.verticalStressGradient,
+                          &m.laminationThickness,
+                          &m.abutSeamThickness,
+                          &m.abutSeamDepth,
+                          &m.abutSeamModulus,
+                          &m.abutGobWidth,
+                          &m.abutCoalStrength,
+                          &m.abutSuggestedExtent,
+                          &m.abutLoadExtent,
+                          &m.abutLoadPortion,
+                          &m.abutCalculatedYieldZone,
+                          &m.abutYieldZoneWidth,
+                          &m.abutLaminationThickness,
+                          &m.abutSuggestedLoadPercent,
+                          &m.abutLoadPercent,
+                          &m.calibOverburdenStress,
+                          &m.calibPanelWidth,
+                          &m.calibPanelLength,
+                          &m.calibHardRockPercent,
+                          &m.calibSubsidenceFactor,
+                          &m.calibLaminationThickness,
+                          &m.calibInitialGobModulus,
+                          &m.calibGobStressLimit,
+                          &m.calibGobHeightFactor,
+                          &m.calibFinalGobModulus,
+                          &m.calibSubsidexOffset,
+                          &m.calibOffsetPercent,
+                          &m.calibVelnarOffset,
+                          &m.calibMeasuredSubsidenceFactor,
+                          &m.calibMeasuredDrawAngle})
         *field = next++;
     m.abutUseSuggestedExtent = 0;
     m.abutUseCalculatedYieldZone = 2;

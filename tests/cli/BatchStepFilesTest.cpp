@@ -199,13 +199,14 @@ TEST_F(BatchStepFilesTest, InterruptedRunLeavesNoStepFiles)
     if (child == 0) {
         const int null = ::open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
-        execl(QUARVEX_CLI_BINARY, QUARVEX_CLI_BINARY, "save", work.file("in.inp").c_str(),
-              work.file("out.inp").c_str(), static_cast<char*>(nullptr));
+        execl(QUARVEX_CLI_BINARY, QUARVEX_CLI_BINARY, "save", work.file("in.inp").c_str(), work.file("out.inp").c_str(),
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     bool stepFileSeen = false;
     for (int wait = 0; wait < 20000 && !stepFileSeen; ++wait) {
-        for (const auto& e : fs::recursive_directory_iterator(scratch.path(), fs::directory_options::skip_permission_denied))
+        for (const auto& e :
+             fs::recursive_directory_iterator(scratch.path(), fs::directory_options::skip_permission_denied))
             stepFileSeen = stepFileSeen || e.path().filename() == "STEP2.CHR";
         if (!stepFileSeen)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -265,9 +266,9 @@ TEST_F(BatchStepFilesTest, GridsThatCannotBeHeldFailTheRun)
         fs::remove(SeamCodeFileName(session.model, 2));
         session.prompt.clear();
         EXPECT_FALSE(session.saveAs(work.file("out.inp")));
-        EXPECT_EQ(session.prompt.texts(),
-                  std::vector<std::string>{
-                      "No grid information has been found. Default Grid information will saved - SF1c"});
+        EXPECT_EQ(
+            session.prompt.texts(),
+            std::vector<std::string>{"No grid information has been found. Default Grid information will saved - SF1c"});
         EXPECT_FALSE(fs::exists(work.file("out.inp")));
     }
     EXPECT_TRUE(StepFoldersIn(scratch.path()).empty());

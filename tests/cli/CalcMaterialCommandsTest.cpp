@@ -25,9 +25,9 @@ CalcRun RunCalc(const char* command, const nlohmann::json& input)
 
 nlohmann::json SixtyFootPillar()
 {
-    return {{"width", 60.9}, {"length", 60}, {"height", 7.5}, {"elementSize", 5}, {"zones", 4},
-            {"modulus", 300000}, {"strength", 900}, {"residualStrainFactor", 4}, {"paramA", 1.457},
-            {"paramB", 1.2799}, {"targetDrop", 0.3}};
+    return {{"width", 60.9},   {"length", 60},      {"height", 7.5},    {"elementSize", 5},
+            {"zones", 4},      {"modulus", 300000}, {"strength", 900},  {"residualStrainFactor", 4},
+            {"paramA", 1.457}, {"paramB", 1.2799},  {"targetDrop", 0.3}};
 }
 
 TEST(CalcPillar, DescribesTheRingsAndTheResponseOfTheTruncatedPillar)
@@ -74,9 +74,18 @@ TEST(CalcPillar, BadInputIsRefusedWithoutOutput)
 
 nlohmann::json CoalSet(const char* kind, int unitSystem, double elementWidth, double thickness, int zones)
 {
-    return {{"kind", kind}, {"unitSystem", unitSystem}, {"elementWidth", elementWidth}, {"thickness", thickness},
-            {"zones", zones}, {"coalModulus", 300000}, {"coalStrength", 900}, {"poissonsRatio", 0.33},
-            {"plasticModulus", 0}, {"residualStrainFactor", 4}, {"paramA", 1.457}, {"paramB", 1.2799}};
+    return {{"kind", kind},
+            {"unitSystem", unitSystem},
+            {"elementWidth", elementWidth},
+            {"thickness", thickness},
+            {"zones", zones},
+            {"coalModulus", 300000},
+            {"coalStrength", 900},
+            {"poissonsRatio", 0.33},
+            {"plasticModulus", 0},
+            {"residualStrainFactor", 4},
+            {"paramA", 1.457},
+            {"paramB", 1.2799}};
 }
 
 TEST(CalcCoalSet, ElasticPlasticSetOfASevenFootSeam)

@@ -69,12 +69,9 @@ TEST(Cli, JsonInputIsParsedWithinItsLimitAndItsFaultsAreNamed)
         const char* error;
     };
     const Case cases[] = {
-        {"1e400", "not valid JSON"},
-        {R"({"width": 1e400})", "not valid JSON"},
-        {"{", "not valid JSON"},
-        {"[1, 2]", "not a JSON object"},
-        {"12", "not a JSON object"},
-        {std::string(kMaxJsonInputBytes + 1, ' '), "larger than 64 MiB"},
+        {"1e400", "not valid JSON"}, {R"({"width": 1e400})", "not valid JSON"},
+        {"{", "not valid JSON"},     {"[1, 2]", "not a JSON object"},
+        {"12", "not a JSON object"}, {std::string(kMaxJsonInputBytes + 1, ' '), "larger than 64 MiB"},
     };
     for (const Case& c : cases) {
         std::istringstream in(c.input);

@@ -25,7 +25,7 @@ std::vector<std::string> Words(const std::string& commandName)
 }
 
 CommandRun RunCommand(std::vector<std::string> args, const std::string& input = {},
-               std::set<std::string>* fieldsRead = nullptr)
+                      std::set<std::string>* fieldsRead = nullptr)
 {
     std::istringstream in(input);
     std::ostringstream out, err;

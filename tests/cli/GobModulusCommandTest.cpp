@@ -12,12 +12,11 @@ namespace {
 
 nlohmann::json TypicalPanel()
 {
-    return {{"unitSystem", 1},         {"rockModulus", 3e6},        {"poissonsRatio", 0.25},
-            {"laminationThickness", 50}, {"stressGradient", 1.1},    {"seamDepth", 1000},
-            {"seamThickness", 7},       {"overburdenStress", 1100},  {"coalStrength", 900},
-            {"coalModulus", 300000},    {"coalPlasticModulus", 0},   {"gobWidth", 800},
-            {"goalGobStress", 330},     {"gobInitialModulus", 100},  {"gobUpperLimitStress", 4000},
-            {"gobHeightFactor", 1}};
+    return {
+        {"unitSystem", 1},       {"rockModulus", 3e6},       {"poissonsRatio", 0.25},       {"laminationThickness", 50},
+        {"stressGradient", 1.1}, {"seamDepth", 1000},        {"seamThickness", 7},          {"overburdenStress", 1100},
+        {"coalStrength", 900},   {"coalModulus", 300000},    {"coalPlasticModulus", 0},     {"gobWidth", 800},
+        {"goalGobStress", 330},  {"gobInitialModulus", 100}, {"gobUpperLimitStress", 4000}, {"gobHeightFactor", 1}};
 }
 
 int RunGobModulusWith(const nlohmann::json& input, nlohmann::json& output, std::string& err)

@@ -42,8 +42,9 @@ TEST(YieldZonesCommand, PeelsAPillarAndListsTheQuestion)
 
 TEST(YieldZonesCommand, SetEndingBeforeItsCoreIsRefused)
 {
-    const nlohmann::json input = {{"grid", {"1A1"}}, {"materialType", {1, 1, 1}}, {"materialK0", {1, 1, 1}},
-                                  {"materialCount", 3},  {"first", 3},              {"last", 1}};
+    const nlohmann::json input = {
+        {"grid", {"1A1"}}, {"materialType", {1, 1, 1}}, {"materialK0", {1, 1, 1}}, {"materialCount", 3}, {"first", 3},
+        {"last", 1}};
     std::string out, err;
     EXPECT_EQ(RunYieldZonesWith(input.dump(), out, err), 2);
     EXPECT_EQ(out, "");
@@ -52,8 +53,8 @@ TEST(YieldZonesCommand, SetEndingBeforeItsCoreIsRefused)
 
 TEST(YieldZonesCommand, StoppedRunReturnsTheGridUnchanged)
 {
-    const nlohmann::json input = {
-        {"grid", {"1A1"}}, {"materialType", {1}}, {"materialK0", {1}}, {"materialCount", 1}, {"first", 1}, {"last", 3}};
+    const nlohmann::json input = {{"grid", {"1A1"}},    {"materialType", {1}}, {"materialK0", {1}},
+                                  {"materialCount", 1}, {"first", 1},          {"last", 3}};
     std::string out, err;
     ASSERT_EQ(RunYieldZonesWith(input.dump(), out, err), 0);
     const nlohmann::json result = nlohmann::json::parse(out);

@@ -19,7 +19,7 @@ TEST(CodeRules, KeyGivesUpperCaseWithCapsLockOrShift)
         std::optional<char> code;
     };
     const Case cases[] = {
-        {'e', false, false, 'e'}, {'e', true, false, 'E'}, {'e', false, true, 'E'},
+        {'e', false, false, 'e'}, {'e', true, false, 'E'},           {'e', false, true, 'E'},
         {'E', true, true, 'E'},  // both together still give upper case
         {'1', true, true, '1'},   {'2', false, false, std::nullopt}, {' ', false, false, std::nullopt},
     };
@@ -35,7 +35,7 @@ TEST(CodeRules, AcceptedCodesAreOpenAndDefinedMaterials)
         bool accepted;
     };
     const Case cases[] = {
-        {'E', 5, true},  {'F', 5, false}, {'a', 5, false}, {'1', 5, true},  {'2', 5, false},
+        {'E', 5, true},  {'F', 5, false}, {'a', 5, false},  {'1', 5, true},   {'2', 5, false},
         {'Z', 30, true}, {'d', 30, true}, {'e', 30, false}, {'?', 52, false},
     };
     for (const Case& c : cases)

@@ -19,7 +19,7 @@ TEST(GridDisplay, ZoomPositionGivesCellSizeAndPercent)
         int position, cellSize;
         const char* text;
     };
-    const Case cases[] = {{0, 5, "14 Percent"}, {1, 7, "20 Percent"},  {10, 20, "57 Percent"},
+    const Case cases[] = {{0, 5, "14 Percent"},    {1, 7, "20 Percent"},  {10, 20, "57 Percent"},
                           {20, 35, "100 Percent"}, {-4, 5, "14 Percent"}, {25, 35, "100 Percent"}};
     for (const Case& c : cases) {
         EXPECT_EQ(CellSizeOfZoom(c.position), c.cellSize) << c.position;
@@ -96,8 +96,8 @@ TEST(SeamStepFields, ConfirmingADialogRefusesNumbersOutsideTheModel)
     EXPECT_EQ(chosen->step, 3);
     EXPECT_FALSE(ConfirmSeamStep("2x", "3", 4, 5, prompt));
     EXPECT_FALSE(ConfirmSeamStep("2", "0", 4, 5, prompt));
-    EXPECT_EQ(prompt.texts(), (Texts{"The input for the Seam Number must be an integer",
-                                     "Step Number Must be betwen 1 and 5"}));
+    EXPECT_EQ(prompt.texts(),
+              (Texts{"The input for the Seam Number must be an integer", "Step Number Must be betwen 1 and 5"}));
 }
 
 }  // namespace

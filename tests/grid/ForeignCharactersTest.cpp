@@ -61,7 +61,8 @@ TEST_F(ForeignText, ImportOfAForeignCharacterChangesNothing)
     const std::string before = StepText(1);
     WriteWholeFile(folder.file("grid.txt"), "4, 3, 0.0, 0.0\nB C D E\nF \xC3\xA9 H I\nJ K L M\n");
     EXPECT_FALSE(s.loadTextFile(folder.file("grid.txt")));
-    EXPECT_EQ(prompt.texts(), (Texts{ForeignCharacterMessage({2, 2}), "The Input File has not the Correct Format - GE5a\n"}));
+    EXPECT_EQ(prompt.texts(),
+              (Texts{ForeignCharacterMessage({2, 2}), "The Input File has not the Correct Format - GE5a\n"}));
     EXPECT_EQ(Shown(), (Rows{"AAAA", "AAAA", "AAAA"}));
     EXPECT_EQ(StepText(1), before);
     EXPECT_EQ(inputFileWrites, 0);

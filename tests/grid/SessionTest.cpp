@@ -82,9 +82,10 @@ TEST_F(EditorSession, UnwritableFolderReportsEachFailure)
     model.gridDefined = 1;
     model.stepFolder = folder.folder() + "missing/";
     Open(model);
-    EXPECT_EQ(prompt.texts(), (Texts{"Failed to open a temporary file. Probably due to a change in the general "
-                                     "paremeters. Quarvex4.0 will create a new temporary file. - GE3a\n",
-                                     "Error in Opening Input File - GE4a\n", "Failed to open a temporary file. - GE3b\n"}));
+    EXPECT_EQ(prompt.texts(),
+              (Texts{"Failed to open a temporary file. Probably due to a change in the general "
+                     "paremeters. Quarvex4.0 will create a new temporary file. - GE3a\n",
+                     "Error in Opening Input File - GE4a\n", "Failed to open a temporary file. - GE3b\n"}));
     session->typeCode('B', Cell(1, 1));
     prompt.clear();
     EXPECT_FALSE(session->saveGrid());

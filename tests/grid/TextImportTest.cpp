@@ -96,7 +96,8 @@ TEST_F(TextImport, RefusedHeadersNameTheirFailure)
         // With a one-row grid the sizes are not compared; absurd counts are
         // still refused.
         {"9999, 9999, 0.0, 0.0\n", 1, {"File read failure, check the format and definition - GE6c\n", kFormatFailure}},
-        {"80, 50, 0.0, 0.0\n", 50,
+        {"80, 50, 0.0, 0.0\n",
+         50,
          {"Grid sizes are different! (80 X 50) Please go to Seam Geometry form and update the grid parameters.",
           kFormatFailure}},
     };

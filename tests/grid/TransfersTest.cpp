@@ -87,8 +87,8 @@ TEST_F(Transfers, TextImportThatCannotBeSavedStaysModified)
     std::filesystem::remove(StepFile(1));
     std::filesystem::create_directory(StepFile(1));  // the step file cannot be opened for writing
     EXPECT_TRUE(s.loadTextFile(folder.file("grid.txt")));
-    EXPECT_EQ(prompt.texts(), (Texts{"Could Not Open Temporary File for Seam Codes- GE1a",
-                                     "The Input File was Successfully Read"}));
+    EXPECT_EQ(prompt.texts(),
+              (Texts{"Could Not Open Temporary File for Seam Codes- GE1a", "The Input File was Successfully Read"}));
     EXPECT_TRUE(s.modified());
 }
 

@@ -37,12 +37,12 @@ TEST(YieldZones, SixBySixBlockGetsTwoRingsAroundACentre)
 {
     ScriptedPrompt prompt;
     std::vector<int> progress;
-    const Rows result = Apply(ModelWithSet(5, 1, 5),
-                              {"11111111", "1AAAAAA1", "1AAAAAA1", "1AAAAAA1", "1AAAAAA1", "1AAAAAA1", "1AAAAAA1",
-                               "11111111"},
-                              prompt, &progress);
-    EXPECT_EQ(result, (Rows{"11111111", "1EDDDDE1", "1DCBBCD1", "1DBAABD1", "1DBAABD1", "1DCBBCD1", "1EDDDDE1",
-                            "11111111"}));
+    const Rows result =
+        Apply(ModelWithSet(5, 1, 5),
+              {"11111111", "1AAAAAA1", "1AAAAAA1", "1AAAAAA1", "1AAAAAA1", "1AAAAAA1", "1AAAAAA1", "11111111"}, prompt,
+              &progress);
+    EXPECT_EQ(result,
+              (Rows{"11111111", "1EDDDDE1", "1DCBBCD1", "1DBAABD1", "1DBAABD1", "1DCBBCD1", "1EDDDDE1", "11111111"}));
     ASSERT_EQ(prompt.records().size(), 1u);
     EXPECT_EQ(prompt.records()[0].text,
               "Current number of COAL models suffice for 1 core and 2 zones in the range A - E,  --Continue?");
@@ -53,12 +53,11 @@ TEST(YieldZones, SixBySixBlockGetsTwoRingsAroundACentre)
 TEST(YieldZones, LShapedPillarHasSideCellAtItsConcaveCorner)
 {
     ScriptedPrompt prompt;
-    const Rows result = Apply(ModelWithSet(3, 1, 3),
-                              {"11111111", "1AAAAAA1", "1AAAAAA1", "1AAAAAA1", "1AAA1111", "1AAA1111", "1AAA1111",
-                               "11111111"},
-                              prompt);
-    EXPECT_EQ(result, (Rows{"11111111", "1CBBBBC1", "1BAAAAB1", "1BABBBC1", "1BAB1111", "1BAB1111", "1CBC1111",
-                            "11111111"}));
+    const Rows result =
+        Apply(ModelWithSet(3, 1, 3),
+              {"11111111", "1AAAAAA1", "1AAAAAA1", "1AAAAAA1", "1AAA1111", "1AAA1111", "1AAA1111", "11111111"}, prompt);
+    EXPECT_EQ(result,
+              (Rows{"11111111", "1CBBBBC1", "1BAAAAB1", "1BABBBC1", "1BAB1111", "1BAB1111", "1CBC1111", "11111111"}));
 }
 
 TEST(YieldZones, GridEdgeIsNoRib)

@@ -34,14 +34,16 @@ FormCommandTable StandIns(std::vector<int>& opened)
     FormCommandTable table;
     for (int id : {kProjectParameters, kEditGrids})
         table[id] = BindForm<StandInForm>({
-            .make = [id, &opened](const FormContext& c) {
-                opened.push_back(id);
-                return std::make_unique<StandInForm>(c.prompt, c.parent, id);
-            },
-            .copyBack = [](const StandInForm& f, int, ModelRecord& m) {
-                if (f.id == kEditGrids)
-                    m.gridDefined = 1;
-            },
+            .make =
+                [id, &opened](const FormContext& c) {
+                    opened.push_back(id);
+                    return std::make_unique<StandInForm>(c.prompt, c.parent, id);
+                },
+            .copyBack =
+                [](const StandInForm& f, int, ModelRecord& m) {
+                    if (f.id == kEditGrids)
+                        m.gridDefined = 1;
+                },
             .changedModel = [](const StandInForm& f, int) { return f.id != kEditGrids; },
         });
     return table;

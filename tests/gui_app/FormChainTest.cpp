@@ -96,8 +96,7 @@ FormCommandTable AllStandIns()
 {
     FormCommandTable table;
     for (int c : {kProjectParameters, kSeamGeometry, kRockMass, kAbutmentExtentWizard, kCalibrationWizard,
-                  kMaterialWizard, kMaterialEditor, kProgramControls, kOffSeamPlane, kFaultPlane,
-                  kLocalMineStiffness})
+                  kMaterialWizard, kMaterialEditor, kProgramControls, kOffSeamPlane, kFaultPlane, kLocalMineStiffness})
         table[c] = StandIn(c);
     return table;
 }
@@ -124,9 +123,11 @@ TEST_F(FormChainTest, ANewModelRunsThroughEveryFormTheOptionFlagsAskFor)
         model.faultEnabled = fault;
         model.lmsEnabled = lms;
 
-        std::vector<ScriptedHost::Line> script = {
-            {kProjectParameters, kFormNextForm}, {kSeamGeometry, kSeamGeometryNextForm}, {kRockMass, kFormNextForm},
-            {kMaterialWizard, kFormNextForm}, {kProgramControls, kProgramControlsNextForm}};
+        std::vector<ScriptedHost::Line> script = {{kProjectParameters, kFormNextForm},
+                                                  {kSeamGeometry, kSeamGeometryNextForm},
+                                                  {kRockMass, kFormNextForm},
+                                                  {kMaterialWizard, kFormNextForm},
+                                                  {kProgramControls, kProgramControlsNextForm}};
         if (offSeam)
             script.push_back({kOffSeamPlane, kFormNextForm});
         if (fault)
@@ -155,8 +156,8 @@ TEST_F(FormChainTest, TheNextFormOpensWithTheValuesJustTakenBackAndCancelTakesNo
                        {kSeamGeometry, kSeamGeometryNextForm, 12},
                        {kRockMass, kFormCancel, 13}});
     run(kProjectParameters, host);
-    EXPECT_EQ(host.seen, (std::vector<ScriptedHost::Seen>{
-                             {kProjectParameters, 10}, {kSeamGeometry, 11}, {kRockMass, 12}}));
+    EXPECT_EQ(host.seen,
+              (std::vector<ScriptedHost::Seen>{{kProjectParameters, 10}, {kSeamGeometry, 11}, {kRockMass, 12}}));
     EXPECT_EQ(model.maxIterations, 12);
     EXPECT_EQ(host.changes, 2);
 }
@@ -167,12 +168,11 @@ TEST_F(FormChainTest, HelpResultsOpenTheFormsPageTakeNothingBackAndEndTheChain)
         int formCommand;
         int helpResult;
     };
-    for (const Case c : {Case{kProjectParameters, kFormHelp}, Case{kSeamGeometry, kFormHelp},
-                         Case{kRockMass, kRockMassHelp}, Case{kMaterialWizard, kFormHelp},
-                         Case{kMaterialEditor, kFormHelp}, Case{kProgramControls, kFormHelp},
-                         Case{kOffSeamPlane, kFormHelp}, Case{kFaultPlane, kFormHelp},
-                         Case{kLocalMineStiffness, kFormHelp}, Case{kAbutmentExtentWizard, kFormHelp},
-                         Case{kCalibrationWizard, kFormHelp}}) {
+    for (const Case c :
+         {Case{kProjectParameters, kFormHelp}, Case{kSeamGeometry, kFormHelp}, Case{kRockMass, kRockMassHelp},
+          Case{kMaterialWizard, kFormHelp}, Case{kMaterialEditor, kFormHelp}, Case{kProgramControls, kFormHelp},
+          Case{kOffSeamPlane, kFormHelp}, Case{kFaultPlane, kFormHelp}, Case{kLocalMineStiffness, kFormHelp},
+          Case{kAbutmentExtentWizard, kFormHelp}, Case{kCalibrationWizard, kFormHelp}}) {
         InitResources();
         SCOPED_TRACE(c.formCommand);
         model = ModelRecord{};
@@ -209,7 +209,8 @@ TEST_F(FormChainTest, OnlyTheAbutmentWizardMarksItselfUsed)
     ScriptedHost host({{kRockMass, kRockMassCalibrationWizard},
                        {kCalibrationWizard, kFormOk},
                        {kRockMass, kRockMassAbutmentWizard},
-                       {kAbutmentExtentWizard, kFormCancel}, {kRockMass, kFormCancel}});
+                       {kAbutmentExtentWizard, kFormCancel},
+                       {kRockMass, kFormCancel}});
     run(kRockMass, host);
     EXPECT_TRUE(host.scriptDone());
     EXPECT_EQ(model.abutWizardUsed, 0);

@@ -43,9 +43,8 @@ public:
                 return refuse(width, "Width input out of range", "1");
             return true;
         });
-        checkOnLeave(count, [this] {
-            return countValue > 0 || refuse(count, "The Count input must be an integer", "1");
-        });
+        checkOnLeave(count,
+                     [this] { return countValue > 0 || refuse(count, "The Count input must be an integer", "1"); });
         ok->setDefault(true);
         connectButton(ok, [this] {
             widthSeenByOk = widthValue;
@@ -147,8 +146,7 @@ TEST_F(FormDialogTest, APressInAnotherFieldWhileTheValueIsRefusedLeavesTheFocusI
 TEST_F(FormDialogTest, ButtonsSeeTheCheckedValueOfTheFieldBeingLeft)
 {
     const std::function<void()> presses[] = {
-        [this] { Press(form.ok); },
-        [this] { QTest::keyClick(form.width, Qt::Key_Return); },  // the default button
+        [this] { Press(form.ok); }, [this] { QTest::keyClick(form.width, Qt::Key_Return); },  // the default button
     };
     for (const auto& press : presses) {
         prompt.clear();

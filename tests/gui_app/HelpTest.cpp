@@ -38,13 +38,26 @@ TEST_F(HelpLibraryTest, EveryContentsEntryIsAPageWithATitleAndKeywords)
         EXPECT_TRUE(indexed.contains(entry.file)) << "no keywords";
     }
     // One page per form and wizard, the grid editor, file formats and units.
-    for (const char* page : {"project-parameters.html", "seam-geometry.html", "rock-mass.html",
-                             "program-controls.html", "off-seam-plane.html", "fault-plane.html",
-                             "local-mine-stiffness.html", "material-editor.html", "material-summary.html",
-                             "material-wizard.html", "elastic-plastic-coal.html", "strain-softening-coal.html",
-                             "strain-hardening-gob.html", "lamination-thickness-wizard.html",
-                             "calibration-wizard.html", "file-conversions.html", "grid-editor.html",
-                             "input-file.html", "seam-code-files.html", "units.html"})
+    for (const char* page : {"project-parameters.html",
+                             "seam-geometry.html",
+                             "rock-mass.html",
+                             "program-controls.html",
+                             "off-seam-plane.html",
+                             "fault-plane.html",
+                             "local-mine-stiffness.html",
+                             "material-editor.html",
+                             "material-summary.html",
+                             "material-wizard.html",
+                             "elastic-plastic-coal.html",
+                             "strain-softening-coal.html",
+                             "strain-hardening-gob.html",
+                             "lamination-thickness-wizard.html",
+                             "calibration-wizard.html",
+                             "file-conversions.html",
+                             "grid-editor.html",
+                             "input-file.html",
+                             "seam-code-files.html",
+                             "units.html"})
         EXPECT_FALSE(library.title(page).isEmpty()) << page;
 }
 
@@ -73,10 +86,7 @@ TEST_F(HelpLibraryTest, TheIndexPointsAtThePagesThatListAKeyword)
 // The Help menu and every form's Help result reach the window's pages.
 class HelpCommandsTest : public ::testing::Test {
 protected:
-    static FormCommandTable ProjectForm()
-    {
-        return {{kProjectParameters, BindForm<FormDialog>({})}};
-    }
+    static FormCommandTable ProjectForm() { return {{kProjectParameters, BindForm<FormDialog>({})}}; }
     QTabWidget* tabs() { return driver.app->helpWindow().findChild<QTabWidget*>(); }
 
     AppDriver driver{ProjectForm()};

@@ -34,17 +34,19 @@ FormCommandTable FormsWithFlags()
     for (int id : {kSeamGeometry, kRockMass, kMaterialEditor, kMaterialWizard, kProgramControls, kOffSeamPlane,
                    kFaultPlane, kLocalMineStiffness, kProjectParameters})
         table[id] = BindForm<FlagsForm>({
-            .copyIn = [](const ModelRecord& m, FlagsForm& f) {
-                f.offSeam = m.offSeamEnabled;
-                f.fault = m.faultEnabled;
-                f.lms = m.lmsEnabled;
-            },
-            .copyBack = [](const FlagsForm& f, int, ModelRecord& m) {
-                m.offSeamEnabled = f.offSeam;
-                m.faultEnabled = f.fault;
-                m.lmsEnabled = f.lms;
-            },
-            });
+            .copyIn =
+                [](const ModelRecord& m, FlagsForm& f) {
+                    f.offSeam = m.offSeamEnabled;
+                    f.fault = m.faultEnabled;
+                    f.lms = m.lmsEnabled;
+                },
+            .copyBack =
+                [](const FlagsForm& f, int, ModelRecord& m) {
+                    m.offSeamEnabled = f.offSeam;
+                    m.faultEnabled = f.fault;
+                    m.lmsEnabled = f.lms;
+                },
+        });
     return table;
 }
 
@@ -85,14 +87,41 @@ protected:
 TEST(CommandIds, KeepTheirNumbers)
 {
     const std::pair<int, int> numbers[] = {
-        {kNew, 57600}, {kOpen, 57601}, {kSave, 57603}, {kSaveAs, 57604}, {kPrintSetup, 57606}, {kPrint, 57607},
-        {kPrintPreview, 57609}, {kRecentFileFirst, 57616}, {kRecentFileLast, 57631}, {kExit, 57665},
-        {kCopy, 57634}, {kCut, 57635}, {kPaste, 57637}, {kUndo, 57643}, {kNextPane, 57680}, {kPrevPane, 57681},
-        {kProjectParameters, 32771}, {kRockMass, 32772}, {kSeamGeometry, 32773}, {kMaterialEditor, 32775},
-        {kProgramControls, 32776}, {kOffSeamPlane, 32777}, {kMaterialWizard, 32796}, {kFaultPlane, 32820},
-        {kLocalMineStiffness, 32875}, {kEditGrids, 32778}, {kSettings, 32786}, {kFileConversions, 32849},
-        {kViewToolbar, 59392}, {kViewStatusBar, 59393}, {kAbout, 57664}, {kContextHelp, 57669},
-        {kHelpContents, 32794}, {kHelpSearch, 32795}, {kHelpIndex, 32825},
+        {kNew, 57600},
+        {kOpen, 57601},
+        {kSave, 57603},
+        {kSaveAs, 57604},
+        {kPrintSetup, 57606},
+        {kPrint, 57607},
+        {kPrintPreview, 57609},
+        {kRecentFileFirst, 57616},
+        {kRecentFileLast, 57631},
+        {kExit, 57665},
+        {kCopy, 57634},
+        {kCut, 57635},
+        {kPaste, 57637},
+        {kUndo, 57643},
+        {kNextPane, 57680},
+        {kPrevPane, 57681},
+        {kProjectParameters, 32771},
+        {kRockMass, 32772},
+        {kSeamGeometry, 32773},
+        {kMaterialEditor, 32775},
+        {kProgramControls, 32776},
+        {kOffSeamPlane, 32777},
+        {kMaterialWizard, 32796},
+        {kFaultPlane, 32820},
+        {kLocalMineStiffness, 32875},
+        {kEditGrids, 32778},
+        {kSettings, 32786},
+        {kFileConversions, 32849},
+        {kViewToolbar, 59392},
+        {kViewStatusBar, 59393},
+        {kAbout, 57664},
+        {kContextHelp, 57669},
+        {kHelpContents, 32794},
+        {kHelpSearch, 32795},
+        {kHelpIndex, 32825},
     };
     for (const auto& [id, number] : numbers)
         EXPECT_EQ(id, number);
@@ -102,8 +131,8 @@ TEST_F(MainWindowTest, TheMenusHoldEveryCommandInItsPlace)
 {
     const std::vector<std::pair<QString, std::vector<int>>> menus = {
         {"&File",
-         {kNew, kOpen, kSave, kSaveAs, 0, kPrint, kPrintPreview, kPrintSetup, 0, kRecentFileFirst,
-          kRecentFileFirst + 1, kRecentFileFirst + 2, kRecentFileFirst + 3, 0, kExit}},
+         {kNew, kOpen, kSave, kSaveAs, 0, kPrint, kPrintPreview, kPrintSetup, 0, kRecentFileFirst, kRecentFileFirst + 1,
+          kRecentFileFirst + 2, kRecentFileFirst + 3, 0, kExit}},
         {"Edit-&Data",
          {kProjectParameters, kSeamGeometry, kRockMass, -1, kMaterialEditor, kMaterialWizard, -1, kProgramControls,
           kOffSeamPlane, kFaultPlane, kLocalMineStiffness}},
@@ -124,16 +153,32 @@ TEST_F(MainWindowTest, TheMenusHoldEveryCommandInItsPlace)
 TEST_F(MainWindowTest, CommandsCarryTheirTextsAndAccelerators)
 {
     const std::map<int, const char*> texts = {
-        {kNew, "&New\tCtrl+N"}, {kOpen, "&Open...\tCtrl+O"}, {kSave, "&Save\tCtrl+S"}, {kSaveAs, "Save &As..."},
-        {kPrint, "&Print...\tCtrl+P"}, {kPrintPreview, "Print Pre&view"}, {kPrintSetup, "P&rint Setup..."},
-        {kExit, "E&xit"}, {kProjectParameters, "Project Parameters"}, {kSeamGeometry, "Seam Geometry"},
-        {kRockMass, "Rock Mass Parameters"}, {kMaterialEditor, "Edit In-Seam Materials Models"},
-        {kMaterialWizard, "Create using Material Wizard"}, {kProgramControls, "Program Controls"},
-        {kOffSeamPlane, "Off-Seam Plane"}, {kFaultPlane, "Fault Plane"},
-        {kLocalMineStiffness, "Local Mine Stiffness Calculations"}, {kEditGrids, "Edit Grids"},
-        {kSettings, "Settings"}, {kFileConversions, "File Conversions"}, {kViewToolbar, "&Toolbar"},
-        {kViewStatusBar, "&Status Bar"}, {kAbout, "&About Quarvex..."}, {kHelpContents, "&Contents"},
-        {kHelpSearch, "&Search For Help"}, {kHelpIndex, "&Help Index"},
+        {kNew, "&New\tCtrl+N"},
+        {kOpen, "&Open...\tCtrl+O"},
+        {kSave, "&Save\tCtrl+S"},
+        {kSaveAs, "Save &As..."},
+        {kPrint, "&Print...\tCtrl+P"},
+        {kPrintPreview, "Print Pre&view"},
+        {kPrintSetup, "P&rint Setup..."},
+        {kExit, "E&xit"},
+        {kProjectParameters, "Project Parameters"},
+        {kSeamGeometry, "Seam Geometry"},
+        {kRockMass, "Rock Mass Parameters"},
+        {kMaterialEditor, "Edit In-Seam Materials Models"},
+        {kMaterialWizard, "Create using Material Wizard"},
+        {kProgramControls, "Program Controls"},
+        {kOffSeamPlane, "Off-Seam Plane"},
+        {kFaultPlane, "Fault Plane"},
+        {kLocalMineStiffness, "Local Mine Stiffness Calculations"},
+        {kEditGrids, "Edit Grids"},
+        {kSettings, "Settings"},
+        {kFileConversions, "File Conversions"},
+        {kViewToolbar, "&Toolbar"},
+        {kViewStatusBar, "&Status Bar"},
+        {kAbout, "&About Quarvex..."},
+        {kHelpContents, "&Contents"},
+        {kHelpSearch, "&Search For Help"},
+        {kHelpIndex, "&Help Index"},
     };
     for (const auto& [id, text] : texts)
         EXPECT_EQ(driver.frame().action(id)->text(), text) << id;
@@ -187,8 +232,9 @@ TEST_F(MainWindowTest, OptionalFormsAreEnabledOnlyWhileTheirFlagsAreSet)
     // edit commands that the main window has no use for.
     driver.model().offSeamEnabled = driver.model().faultEnabled = driver.model().lmsEnabled = 0;
     frame.updateCommandStates();
-    const std::vector<int> disabled = {kSettings, kCut, kCopy, kPaste, kUndo, kNextPane, kPrevPane,
-                                       kOffSeamPlane, kFaultPlane, kLocalMineStiffness, kRecentFileFirst};
+    const std::vector<int> disabled = {kSettings,       kCut,      kCopy,         kPaste,      kUndo,
+                                       kNextPane,       kPrevPane, kOffSeamPlane, kFaultPlane, kLocalMineStiffness,
+                                       kRecentFileFirst};
     for (int id : frame.commandIds()) {
         if (!frame.action(id)->isVisible() && id != kUndo && id != kNextPane && id != kPrevPane)
             continue;  // unused recent-file entries

@@ -12,10 +12,7 @@
 namespace quarvex {
 namespace {
 
-bool IsWhite(const QImage& image, int x, int y)
-{
-    return image.pixel(x, y) == qRgb(255, 255, 255);
-}
+bool IsWhite(const QImage& image, int x, int y) { return image.pixel(x, y) == qRgb(255, 255, 255); }
 
 // Dark pixels of the text in a band around its baseline.
 int DarkPixelsNear(const QImage& image, int left, int right, int baseline)

@@ -65,8 +65,8 @@ TEST_F(AbutmentExtentWizardTest, OpensOnTheModelWithTheTickedBoxesShowingTheirSu
     for (const char* shownOnly : {"rockModulus", "poissonsRatio", "stressGradient", "suggestedExtent", "loadExtent",
                                   "loadPortion", "suggestedLoadShare", "calculatedYieldZone", "yieldZoneWidth"})
         EXPECT_FALSE(field(shownOnly)->isEnabled()) << shownOnly;
-    for (const char* input : {"seamModulus", "seamThickness", "seamDepth", "gobWidth", "coalStrength", "loadShare",
-                              "trialThickness"})
+    for (const char* input :
+         {"seamModulus", "seamThickness", "seamDepth", "gobWidth", "coalStrength", "loadShare", "trialThickness"})
         EXPECT_TRUE(field(input)->isEnabled() && !field(input)->isReadOnly()) << input;
     EXPECT_TRUE(field("laminationThickness")->isReadOnly());
     EXPECT_TRUE(prompt.records().empty());
@@ -86,24 +86,24 @@ TEST_F(AbutmentExtentWizardTest, LabelsNameTheUnitsOfTheModel)
 {
     // Every label beside its own field, in feet and psi.
     expectLabels(1, {
-        {"rockModulus", "Elastic Modulus (psi)"},
-        {"poissonsRatio", "Poisson's Ratio"},
-        {"stressGradient", "Vertical Stress Gradient (psi/ft)"},
-        {"seamModulus", "Elastic Modulus (psi)"},
-        {"seamThickness", "Seam Thickness (ft)"},
-        {"seamDepth", "Seam Depth (ft)"},
-        {"gobWidth", "Width of Gob (ft)"},
-        {"coalStrength", "In-Situ Coal Strength (psi)"},
-        {"suggestedExtent", "Empirically Suggested Abutment Extent (ft)"},
-        {"loadExtent", "Extent of Abutment Load (ft)"},
-        {"loadPortion", "Portion of Load Within Given Extent"},
-        {"suggestedLoadShare", "Suggested Percentage of the Overburden Load"},
-        {"loadShare", "Percentage of the Overburden Load"},
-        {"trialThickness", "Trial Lamination Thickness (ft)"},
-        {"calculatedYieldZone", "Calculated Yield Zone (ft)"},
-        {"yieldZoneWidth", "Width of Yield Zone (ft)"},
-        {"laminationThickness", "Lamination Thickness (ft)"},
-    });
+                        {"rockModulus", "Elastic Modulus (psi)"},
+                        {"poissonsRatio", "Poisson's Ratio"},
+                        {"stressGradient", "Vertical Stress Gradient (psi/ft)"},
+                        {"seamModulus", "Elastic Modulus (psi)"},
+                        {"seamThickness", "Seam Thickness (ft)"},
+                        {"seamDepth", "Seam Depth (ft)"},
+                        {"gobWidth", "Width of Gob (ft)"},
+                        {"coalStrength", "In-Situ Coal Strength (psi)"},
+                        {"suggestedExtent", "Empirically Suggested Abutment Extent (ft)"},
+                        {"loadExtent", "Extent of Abutment Load (ft)"},
+                        {"loadPortion", "Portion of Load Within Given Extent"},
+                        {"suggestedLoadShare", "Suggested Percentage of the Overburden Load"},
+                        {"loadShare", "Percentage of the Overburden Load"},
+                        {"trialThickness", "Trial Lamination Thickness (ft)"},
+                        {"calculatedYieldZone", "Calculated Yield Zone (ft)"},
+                        {"yieldZoneWidth", "Width of Yield Zone (ft)"},
+                        {"laminationThickness", "Lamination Thickness (ft)"},
+                    });
 
     expectLabels(0, {{"seamModulus", "Elastic Modulus (psi)"},
                      {"stressGradient", "Vertical Stress Gradient (psi/in)"},
@@ -136,9 +136,12 @@ TEST_F(AbutmentExtentWizardTest, LeavingAZeroDepthOrGobWidthResetsItToOneAndKeep
         const char* message;  // empty: accepted
     };
     const Case cases[] = {
-        {"seamDepth", "0", kZeroDepthMessage},   {"seamDepth", "deep", kZeroDepthMessage},
-        {"seamDepth", "-40", kZeroDepthMessage}, {"seamDepth", "250", ""},
-        {"gobWidth", "0", kZeroGobWidthMessage}, {"gobWidth", "", kZeroGobWidthMessage},
+        {"seamDepth", "0", kZeroDepthMessage},
+        {"seamDepth", "deep", kZeroDepthMessage},
+        {"seamDepth", "-40", kZeroDepthMessage},
+        {"seamDepth", "250", ""},
+        {"gobWidth", "0", kZeroGobWidthMessage},
+        {"gobWidth", "", kZeroGobWidthMessage},
         {"gobWidth", "0.5", ""},
     };
     open();

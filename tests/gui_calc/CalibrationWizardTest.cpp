@@ -33,9 +33,9 @@ ModelRecord FootPsiModel()
     return m;
 }
 
-const char* const kOutputs[] = {"depth",          "stressGradient", "poissonsRatio",   "overburdenStress",
-                                "subsidenceFactor", "laminationThickness", "finalGobModulus", "subsidexOffset",
-                                "offsetPercent",  "velnarOffset"};
+const char* const kOutputs[] = {
+    "depth",           "stressGradient", "poissonsRatio", "overburdenStress", "subsidenceFactor", "laminationThickness",
+    "finalGobModulus", "subsidexOffset", "offsetPercent", "velnarOffset"};
 
 class CalibrationWizardTest : public WizardTest<command::kCalibrationWizard> {
 protected:
@@ -67,8 +67,8 @@ TEST_F(CalibrationWizardTest, OpeningComputesTheDepthResultsAndKeepsMeasuredData
         EXPECT_EQ(text("finalGobModulus"), "12345");
         for (const char* output : kOutputs)
             EXPECT_FALSE(field(output)->isEnabled()) << output;
-        for (const char* input : {"panelWidth", "panelLength", "hardRockPercent", "initialGobModulus",
-                                  "gobStressLimit", "gobHeightFactor"})
+        for (const char* input :
+             {"panelWidth", "panelLength", "hardRockPercent", "initialGobModulus", "gobStressLimit", "gobHeightFactor"})
             EXPECT_TRUE(field(input)->isEnabled()) << input;
         EXPECT_FALSE(group("Measured Data")->isEnabled());
         EXPECT_FALSE(field("measuredSubsidenceFactor")->isEnabled());
@@ -86,25 +86,25 @@ TEST_F(CalibrationWizardTest, OpeningComputesTheDepthResultsAndKeepsMeasuredData
 TEST_F(CalibrationWizardTest, LabelsNameTheUnitsOfTheModel)
 {
     expectLabels(1, {
-        {"depth", "Overburden Depth (ft)"},
-        {"stressGradient", "Vertical Stress Gradient (psi/ft)"},
-        {"poissonsRatio", "Poisson's Ratio of Rock Mass"},
-        {"overburdenStress", "Overburden Stress (psi)"},
-        {"panelWidth", "Panel Width (ft)"},
-        {"panelLength", "Panel Length (ft)"},
-        {"hardRockPercent", "Percent of Hard Rock (%)"},
-        {"subsidenceFactor", "Subsidence Factor"},
-        {"laminationThickness", "Lamination Thickness (ft)"},
-        {"initialGobModulus", "Initial Gob Modulus (psi)"},
-        {"gobStressLimit", "Upper Limit Stress for Gob (psi)"},
-        {"gobHeightFactor", "Gob Height Factor"},
-        {"finalGobModulus", "Final Modulus for Gob (psi)"},
-        {"subsidexOffset", "Offset Distance in SUBSIDEX (ft)"},
-        {"offsetPercent", "Percent of Recommand Offset Distance (%)"},
-        {"velnarOffset", "Offset Distance in Velnar (ft)"},
-        {"measuredSubsidenceFactor", "Measured Subsidence Factor"},
-        {"measuredDrawAngle", "Measured Angle of Draw (\u00b0)"},
-    });
+                        {"depth", "Overburden Depth (ft)"},
+                        {"stressGradient", "Vertical Stress Gradient (psi/ft)"},
+                        {"poissonsRatio", "Poisson's Ratio of Rock Mass"},
+                        {"overburdenStress", "Overburden Stress (psi)"},
+                        {"panelWidth", "Panel Width (ft)"},
+                        {"panelLength", "Panel Length (ft)"},
+                        {"hardRockPercent", "Percent of Hard Rock (%)"},
+                        {"subsidenceFactor", "Subsidence Factor"},
+                        {"laminationThickness", "Lamination Thickness (ft)"},
+                        {"initialGobModulus", "Initial Gob Modulus (psi)"},
+                        {"gobStressLimit", "Upper Limit Stress for Gob (psi)"},
+                        {"gobHeightFactor", "Gob Height Factor"},
+                        {"finalGobModulus", "Final Modulus for Gob (psi)"},
+                        {"subsidexOffset", "Offset Distance in SUBSIDEX (ft)"},
+                        {"offsetPercent", "Percent of Recommand Offset Distance (%)"},
+                        {"velnarOffset", "Offset Distance in Velnar (ft)"},
+                        {"measuredSubsidenceFactor", "Measured Subsidence Factor"},
+                        {"measuredDrawAngle", "Measured Angle of Draw (\u00b0)"},
+                    });
 
     expectLabels(0, {{"depth", "Overburden Depth (in)"},
                      {"finalGobModulus", "Final Modulus for Gob (psi)"},

@@ -55,7 +55,8 @@ public:
             rockMassResults_.pop_front();
             return result;
         }
-        wizardsOpened.push_back(dynamic_cast<AbutmentExtentWizard*>(&form) ? kAbutmentExtentWizard : kCalibrationWizard);
+        wizardsOpened.push_back(dynamic_cast<AbutmentExtentWizard*>(&form) ? kAbutmentExtentWizard
+                                                                           : kCalibrationWizard);
         form.open();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form, kWindowWaitMs));
         wizardActions_(form);

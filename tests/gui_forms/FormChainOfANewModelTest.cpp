@@ -45,9 +45,9 @@ TEST(FormChainOfANewModel, NextFormLeadsFromProjectParametersThroughSeamGeometry
     EXPECT_EQ(RunChain(model, prompt, kProjectParameters, host, {kProjectParameters, kSeamGeometry, kRockMass}),
               kFormNextForm);
 
-    EXPECT_EQ(host.formsOpened, (std::vector<std::string>{"General  Model Information",
-                                                          "Seam Geometry Boundary Conditions",
-                                                          "OverBurden / Rock Mass Parameters"}));
+    EXPECT_EQ(host.formsOpened,
+              (std::vector<std::string>{"General  Model Information", "Seam Geometry Boundary Conditions",
+                                        "OverBurden / Rock Mass Parameters"}));
     EXPECT_TRUE(prompt.texts().empty());
     EXPECT_EQ(model.unitSystem, 3);
     EXPECT_EQ(model.seamCount, 2);

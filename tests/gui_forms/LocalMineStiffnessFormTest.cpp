@@ -113,7 +113,8 @@ TEST(LocalMineStiffnessFormTest, ThePillarTypedMustBeInRangeAndFollowAPlacedPill
         EXPECT_EQ(opened->prompt.records()[0].text, c.message);
         EXPECT_EQ(opened->prompt.records()[0].caption, c.caption);
         EXPECT_EQ(FocusWidget(), opened->pillar());
-        EXPECT_EQ(opened->prompt.records()[0].icon, c.caption == kDefaultCaption ? PromptIcon::None : PromptIcon::Error);
+        EXPECT_EQ(opened->prompt.records()[0].icon,
+                  c.caption == kDefaultCaption ? PromptIcon::None : PromptIcon::Error);
         EXPECT_EQ(opened->form.values().lmsPillarX, (std::array<int, 5>{5, 1, 7, 9, 1})) << "no pair was touched";
     }
 }
@@ -144,8 +145,8 @@ TEST(LocalMineStiffnessFormTest, CoordinatesAreCheckedAgainstTheGridAndStoredInT
     const Case cases[] = {
         {"lmsPillarX", "12.7", "", "12.7", 12},
         {"lmsPillarX", "101", "X Coordinate of The Element in Current Pillar Must be between 1 to 100 ", "1", 1},
-        {"lmsPillarX", "0",
-         "The input for the X Coordinate of one Element in Current Pillar Number must be an integer", "1", 1},
+        {"lmsPillarX", "0", "The input for the X Coordinate of one Element in Current Pillar Number must be an integer",
+         "1", 1},
         {"lmsPillarY", "51", "Y Coordinate of The Element in Current Pillar Must be between 1 to 50 ", "1", 1},
     };
     for (const Case& c : cases) {
@@ -192,8 +193,7 @@ TEST(LocalMineStiffnessFormTest, OkFinishAndEnterStoreTheCountAndAllFivePairs)
         const char* how;
         int result;
     };
-    for (const Case c : {Case{"OK", kFormOk}, Case{"Finish", kFormNextForm},
-                         Case{"Enter", kFormNextForm}}) {
+    for (const Case c : {Case{"OK", kFormOk}, Case{"Finish", kFormNextForm}, Case{"Enter", kFormNextForm}}) {
         SCOPED_TRACE(c.how);
         auto opened = Opened();
         auto& f = opened->form;

@@ -49,7 +49,7 @@ protected:
 
     ModelRecord model;
     ScriptedPrompt prompt;
-    std::map<int, Play> plays;  // by form command
+    std::map<int, Play> plays;         // by form command
     std::vector<QString> lastButtons;  // the last button's caption of each form, in order
     std::optional<UserHost> host;
 };
@@ -115,8 +115,8 @@ TEST_F(OptionFormChainTest, EachFormOpensWithTheModelAndHandsItsValuesBack)
     };
     run(kProgramControls);
 
-    EXPECT_EQ(opened, (std::map<QString, QString>{
-                          {kControls, "777"}, {kOffSeam, "3"}, {kFault, "39"}, {kStiffness, "22"}}));
+    EXPECT_EQ(opened,
+              (std::map<QString, QString>{{kControls, "777"}, {kOffSeam, "3"}, {kFault, "39"}, {kStiffness, "22"}}));
     EXPECT_EQ(model.maxIterations, 5000);
     EXPECT_EQ(model.offSeamPointsX, 20);
     EXPECT_EQ(model.offSeamPointsTotal, 60);

@@ -113,8 +113,8 @@ TEST_F(ProgramControlsFormTest, AFieldThatIsNotANumberKeepsTheFormOpenWithEither
             QLineEdit* field = Field(form, c.field);
             const QString before = field->text();
             Type(field, c.typed);
-            QLineEdit* elsewhere = Field(form, c.field == std::string("maxIterations") ? "initialStepNumber"
-                                                                                         : "maxIterations");
+            QLineEdit* elsewhere =
+                Field(form, c.field == std::string("maxIterations") ? "initialStepNumber" : "maxIterations");
             elsewhere->setFocus();
             ExpectRefusedOnClick(form, prompt, Button(form, button), c.message, field);
             Type(field, before);

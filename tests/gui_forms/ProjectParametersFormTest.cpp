@@ -82,8 +82,8 @@ TEST_F(ProjectParametersFormTest, CancelAndHelpLeaveTheModelAsItWas)
                             Tick(Child<QCheckBox>(form, "lmsEnabled"));
                             Click(form, button);
                         }}});
-        const int result = RunChain(model, prompt, kProjectParameters, host,
-                                    {kProjectParameters, kSeamGeometry, kRockMass});
+        const int result =
+            RunChain(model, prompt, kProjectParameters, host, {kProjectParameters, kSeamGeometry, kRockMass});
 
         EXPECT_EQ(result, std::string(button) == "Help" ? kFormHelp : kFormCancel);
         EXPECT_EQ(host.helpOpened, result == kFormHelp ? 1 : 0);
@@ -119,8 +119,9 @@ TEST_F(ProjectParametersFormTest, LeavingACountFieldRunsItsOwnCheckAndResetsARef
     auto& form = dynamic_cast<ProjectParametersForm&>(opened.form());
     const auto valueOf = [&form](const std::string& field) {
         const ProjectParametersValues& values = form.values();
-        return field == "seamCount" ? values.seamCount : field == "materialCount" ? values.materialCount
-                                                                                   : values.stepCount;
+        return field == "seamCount"       ? values.seamCount
+               : field == "materialCount" ? values.materialCount
+                                          : values.stepCount;
     };
 
     for (const Case& c : cases) {

@@ -14,10 +14,7 @@ using namespace testing;
 using namespace command;
 
 // How "%18.12lg" shows a number: right-aligned in 18 characters.
-QString SeamText(const char* number)
-{
-    return QString(number).rightJustified(18);
-}
+QString SeamText(const char* number) { return QString(number).rightJustified(18); }
 
 class SeamGeometryFormTest : public ::testing::Test {
 protected:
@@ -148,7 +145,8 @@ TEST_F(SeamGeometryFormTest, ElementSpinnersStepByTenClampedTo10To2000AndTheTota
             Spin(form, spinner.c_str(), c.action);
         EXPECT_EQ(Field(form, c.field)->text().toInt(), c.expected);
         EXPECT_EQ(Child<StepSpinner>(form, spinner.c_str())->value(), c.expected);
-        const qint64 total = qint64(Field(form, "gridColumns")->text().toInt()) * Field(form, "gridRows")->text().toInt();
+        const qint64 total =
+            qint64(Field(form, "gridColumns")->text().toInt()) * Field(form, "gridRows")->text().toInt();
         EXPECT_EQ(Field(form, "totalPoints")->text(), QString::number(total));
     }
 }
@@ -169,8 +167,7 @@ TEST_F(SeamGeometryFormTest, TheSeamSpinnerStoresTheShownSeamAndShowsTheNextOne)
     QDialog& form = opened.form();
     const auto& dlg = dynamic_cast<const SeamGeometryForm&>(form);
     const std::vector<QString> seam2 = {SeamText("20"), SeamText("21"), SeamText("1650.5"), SeamText("7.25")};
-    EXPECT_EQ(shownSeam(form),
-              (std::vector<QString>{SeamText("10"), SeamText("11"), SeamText("1500"), SeamText("6")}));
+    EXPECT_EQ(shownSeam(form), (std::vector<QString>{SeamText("10"), SeamText("11"), SeamText("1500"), SeamText("6")}));
 
     Type(Field(form, "seamDepth"), "1234.56");
     Spin(form, "currentSeamSpinner", QAbstractSlider::SliderSingleStepAdd);
@@ -287,8 +284,8 @@ TEST_F(SeamGeometryFormTest, OkTakesBackTheBoundariesAndEverySeamSlotCancelAndHe
         int result;
         bool takesBack;
     };
-    for (const Case c : {Case{"OK", kFormOk, true}, Case{"Cancel", kFormCancel, false},
-                         Case{"Help", kFormHelp, false}}) {
+    for (const Case c :
+         {Case{"OK", kFormOk, true}, Case{"Cancel", kFormCancel, false}, Case{"Help", kFormHelp, false}}) {
         SCOPED_TRACE(c.button);
         ModelRecord start = model;
         UserHost host({{kSeamGeometry, [&c](QDialog& form) {

@@ -49,8 +49,7 @@ TEST(UnwritableValues, SeamGeometryRefusesLengthsTheFileCannotHold)
     const Case cases[] = {
         {"depth in feet", 1, "seamDepth", "1e308", "Seam One Depth is too large for the input file"},
         {"infinite thickness", 2, "seamThickness", "1e999", "Seam One Thickness is too large for the input file"},
-        {"origin", 1, "seamOriginX", "-1e308",
-         "Seam One X coordinate of Grid Origin is too large for the input file"},
+        {"origin", 1, "seamOriginX", "-1e308", "Seam One X coordinate of Grid Origin is too large for the input file"},
         {"origin Y", 0, "seamOriginY", "1e400", "Seam One Y coordinate of Grid Origin is too large for the input file"},
         {"element width", 1, "elementWidth", "1e308", "Element Width is too large for the input file"},
     };

@@ -31,8 +31,8 @@ TEST_F(GridEditor, OpeningAnUndefinedGridWritesEveryStepAndShowsItsStartState)
     EXPECT_EQ(FieldText("findField"), "A");
     EXPECT_EQ(Field("findField")->palette().color(QPalette::Base), QColor(255, 0, 0));
     EXPECT_EQ(Grid().cellSize(), 20);
-    for (const char* item : {"undoAction", "redoAction", "copyAction", "pasteAction", "cutAction",
-                             "contextUndoAction", "contextRedoAction"})
+    for (const char* item : {"undoAction", "redoAction", "copyAction", "pasteAction", "cutAction", "contextUndoAction",
+                             "contextRedoAction"})
         EXPECT_FALSE(Action(item)->isEnabled()) << item;
     for (const char* option : {"cellSelectionAction", "editingAction", "titleTipsAction", "italicAction",
                                "horizontalLinesAction", "verticalLinesAction"})
@@ -44,7 +44,8 @@ TEST_F(GridEditor, OpeningAnUndefinedGridWritesEveryStepAndShowsItsStartState)
 
 TEST_F(GridEditor, HeadersAndStatusFieldsShowModelNumbers)
 {
-    Open(ModelWithStep1("ABCD\nEFGH\nIJKL\n" "AAAA\nAAAA\nAAAA\n"));
+    Open(ModelWithStep1("ABCD\nEFGH\nIJKL\n"
+                        "AAAA\nAAAA\nAAAA\n"));
     EXPECT_EQ(Grid().cellText(1, 0), "3");  // the top row is the last model row
     EXPECT_EQ(Grid().cellText(3, 0), "1");
     EXPECT_EQ(Grid().cellText(0, 4), "4");

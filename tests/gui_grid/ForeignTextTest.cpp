@@ -19,7 +19,7 @@ TEST_F(ForeignTextInEditor, PastingANonAsciiLetterChangesNothing)
         TextCell at;
     };
     const Case cases[] = {
-        {QString::fromUtf8("B\t\xC3\xA9\tC"), {1, 2}},       // 'é'
+        {QString::fromUtf8("B\t\xC3\xA9\tC"), {1, 2}},      // 'é'
         {QString::fromUtf8("B\nC\t\xE2\x82\xAC"), {2, 2}},  // '€', which Latin-1 would turn into '?'
     };
     Open();

@@ -66,7 +66,8 @@ TEST_F(GridEditing, TypedKeysFillTheSelectionOrAreRefusedOrDoNothing)
 
 TEST_F(GridEditing, CopyAndPasteGoThroughTheClipboardAndUndoRedoRestoreThem)
 {
-    Open(ModelWithStep1("ABCD\nEABC\nDEAB\n" "AAAA\nAAAA\nAAAA\n"));
+    Open(ModelWithStep1("ABCD\nEABC\nDEAB\n"
+                        "AAAA\nAAAA\nAAAA\n"));
     Select(1, 2, 2, 4);
     Key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "B\tC\tD\r\nA\tB\tC");
@@ -118,7 +119,8 @@ TEST_F(GridEditing, PasteReadsTextFromElsewhereAndOnlyWhileEditingIsAllowed)
 
 TEST_F(GridEditing, CutAndTheSelectAllItemsChangeNoCell)
 {
-    Open(ModelWithStep1("ABCD\nAAAA\nAAAA\n" "AAAA\nAAAA\nAAAA\n"));
+    Open(ModelWithStep1("ABCD\nAAAA\nAAAA\n"
+                        "AAAA\nAAAA\nAAAA\n"));
     QApplication::clipboard()->setText("kept");
     Select(1, 1, 1, 2);
     Key(Qt::Key_X, Qt::ControlModifier);
@@ -134,7 +136,8 @@ TEST_F(GridEditing, CutAndTheSelectAllItemsChangeNoCell)
 
 TEST_F(GridEditing, CtrlKeysWorkFromAnEditFieldToo)
 {
-    Open(ModelWithStep1("ABCD\nAAAA\nAAAA\n" "AAAA\nAAAA\nAAAA\n"));
+    Open(ModelWithStep1("ABCD\nAAAA\nAAAA\n"
+                        "AAAA\nAAAA\nAAAA\n"));
     Select(1, 1, 1, 2);
     QApplication::clipboard()->clear();
     QLineEdit* find = Field("findField");
@@ -150,7 +153,9 @@ TEST_F(GridEditing, CtrlKeysWorkFromAnEditFieldToo)
 
 TEST_F(GridEditing, FindAndReplaceChangesOnlyMatchingCodesInTheSelection)
 {
-    Open(ModelWithStep1("AaAB\nAAaA\nAAAA\n" "AAAA\nAAAA\nAAAA\n", 30));
+    Open(ModelWithStep1("AaAB\nAAaA\nAAAA\n"
+                        "AAAA\nAAAA\nAAAA\n",
+                        30));
     Type(Field("replaceField"), "C");
     EXPECT_EQ(Field("replaceField")->palette().color(QPalette::Base), QColor(255, 255, 0));
     Select(1, 2, 1, 3);

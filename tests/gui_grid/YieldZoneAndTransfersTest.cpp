@@ -153,14 +153,17 @@ TEST_F(GridTransfers, TextImportLandsTopRowFirstAndSavesOrReportsTheFault)
     };
     const std::string format = "The Input File has not the Correct Format - GE5a\n";
     const Case cases[] = {
-        {"4, 3, 0.0, 0.0\nB C D E\nF G H I\nJ K L M\n", {"BCDE", "FGHI", "JKLM"},
-         {"The Input File was Successfully Read"}, 1},
-        {"4,    3,            12.5,          7.25\nBCDEFGHIJKLM", {"BCDE", "FGHI", "JKLM"},
-         {"The Input File was Successfully Read"}, 1},
+        {"4, 3, 0.0, 0.0\nB C D E\nF G H I\nJ K L M\n",
+         {"BCDE", "FGHI", "JKLM"},
+         {"The Input File was Successfully Read"},
+         1},
+        {"4,    3,            12.5,          7.25\nBCDEFGHIJKLM",
+         {"BCDE", "FGHI", "JKLM"},
+         {"The Input File was Successfully Read"},
+         1},
         {"8, 3, 0.0, 0.0\nBCDEFGHIJKLM",
          {"AAAA", "AAAA", "AAAA"},
-         {"Grid sizes are different! (8 X 3) Please go to Seam Geometry form and update the grid parameters.",
-          format},
+         {"Grid sizes are different! (8 X 3) Please go to Seam Geometry form and update the grid parameters.", format},
          0},
     };
     for (const Case& c : cases) {

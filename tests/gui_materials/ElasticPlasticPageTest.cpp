@@ -70,13 +70,23 @@ TEST_F(ElasticPlasticPageTest, RefusedQuestionsAndChecksLeaveTheModelAsItWas)
         QLineEdit* (ElasticPlasticCoalPage::*focus)() const;
     };
     const Case cases[] = {
-        {"plastic modulus warning answered No", "1", "500", {PromptAnswer::No},
+        {"plastic modulus warning answered No",
+         "1",
+         "500",
+         {PromptAnswer::No},
          " It is highly suggested that the Plastic Modulus should be = 0. Do you want to keep the current value? ",
          &ElasticPlasticCoalPage::plasticModulusField},
-        {"negative plastic modulus", "1", "-1", {}, "Plastic Modulus should be Greater or Equal to 0    ",
+        {"negative plastic modulus",
+         "1",
+         "-1",
+         {},
+         "Plastic Modulus should be Greater or Equal to 0    ",
          &ElasticPlasticCoalPage::plasticModulusField},
         {"seam without thickness", "2", "0", {}, "Extraction Thickness should be > 0    ", nullptr},
-        {"Mark-Bieniawski question answered No", "1", "0", {PromptAnswer::No},
+        {"Mark-Bieniawski question answered No",
+         "1",
+         "0",
+         {PromptAnswer::No},
          "This action will automatically generate coal properties based on a Mark-Bieniawski pillar strength and "
          "is used in conjunction with the automatic yield zone generation in the grid editor,   --Continue?",
          nullptr},
@@ -114,10 +124,9 @@ TEST_F(ElasticPlasticPageTest, LeavingABoxWithAValueOutOfRangeReportsAndResetsIt
         const char* textAfter;
     };
     const Case cases[] = {
-        {&CoalWizardPage::setsField, "0",
-         "        Value 0 is outside of input range.\n        Input range is: 1-10", "VLN Preprocessor Wizard", "1"},
-        {&CoalWizardPage::zonesField, "13",
-         "        Value 13 is outside of input range.\n        Input range is: 1-12",
+        {&CoalWizardPage::setsField, "0", "        Value 0 is outside of input range.\n        Input range is: 1-10",
+         "VLN Preprocessor Wizard", "1"},
+        {&CoalWizardPage::zonesField, "13", "        Value 13 is outside of input range.\n        Input range is: 1-12",
          "Material Models Parameters: Range Error", "12"},
         {&CoalWizardPage::seamField, "3", "        Number of Seams Must be from 1 to 2", "Coal Wizard: Range Error",
          "1"},

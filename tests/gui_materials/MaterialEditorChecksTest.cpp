@@ -12,7 +12,7 @@ using namespace testing;
 
 struct CheckCase {
     int type;
-    QStringList fields;  // k0.. of the type
+    QStringList fields;   // k0.. of the type
     std::string message;  // empty: accepted
     int focusSlot = 0;
 };
@@ -50,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     EveryRule, EditorCheckTest,
     ::testing::Values(
         CheckCase{1, {"0", "0.25"}, "Elastic Modulus should be greater than 0", 0},
-        CheckCase{1, {"3e5", "0.5"}, kPoissonMust, 1},
-        CheckCase{1, {"3e5", "0.4999"}, ""},
+        CheckCase{1, {"3e5", "0.5"}, kPoissonMust, 1}, CheckCase{1, {"3e5", "0.4999"}, ""},
         CheckCase{2, {"-1", "0.003", "300", "0.01", "0.25"}, "Peak Stress should be greater than Zero", 0},
         CheckCase{2, {"900", "0", "300", "0.01", "0.25"}, "Peak Strain should be greater than Zero", 1},
         CheckCase{2, {"900", "0.003", "0", "0.01", "0.25"}, "Residual Stress should be greater than Zero", 2},
@@ -66,21 +65,19 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{3, {"900", "0.003", "300000", "0.25"}, ""},
         CheckCase{4, {"0", "0.01", "1e6", "3", "0.25"}, "OffSet Stress should be greater than Zero   ", 0},
         CheckCase{4, {"100", "0", "1e6", "3", "0.25"}, "OffSet Strain should be greater than Zero   ", 1},
-        CheckCase{4, {"100", "0.01", "9999", "3", "0.25"}, "Hardening Modulus should be greater than Initial Modulus",
-                  2},
+        CheckCase{
+            4, {"100", "0.01", "9999", "3", "0.25"}, "Hardening Modulus should be greater than Initial Modulus", 2},
         CheckCase{4, {"100", "0.01", "10000", "8", "0.25"}, kGob, 3},
         CheckCase{4, {"100", "0.01", "10000", "3", "0.5"}, kPoissonShould, 4},
         CheckCase{4, {"100", "0.01", "10000", "7.99", "0.4999"}, ""},
         CheckCase{5, {"0", "1e6", "500", "3", "0.25"}, "Initial Modulus should be greater than Zero   ", 0},
-        CheckCase{5, {"200", "199", "500", "3", "0.25"}, "Final Modulus should be greater than Initial Modulus    ",
-                  1},
+        CheckCase{5, {"200", "199", "500", "3", "0.25"}, "Final Modulus should be greater than Initial Modulus    ", 1},
         CheckCase{5, {"200", "200", "0", "3", "0.25"}, "Peak Vertical Stress should be greater than Zero   ", 2},
         CheckCase{5, {"200", "200", "500", "0", "0.25"}, kGob, 3},
         CheckCase{5, {"200", "200", "500", "3", "0.5"}, kPoissonShould, 4},
         CheckCase{5, {"200", "200", "500", "3", "0.25"}, ""},
         CheckCase{6, {"0", "0.25", "3"}, "Elastic Modulus should be greater than 0   ", 0},
-        CheckCase{6, {"1e5", "0.5", "3"}, kPoissonShould, 1},
-        CheckCase{6, {"1e5", "0.25", "8"}, kGob, 2},
+        CheckCase{6, {"1e5", "0.5", "3"}, kPoissonShould, 1}, CheckCase{6, {"1e5", "0.25", "8"}, kGob, 2},
         CheckCase{6, {"1e5", "0.4999", "7.99"}, ""}));
 
 TEST_F(MaterialEditorTest, RefusedPlasticModulusShowsTheRoundedInitialModulus)

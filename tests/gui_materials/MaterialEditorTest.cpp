@@ -258,7 +258,8 @@ TEST_F(EditorCommandTest, OkStoresTheShownMaterialAndTakesTheTableBack)
 TEST_F(EditorCommandTest, CancelAndHelpLeaveTheModelAlone)
 {
     const ModelRecord before = model;
-    const std::pair<QPushButton*, int> endings[] = {{form->cancelButton(), kFormCancel}, {form->helpButton(), kFormHelp}};
+    const std::pair<QPushButton*, int> endings[] = {{form->cancelButton(), kFormCancel},
+                                                    {form->helpButton(), kFormHelp}};
     for (auto [button, result] : endings) {
         editBothMaterials();
         Press(button);

@@ -44,8 +44,9 @@ TEST(MaterialSummaryTest, ShowsOneRowPerCountedMaterialUnderTheNineHeaders)
     EXPECT_EQ(summary.windowTitle(), "Summary of Defined Material Models");
     ASSERT_EQ(table->columnCount(), 9);
     EXPECT_EQ(table->rowCount(), 26);  // materials 27 to 52 are not shown
-    const QStringList headers = {"#",           "CHAR",        "Material",    "Model Type",  "Parameter #1",
-                                 "Parameter #2", "Parameter #3", "Parameter #4", "Parameter #5"};
+    const QStringList headers = {
+        "#",           "CHAR", "Material", "Model Type", "Parameter #1", "Parameter #2", "Parameter #3", "Parameter #4",
+        "Parameter #5"};
     for (int column = 0; column < 9; ++column)
         EXPECT_EQ(table->horizontalHeaderItem(column)->text(), headers[column]);
     EXPECT_EQ(Cell(summary, 0, 0), "1");

@@ -9,7 +9,6 @@ namespace {
 
 using namespace testing;
 
-
 TEST_F(MaterialWizardTest, SheetHasThreePagesAndItsButtonsStackedBesideThem)
 {
     openWizard();

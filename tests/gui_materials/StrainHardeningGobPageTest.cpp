@@ -232,8 +232,7 @@ TEST_F(GobPageTest, LeavingAFieldWithARefusedValueReportsAndResetsIt)
         const char* textAfter;
     };
     const Case cases[] = {
-        {&GobPageControls::gobWidth, "0", "The input for the Width Of Gob must be more than zero", "Quarvex4.0.1",
-         "1"},
+        {&GobPageControls::gobWidth, "0", "The input for the Width Of Gob must be more than zero", "Quarvex4.0.1", "1"},
         {&GobPageControls::loadOnGob, "150", "The input for the Overburden Load on Gob must be between 0 and 100",
          "Quarvex4.0.1", "80"},
         {&GobPageControls::loadOnGob, "x", "The input for the Overburden Load on Gob must be a Real", "Quarvex4.0.1",
@@ -337,7 +336,8 @@ TEST_F(GobPageTest, DecliningTheRaiseSetsTheNumberBackToOne)
 
     prompt.clear();
     c().gobsToDefine->setText("49");  // with four coal materials
-    EXPECT_EQ(prompt.texts().back(), "The total number of defined In-Seam material in Quarvex4.0 should be less than 52");
+    EXPECT_EQ(prompt.texts().back(),
+              "The total number of defined In-Seam material in Quarvex4.0 should be less than 52");
 }
 
 TEST_F(GobPageTest, ValuesTheFileCannotHoldStopCalculateAndDefineSetInTheirBox)

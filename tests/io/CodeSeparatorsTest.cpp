@@ -41,10 +41,14 @@ TEST(CodeSeparators, PlainRowsStopAtTheFirstRowThatIsNot)
         char byte;
     };
     const Case cases[] = {
-        {0, 0, ' '},           {0, kColumns, ' '},  // first code; the line feed of the first row
-        {1, 3, '\t'},          {640, 49, '\r'},     // around the end of the first group
-        {641, 0, '\x01'},      {1500, 20, '\0'},    // control characters are codes, but not plain ones
-        {2999, 49, ' '},       {2999, kColumns, 'A'},  // last code; the last line feed missing
+        {0, 0, ' '},
+        {0, kColumns, ' '},  // first code; the line feed of the first row
+        {1, 3, '\t'},
+        {640, 49, '\r'},  // around the end of the first group
+        {641, 0, '\x01'},
+        {1500, 20, '\0'},  // control characters are codes, but not plain ones
+        {2999, 49, ' '},
+        {2999, kColumns, 'A'},  // last code; the last line feed missing
         {1000, kColumns, '\r'},
     };
     for (const Case& c : cases) {
@@ -60,8 +64,8 @@ TEST(CodeSeparators, PlainRowsStopAtTheFirstRowThatIsNot)
             << "row " << c.row << ", column " << c.column << ", byte " << int(c.byte);
         if (c.row >= 2) {
             const std::size_t at = 2 * kRowBytes;
-            const auto first = static_cast<std::size_t>(
-                std::lower_bound(separators.begin(), separators.end(), at) - separators.begin());
+            const auto first = static_cast<std::size_t>(std::lower_bound(separators.begin(), separators.end(), at) -
+                                                        separators.begin());
             EXPECT_EQ(CountPlainRowsAt(Bytes(spoiled), at, kColumns, kRows - 2, separators.data() + first,
                                        separators.size() - first),
                       c.row - 2);

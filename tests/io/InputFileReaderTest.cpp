@@ -121,13 +121,20 @@ TEST_F(ReaderTest, ReportsEachOutOfRangeValueAndKeepsIt)
                                 "Stiffness Calculation Must be between 1 to 10 - RI26a\n";
     const Case cases[] = {
         {"valid", [](InputText&) {}, {}},
-        {"unit 4", [](InputText& t) { t.host = "0.25, 3e6, 600, 1, 4, 4"; },
+        {"unit 4",
+         [](InputText& t) { t.host = "0.25, 3e6, 600, 1, 4, 4"; },
          {"Can Only Specify a Unit Number up to 4 - RI3c\n"}},
-        {"no material", [](InputText& t) { t.counts = "0, 1, 0"; t.materials.clear(); },
+        {"no material",
+         [](InputText& t) {
+             t.counts = "0, 1, 0";
+             t.materials.clear();
+         },
          {"The Number of In Seam Materials Must Be Between 1 and 52 - RI5b\n"}},
-        {"type 7", [](InputText& t) { t.materials = {"7, 100, 0, 0, 0, 0"}; },
+        {"type 7",
+         [](InputText& t) { t.materials = {"7, 100, 0, 0, 0, 0"}; },
          {"The Material Type Number Must Be Between 1 and 6 - RI6a\n"}},
-        {"zero shear modulus", [](InputText& t) { t.materials = {"6, 100, 0, 1, 0, 0"}; },
+        {"zero shear modulus",
+         [](InputText& t) { t.materials = {"6, 100, 0, 1, 0, 0"}; },
          {"Warning: Shear Modulus = 0"}},
         {"95 columns",
          [](InputText& t) {
@@ -135,13 +142,23 @@ TEST_F(ReaderTest, ReportsEachOutOfRangeValueAndKeepsIt)
              t.grids = Grids(1, 95, 100);
          },
          {"Fine mesh size must be divisible by 10 - RI7a\n"}},
-        {"zero width", [](InputText& t) { t.geometry = "0, 10, 10, 0.09375"; },
+        {"zero width",
+         [](InputText& t) { t.geometry = "0, 10, 10, 0.09375"; },
          {"Element width must be non-zero - RI7b\n"}},
-        {"no columns", [](InputText& t) { t.geometry = "10, 0, 10, 0.09375"; t.grids.clear(); },
+        {"no columns",
+         [](InputText& t) {
+             t.geometry = "10, 0, 10, 0.09375";
+             t.grids.clear();
+         },
          {"The number of X elements must be non-zero - RI7c\n"}},
-        {"no rows", [](InputText& t) { t.geometry = "10, 10, 0, 0.09375"; t.grids.clear(); },
+        {"no rows",
+         [](InputText& t) {
+             t.geometry = "10, 10, 0, 0.09375";
+             t.grids.clear();
+         },
          {"The number of Y elements must be non-zero - RI7d\n"}},
-        {"boundary 2", [](InputText& t) { t.boundary = "0, 2, 0, 3"; },
+        {"boundary 2",
+         [](InputText& t) { t.boundary = "0, 2, 0, 3"; },
          {"The Boundary Conditions must be either a '0' or a '1' - RI9a\n"}},
         {"off-seam total",
          [](InputText& t) {
@@ -314,9 +331,9 @@ TEST_F(ReaderTest, NumbersThatCannotBeHeldAreReportedAndReadAsZero)
     text.seams = {"0, 0, north, 6"};
     text.boundary = "0, 0, 0,";  // a missing or blank field reads as 0 without a word
     ASSERT_EQ(read(text.text()), 0);
-    EXPECT_EQ(prompt.texts(), (std::vector<std::string>{message("inf", 2, 2), message("1e400", 5, 2),
-                                                        "Warning: Shear Modulus = 0",
-                                                        message("nan", 8, 4), message("north", 9, 3)}));
+    EXPECT_EQ(prompt.texts(),
+              (std::vector<std::string>{message("inf", 2, 2), message("1e400", 5, 2), "Warning: Shear Modulus = 0",
+                                        message("nan", 8, 4), message("north", 9, 3)}));
     EXPECT_EQ(model.rockModulus, 0);
     EXPECT_EQ(model.laminationThickness, 600);
     EXPECT_EQ(model.materialParam[0][0], 0);
@@ -485,10 +502,8 @@ TEST(InputField, CountsCommasAndStopsAtTheLineEnd)
         const char* field;
     };
     const Case cases[] = {
-        {"a,b,c", 0, "a"},        {"a,b,c", 2, "c"},          {"a,b,c", 3, ""},
-        {" 1 , 2 ", 1, " 2 "},    {"a,,c", 1, ""},            {"a,b\r\n", 1, "b"},
-        {"a,b\rc,d", 2, ""},      {"a,b\nc", 1, "b"},          {"", 0, ""},
-        {"x", -1, ""},
+        {"a,b,c", 0, "a"},   {"a,b,c", 2, "c"},   {"a,b,c", 3, ""},   {" 1 , 2 ", 1, " 2 "}, {"a,,c", 1, ""},
+        {"a,b\r\n", 1, "b"}, {"a,b\rc,d", 2, ""}, {"a,b\nc", 1, "b"}, {"", 0, ""},           {"x", -1, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(InputField(c.line, c.n), c.field) << c.line << " field " << c.n;

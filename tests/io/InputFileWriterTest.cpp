@@ -235,14 +235,18 @@ TEST_F(WriterTest, ValuesTheFileCannotHoldEndTheSaveBeforeAnyWrite)
          "A value in line 2" + notFinite},
         {"Poisson's ratio", [](ModelRecord& m) { m.rockPoissonsRatio = std::nan(""); },
          "A value in line 2" + notFinite},
-        {"depth in feet", [](ModelRecord& m) {
+        {"depth in feet",
+         [](ModelRecord& m) {
              m.unitSystem = 1;
              m.seamDepth[1] = 1e308;
-         }, "A value in line 17" + notFinite},
-        {"lamination line", [](ModelRecord& m) {
+         },
+         "A value in line 17" + notFinite},
+        {"lamination line",
+         [](ModelRecord& m) {
              m.abutSeamThickness = m.abutSeamModulus = m.abutGobWidth = m.abutCoalStrength = 1e300;
              m.abutSuggestedExtent = m.abutLoadExtent = m.abutLoadPortion = 1e300;
-         }, "Line 3 of the Input File would be longer than 1999 characters - SF1e\n"},
+         },
+         "Line 3 of the Input File would be longer than 1999 characters - SF1e\n"},
         {"title", [](ModelRecord& m) { m.projectTitle = std::string(2000, 'T'); },
          "Line 1 of the Input File would be longer than 1999 characters - SF1e\n"},
     };

@@ -72,8 +72,8 @@ struct InputText {
     // The control line with the step count and the three option flags.
     static std::string Control(int steps, int offSeam, int fault, int lms)
     {
-        return "1.65, 1e-05, 20000, 1, " + std::to_string(steps) + ", 0, " + std::to_string(offSeam) + ", 0, 1, 0, 0, " +
-               std::to_string(fault) + ", 0, " + std::to_string(lms);
+        return "1.65, 1e-05, 20000, 1, " + std::to_string(steps) + ", 0, " + std::to_string(offSeam) +
+               ", 0, 1, 0, 0, " + std::to_string(fault) + ", 0, " + std::to_string(lms);
     }
 };
 

@@ -47,9 +47,8 @@ TEST(SeamCodeStore, TitleAsAFileNameNeverLeadsOutOfItsFolder)
         std::string title, part;
     };
     const Case cases[] = {
-        {"../../x", "____x"},      {"a/b\\c", "a_b_c"},   {".hidden", "_hidden"},
-        {"ok title", "ok title"}, {"t\x01\n", "t__"},    {"a:b*?\"<>|", "a_b______"},
-        {"v1.2", "v1.2"},         {"...", "_."},
+        {"../../x", "____x"}, {"a/b\\c", "a_b_c"},         {".hidden", "_hidden"}, {"ok title", "ok title"},
+        {"t\x01\n", "t__"},   {"a:b*?\"<>|", "a_b______"}, {"v1.2", "v1.2"},       {"...", "_."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SafeFileNamePart(c.title), c.part) << c.title;

@@ -111,8 +111,8 @@ TEST(UnitConversion, ConvergenceLevelIsSetOrKeptByThePair)
     };
     const double kept = 0.123;
     const Case cases[] = {
-        {0, 1, 1e-5}, {1, 0, kept}, {2, 3, kept}, {3, 2, kept}, {2, 0, 1e-5}, {3, 1, 1e-5},
-        {0, 2, 1e-6}, {1, 3, 1e-6}, {0, 3, 1e-6}, {2, 1, 1e-5},
+        {0, 1, 1e-5}, {1, 0, kept}, {2, 3, kept}, {3, 2, kept}, {2, 0, 1e-5},
+        {3, 1, 1e-5}, {0, 2, 1e-6}, {1, 3, 1e-6}, {0, 3, 1e-6}, {2, 1, 1e-5},
     };
     for (const Case& c : cases) {
         ModelRecord m;
@@ -160,7 +160,8 @@ TEST(UnitConversion, RefusesAResultTheFileCannotHold)
              m.materialParam[0] = {1e306, 0.01, 2, 1.2, 0.25};
          },
          UnitConversionResult::NotFinite},
-        {"gobRecordStress", 0, 2, [](ModelRecord& m) {
+        {"gobRecordStress", 0, 2,
+         [](ModelRecord& m) {
              m.gobCount = 1;
              m.gob[0].gobUpperLimitStress = 1e305;
          },

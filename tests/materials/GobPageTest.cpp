@@ -175,21 +175,18 @@ TEST(GobPageFields, ValuesTheFileCannotHoldNameTheirField)
     constexpr double infinity = std::numeric_limits<double>::infinity();
     const Case cases[] = {
         {"UsualValues", 1, [](GobFieldValues&, GobRecord&) {}, std::nullopt, ""},
-        {"GobWidthFeetOverflowAsInches", 1,
-         [](GobFieldValues& f, GobRecord& r) { f.gobWidth = r.gobWidth = 1e308; }, GobPageField::GobWidth,
-         "Width of Gob Area ( ft ) is too large for the input file"},
+        {"GobWidthFeetOverflowAsInches", 1, [](GobFieldValues& f, GobRecord& r) { f.gobWidth = r.gobWidth = 1e308; },
+         GobPageField::GobWidth, "Width of Gob Area ( ft ) is too large for the input file"},
         {"UpperLimitMegapascalsOverflowAsPascals", 3,
          [](GobFieldValues& f, GobRecord& r) { f.gobUpperLimitStress = r.gobUpperLimitStress = 1e303; },
          GobPageField::UpperLimitStress, "Upper Limit Stress for Gob ( MPa ) is too large for the input file"},
-        {"MetresAreWrittenAsMetres", 3,
-         [](GobFieldValues& f, GobRecord& r) { f.seamDepth = r.gobSeamDepth = 1e308; }, std::nullopt, ""},
+        {"MetresAreWrittenAsMetres", 3, [](GobFieldValues& f, GobRecord& r) { f.seamDepth = r.gobSeamDepth = 1e308; },
+         std::nullopt, ""},
         {"HeightFactorInfinite", 0,
          [](GobFieldValues& f, GobRecord& r) { f.gobHeightFactor = r.gobHeightFactor = infinity; },
          GobPageField::HeightFactor, "Gob Height Factor is too large for the input file"},
         {"LoadNotANumber", 0,
-         [](GobFieldValues& f, GobRecord& r) {
-             f.loadOnGob = r.gobLoad = std::numeric_limits<double>::quiet_NaN();
-         },
+         [](GobFieldValues& f, GobRecord& r) { f.loadOnGob = r.gobLoad = std::numeric_limits<double>::quiet_NaN(); },
          GobPageField::LoadOnGob, "% Overburden Load on Gob is too large for the input file"},
     };
     for (const Case& c : cases) {
@@ -231,7 +228,8 @@ TEST(GobMaterialsToDefine, FitsAreAcceptedAndTheLimitOf52Holds)
 
     w.page.table.coalMaterialCount = 30;
     EXPECT_EQ(ChangeGobMaterialsToDefine(prompt, w.page, 23), GobCountChange::Refused);
-    EXPECT_EQ(prompt.texts(), Texts{"The total number of defined In-Seam material in Quarvex4.0 should be less than 52"});
+    EXPECT_EQ(prompt.texts(),
+              Texts{"The total number of defined In-Seam material in Quarvex4.0 should be less than 52"});
     EXPECT_EQ(w.page.largestGob, 2);
 }
 

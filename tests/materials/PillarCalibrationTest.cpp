@@ -29,8 +29,8 @@ bool SameParameters(const PillarRingModel& a, const PillarRingModel& b)
 
 TEST(PillarCalibration, ReachesTheDropThenTheMarkBieniawskiStrength)
 {
-    for (const PillarRingModel& start : {Pillar(60, 7, 5, 4, 0.3), Pillar(60, 7, 5, 4, 0.1), Pillar(18, 3, 3, 4, 0.3, 2),
-                                      Pillar(18, 3, 3, 4, 0.3, 3)}) {
+    for (const PillarRingModel& start : {Pillar(60, 7, 5, 4, 0.3), Pillar(60, 7, 5, 4, 0.1),
+                                         Pillar(18, 3, 3, 4, 0.3, 2), Pillar(18, 3, 3, 4, 0.3, 3)}) {
         PillarRingModel m = start;
         const CalibrationOutcome residual = CalibrateResidual(m);
         ASSERT_TRUE(residual.converged) << residual.message;

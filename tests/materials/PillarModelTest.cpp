@@ -53,8 +53,8 @@ TEST(PillarModel, RingsShareOutEveryElementOfThePillar)
     };
     // Rings limited by the pillar (odd, even, oblong) and by the zones.
     const Geometry cases[] = {
-        {60, 60, 5, 4, 11}, {60, 80, 5, 4, 12}, {65, 65, 5, 4, 13}, {60, 80, 5, 2, 8},
-        {300, 300, 1, 12, 240}, {30, 300, 3, 1, 6}, {5, 5, 5, 1, 1}, {18, 18, 3, 4, 5},
+        {60, 60, 5, 4, 11},     {60, 80, 5, 4, 12}, {65, 65, 5, 4, 13}, {60, 80, 5, 2, 8},
+        {300, 300, 1, 12, 240}, {30, 300, 3, 1, 6}, {5, 5, 5, 1, 1},    {18, 18, 3, 4, 5},
     };
     for (const Geometry& g : cases) {
         const PillarRingModel m = Pillar(g.width, g.length, 7, g.elementSize, g.zones);
@@ -103,8 +103,8 @@ TEST(PillarModel, RingCurveRisesSoftensAndStaysAtItsResidual)
 TEST(PillarModel, WithoutRingsTheAverageIsZeroEverywhere)
 {
     // Element width 20: 10 / 20 = 0 leaves no room for rings.
-    for (const PillarRingModel& m : {Pillar(60, 60, 7, 20, 4), Pillar(60, 60, 7, 0, 4), Pillar(60, 60, 0, 5, 4),
-                                  Pillar(4, 4, 7, 5, 4)}) {
+    for (const PillarRingModel& m :
+         {Pillar(60, 60, 7, 20, 4), Pillar(60, 60, 7, 0, 4), Pillar(60, 60, 0, 5, 4), Pillar(4, 4, 7, 5, 4)}) {
         const AverageCurve average = m.average();
         EXPECT_TRUE(std::all_of(average.begin(), average.end(), [](double v) { return v == 0; }));
         const PillarResponse r = m.response();

@@ -165,7 +165,7 @@ TEST(WizardSheet, OkHandsTheSheetAndTheRecordsOfEachSetsPageToTheModel)
     ModelRecord model;
     WizardSheet sheet = OpenWizardSheet(model);
     sheet.table.materialCount = 16;
-    sheet.table.materialType[1] = 3;  // set 1: elastic-plastic zones from material index 1
+    sheet.table.materialType[1] = 3;   // set 1: elastic-plastic zones from material index 1
     sheet.table.materialType[10] = 2;  // set 2: strain-softening zones from material index 10
     sheet.table.coalMaterialCount = 16;
     sheet.table.definedMaterialCount = 16;

@@ -10,8 +10,7 @@ using Ends = std::array<int32_t, kMaxSets>;
 constexpr PromptAnswer Yes = PromptAnswer::Yes;
 constexpr PromptAnswer No = PromptAnswer::No;
 
-const std::string kOverwrite =
-    "The Set # 1 or other material type have been defined before. Do you want to overwrite?";
+const std::string kOverwrite = "The Set # 1 or other material type have been defined before. Do you want to overwrite?";
 const std::string kTooMany = "The total number of defined In-Seam material in Quarvex4.0 should be less than 52";
 const std::string kRowChanged = "Set definition was changed and other material's sets could be affected--- Continue?";
 
@@ -81,12 +80,21 @@ TEST(SetPlacement, CapacityAndOverwriteDecisions)
         {"RaisesTheCount", PageWith(20, 26, 20), 2, 4, {Yes, Yes}, {ask26, raise26}, 29},
         {"KeepsTheCount", PageWith(20, 26, 20), 2, 4, {No}, {ask26}, 0},
         {"RefusesTheRaise", PageWith(20, 26, 20), 2, 4, {Yes, No}, {ask26, raise26}, 0},
-        {"OverwriteDeclined", PageWith(9, 9, 9), 1, 4, {No},
-         {kOverwrite, "Set Material Model not Overwrited. Operation Canceled."}, 0},
+        {"OverwriteDeclined",
+         PageWith(9, 9, 9),
+         1,
+         4,
+         {No},
+         {kOverwrite, "Set Material Model not Overwrited. Operation Canceled."},
+         0},
         {"OverwriteSameSet", PageWith(9, 9, 9), 1, 4, {Yes}, {kOverwrite}, 9},
         // 30 defined + 25 is more than 52, 27 + 25 is exactly 52.
         {"AboveFiftyTwo", PageWith(30, 30, 5), 2, 12, {Yes}, {overwrite2, kTooMany}, 0},
-        {"ExactlyFiftyTwo", PageWith(27, 27, 5), 2, 12, {Yes, Yes, Yes},
+        {"ExactlyFiftyTwo",
+         PageWith(27, 27, 5),
+         2,
+         12,
+         {Yes, Yes, Yes},
          {overwrite2,
           "A total of 27 material models are presently allowed,  27 material models have already been defined, and  "
           "25 additional material models are required for this action.   --Continue?",

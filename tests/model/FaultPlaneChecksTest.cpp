@@ -54,9 +54,8 @@ TEST(FaultPlaneChecks, LeavingAFieldChecksItAgainstTheLimitsOfTheStrike)
         const FaultPlaneValues values{.faultStrike = c.strike, .gridColumns = 100, .gridRows = 80};
         const bool range = c.typed > 0;
         const auto expected = c.message.empty() ? test::ExpectedRefusal{}
-                              : range           ? test::ExpectedRefusal{c.message, "1", "Fault Plane Error:",
-                                                              PromptIcon::Error}
-                                                : test::ExpectedRefusal{c.message, "1"};
+                              : range ? test::ExpectedRefusal{c.message, "1", "Fault Plane Error:", PromptIcon::Error}
+                                      : test::ExpectedRefusal{c.message, "1"};
         test::ExpectVerdict(CheckFaultPlaneField(c.field, c.typed, values), c.field, expected);
     }
 }

@@ -14,10 +14,7 @@ constexpr const char* kWizardCaption = "VLN Preprocessor Wizard";
 
 // Three pillars on a grid of 100 columns and 50 rows: pillar 1 at (5, 6),
 // pillar 2 not yet placed, pillar 3 at (7, 8); pillar 4 holds an old pair.
-LocalMineStiffnessValues ThreePillars()
-{
-    return {3, {5, 1, 7, 9, 1}, {6, 1, 8, 9, 1}, 100, 50};
-}
+LocalMineStiffnessValues ThreePillars() { return {3, {5, 1, 7, 9, 1}, {6, 1, 8, 9, 1}, 100, 50}; }
 
 using test::ExpectVerdict;
 using Expected = test::ExpectedRefusal;
@@ -83,12 +80,15 @@ TEST(LocalMineStiffnessChecks, CoordinatesAreWholeNumbersOnTheGrid)
         {F::PillarX, "101", xRange},
         {F::PillarX, "1e3", xRange},  // the whole part of the real, not the leading integer 1
         {F::PillarX, "99999999999999", xRange},
-        {F::PillarX, "0",
+        {F::PillarX,
+         "0",
          {"The input for the X Coordinate of one Element in Current Pillar Number must be an integer", "1"}},
         {F::PillarY, "50", {}},
         {F::PillarY, "51", yRange},
         {F::PillarY, "-4", yRange},
-        {F::PillarY, "", {"The input for the Y Coordinate of one Element in Current Pillar Number must be an integer", "1"}},
+        {F::PillarY,
+         "",
+         {"The input for the Y Coordinate of one Element in Current Pillar Number must be an integer", "1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.axis == F::PillarX ? "X '" : "Y '") + c.typed + "'");

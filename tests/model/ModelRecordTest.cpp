@@ -71,13 +71,13 @@ TEST_P(UnitDefaults, SetsEveryUnitDependentField)
     EXPECT_EQ(m.rockPoissonsRatio, 0.3);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSystems, UnitDefaults,
-                         ::testing::Values(
-                             UnitDefaultsCase{0, 3000000, 600, 0.09375, 900, 300000, 100, 4000, 1e-5},
-                             UnitDefaultsCase{1, 3000000, 50, 1.125, 900, 300000, 100, 4000, 1e-5},
-                             UnitDefaultsCase{2, 2.07e10, 15.24, 25448, 6200000, 2.07e9, 689475.7, 27579028, 1e-6},
-                             UnitDefaultsCase{3, 20700, 15.24, 0.025448, 6.2, 2070, 0.6894757, 27.579028, 1e-6}),
-                         [](const auto& info) { return "unitSystem" + std::to_string(info.param.unitSystem); });
+INSTANTIATE_TEST_SUITE_P(
+    AllSystems, UnitDefaults,
+    ::testing::Values(UnitDefaultsCase{0, 3000000, 600, 0.09375, 900, 300000, 100, 4000, 1e-5},
+                      UnitDefaultsCase{1, 3000000, 50, 1.125, 900, 300000, 100, 4000, 1e-5},
+                      UnitDefaultsCase{2, 2.07e10, 15.24, 25448, 6200000, 2.07e9, 689475.7, 27579028, 1e-6},
+                      UnitDefaultsCase{3, 20700, 15.24, 0.025448, 6.2, 2070, 0.6894757, 27.579028, 1e-6}),
+    [](const auto& info) { return "unitSystem" + std::to_string(info.param.unitSystem); });
 
 TEST(ModelRecord, UnitDefaultsIgnoreAnUnknownSystem)
 {
@@ -173,19 +173,18 @@ TEST_P(Recount, CountsTheCoalRunThenTheGobRun)
     EXPECT_EQ(m.definedMaterialCount, c.defined);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, Recount,
-    ::testing::Values(
-        // Zero k0 is skipped but does not end the run.
-        RecountCase{{1, 3, 3, 5, 6}, {2, 3, 0, 4, 5}, 5, 0, 0, 2, 2, 4},
-        // No gob material: the gob count stays as it was.
-        RecountCase{{1, 2}, {1, 1}, 2, 0, 7, 2, 7, 9},
-        // Coal after gob is not counted; materialCount bounds the walk.
-        RecountCase{{1, 4, 1, 4}, {1, 1, 1, 1}, 4, 0, 0, 1, 1, 2},
-        RecountCase{{1, 1, 1}, {1, 1, 1}, 2, 0, 0, 2, 0, 2},
-        // A list starting with an undefined material counts nothing.
-        RecountCase{{0, 1}, {1, 1}, 2, 3, 4, 3, 4, 7}),
-    [](const auto& info) { return "list" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Lists, Recount,
+                         ::testing::Values(
+                             // Zero k0 is skipped but does not end the run.
+                             RecountCase{{1, 3, 3, 5, 6}, {2, 3, 0, 4, 5}, 5, 0, 0, 2, 2, 4},
+                             // No gob material: the gob count stays as it was.
+                             RecountCase{{1, 2}, {1, 1}, 2, 0, 7, 2, 7, 9},
+                             // Coal after gob is not counted; materialCount bounds the walk.
+                             RecountCase{{1, 4, 1, 4}, {1, 1, 1, 1}, 4, 0, 0, 1, 1, 2},
+                             RecountCase{{1, 1, 1}, {1, 1, 1}, 2, 0, 0, 2, 0, 2},
+                             // A list starting with an undefined material counts nothing.
+                             RecountCase{{0, 1}, {1, 1}, 2, 3, 4, 3, 4, 7}),
+                         [](const auto& info) { return "list" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace quarvex

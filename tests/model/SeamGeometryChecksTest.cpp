@@ -66,8 +66,8 @@ TEST(SeamGeometryChecks, FieldsWithoutALeaveCheckAcceptAnything)
     SeamGeometryValues values = TwoSeams();
     values.elementWidth = -1;
     values.seamDepth[1] = 0;
-    for (Field field : {Field::ElementWidth, Field::SeamOriginX, Field::SeamOriginY, Field::SeamDepth,
-                        Field::SeamThickness})
+    for (Field field :
+         {Field::ElementWidth, Field::SeamOriginX, Field::SeamOriginY, Field::SeamDepth, Field::SeamThickness})
         EXPECT_FALSE(CheckSeamGeometryField(field, values)) << static_cast<int>(field);
 }
 
@@ -122,14 +122,20 @@ TEST(SeamGeometryChecks, OkReportsTheFirstFailureInTheOrderOfTheForm)
          "    Seam One Thickness Must be Greater Than 0 !    "},
         {"seam 3 of three", [](auto& v) { v.seamCount = 3, v.seamDepth[3] = 900, v.seamThickness[3] = 0; },
          Field::SeamThickness, "    Seam Three Thickness Must be Greater Than 0 !    "},
-        {"seam 4 of four", [](auto& v) { v.seamCount = 4, v.seamDepth = {1, 1, 1, 1, 0}, v.seamThickness = {0, 1, 1, 1, 1}; },
+        {"seam 4 of four",
+         [](auto& v) {
+             v.seamCount = 4, v.seamDepth = {1, 1, 1, 1, 0}, v.seamThickness = {0, 1, 1, 1, 1};
+         },
          Field::SeamDepth, "    Seam Four Depth Must be Greater Than 0 !    "},
         {"an unused slot needs no depth or thickness", [](auto& v) { v.seamCount = 1, v.seamDepth[2] = 0; },
          std::nullopt, ""},
         {"depth the file cannot hold in feet", [](auto& v) { v.seamDepth[1] = 1e308; }, Field::SeamDepth,
          "Seam One Depth is too large for the input file"},
         {"the same depth in inches", [](auto& v) { v.unitSystem = 0, v.seamDepth[1] = 1e308; }, std::nullopt, ""},
-        {"seam 1 too deep before seam 2 without depth", [](auto& v) { v.seamDepth = {1, 1e308, 0, 0, 0}; },
+        {"seam 1 too deep before seam 2 without depth",
+         [](auto& v) {
+             v.seamDepth = {1, 1e308, 0, 0, 0};
+         },
          Field::SeamDepth, "Seam One Depth is too large for the input file"},
         {"infinite thickness of seam 2", [](auto& v) { v.seamThickness[2] = kInfinity; }, Field::SeamThickness,
          "Seam Two Thickness is too large for the input file"},
@@ -144,8 +150,8 @@ TEST(SeamGeometryChecks, OkReportsTheFirstFailureInTheOrderOfTheForm)
          "   Element Width must be Greater Than 0 !   "},
         {"element width the file cannot hold", [](auto& v) { v.elementWidth = 1e308; }, Field::ElementWidth,
          "Element Width is too large for the input file"},
-        {"the width before the elements", [](auto& v) { v.elementWidth = -1, v.gridColumns = 0; },
-         Field::ElementWidth, "   Element Width must be Greater Than 0 !   "},
+        {"the width before the elements", [](auto& v) { v.elementWidth = -1, v.gridColumns = 0; }, Field::ElementWidth,
+         "   Element Width must be Greater Than 0 !   "},
         {"no columns", [](auto& v) { v.gridColumns = 0; }, Field::GridColumns,
          "   The number of elements must be Greater Than 0 !   "},
     };

@@ -93,8 +93,7 @@ TEST(SeamGeometryValues, ResizingTheGridOfAModelWithAFileRecordsTheSizeOfTheStor
         {"never saved, resized", false, false, {100, 100}, {100, 100}, {200, 50}, false, {100, 100}},
         {"pending resize, confirmed unchanged", true, true, {100, 100}, {200, 100}, {200, 100}, true, {100, 100}},
         {"pending resize, resized again", true, true, {100, 100}, {200, 100}, {300, 80}, true, {100, 100}},
-        {"pending resize, back to the stored size", true, true, {100, 100}, {200, 100}, {100, 100}, false,
-         {100, 100}},
+        {"pending resize, back to the stored size", true, true, {100, 100}, {200, 100}, {100, 100}, false, {100, 100}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,8 +15,7 @@ TEST(ScriptedPrompt, RecordsTextsAndAnswersFromTheScriptThenTheDefault)
     EXPECT_EQ(prompt.ask("q2", kDefaultCaption, PromptButtons::YesNoCancel, PromptIcon::Question),
               PromptAnswer::Cancel);
     EXPECT_EQ(prompt.ask("q3", kDefaultCaption, PromptButtons::YesNo, PromptIcon::Question), PromptAnswer::No);
-    EXPECT_EQ(prompt.ask("q4", kDefaultCaption, PromptButtons::OkCancel, PromptIcon::Question),
-              PromptAnswer::Cancel);
+    EXPECT_EQ(prompt.ask("q4", kDefaultCaption, PromptButtons::OkCancel, PromptIcon::Question), PromptAnswer::Cancel);
     ASSERT_EQ(prompt.records().size(), 5u);
     EXPECT_EQ(prompt.records()[0].text, "Error in Opening Input File - RI1a\n");
     EXPECT_EQ(prompt.records()[0].caption, "Quarvex4.0.1");
