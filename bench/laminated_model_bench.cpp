@@ -68,7 +68,7 @@ void BM_SeamSolution(benchmark::State& state)
         }
         benchmark::ClobberMemory();  // DoNotOptimize on a double miscompiles with this GCC
     }
-    model.Finish(0);
+    model.finish(0);
     if (model.lastSeamSweeps != kTypicalSweeps)
         state.SkipWithError("the seam solution took a different number of sweeps");
     // Every solution of the loop takes the same sweeps; shown as seconds

@@ -135,7 +135,7 @@ TEST(GobModulusRun, MegapascalPageGetsTheModulusBackInMegapascals)
     ASSERT_EQ(check.prepareRun(), 0);
     double pascals = 0;
     ASSERT_EQ(check.solveTrialModulus(r.finalGobModulus * 1e6, pascals), kSeamConverged);
-    check.Finish(0);
+    check.finish(0);
     EXPECT_NEAR(pascals, 3e6, 10);
     EXPECT_GT(r.finalGobModulus, 1);
     EXPECT_LT(r.finalGobModulus, 1e5);

@@ -37,7 +37,7 @@ double GobStressAt(double modulus, void (*setInputs)(LaminatedModel2D&))
     EXPECT_EQ(model.prepareRun(), 0);
     double stress = 0;
     EXPECT_EQ(model.solveTrialModulus(modulus, stress), kSeamConverged);
-    model.Finish(0);
+    model.finish(0);
     return stress;
 }
 
