@@ -13,9 +13,9 @@ void ArrayFatalError(const char* message)
     std::exit(1);
 }
 
-CVector MakeCharVector(int lo, int hi) { return CVector(lo, hi, "allocation failure in MakeCharVector()"); }
-DVector MakeRealVector(int lo, int hi) { return DVector(lo, hi, "allocation failure in MakeRealVector()"); }
-IVector MakeIntVector(int lo, int hi) { return IVector(lo, hi, "allocation failure in MakeIntVector()"); }
+CVector MakeCharVector(int lo, int hi) { return CVector(lo, hi, "allocation failure in cvector()"); }
+DVector MakeRealVector(int lo, int hi) { return DVector(lo, hi, "allocation failure in dvector()"); }
+IVector MakeIntVector(int lo, int hi) { return IVector(lo, hi, "allocation failure in ivector()"); }
 
 template <class T>
 static void ReleaseVector(RangeVector<T>& v, [[maybe_unused]] int lo, [[maybe_unused]] int hi)
@@ -73,17 +73,17 @@ CharMatrix MakeCharMatrix(int rlo, int rhi, int clo, int chi)
 {
     auto m = CharMatrix::tryCreate(rlo, rhi, clo, chi);
     if (!m)
-        ArrayFatalError("allocation failure 1 in MakeCharMatrix()");
+        ArrayFatalError("allocation failure 1 in cmatrix()");
     return std::move(*m);
 }
 
 CharCube MakeCharCube(int alo, int ahi, int rlo, int rhi, int clo, int chi)
 {
     if (static_cast<long long>(ahi) - alo + 1 < 0)
-        ArrayFatalError("allocation failure 1 in MakeCharCube()");
+        ArrayFatalError("allocation failure 1 in ccubix()");
     auto cube = CharCube::tryCreate(alo, ahi, rlo, rhi, clo, chi);
     if (!cube)
-        ArrayFatalError("allocation failure 2 in MakeCharCube()");
+        ArrayFatalError("allocation failure 2 in ccubix()");
     return std::move(*cube);
 }
 
