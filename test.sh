@@ -19,9 +19,7 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARVEX_SANITIZE=ON
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
-# Programs only, no test reads their objects one by one: unity builds compile
-# each folder in a few large files, which parses the shared headers once.
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEX_FUZZ=ON -DCMAKE_UNITY_BUILD=ON
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEX_FUZZ=ON
 cmake --build build-fuzz -j "$jobs"
 
 # Each fuzz target is one process that keeps one core busy for its bounded
@@ -34,8 +32,7 @@ fuzz=$!
 trap 'kill "$fuzz" 2>/dev/null || true' EXIT
 release_jobs=$((jobs > 1 ? jobs - 1 : 1))
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVEX_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
-      -DCMAKE_UNITY_BUILD=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVEX_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build build -j "$release_jobs"
 scripts/check-package.sh build
 

@@ -11,9 +11,9 @@
 namespace quarvex {
 namespace {
 
-constexpr const char* kWizardCaption = "VLN Preprocessor Wizard";
+constexpr const char* kPillarWizardCaption = "VLN Preprocessor Wizard";
 
-using Refusal = FieldRefusal<LocalMineStiffnessField>;
+using LocalMineStiffnessRefusal = FieldRefusal<LocalMineStiffnessField>;
 
 bool CountInRange(int count) { return count >= 1 && count <= kMaxPillars; }
 
@@ -25,9 +25,10 @@ FieldCheck<LocalMineStiffnessField> CheckPillarCount(const LocalMineStiffnessVal
 {
     constexpr auto field = LocalMineStiffnessField::PillarCount;
     if (values.lmsPillarCount <= 0)
-        return Refusal{field, "", "1"};
+        return LocalMineStiffnessRefusal{field, "", "1"};
     if (values.lmsPillarCount > kMaxPillars)
-        return Refusal{field, "The input for the Number of Pillars must be an integer and between 1 to 5.", "1"};
+        return LocalMineStiffnessRefusal{
+            field, "The input for the Number of Pillars must be an integer and between 1 to 5.", "1"};
     return std::nullopt;
 }
 
@@ -35,15 +36,17 @@ FieldCheck<LocalMineStiffnessField> CheckCurrentPillar(int pillar, const LocalMi
 {
     constexpr auto field = LocalMineStiffnessField::CurrentPillar;
     if (pillar == 0)
-        return Refusal{field, "The input for the Current Pillar Number must be an integer", "1"};
+        return LocalMineStiffnessRefusal{field, "The input for the Current Pillar Number must be an integer", "1"};
     // A count beyond five (from a damaged model) must not reach past the pairs.
     if (pillar < 1 || pillar > std::min(values.lmsPillarCount, kMaxPillars))
-        return Refusal{field, FormatInt("Number of Pillars must be between 1 to %i ", values.lmsPillarCount), "1",
-                       "Local Mine Stiffness Dialog Error:", PromptIcon::Error};
+        return LocalMineStiffnessRefusal{field,
+                                         FormatInt("Number of Pillars must be between 1 to %i ", values.lmsPillarCount),
+                                         "1", "Local Mine Stiffness Dialog Error:", PromptIcon::Error};
     // A pair still at (1, 1) counts as not placed yet.
     if (pillar > 1 && OneBased(values.lmsPillarX, pillar - 1) == 1 && OneBased(values.lmsPillarY, pillar - 1) == 1)
-        return Refusal{field, FormatInt("Please define the element coordinates for Pillar # %i ", pillar - 1),
-                       std::to_string(pillar - 1), kWizardCaption, PromptIcon::Error};
+        return LocalMineStiffnessRefusal{
+            field, FormatInt("Please define the element coordinates for Pillar # %i ", pillar - 1),
+            std::to_string(pillar - 1), kPillarWizardCaption, PromptIcon::Error};
     return std::nullopt;
 }
 
@@ -53,19 +56,19 @@ FieldCheck<LocalMineStiffnessField> CheckPillarCoordinate(LocalMineStiffnessFiel
     const bool isX = axis == LocalMineStiffnessField::PillarX;
     const std::string name = isX ? "X" : "Y";
     if (LeadingInt(typed) == 0)
-        return Refusal{axis,
-                       "The input for the " + name +
-                           " Coordinate of one Element in Current Pillar Number must be an integer",
-                       "1"};
+        return LocalMineStiffnessRefusal{axis,
+                                         "The input for the " + name +
+                                             " Coordinate of one Element in Current Pillar Number must be an integer",
+                                         "1"};
     // The value stored is the truncated real ("1e3" is 1000), so that is
     // what the range is checked on.
     const int maximum = isX ? values.gridColumns : values.gridRows;
     if (OnTheGrid(PillarCoordinateOf(typed), maximum))
         return std::nullopt;
-    return Refusal{
+    return LocalMineStiffnessRefusal{
         axis,
         FormatInt((name + " Coordinate of The Element in Current Pillar Must be between 1 to %i ").c_str(), maximum),
-        "1", kWizardCaption, PromptIcon::Error};
+        "1", kPillarWizardCaption, PromptIcon::Error};
 }
 
 int PillarCoordinateOf(std::string_view typed)

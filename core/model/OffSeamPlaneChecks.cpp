@@ -8,7 +8,7 @@
 namespace quarvex {
 namespace {
 
-using Refusal = FieldRefusal<OffSeamPlaneField>;
+using OffSeamPlaneRefusal = FieldRefusal<OffSeamPlaneField>;
 
 // Every length field is refused first when the file could not hold it
 // (feet are written as inches), with the field's own reset text.
@@ -17,7 +17,7 @@ FieldCheck<OffSeamPlaneField> UnlessFits(OffSeamPlaneField field, double value, 
 {
     if (FitsFileUnits(value, unitSystem, Quantity::Length))
         return std::nullopt;
-    return Refusal{field, TooLargeForFile(what), resetText};
+    return OffSeamPlaneRefusal{field, TooLargeForFile(what), resetText};
 }
 
 FieldCheck<OffSeamPlaneField> CheckBlockSize(const OffSeamPlaneValues& v)
@@ -27,7 +27,7 @@ FieldCheck<OffSeamPlaneField> CheckBlockSize(const OffSeamPlaneValues& v)
         return refusal;
     if (v.offSeamBlockSize > 0)
         return std::nullopt;
-    return Refusal{field, "The input for the Grid Block Size must be a positive number", "1"};
+    return OffSeamPlaneRefusal{field, "The input for the Grid Block Size must be a positive number", "1"};
 }
 
 FieldCheck<OffSeamPlaneField> CheckZInterval(const OffSeamPlaneValues& v)
@@ -37,7 +37,8 @@ FieldCheck<OffSeamPlaneField> CheckZInterval(const OffSeamPlaneValues& v)
         return refusal;
     if (v.offSeamZInterval != 0)
         return std::nullopt;
-    return Refusal{field, "The input for the Interval in Z Axis must be a non-zero number", kZIntervalReset};
+    return OffSeamPlaneRefusal{field, "The input for the Interval in Z Axis must be a non-zero number",
+                               kZIntervalReset};
 }
 
 FieldCheck<OffSeamPlaneField> CheckOrigin(OffSeamPlaneField field, double value, int unitSystem, std::string_view typed)
@@ -48,10 +49,10 @@ FieldCheck<OffSeamPlaneField> CheckOrigin(OffSeamPlaneField field, double value,
         return refusal;
     if (typed == "0" || value != 0)
         return std::nullopt;
-    return Refusal{field,
-                   isX ? "The input for the X Coordinate of Grid Origin must be a number"
-                       : "The input for the Y Coordinate of Grid Origin must be a number",
-                   "0"};
+    return OffSeamPlaneRefusal{field,
+                               isX ? "The input for the X Coordinate of Grid Origin must be a number"
+                                   : "The input for the Y Coordinate of Grid Origin must be a number",
+                               "0"};
 }
 
 FieldCheck<OffSeamPlaneField> CheckDepth(const OffSeamPlaneValues& v, std::string_view typed)
@@ -61,16 +62,17 @@ FieldCheck<OffSeamPlaneField> CheckDepth(const OffSeamPlaneValues& v, std::strin
         return refusal;
     if (typed == "0" || v.offSeamOriginDepth > 0)
         return std::nullopt;
-    return Refusal{field, "The input for the Depth of Grid Origin must be a number >= 0", "0"};
+    return OffSeamPlaneRefusal{field, "The input for the Depth of Grid Origin must be a number >= 0", "0"};
 }
 
 FieldCheck<OffSeamPlaneField> CheckCount(OffSeamPlaneField field, int count, const char* axis)
 {
     if (count == 0)
-        return Refusal{
+        return OffSeamPlaneRefusal{
             field, std::string("The input for the Number of Grid Points in ") + axis + " axis must be an integer", "1"};
     if (count < 1 || count > kMaxOffSeamPoints)
-        return Refusal{field, std::string("Number of Grid Points in ") + axis + " axis Must be between 1 to 2000", "1"};
+        return OffSeamPlaneRefusal{
+            field, std::string("Number of Grid Points in ") + axis + " axis Must be between 1 to 2000", "1"};
     return std::nullopt;
 }
 
@@ -107,7 +109,8 @@ FieldCheck<OffSeamPlaneField> CheckOffSeamPlane(const OffSeamPlaneValues& v)
 {
     if (OffSeamPointProduct(v) <= std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
-    return Refusal{OffSeamPlaneField::PointsZ, "The Total Number of Grid Points must not be above 2147483647", ""};
+    return OffSeamPlaneRefusal{OffSeamPlaneField::PointsZ,
+                               "The Total Number of Grid Points must not be above 2147483647", ""};
 }
 
 }  // namespace quarvex

@@ -6,7 +6,7 @@
 namespace quarvex {
 namespace {
 
-using Refusal = FieldRefusal<RockMassField>;
+using RockMassRefusal = FieldRefusal<RockMassField>;
 
 constexpr double kPoissonsRatioReset = 0.25;
 
@@ -33,9 +33,9 @@ FieldCheck<RockMassField> CheckPositiveUpTo(RockMassField field, double value, d
 {
     const std::string reset = FormatNumber("%.6lg", replacement);
     if (value == 0)
-        return Refusal{field, notPositiveMessage, reset};
+        return RockMassRefusal{field, notPositiveMessage, reset};
     if (value < 0 || value > maximum)
-        return Refusal{field, outOfRangeMessage, reset};
+        return RockMassRefusal{field, outOfRangeMessage, reset};
     return std::nullopt;
 }
 
@@ -44,7 +44,7 @@ FieldCheck<RockMassField> RefuseUnlessFits(RockMassField field, double value, in
 {
     if (FitsFileUnits(value, unitSystem, quantity))
         return std::nullopt;
-    return Refusal{field, TooLargeForFile(what), ""};
+    return RockMassRefusal{field, TooLargeForFile(what), ""};
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ FieldCheck<RockMassField> CheckRockMassField(RockMassField field, const RockMass
 FieldCheck<RockMassField> CheckRockMass(const RockMassValues& values)
 {
     if (values.rockPoissonsRatio < 0 || values.rockPoissonsRatio > 0.5)
-        return Refusal{RockMassField::RockPoissonsRatio, "   Poissons Ration Must > 0 and < 0.5 !    ", ""};
+        return RockMassRefusal{RockMassField::RockPoissonsRatio, "   Poissons Ration Must > 0 and < 0.5 !    ", ""};
     if (auto refusal = RefuseUnlessFits(RockMassField::RockModulus, values.rockModulus, values.unitSystem,
                                         Quantity::Stress, "Elastic Modulus"))
         return refusal;

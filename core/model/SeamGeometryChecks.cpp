@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kSeamNames[] = {"", "One", "Two", "Three", "Four"};
 
-using Refusal = FieldRefusal<SeamGeometryField>;
+using SeamGeometryRefusal = FieldRefusal<SeamGeometryField>;
 
 std::string SeamName(int seam) { return std::string("Seam ") + kSeamNames[seam]; }
 
@@ -20,10 +20,10 @@ FieldCheck<SeamGeometryField> CheckElementCount(SeamGeometryField field, int cou
 {
     const std::string reset = std::to_string(kMinElements);
     if (count == 0)
-        return Refusal{field, notANumberMessage, reset};
+        return SeamGeometryRefusal{field, notANumberMessage, reset};
     // Only whole tens are accepted, although the message names the range alone.
     if (count < kMinElements || count > kMaxElements || count % kElementStep != 0)
-        return Refusal{field, outOfRangeMessage, reset};
+        return SeamGeometryRefusal{field, outOfRangeMessage, reset};
     return std::nullopt;
 }
 
@@ -34,9 +34,10 @@ FieldCheck<SeamGeometryField> CheckPositive(SeamGeometryField field, const SeamA
 {
     for (int seam = 1; seam <= SeamsInUse(geometry); ++seam) {
         if (!(values[seam] > 0))
-            return Refusal{field, "    " + SeamName(seam) + " " + what + " Must be Greater Than 0 !    ", ""};
+            return SeamGeometryRefusal{field, "    " + SeamName(seam) + " " + what + " Must be Greater Than 0 !    ",
+                                       ""};
         if (!FitsFileUnits(values[seam], geometry.unitSystem, Quantity::Length))
-            return Refusal{field, TooLargeForFile(SeamName(seam) + " " + what), ""};
+            return SeamGeometryRefusal{field, TooLargeForFile(SeamName(seam) + " " + what), ""};
     }
     return std::nullopt;
 }
@@ -46,11 +47,11 @@ FieldCheck<SeamGeometryField> CheckOrigins(const SeamGeometryValues& values)
 {
     for (int seam = 1; seam <= SeamsInUse(values); ++seam) {
         if (!FitsFileUnits(values.seamOriginX[seam], values.unitSystem, Quantity::Length))
-            return Refusal{SeamGeometryField::SeamOriginX,
-                           TooLargeForFile(SeamName(seam) + " X coordinate of Grid Origin"), ""};
+            return SeamGeometryRefusal{SeamGeometryField::SeamOriginX,
+                                       TooLargeForFile(SeamName(seam) + " X coordinate of Grid Origin"), ""};
         if (!FitsFileUnits(values.seamOriginY[seam], values.unitSystem, Quantity::Length))
-            return Refusal{SeamGeometryField::SeamOriginY,
-                           TooLargeForFile(SeamName(seam) + " Y coordinate of Grid Origin"), ""};
+            return SeamGeometryRefusal{SeamGeometryField::SeamOriginY,
+                                       TooLargeForFile(SeamName(seam) + " Y coordinate of Grid Origin"), ""};
     }
     return std::nullopt;
 }
@@ -58,9 +59,9 @@ FieldCheck<SeamGeometryField> CheckOrigins(const SeamGeometryValues& values)
 FieldCheck<SeamGeometryField> CheckElementWidth(const SeamGeometryValues& values)
 {
     if (!(values.elementWidth > 0))
-        return Refusal{SeamGeometryField::ElementWidth, "   Element Width must be Greater Than 0 !   ", ""};
+        return SeamGeometryRefusal{SeamGeometryField::ElementWidth, "   Element Width must be Greater Than 0 !   ", ""};
     if (!FitsFileUnits(values.elementWidth, values.unitSystem, Quantity::Length))
-        return Refusal{SeamGeometryField::ElementWidth, TooLargeForFile("Element Width"), ""};
+        return SeamGeometryRefusal{SeamGeometryField::ElementWidth, TooLargeForFile("Element Width"), ""};
     return std::nullopt;
 }
 
@@ -87,10 +88,12 @@ FieldCheck<SeamGeometryField> CheckCurrentSeamNumber(int seam, const SeamGeometr
 {
     const int seams = SeamsInUse(values);
     if (seam == 0)
-        return Refusal{SeamGeometryField::CurrentSeam, "The input for the Seam Number must be an integer", "1"};
+        return SeamGeometryRefusal{SeamGeometryField::CurrentSeam, "The input for the Seam Number must be an integer",
+                                   "1"};
     if (seam < 1 || seam > seams)
-        return Refusal{SeamGeometryField::CurrentSeam, FormatInt("        Number of Seams Must be from 1 to %i", seams),
-                       "1", "Seam Geometry Dialog: Range Error"};
+        return SeamGeometryRefusal{SeamGeometryField::CurrentSeam,
+                                   FormatInt("        Number of Seams Must be from 1 to %i", seams), "1",
+                                   "Seam Geometry Dialog: Range Error"};
     return std::nullopt;
 }
 
@@ -105,7 +108,8 @@ FieldCheck<SeamGeometryField> CheckSeamGeometry(const SeamGeometryValues& values
     if (auto refusal = CheckElementWidth(values))
         return refusal;
     if (values.gridColumns <= 0)
-        return Refusal{SeamGeometryField::GridColumns, "   The number of elements must be Greater Than 0 !   ", ""};
+        return SeamGeometryRefusal{SeamGeometryField::GridColumns,
+                                   "   The number of elements must be Greater Than 0 !   ", ""};
     return std::nullopt;
 }
 
