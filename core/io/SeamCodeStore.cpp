@@ -21,12 +21,9 @@ bool IsForbiddenInFileName(unsigned char c)
 
 constexpr std::size_t kStdioBuffer = 1 << 20;
 
-// Fills codes with the next count characters that are not white space;
-// fewer only when the file ends, and then the cells not reached keep their
-// codes. Codes are taken a run at a time: past the separators, then as many
-// characters as are still wanted in one read (through scratch, which holds
-// count characters), dropping the separators among them.
-std::size_t ReadCodes(std::FILE* file, char* codes, std::size_t count, char* scratch)
+}  // namespace
+
+std::size_t ReadStepCodeRun(std::FILE* file, char* codes, std::size_t count, char* scratch)
 {
     std::size_t filled = 0;
     while (filled < count) {
@@ -45,8 +42,6 @@ std::size_t ReadCodes(std::FILE* file, char* codes, std::size_t count, char* scr
     }
     return filled;
 }
-
-}  // namespace
 
 std::string SafeFileNamePart(const std::string& title)
 {
@@ -124,7 +119,7 @@ StepReadResult ReadStepCodes(std::FILE* file, const ModelRecord& model, CharCube
     for (int seam = 1; seam <= model.seamCount; ++seam) {
         CharMatrix& grid = cube[seam];
         for (int row = model.gridRows; row >= 1 && columns > 0; --row) {
-            const std::size_t found = ReadCodes(file, grid.strip(row), columns, scratch.data());
+            const std::size_t found = ReadStepCodeRun(file, grid.strip(row), columns, scratch.data());
             if (found < columns)
                 return {false, seam, static_cast<int>(found) + 1, row};
         }

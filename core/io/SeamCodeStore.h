@@ -52,6 +52,15 @@ struct StepReadResult {
     int seam = 0, column = 0, row = 0;
 };
 
+// Fills codes with the next count characters of the file that are not
+// white space; fewer only when the file ends, and then the cells not
+// reached keep their codes. Codes are taken a run at a time: past the
+// separators, then as many characters as are still wanted in one read
+// (through scratch, which holds count characters), dropping the separators
+// among them. One grid row at a time, for readers that look at a step
+// without holding all of it.
+std::size_t ReadStepCodeRun(std::FILE* file, char* codes, std::size_t count, char* scratch);
+
 // Reads seams 1..seamCount into the cube, each cell taking the next
 // character that is not white space. Stops at the first missing character.
 StepReadResult ReadStepCodes(std::FILE* file, const ModelRecord& model, CharCube& cube);
