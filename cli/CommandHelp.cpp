@@ -23,6 +23,14 @@ const std::map<std::string, CommandHelp>& AllHelp()
 {
     static const std::map<std::string, CommandHelp> help = {
         {"check", {{}, "{\"result\" (0: read), \"messages\", \"model\"}: the file read as File > Open reads it", {}}},
+        {"lint",
+         {{},
+          "{\"result\" (0: read), \"messages\", \"findings\": [{\"severity\" (\"error\": the solver cannot "
+          "run the model, \"warning\": very likely a mistake), \"rule\", \"message\", \"where\": {\"form\", "
+          "\"field\", \"number\"} or {\"step\", \"seam\", \"column\", \"row\"}}], \"errors\", "
+          "\"warnings\"}; the exit status is 1 when the file was not read or a finding is an error, 0 when there "
+          "are warnings only",
+          {}}},
         {"save", {{}, "{\"result\", \"saved\", \"messages\"}; OUT.inp is written as File > Save writes it", {}}},
         {"convert",
          {{},

@@ -6,6 +6,7 @@ namespace quarvex::cli {
 // file named after it.
 
 int RunCheck(CommandIo&);
+int RunLint(CommandIo&);
 int RunSave(CommandIo&);
 int RunConvert(CommandIo&);
 int RunGrid(CommandIo&);
@@ -21,6 +22,9 @@ const std::vector<Command>& AllCommands()
     static const std::vector<Command> commands = {
         {"check", "FILE.inp [--answer no]", "read an input file as Open does; print the result, messages and model",
          RunCheck},
+        {"lint", "FILE.inp [--answer no]",
+         "read an input file and check the model and its grids for what the solver refuses or is likely a mistake",
+         RunLint},
         {"save", "IN.inp OUT.inp [--answer no]", "read an input file and save the model as another file", RunSave},
         {"convert", "IN.inp --units N OUT.inp [--answer no]",
          "read an input file, convert it to unit system N (0 to 3) and save it as OUT", RunConvert},

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace quarvex {
 
@@ -39,6 +40,26 @@ std::array<std::uint8_t, 256> KindTable(const ModelRecord& m)
         table[static_cast<std::size_t>(c)] = kind;
     }
     return table;
+}
+
+// What a cell's change from one step to the next says, for every pair of
+// codes: one look-up per cell instead of two, and the bits of a whole row
+// gathered with one OR.
+inline constexpr std::uint8_t kTurned = 16;  // coal where the step before had gob
+
+std::size_t PairIndex(char before, char now)
+{
+    return static_cast<std::size_t>(static_cast<unsigned char>(before)) << 8 | static_cast<unsigned char>(now);
+}
+
+std::vector<std::uint8_t> ChangeTable(const std::array<std::uint8_t, 256>& kind)
+{
+    std::vector<std::uint8_t> change(256 * 256);
+    for (std::size_t before = 0; before < 256; ++before)
+        for (std::size_t now = 0; now < 256; ++now)
+            change[before << 8 | now] =
+                static_cast<std::uint8_t>(kind[now] | (kind[before] == kGob && kind[now] == kCoal ? kTurned : 0));
+    return change;
 }
 
 struct Tally {
@@ -82,6 +103,7 @@ std::vector<ModelFinding> CheckStepGrids(const ModelRecord& model)
 
     const std::array<std::uint8_t, 256> kind = KindTable(model);
     const auto kindOf = [&kind](char c) { return kind[static_cast<unsigned char>(c)]; };
+    const std::vector<std::uint8_t> change = ChangeTable(kind);
     const std::size_t width = static_cast<std::size_t>(columns);
     const std::size_t lines = static_cast<std::size_t>(seams) * static_cast<std::size_t>(rows);
     // The previous step's codes, zero (no kind) before the first step.
@@ -109,17 +131,18 @@ std::vector<ModelFinding> CheckStepGrids(const ModelRecord& model)
                 char* before = previous.data() + index * width;
                 if (std::memcmp(line.data(), before, width) != 0) {
                     std::uint8_t seen = 0;
-                    std::int64_t coalAfterGob = 0;
-                    for (std::size_t j = 0; j < width; ++j) {
-                        const std::uint8_t now = kindOf(line[j]);
-                        seen |= now;
-                        coalAfterGob += (now == kCoal) & (kindOf(before[j]) == kGob);
-                    }
-                    if (coalAfterGob > 0 && previousWhole) {
-                        std::size_t first = 0;
-                        while (!(kindOf(line[first]) == kCoal && kindOf(before[first]) == kGob))
-                            ++first;
-                        turned.add(coalAfterGob, static_cast<int>(first) + 1, row);
+                    for (std::size_t j = 0; j < width; ++j)
+                        seen |= change[PairIndex(before[j], line[j])];
+                    if ((seen & kTurned) && previousWhole) {
+                        std::int64_t count = 0;
+                        int first = 0;
+                        for (std::size_t j = 0; j < width; ++j)
+                            if (change[PairIndex(before[j], line[j])] & kTurned) {
+                                if (count == 0)
+                                    first = static_cast<int>(j) + 1;
+                                ++count;
+                            }
+                        turned.add(count, first, row);
                     }
                     lineHasUnknown[index] = (seen & kUnknown) != 0;
                     std::memcpy(before, line.data(), width);

@@ -85,5 +85,14 @@ TEST(CommandHelp, ThePillarHelpSaysWhichUnitsItsNumbersAreIn)
               std::string::npos);
 }
 
+TEST(CommandHelp, TheLintHelpSaysWhatAnErrorDoesToTheExitStatus)
+{
+    const CommandRun run = RunCommand({"lint", "--help"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_NE(run.out.find("Usage: quarvex-cli lint FILE.inp"), std::string::npos);
+    EXPECT_NE(run.out.find("the exit status is 1 when the file was not read or a finding is an error"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace quarvex::cli
