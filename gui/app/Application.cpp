@@ -105,6 +105,7 @@ void Application::wireCommands()
     }
     frame.setHandler(kEditGrids, [&commands] { commands.editGrids(); });
     frame.setHandler(kFileConversions, [&commands] { commands.fileConversions(); });
+    frame.setHandler(kCheckModel, [&commands] { commands.checkModel(); });
 
     frame.setHandler(kAbout, [this] { about(); });
     frame.setHandler(kHelpContents, [&commands] { commands.helpContents(); });

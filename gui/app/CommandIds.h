@@ -40,6 +40,7 @@ inline constexpr int kLocalMineStiffness = 32875;
 inline constexpr int kEditGrids = 32778;
 inline constexpr int kSettings = 32786;
 inline constexpr int kFileConversions = 32849;
+inline constexpr int kCheckModel = 32880;
 
 // View.
 inline constexpr int kViewToolbar = 59392;

@@ -5,20 +5,24 @@
 #include "core/io/SaveSteps.h"
 #include "core/io/SeamCodeStore.h"
 #include "core/io/UnitConversion.h"
+#include "core/model/ModelCheck.h"
 #include "core/model/ModelOperations.h"
 #include "core/model/UndefinedMaterials.h"
 #include "gui/app/UnitConversionDialog.h"
 #include "gui/app/Document.h"
 #include "gui/app/CommandIds.h"
 #include "gui/app/FileDialogs.h"
+#include "gui/app/FindingPlacement.h"
 #include "gui/app/FormChainRules.h"
 #include "gui/app/FormHelpKey.h"
 #include "gui/app/HelpViewer.h"
+#include "gui/app/ModelCheckDialog.h"
 #include "gui/app/WaitCursor.h"
 
 #include <QStringList>
 
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace quarvex {
@@ -195,7 +199,12 @@ FormContext DocumentCommands::formContext()
     return FormContext{services_.formParent, services_.prompt, [this] { return fileSave(); }};
 }
 
-int DocumentCommands::execute(QDialog& form) { return services_.runForm ? services_.runForm(form) : form.exec(); }
+int DocumentCommands::execute(QDialog& form)
+{
+    if (placement_)
+        std::exchange(placement_, {})(form);
+    return services_.runForm ? services_.runForm(form) : form.exec();
+}
 
 void DocumentCommands::modelChanged() { document_.setModified(true); }
 
@@ -239,6 +248,33 @@ void DocumentCommands::fileConversions()
         fileSaveAs();
     else
         fileSave();
+}
+
+void DocumentCommands::checkModel()
+{
+    std::vector<ModelFinding> findings;
+    {
+        WaitCursor wait;
+        findings = CheckModel(document_.model());
+    }
+    if (findings.empty()) {
+        services_.prompt.inform(kModelCheckClean, ModelCheckDialog::kCaption);
+        return;
+    }
+    ModelCheckDialog dialog(std::move(findings), services_.formParent);
+    InstallHelpKey(dialog, QString::fromLatin1(HelpTopicOf(command::kCheckModel)));
+    if (execute(dialog) != ModelCheckDialog::kGoToFinding || !dialog.chosen())
+        return;
+    const FindingPlace place = dialog.chosen()->place;
+    const int target = CommandOfFindingForm(place.form);
+    if (target == 0)
+        return;
+    placement_ = [place](QDialog& window) { PlaceFinding(window, place); };
+    if (target == command::kEditGrids)
+        editGrids();
+    else
+        runForm(target);
+    placement_ = {};
 }
 
 void DocumentCommands::openHelp(const QString& topic) { services_.help.showTopic(topic); }

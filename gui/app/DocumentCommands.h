@@ -34,6 +34,8 @@ inline constexpr const char* kOpenFilter = "Input Files (*.inp)|*.inp|All Files 
 inline constexpr const char* kSaveFilter = "Quarvex4.0 Output files (*.inp)|*.inp|All Files (*.*)|*.*||";
 inline constexpr const char* kSaveAsFilter = "Quarvex4.0 Output file (*.inp)|*.inp|All Files (*.*)|*.*||";
 inline constexpr const char* kSaveBeforeGridQuestion = "You Must Save Your Data Before to Start Working With the Grid";
+inline constexpr const char* kModelCheckClean =
+    "The model check found nothing the solver would refuse and nothing that looks like a mistake.";
 inline constexpr const char* kExitQuestion = "Save changes to the current model before closing?";
 
 class DocumentCommands : private FormChainHost {
@@ -53,6 +55,10 @@ public:
     void runForm(int commandId);
     void editGrids();
     void fileConversions();
+    // Check Model: the findings of the model check; the one the user goes
+    // to opens its form with the field focused, or the grid editor on the
+    // cell.
+    void checkModel();
 
     void helpContents();
     void helpIndex();
@@ -89,6 +95,8 @@ private:
 
     Document& document_;
     DocumentServices services_;
+    // Shows a finding's place in the next window the commands run.
+    std::function<void(QDialog&)> placement_;
     FormChain chain_;
 };
 

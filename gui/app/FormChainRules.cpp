@@ -101,6 +101,7 @@ const char* HelpTopicOf(int formCommand)
     case kLocalMineStiffness: return "local-mine-stiffness.html";
     case kEditGrids: return "grid-editor.html";
     case kFileConversions: return "file-conversions.html";
+    case kCheckModel: return "model-check.html";
     default: return "forms.html";
     }
 }

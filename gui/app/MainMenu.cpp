@@ -42,6 +42,10 @@ const std::vector<CommandText>& MainWindowCommands()
          "File Conversions",
          "Convert the model to another unit system and save it\nFile Conversions",
          {}},
+        {kCheckModel,
+         "Check Model",
+         "Find what the solver will refuse or what is likely a mistake in the model and its grids\nCheck Model",
+         {}},
         {kViewToolbar, "&Toolbar", "Show or hide the toolbar\nToolbar", {}},
         {kViewStatusBar, "&Status Bar", "Show or hide the status bar\nStatus Bar", {}},
         {kAbout, "&About Quarvex...", "Show the program name and version\nAbout", {}},
@@ -112,7 +116,7 @@ const std::vector<MenuLayout>& MainMenuLayout()
          {kProjectParameters, kSeamGeometry, kRockMass, kMaterialsPopupBegin, kMaterialEditor, kMaterialWizard,
           kMaterialsPopupEnd, kProgramControls, kOffSeamPlane, kFaultPlane, kLocalMineStiffness}},
         {"Edit-&Grid", {kEditGrids}},
-        {"&Utilities", {kSettings, kFileConversions}},
+        {"&Utilities", {kSettings, kFileConversions, kSeparator, kCheckModel}},
         {"&View", {kViewToolbar, kViewStatusBar}},
         {"&Help", {kAbout, kSeparator, kHelpContents, kHelpSearch, kHelpIndex}},
     };
@@ -121,8 +125,9 @@ const std::vector<MenuLayout>& MainMenuLayout()
 
 const std::vector<int>& MainToolbarLayout()
 {
-    static const std::vector<int> toolbar = {kNew,   kOpen,      kSave,  kSeparator, kCut,   kCopy,
-                                             kPaste, kSeparator, kPrint, kSeparator, kAbout, kContextHelp};
+    static const std::vector<int> toolbar = {kNew,        kOpen,      kSave,      kSeparator,  kCut,
+                                             kCopy,       kPaste,     kSeparator, kPrint,      kSeparator,
+                                             kCheckModel, kSeparator, kAbout,     kContextHelp};
     return toolbar;
 }
 

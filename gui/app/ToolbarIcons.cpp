@@ -16,6 +16,7 @@ QIcon ToolbarIcon(int commandId)
     case kCopy: name = "copy"; break;
     case kPaste: name = "paste"; break;
     case kPrint: name = "print"; break;
+    case kCheckModel: name = "check-model"; break;
     case kAbout: name = "about"; break;
     case kContextHelp: name = "context-help"; break;
     default: return {};

@@ -7,6 +7,7 @@
 #include "core/grid/GridDisplay.h"
 #include "core/grid/SeamStepFields.h"
 #include "gui/app/WaitCursor.h"
+#include "gui/grid/CodeGridView.h"
 #include "gui/widgets/StepSpinner.h"
 
 #include <QLineEdit>
@@ -47,6 +48,22 @@ void GridEditorWindow::connectNavigation()
         WaitCursor wait;
         applyZoom();
     });
+}
+
+void GridEditorWindow::showCell(int step, int seam, int column, int row)
+{
+    if (!session_)
+        return;
+    if (step != session_->currentStep())
+        stepField_->setText(QString::number(step));
+    if (seam != session_->currentSeam())
+        seamField_->setText(QString::number(seam));
+    if (column < 1 || column > session_->gridColumns() || row < 1 || row > session_->gridRows())
+        return;
+    const int gridRow = ModelRowOf(session_->gridRows(), row);
+    grid_->setSelection({gridRow, gridRow, column, column});
+    grid_->ensureVisible(gridRow, column);
+    grid_->setFocus(Qt::OtherFocusReason);
 }
 
 void GridEditorWindow::showSeamStepFields()

@@ -71,6 +71,11 @@ public:
     // model must be editable (GridEditorSession::IsEditable).
     void load(const ModelRecord& model);
 
+    // Switches to the step and the seam as the fields do and selects the
+    // cell at the column and the model row (1 = the bottom row), for a
+    // finding of the model check.
+    void showCell(int step, int seam, int column, int row);
+
     // The session's copy of the model; gridDefined is 1 once closed.
     const ModelRecord& model() const;
     const GridEditorSession& session() const { return *session_; }

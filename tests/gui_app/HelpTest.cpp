@@ -54,6 +54,7 @@ TEST_F(HelpLibraryTest, EveryContentsEntryIsAPageWithATitleAndKeywords)
                              "lamination-thickness-wizard.html",
                              "calibration-wizard.html",
                              "file-conversions.html",
+                             "model-check.html",
                              "grid-editor.html",
                              "input-file.html",
                              "seam-code-files.html",

@@ -115,6 +115,7 @@ TEST(CommandIds, KeepTheirNumbers)
         {kEditGrids, 32778},
         {kSettings, 32786},
         {kFileConversions, 32849},
+        {kCheckModel, 32880},
         {kViewToolbar, 59392},
         {kViewStatusBar, 59393},
         {kAbout, 57664},
@@ -137,7 +138,7 @@ TEST_F(MainWindowTest, TheMenusHoldEveryCommandInItsPlace)
          {kProjectParameters, kSeamGeometry, kRockMass, -1, kMaterialEditor, kMaterialWizard, -1, kProgramControls,
           kOffSeamPlane, kFaultPlane, kLocalMineStiffness}},
         {"Edit-&Grid", {kEditGrids}},
-        {"&Utilities", {kSettings, kFileConversions}},
+        {"&Utilities", {kSettings, kFileConversions, 0, kCheckModel}},
         {"&View", {kViewToolbar, kViewStatusBar}},
         {"&Help", {kAbout, 0, kHelpContents, kHelpSearch, kHelpIndex}},
     };
@@ -173,6 +174,7 @@ TEST_F(MainWindowTest, CommandsCarryTheirTextsAndAccelerators)
         {kEditGrids, "Edit Grids"},
         {kSettings, "Settings"},
         {kFileConversions, "File Conversions"},
+        {kCheckModel, "Check Model"},
         {kViewToolbar, "&Toolbar"},
         {kViewStatusBar, "&Status Bar"},
         {kAbout, "&About Quarvex..."},
@@ -206,7 +208,8 @@ TEST_F(MainWindowTest, TheToolbarRunsFromNewToContextHelp)
     std::vector<int> ids;
     for (QAction* action : driver.frame().toolbar()->actions())
         ids.push_back(action->isSeparator() ? 0 : action->data().toInt());
-    EXPECT_EQ(ids, (std::vector<int>{kNew, kOpen, kSave, 0, kCut, kCopy, kPaste, 0, kPrint, 0, kAbout, kContextHelp}));
+    EXPECT_EQ(ids, (std::vector<int>{kNew, kOpen, kSave, 0, kCut, kCopy, kPaste, 0, kPrint, 0, kCheckModel, 0, kAbout,
+                                     kContextHelp}));
     for (QAction* action : driver.frame().toolbar()->actions()) {
         if (!action->isSeparator()) {
             EXPECT_FALSE(action->icon().isNull()) << action->data().toInt();

@@ -1,0 +1,105 @@
+#include "gui/app/ModelCheckDialog.h"
+
+#include "gui/app/FindingPlacement.h"
+#include "gui/app/MainMenu.h"
+#include "gui/widgets/ButtonRow.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace quarvex {
+
+namespace {
+
+// What the number of a form finding counts.
+QString NumberNoun(const FindingPlace& place)
+{
+    switch (place.form) {
+    case FindingForm::SeamGeometry: return QStringLiteral("seam");
+    case FindingForm::MaterialEditor: return QStringLiteral("material");
+    case FindingForm::MaterialWizard: return place.field == "gobNumber" ? QStringLiteral("gob") : QStringLiteral("set");
+    case FindingForm::LocalMineStiffness: return QStringLiteral("pillar");
+    default: return {};
+    }
+}
+
+}  // namespace
+
+QString FindingWhereText(const FindingPlace& p)
+{
+    if (p.form == FindingForm::GridEditor)
+        return QStringLiteral("Grid: step %1, seam %2, column %3, row %4")
+            .arg(p.step)
+            .arg(p.seam)
+            .arg(p.column)
+            .arg(p.row);
+    const CommandText* command = FindCommand(CommandOfFindingForm(p.form));
+    QString text = command ? ShortCommandName(command->prompt) : QString();
+    if (p.number > 0)
+        text += QStringLiteral(", %1 %2").arg(NumberNoun(p)).arg(p.number);
+    return text;
+}
+
+ModelCheckDialog::ModelCheckDialog(std::vector<ModelFinding> findings, QWidget* parent)
+    : QDialog(parent), findings_(std::move(findings))
+{
+    setWindowTitle(QString::fromLatin1(kCaption));
+    auto* layout = new QVBoxLayout(this);
+
+    int errors = 0;
+    for (const ModelFinding& f : findings_)
+        errors += f.severity == FindingSeverity::Error;
+    auto* summary =
+        new QLabel(QStringLiteral("%1 errors (the solver cannot run the model), %2 warnings (very likely a mistake). "
+                                  "Go To opens the form or the grid where the finding is mended.")
+                       .arg(errors)
+                       .arg(static_cast<int>(findings_.size()) - errors),
+                   this);
+    summary->setWordWrap(true);
+    layout->addWidget(summary);
+
+    list_ = new QTreeWidget(this);
+    list_->setObjectName("findings");
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setHeaderLabels({QStringLiteral("Severity"), QStringLiteral("Message"), QStringLiteral("Where")});
+    for (const ModelFinding& f : findings_) {
+        const QString message = QString::fromStdString(FindingMessage(f));
+        auto* item = new QTreeWidgetItem(
+            list_, {f.severity == FindingSeverity::Error ? QStringLiteral("Error") : QStringLiteral("Warning"), message,
+                    FindingWhereText(f.place)});
+        item->setToolTip(1, message);
+    }
+    list_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    list_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    list_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    list_->header()->setStretchLastSection(false);
+    list_->setCurrentItem(list_->topLevelItem(0));
+    layout->addWidget(list_, 1);
+
+    const ButtonRow buttons = MakeButtonRow(this, {QStringLiteral("Go To"), QStringLiteral("Close")});
+    goToButton_ = buttons[0];
+    goToButton_->setDefault(true);
+    layout->addLayout(buttons.layout);
+    connect(goToButton_, &QPushButton::clicked, this,
+            [this] { goTo(list_->indexOfTopLevelItem(list_->currentItem())); });
+    connect(buttons[1], &QPushButton::clicked, this, &QDialog::reject);
+    connect(list_, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { goTo(list_->indexOfTopLevelItem(item)); });
+
+    // Wide enough for a message on one line, small enough for 1024 x 768.
+    resize(900, 420);
+}
+
+void ModelCheckDialog::goTo(int line)
+{
+    if (line < 0 || line >= static_cast<int>(findings_.size()))
+        return;
+    chosen_ = line;
+    done(kGoToFinding);
+}
+
+}  // namespace quarvex

@@ -1,0 +1,127 @@
+// Check Model from the main window: the findings of a faulty file in the
+// dialog, and Go To opening the seam geometry form on the seam's depth and
+// the grid editor on the cell.
+#include "support/AppDriver.h"
+#include "support/TempFolder.h"
+
+#include "core/grid/GridEditorSession.h"
+#include "gui/app/CommandIds.h"
+#include "gui/app/ModelCheckDialog.h"
+#include "gui/forms/SeamGeometryForm.h"
+#include "gui/grid/CodeGridView.h"
+#include "gui/grid/GridEditorWindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace quarvex {
+namespace {
+
+using namespace testing;
+
+void ShowAndSettle(QDialog& window)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QApplication::processEvents();
+}
+
+class ModelCheckCommandTest : public ::testing::Test {
+protected:
+    void open(const char* fixture)
+    {
+        const std::string path = folder.file(fixture);
+        std::filesystem::copy_file(std::string(QUARVEX_FIXTURES_DIR) + "/lint/" + fixture, path);
+        driver.dialogs.script({path});
+        driver.commands().fileOpen();
+        ASSERT_EQ(driver.model().hasFile, 1);
+        driver.prompt.clear();
+    }
+
+    // Runs Check Model and goes to the finding on the given line; then
+    // hands the window that opens to inspect, and closes it with result.
+    void goTo(int line, std::function<void(QDialog&)> inspect, int result)
+    {
+        windows.clear();
+        driver.formScript = [=, this](QDialog& window) {
+            windows.push_back(window.metaObject()->className());
+            if (auto* check = dynamic_cast<ModelCheckDialog*>(&window)) {
+                lines.clear();
+                for (int i = 0; i < check->list().topLevelItemCount(); ++i) {
+                    const QTreeWidgetItem* item = check->list().topLevelItem(i);
+                    lines.push_back((item->text(0) + " | " + item->text(1) + " | " + item->text(2)).toStdString());
+                }
+                check->goTo(line);
+                return check->result();
+            }
+            inspect(window);
+            return result;
+        };
+        ASSERT_TRUE(driver.frame().runCommand(command::kCheckModel));
+    }
+
+    TempFolder folder;
+    AppDriver driver;
+    std::vector<std::string> windows, lines;
+};
+
+TEST_F(ModelCheckCommandTest, FindingsOpenTheirFormOnTheFieldAndTheGridEditorOnTheCell)
+{
+    open("faulty.inp");
+    goTo(
+        0,
+        [](QDialog& window) {
+            // The form shows seam 1 as it opens; the finding's seam and
+            // field follow once it is on the screen.
+            auto* form = dynamic_cast<SeamGeometryForm*>(&window);
+            ASSERT_NE(form, nullptr);
+            ShowAndSettle(*form);
+            EXPECT_EQ(form->findChild<QLineEdit*>("currentSeam")->text(), "2");
+            EXPECT_EQ(QApplication::focusWidget(), form->findChild<QLineEdit*>("seamDepth"));
+            EXPECT_EQ(form->findChild<QLineEdit*>("seamDepth")->text().trimmed(), "503");
+            form->hide();
+        },
+        kFormCancel);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "Error | Seam 2 overlaps seam 1 by its thickness | Seam Geometry, seam 2");
+    EXPECT_EQ(lines[2], "Error | Gob in step 1 is coal again in step 2, in 2 cells of step 2, seam 1, the first at "
+                        "column 3, row 10 | Grid: step 2, seam 1, column 3, row 10");
+    EXPECT_EQ(lines[5], "Warning | Material set 2 shares materials with set 1 | Create using Material Wizard, set 2");
+    EXPECT_EQ(windows, (std::vector<std::string>{"quarvex::ModelCheckDialog", "quarvex::SeamGeometryForm"}));
+
+    goTo(
+        2,
+        [](QDialog& window) {
+            auto* editor = dynamic_cast<GridEditorWindow*>(&window);
+            ASSERT_NE(editor, nullptr);
+            ShowAndSettle(*editor);
+            EXPECT_EQ(editor->session().currentStep(), 2);
+            EXPECT_EQ(editor->session().currentSeam(), 1);
+            EXPECT_EQ(editor->grid().selection(), (GridRect{1, 1, 3, 3})) << "model row 10 is the top grid row";
+            editor->hide();
+        },
+        GridEditorSession::kClosedResult);
+    EXPECT_EQ(windows.back(), "quarvex::GridEditorWindow");
+    EXPECT_TRUE(driver.prompt.texts().empty());
+}
+
+TEST_F(ModelCheckCommandTest, AModelWithoutFindingsIsReportedInAMessage)
+{
+    open("clean.inp");
+    driver.formScript = [this](QDialog& window) {
+        windows.push_back(window.metaObject()->className());
+        return int(kFormCancel);
+    };
+    ASSERT_TRUE(driver.frame().runCommand(command::kCheckModel));
+    EXPECT_TRUE(windows.empty());
+    EXPECT_EQ(driver.prompt.texts(), std::vector<std::string>{kModelCheckClean});
+}
+
+}  // namespace
+}  // namespace quarvex
