@@ -86,10 +86,14 @@ std::string FindingMessage(const ModelFinding& f)
     case FindingRule::SeamDepthOrder:
         return "Seam " + n + " lies shallower than seam " + other + " above it in the numbering";
     case FindingRule::SeamsOverlap: return "Seam " + n + " overlaps seam " + other + " by its thickness";
-    case FindingRule::LaminationThicknessFarOff:
-        return "The lamination thickness " + FormatNumber("%.4g", f.value) + " lies far outside the range " +
-               FormatNumber("%.4g", f.low) + " to " + FormatNumber("%.4g", f.high) +
+    case FindingRule::LaminationThicknessFarOff: {
+        // Without a yield zone to thin it the wizard suggests one thickness.
+        const std::string suggested =
+            f.low == f.high ? "the thickness " + FormatNumber("%.4g", f.high)
+                            : "the range " + FormatNumber("%.4g", f.low) + " to " + FormatNumber("%.4g", f.high);
+        return "The lamination thickness " + FormatNumber("%.4g", f.value) + " lies far from " + suggested +
                " the lamination thickness wizard suggests for this depth and panel width";
+    }
     case FindingRule::StepGridsUnreadable:
         return "The code grids of step " + std::to_string(p.step) + " could not be read whole";
     }

@@ -198,7 +198,7 @@ TEST_F(ModelCheckFixture, TheLaminationRangeFollowsTheDepthAndIsNamedInTheMessag
     const auto shallow = CheckLaminationThickness(m);
     ASSERT_EQ(shallow.size(), 1u);
     EXPECT_GT(shallow[0].high, shallow[0].low) << "a yield zone thins the suggestion";
-    EXPECT_EQ(FindingMessage(shallow[0]).find("The lamination thickness 20 lies far outside the range "), 0u);
+    EXPECT_EQ(FindingMessage(shallow[0]).find("The lamination thickness 20 lies far from the range "), 0u);
 
     // Four times the depth doubles the suggested extent and so roughly
     // quadruples the thickness: 20 ft is even further off, 2000 ft is not.
