@@ -2,11 +2,13 @@
 
 #include "gui/app/CommandIds.h"
 #include "gui/grid/GridEditorWindow.h"
+#include "gui/materials/MaterialEditorDialog.h"
 #include "gui/widgets/StepSpinner.h"
 
 #include <QDialog>
 #include <QEvent>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTimer>
 
 namespace quarvex {
@@ -29,6 +31,14 @@ void Place(QDialog& window, const FindingPlace& place)
 {
     if (auto* editor = qobject_cast<GridEditorWindow*>(&window)) {
         editor->showCell(place.step, place.seam, place.column, place.row);
+        return;
+    }
+    // The material editor shows one material at a time; its type is what
+    // an undefined material lacks.
+    if (auto* editor = qobject_cast<MaterialEditorDialog*>(&window)) {
+        if (place.number > 0)
+            emit editor->scrollBar()->stepped(SpinStep::Drag, place.number);
+        editor->typeRadio(1)->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (const char* spinnerName = NumberSpinnerOf(place.form); spinnerName && place.number > 0)

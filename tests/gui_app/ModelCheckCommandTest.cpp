@@ -10,9 +10,11 @@
 #include "gui/forms/SeamGeometryForm.h"
 #include "gui/grid/CodeGridView.h"
 #include "gui/grid/GridEditorWindow.h"
+#include "gui/materials/MaterialEditorDialog.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -109,6 +111,26 @@ TEST_F(ModelCheckCommandTest, FindingsOpenTheirFormOnTheFieldAndTheGridEditorOnT
         GridEditorSession::kClosedResult);
     EXPECT_EQ(windows.back(), "quarvex::GridEditorWindow");
     EXPECT_TRUE(driver.prompt.texts().empty());
+}
+
+TEST_F(ModelCheckCommandTest, AnUndefinedMaterialOpensTheMaterialEditorOnIt)
+{
+    open("clean.inp");
+    driver.model().materialCount = 7;  // a seventh slot without a type
+    goTo(
+        0,
+        [](QDialog& window) {
+            auto* editor = dynamic_cast<MaterialEditorDialog*>(&window);
+            ASSERT_NE(editor, nullptr);
+            ShowAndSettle(*editor);
+            EXPECT_EQ(editor->currentMaterial(), 7);
+            EXPECT_EQ(QApplication::focusWidget(), editor->typeRadio(1));
+            editor->hide();
+        },
+        kFormCancel);
+    EXPECT_EQ(lines, std::vector<std::string>{
+                         "Error | Material 7 is counted in the model but not defined | Edit In-Seam Materials Models, "
+                         "material 7"});
 }
 
 TEST_F(ModelCheckCommandTest, AModelWithoutFindingsIsReportedInAMessage)
