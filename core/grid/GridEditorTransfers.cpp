@@ -1,5 +1,7 @@
 // Moving whole grids between seams, steps and files: Load From, Save As and
-// Load Text File. None of them takes an undo snapshot.
+// Load Text File. Load From and the text import are steps of the seam's
+// history; Save As rewrites another step's file, whose history then no
+// longer fits it.
 #include "core/grid/GridEditorSession.h"
 
 #include "core/grid/EditorStepFiles.h"
@@ -21,9 +23,12 @@ bool GridEditorSession::loadFrom(int seam, int step)
         prompt_.inform("Failed to load the corresponding file. - GE3a\n");
         return false;
     }
+    const GridRect whole = WholeGrid(gridRows(), gridColumns());
+    const GridSnapshot before = TakeSnapshot(plane(), whole);
     CopyPlane((*scratch)[seam], stored_[seam_]);
     loadSeam();
     modified_ = true;
+    record(EditAction::LoadFrom, before);
     return true;
 }
 
@@ -44,6 +49,7 @@ bool GridEditorSession::saveAs(int seam, int step)
     // not saved; the other seams go as last saved.
     CharMatrix shown = MakeCharMatrix(1, gridColumns(), 1, gridRows());
     CopyPlane(plane(), shown);
+    forgetUnsavedSeams();
     readStep();
     CopyPlane(shown, stored_[seam]);
     CopyPlane(shown, working_[seam]);
@@ -54,6 +60,10 @@ bool GridEditorSession::saveAs(int seam, int step)
     // The target step's file now holds the shown grid, so switching to it
     // loses nothing and asks nothing.
     modified_ = false;
+    if (step != step_)
+        history_.clearStep(step);
+    else if (seam != seam_)
+        history_.clear(seam, step);
     switchStep(step);
     switchSeam(seam);
     return true;
@@ -66,13 +76,15 @@ bool GridEditorSession::loadTextFile(const std::string& path)
         return false;
     // The import is one step that Undo takes back (and saves again).
     const GridRect whole = WholeGrid(gridRows(), gridColumns());
-    undo_ = TakeSnapshot(plane(), whole, seam_, step_);
+    const GridSnapshot before = TakeSnapshot(plane(), whole);
     CopyPlane(*imported, stored_[seam_]);
     loadSeam();
-    redo_ = TakeSnapshot(plane(), whole, seam_, step_);
-    undo_->savedAtOnce = redo_->savedAtOnce = true;
-    menus_.mainUndo = menus_.contextUndo = true;
-    menus_.mainRedo = menus_.contextRedo = false;
+    EditStep edit;
+    edit.action = EditAction::TextImport;
+    edit.rect = whole;
+    edit.runs = ChangesSince(before, plane());
+    edit.savedAtOnce = true;
+    history_.record(seam_, step_, std::move(edit));
     // Save Grid clears this; should it fail, the import is still unsaved
     // and closing the editor must ask about it.
     modified_ = true;
