@@ -15,7 +15,6 @@ std::string_view EditActionName(EditAction action)
     case EditAction::Rectangle: return "Rectangle Fill";
     case EditAction::Line: return "Line";
     case EditAction::FloodFill: return "Fill";
-    case EditAction::CopyToStep: return "Copy to Step";
     }
     return {};
 }

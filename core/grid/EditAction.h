@@ -17,7 +17,6 @@ enum class EditAction {
     Rectangle,
     Line,
     FloodFill,
-    CopyToStep,
 };
 
 std::string_view EditActionName(EditAction action);

@@ -130,6 +130,16 @@ public:
     // A successful import is one step for Undo and Redo, which save the
     // step again as the import did.
     bool loadTextFile(const std::string& path);
+    // The next mining step starting from this one: the seam on show (or
+    // every seam of the step, as shown) replaces the same seam(s) in the
+    // file of another step, whose other seams stay; the editor then shows
+    // that step. When modified, Save As's question comes first, and the
+    // codes on show are copied whatever the answer. False for the current
+    // step or one outside the range, or when the target file fails.
+    bool copyToStep(int step, bool allSeams);
+    // One seam of a step as its file holds it, for comparing steps; empty
+    // when the file cannot be read. Nothing is asked or shown.
+    std::optional<CharMatrix> seamOfStep(int seam, int step) const;
 
 private:
     CharMatrix& plane() { return working_[seam_]; }

@@ -69,6 +69,54 @@ bool GridEditorSession::saveAs(int seam, int step)
     return true;
 }
 
+bool GridEditorSession::copyToStep(int step, bool allSeams)
+{
+    if (step < 1 || step > model_.stepCount || step == step_)
+        return false;
+    if (modified_) {
+        const std::string question =
+            MessageText(" Do you want to save the changes done to the Seam # %i and Step # %i? ", seam_, step_);
+        if (prompt_.ask(question, kPreprocessorCaption, PromptButtons::YesNo, PromptIcon::Question) ==
+            PromptAnswer::Yes)
+            saveGrid();
+        else
+            modified_ = false;
+    }
+    auto target = TryCreateStepCube(model_);
+    if (!target)
+        return false;
+    const int first = allSeams ? 1 : seam_;
+    const int last = allSeams ? model_.seamCount : seam_;
+    // Every seam is replaced when all are copied: the target's own codes
+    // are not needed then.
+    if (!allSeams && !ReadStepFile(SeamCodeFileName(model_, step), model_, *target)) {
+        prompt_.inform("Failed to load the corresponding file. - GE3a\n");
+        return false;
+    }
+    for (int seam = first; seam <= last; ++seam)
+        CopyPlane(working_[seam], (*target)[seam]);
+    const StepWriteMessages messages{"Could Not Open Temporary File for Seam Codes- GE2a",
+                                     "Error writing the fine mesh codes - GE2b\n"};
+    if (!WriteStepFileReporting(SeamCodeFileName(model_, step), model_, *target, prompt_, messages))
+        return false;
+    for (int seam = first; seam <= last; ++seam)
+        history_.clear(seam, step);
+    switchStep(step);
+    return true;
+}
+
+std::optional<CharMatrix> GridEditorSession::seamOfStep(int seam, int step) const
+{
+    if (seam < 1 || seam > model_.seamCount || step < 1 || step > model_.stepCount)
+        return std::nullopt;
+    auto cube = TryCreateStepCube(model_);
+    if (!cube || !ReadStepFile(SeamCodeFileName(model_, step), model_, *cube))
+        return std::nullopt;
+    CharMatrix plane = MakeCharMatrix(1, gridColumns(), 1, gridRows());
+    CopyPlane((*cube)[seam], plane);
+    return plane;
+}
+
 bool GridEditorSession::loadTextFile(const std::string& path)
 {
     auto imported = ImportGridTextFile(path, seam_, gridRows(), gridColumns(), prompt_);
