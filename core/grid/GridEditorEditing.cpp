@@ -47,6 +47,7 @@ void GridEditorSession::selectionChanged() { menus_.mainCopy = true; }
 
 GridRect GridEditorSession::typeCode(char code, const GridRect& selection)
 {
+    endStroke();
     const GridRect rect = clip(selection);
     if (rect.empty())
         return {};
@@ -90,6 +91,7 @@ GridRect GridEditorSession::cut()
 
 GridRect GridEditorSession::paste(const GridRect& selection, std::string_view clipboardText, bool editingAllowed)
 {
+    endStroke();
     const GridRect target = clip(selection);
     if (target.empty())
         return {};
@@ -123,8 +125,7 @@ GridRect GridEditorSession::paste(const GridRect& selection, std::string_view cl
 
 GridRect GridEditorSession::undo()
 {
-    if (stroke_)
-        return {};
+    endStroke();
     const EditStep* undone = history_.undo(seam_, step_, plane());
     if (!undone)
         return {};
@@ -136,8 +137,7 @@ GridRect GridEditorSession::undo()
 
 GridRect GridEditorSession::redo()
 {
-    if (stroke_)
-        return {};
+    endStroke();
     const EditStep* redone = history_.redo(seam_, step_, plane());
     if (!redone)
         return {};
@@ -149,6 +149,7 @@ GridRect GridEditorSession::redo()
 
 GridRect GridEditorSession::findAndReplace(const GridRect& selection, char find, char replace)
 {
+    endStroke();
     const GridRect rect = clip(selection);
     if (rect.empty())
         return {};
@@ -163,6 +164,7 @@ GridRect GridEditorSession::findAndReplace(const GridRect& selection, char find,
 
 GridRect GridEditorSession::applyYieldZone(const PassProgress& progress)
 {
+    endStroke();
     const GridRect whole = WholeGrid(gridRows(), gridColumns());
     const GridSnapshot before = TakeSnapshot(plane(), whole);
     if (!ApplyYieldZone(plane(), model_, set_, prompt_, progress)) {

@@ -1,7 +1,9 @@
 // The painting tools as the session runs them: a brush stroke collects the
 // cells it changes while the mouse moves (no scan of the grid per move) and
 // becomes one history step when the button is released; a rectangle, a
-// line or a fill is one step at once.
+// line or a fill is one step at once. Every other command of the session
+// closes a stroke still open first, so a key pressed while the mouse
+// button is down cannot end up inside the stroke's step.
 #include "core/grid/GridEditorSession.h"
 
 #include "core/grid/CodeEditing.h"
@@ -19,7 +21,11 @@ bool GridEditorSession::paintCodeAccepted(char code)
     return false;
 }
 
-void GridEditorSession::beginStroke(char code) { stroke_ = Stroke{code, {}, {}}; }
+void GridEditorSession::beginStroke(char code)
+{
+    endStroke();
+    stroke_ = Stroke{code, {}, {}};
+}
 
 GridRect GridEditorSession::strokeTo(const CellSpans& cells)
 {
@@ -71,7 +77,8 @@ GridRect GridEditorSession::endStroke()
 
 GridRect GridEditorSession::paint(EditAction action, const CellSpans& cells, char code)
 {
-    if (stroke_ || cells.empty())
+    endStroke();
+    if (cells.empty())
         return {};
     CharMatrix& codes = plane();
     const GridRect rect = BoundsOf(cells);

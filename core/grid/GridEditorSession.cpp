@@ -96,6 +96,7 @@ void GridEditorSession::copyWorkingToStored()
 
 bool GridEditorSession::switchSeam(int seam)
 {
+    endStroke();
     if (seam < 1 || seam > model_.seamCount)
         return false;
     const int shown = seam_;
@@ -117,6 +118,7 @@ bool GridEditorSession::switchSeam(int seam)
 
 bool GridEditorSession::switchStep(int step)
 {
+    endStroke();
     if (modified_) {
         if (AskToSave(prompt_, " Do you want to save the current Step changes ? ")) {
             saveGrid();

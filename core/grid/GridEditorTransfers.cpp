@@ -13,6 +13,7 @@ namespace quarvex {
 
 bool GridEditorSession::loadFrom(int seam, int step)
 {
+    endStroke();
     if (seam < 1 || seam > model_.seamCount || step < 1 || step > model_.stepCount)
         return false;
     auto scratch = TryCreateStepCube(model_);
@@ -34,6 +35,7 @@ bool GridEditorSession::loadFrom(int seam, int step)
 
 bool GridEditorSession::saveAs(int seam, int step)
 {
+    endStroke();
     if (seam < 1 || seam > model_.seamCount || step < 1 || step > model_.stepCount)
         return false;
     if (modified_) {
@@ -71,6 +73,7 @@ bool GridEditorSession::saveAs(int seam, int step)
 
 bool GridEditorSession::copyToStep(int step, bool allSeams)
 {
+    endStroke();
     if (step < 1 || step > model_.stepCount || step == step_)
         return false;
     if (modified_) {
@@ -119,6 +122,7 @@ std::optional<CharMatrix> GridEditorSession::seamOfStep(int seam, int step) cons
 
 bool GridEditorSession::loadTextFile(const std::string& path)
 {
+    endStroke();
     auto imported = ImportGridTextFile(path, seam_, gridRows(), gridColumns(), prompt_);
     if (!imported)
         return false;

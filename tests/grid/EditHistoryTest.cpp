@@ -109,6 +109,22 @@ TEST_F(HistoryTest, UndoAndRedoWalkEveryStepExactly)
     EXPECT_EQ(Shown(), states[3]);
 }
 
+TEST_F(HistoryTest, ACommandDuringAStrokeClosesItFirst)
+{
+    GridEditorSession& s = Open();
+    s.beginStroke('B');
+    s.strokeTo(BrushCells(s.workingPlane(), {1, 1}, {1, 2}, 1, 'B'));
+    s.typeCode('C', Cell(3, 4));
+    EXPECT_FALSE(s.strokeUnderWay());
+    s.strokeTo(BrushCells(s.workingPlane(), {2, 1}, {2, 1}, 1, 'B'));  // after the stroke: nothing
+    EXPECT_EQ(Shown(), (Rows{"BBAA", "AAAA", "AAAC"}));
+    EXPECT_EQ(s.nextUndo(), EditAction::Typing);
+    s.undo();
+    EXPECT_EQ(s.nextUndo(), EditAction::Brush);
+    s.undo();
+    EXPECT_EQ(Shown(), (Rows{"AAAA", "AAAA", "AAAA"}));
+}
+
 TEST_F(HistoryTest, EachSeamAndStepKeepsItsOwnHistory)
 {
     GridEditorSession& s = Open();
