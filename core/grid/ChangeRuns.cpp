@@ -29,36 +29,40 @@ std::size_t GetNumber(const std::uint8_t*& at)
 
 }  // namespace
 
-void ChangeRunWriter::add(std::size_t offset, char before, char after)
+void ChangeRunWriter::addRun(std::size_t offset, std::size_t length, char before, char after)
 {
-    if (before == after)
+    if (length == 0 || before == after)
         return;
     if (runLength_ > 0 && offset == runStart_ + runLength_ && before == runBefore_ && after == runAfter_) {
-        ++runLength_;
+        runLength_ += length;
         return;
     }
     flush();
     assert(offset >= end_);
     runStart_ = offset;
-    runLength_ = 1;
+    runLength_ = length;
     runBefore_ = before;
     runAfter_ = after;
 }
 
+// Whole stretches are taken at once: the unchanged ones skipped, the
+// changed ones of one pair of codes added as one run, so a large uniform
+// edit costs a pass over its cells and no call per cell.
 void ChangeRunWriter::addCompared(std::size_t offset, const char* before, const char* after, std::size_t length)
 {
     std::size_t i = 0;
     while (i < length) {
-        // Long unchanged stretches are skipped a block at a time.
         if (before[i] == after[i]) {
-            std::size_t j = i + 1;
-            while (j < length && before[j] == after[j])
-                ++j;
-            i = j;
+            ++i;
             continue;
         }
-        add(offset + i, before[i], after[i]);
-        ++i;
+        const char from = before[i];
+        const char to = after[i];
+        std::size_t j = i + 1;
+        while (j < length && before[j] == from && after[j] == to)
+            ++j;
+        addRun(offset + i, j - i, from, to);
+        i = j;
     }
 }
 

@@ -22,7 +22,9 @@ public:
     // offset is the cell's place in the plane's storage (data() + offset);
     // offsets must rise from call to call. A cell whose code did not change
     // is passed over.
-    void add(std::size_t offset, char before, char after);
+    void add(std::size_t offset, char before, char after) { addRun(offset, 1, before, after); }
+    // length consecutive cells from offset, all with the same two codes.
+    void addRun(std::size_t offset, std::size_t length, char before, char after);
     // Adds length consecutive cells from offset, comparing before[i] with
     // after[i].
     void addCompared(std::size_t offset, const char* before, const char* after, std::size_t length);

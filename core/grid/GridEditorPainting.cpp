@@ -95,8 +95,15 @@ GridRect GridEditorSession::paint(EditAction action, const CellSpans& cells, cha
             char* row = GridRowCodes(codes, span.row);
             const std::size_t first = CellOffset(codes, span.row, span.firstColumn);
             const auto width = static_cast<std::size_t>(span.lastColumn - span.firstColumn + 1);
-            for (std::size_t k = 0; k < width; ++k)
-                writer.add(first + k, row[span.firstColumn - 1 + static_cast<int>(k)], code);
+            const char* before = row + (span.firstColumn - 1);
+            // One run per stretch of one former code.
+            for (std::size_t k = 0; k < width;) {
+                std::size_t end = k + 1;
+                while (end < width && before[end] == before[k])
+                    ++end;
+                writer.addRun(first + k, end - k, before[k], code);
+                k = end;
+            }
             std::memset(row + (span.firstColumn - 1), code, width);
         }
         end = begin;
