@@ -66,6 +66,7 @@ void GridEditorWindow::buildToolMenu(QMenuBar* menuBar)
         QAction* action = tools->addAction(QString::fromLatin1(kToolItems[i].text));
         action->setObjectName(kToolItems[i].name);
         action->setCheckable(true);
+        action->setIconText(ButtonText(kToolItems[i].text));  // what the strip's button shows
         group->addAction(action);
         const Tool tool = kToolItems[i].tool;
         connect(action, &QAction::triggered, this, [this, tool] { chooseTool(tool); });
@@ -132,7 +133,6 @@ QWidget* GridEditorWindow::buildToolStrip()
     for (std::size_t i = 0; i < std::size(kToolItems); ++i) {
         auto* button = new QToolButton(strip);
         button->setDefaultAction(actions_.tools[i]);
-        button->setText(ButtonText(kToolItems[i].text));
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         row->addWidget(button);
     }
