@@ -1,8 +1,11 @@
 // The grid editor's heavy operations on the largest model: 4 seams of
 // 2000 x 2000 codes. Typing into, find and replace over, undo and redo of a
 // whole-grid selection; copy and paste of the whole grid; opening the
-// editor and switching seam; and 12 yield zones on a grid full of pillars.
+// editor and switching seam; 12 yield zones on a grid full of pillars; and
+// the painting tools: a flood fill of the whole seam and a brush stroke
+// across it, each recorded as one history step.
 #include "core/grid/GridEditorSession.h"
+#include "core/grid/PaintTools.h"
 #include "core/prompt/ScriptedPrompt.h"
 
 #include <benchmark/benchmark.h>
@@ -152,5 +155,45 @@ void BM_TwelveYieldZonesOnPillarGrid(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TwelveYieldZonesOnPillarGrid)->Unit(benchmark::kMillisecond);
+
+// One iteration fills the whole seam with another code from its corner
+// and records the step.
+void BM_FloodFillWholeSeam(benchmark::State& state)
+{
+    OpenEditor editor;
+    GridEditorSession& session = editor.session;
+    char code = 'B';
+    for (auto _ : state) {
+        const quarvex::CellSpans cells = quarvex::FloodFillCells(session.workingPlane(), {1, 1}, code);
+        benchmark::DoNotOptimize(session.paint(quarvex::EditAction::FloodFill, cells, code));
+        code = code == 'B' ? 'C' : 'B';
+    }
+}
+BENCHMARK(BM_FloodFillWholeSeam)->Unit(benchmark::kMillisecond);
+
+// One iteration is a stroke of a 9-cell brush from corner to corner in
+// 400 mouse moves of 5 cells each, then its release; the time per move is
+// what the user feels while painting.
+void BM_BrushStrokeAcrossSeam(benchmark::State& state)
+{
+    OpenEditor editor;
+    GridEditorSession& session = editor.session;
+    char code = 'B';
+    constexpr int kMoves = 400;
+    for (auto _ : state) {
+        session.beginStroke(code);
+        quarvex::GridCell last{1, 1};
+        for (int move = 1; move <= kMoves; ++move) {
+            const quarvex::GridCell next{move * kSize / kMoves, move * kSize / kMoves};
+            benchmark::DoNotOptimize(
+                session.strokeTo(quarvex::BrushCells(session.workingPlane(), last, next, 9, code)));
+            last = next;
+        }
+        benchmark::DoNotOptimize(session.endStroke());
+        code = code == 'B' ? 'C' : 'B';
+    }
+    state.SetItemsProcessed(state.iterations() * kMoves);  // items/s: mouse moves per second
+}
+BENCHMARK(BM_BrushStrokeAcrossSeam)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The editing commands of the grid editor: typing a code, copy, cut, paste,
-// one-level undo and redo, find and replace, and yield zones, with the menu
-// states they leave.
+// undo and redo, find and replace, and yield zones, with the menu states
+// they leave. Each change becomes one step of the seam's history.
 #include "core/grid/GridEditorSession.h"
 
 #include "core/grid/CodeCharacters.h"
@@ -8,45 +8,62 @@
 
 namespace quarvex {
 
-bool GridEditorSession::applicable(const std::optional<GridSnapshot>& snapshot) const
+void GridEditorSession::record(EditAction action, const GridSnapshot& before, bool inContextMenu)
 {
-    // A snapshot belongs to the codes it was taken from: put back onto
-    // another seam or step it would overwrite codes it never saw.
-    return snapshot && snapshot->seam == seam_ && snapshot->step == step_;
+    EditStep edit;
+    edit.action = action;
+    edit.rect = before.rect;
+    edit.runs = ChangesSince(before, plane());
+    edit.inContextMenu = inContextMenu;
+    history_.record(seam_, step_, std::move(edit));
 }
 
 EditMenuState GridEditorSession::menuState() const
 {
     EditMenuState state = menus_;
-    if (!applicable(undo_))
-        state.mainUndo = state.contextUndo = false;
-    if (!applicable(redo_))
-        state.mainRedo = state.contextRedo = false;
+    if (const EditStep* next = history_.nextUndo(seam_, step_)) {
+        state.mainUndo = true;
+        state.contextUndo = next->inContextMenu;
+    }
+    state.mainRedo = state.contextRedo = history_.nextRedo(seam_, step_) != nullptr;
     return state;
+}
+
+std::optional<EditAction> GridEditorSession::nextUndo() const
+{
+    if (const EditStep* next = history_.nextUndo(seam_, step_))
+        return next->action;
+    return std::nullopt;
+}
+
+std::optional<EditAction> GridEditorSession::nextRedo() const
+{
+    if (const EditStep* next = history_.nextRedo(seam_, step_))
+        return next->action;
+    return std::nullopt;
 }
 
 void GridEditorSession::selectionChanged() { menus_.mainCopy = true; }
 
 GridRect GridEditorSession::typeCode(char code, const GridRect& selection)
 {
+    endStroke();
     const GridRect rect = clip(selection);
     if (rect.empty())
         return {};
     if (!IsAcceptedCode(code, model_.materialCount)) {
         prompt_.inform("Invalid input - please check your material summary\n");
-        // The cells keep their codes, and neither Undo nor Redo is offered:
-        // a redo would put the refused code into the grid after all.
+        // The cells keep their codes and Redo is not offered: a redo would
+        // put the refused code into the grid after all. The steps before
+        // can still be undone.
         modified_ = true;
-        undo_.reset();
-        redo_.reset();
-        menus_.mainUndo = menus_.contextUndo = menus_.mainRedo = menus_.contextRedo = false;
+        history_.dropRedo(seam_, step_);
         return {};
     }
-    undo_ = TakeSnapshot(plane(), rect, seam_, step_);
-    menus_.mainUndo = menus_.contextUndo = true;
+    const GridSnapshot before = TakeSnapshot(plane(), rect);
     FillRect(plane(), rect, code);
     modified_ = true;
-    redo_ = TakeSnapshot(plane(), rect, seam_, step_);
+    record(EditAction::Typing, before);
     return rect;
 }
 
@@ -74,6 +91,7 @@ GridRect GridEditorSession::cut()
 
 GridRect GridEditorSession::paste(const GridRect& selection, std::string_view clipboardText, bool editingAllowed)
 {
+    endStroke();
     const GridRect target = clip(selection);
     if (target.empty())
         return {};
@@ -95,66 +113,68 @@ GridRect GridEditorSession::paste(const GridRect& selection, std::string_view cl
     // really writes (a text from elsewhere, a first row or column); saving
     // both keeps Undo able to restore every pasted cell.
     const GridRect saved = BoundingUnion(clip(PasteSaveRect(target, size, gridRows(), gridColumns())), pasted);
-    undo_ = TakeSnapshot(plane(), saved, seam_, step_);
+    const GridSnapshot before = TakeSnapshot(plane(), saved);
     if (!pasted.empty()) {
         PasteTextInto(plane(), target.firstRow, target.firstColumn, clipboardText);
         lastCopiedOrPasted_ = pasted;
     }
-    redo_ = TakeSnapshot(plane(), pasted, seam_, step_);
-    menus_.mainRedo = menus_.contextRedo = false;
-    menus_.mainUndo = menus_.contextUndo = true;
+    record(EditAction::Paste, before);
     modified_ = true;
     return pasted;
 }
 
 GridRect GridEditorSession::undo()
 {
-    if (!(menus_.mainUndo || menus_.contextUndo) || !applicable(undo_))
+    endStroke();
+    const EditStep* undone = history_.undo(seam_, step_, plane());
+    if (!undone)
         return {};
-    const GridRect rect = RestoreSnapshot(plane(), *undo_);
-    menus_.mainRedo = menus_.contextRedo = true;
-    menus_.mainUndo = menus_.contextUndo = false;
     // A text import wrote the step file at once; taking it back must too.
-    if (undo_->savedAtOnce)
+    if (undone->savedAtOnce)
         saveGrid();
-    return rect;
+    return undone->rect;
 }
 
 GridRect GridEditorSession::redo()
 {
-    if (!(menus_.mainRedo || menus_.contextRedo) || !applicable(redo_))
+    endStroke();
+    const EditStep* redone = history_.redo(seam_, step_, plane());
+    if (!redone)
         return {};
-    const GridRect rect = RestoreSnapshot(plane(), *redo_);
     modified_ = true;
-    menus_.mainUndo = menus_.contextUndo = true;
-    menus_.mainRedo = menus_.contextRedo = false;
-    if (redo_->savedAtOnce)
+    if (redone->savedAtOnce)
         saveGrid();
-    return rect;
+    return redone->rect;
 }
 
 GridRect GridEditorSession::findAndReplace(const GridRect& selection, char find, char replace)
 {
+    endStroke();
     const GridRect rect = clip(selection);
     if (rect.empty())
         return {};
-    undo_ = TakeSnapshot(plane(), rect, seam_, step_);
-    menus_.mainUndo = true;
+    const GridSnapshot before = TakeSnapshot(plane(), rect);
     ReplaceInRect(plane(), rect, find, replace);
     modified_ = true;
-    redo_ = TakeSnapshot(plane(), rect, seam_, step_);
+    // Offered in the main Edit menu only, as the button leaves the grid's
+    // context menu alone.
+    record(EditAction::FindAndReplace, before, false);
     return rect;
 }
 
 GridRect GridEditorSession::applyYieldZone(const PassProgress& progress)
 {
+    endStroke();
     const GridRect whole = WholeGrid(gridRows(), gridColumns());
-    undo_ = TakeSnapshot(plane(), whole, seam_, step_);
-    menus_.mainUndo = true;
-    if (!ApplyYieldZone(plane(), model_, set_, prompt_, progress))
+    const GridSnapshot before = TakeSnapshot(plane(), whole);
+    if (!ApplyYieldZone(plane(), model_, set_, prompt_, progress)) {
+        // A stop still offers Undo (of nothing), as the operation took its
+        // snapshot before its checks.
+        history_.recordUnchanged(seam_, step_, EditAction::YieldZone, false);
         return {};
+    }
     modified_ = true;
-    redo_ = TakeSnapshot(plane(), whole, seam_, step_);
+    record(EditAction::YieldZone, before, false);
     return whole;
 }
 

@@ -7,6 +7,7 @@
 #include "core/io/SeamCodeStore.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace quarvex {
@@ -28,7 +29,7 @@ bool GridEditorSession::isEditable(const ModelRecord& model)
 }
 
 GridEditorSession::GridEditorSession(const ModelRecord& model, Prompt& prompt, InputFileWriter writeInputFile)
-    : model_(model), prompt_(prompt), writeInputFile_(std::move(writeInputFile))
+    : model_(model), prompt_(prompt), writeInputFile_(std::move(writeInputFile)), history_(kMaxSeams, kMaxSteps)
 {
     if (!isEditable(model_))
         throw std::invalid_argument("the model's seam, step or grid counts are outside the editor's range");
@@ -63,6 +64,22 @@ void GridEditorSession::loadSeam()
     std::replace(shown.data(), shown.data() + shown.size(), '?', 'A');
 }
 
+// Codes that differ from the stored ones are about to be dropped (edits
+// declined, or undone after a save, which leaves the modified flag clear):
+// the seam's history was recorded on them and no longer fits.
+void GridEditorSession::forgetUnsaved(int seam)
+{
+    const CharMatrix& working = working_[seam];
+    if (std::memcmp(working.data(), stored_[seam].data(), working.size()) != 0)
+        history_.clear(seam, step_);
+}
+
+void GridEditorSession::forgetUnsavedSeams()
+{
+    for (int seam = 1; seam <= model_.seamCount; ++seam)
+        forgetUnsaved(seam);
+}
+
 void GridEditorSession::revertSeam(int seam) { CopyPlane(stored_[seam], working_[seam]); }
 
 void GridEditorSession::copyStoredToWorking()
@@ -79,6 +96,7 @@ void GridEditorSession::copyWorkingToStored()
 
 bool GridEditorSession::switchSeam(int seam)
 {
+    endStroke();
     if (seam < 1 || seam > model_.seamCount)
         return false;
     const int shown = seam_;
@@ -88,9 +106,11 @@ bool GridEditorSession::switchSeam(int seam)
             saveGrid();
         } else {
             modified_ = false;
+            forgetUnsaved(shown);
             revertSeam(shown);
         }
     }
+    forgetUnsaved(seam_);
     loadSeam();
     modified_ = false;
     return true;
@@ -98,6 +118,7 @@ bool GridEditorSession::switchSeam(int seam)
 
 bool GridEditorSession::switchStep(int step)
 {
+    endStroke();
     if (modified_) {
         if (AskToSave(prompt_, " Do you want to save the current Step changes ? ")) {
             saveGrid();
@@ -105,12 +126,14 @@ bool GridEditorSession::switchStep(int step)
             // Declined edits are dropped from the screen too, also when the
             // number names no step and the step shown stays.
             modified_ = false;
+            forgetUnsavedSeams();
             copyStoredToWorking();
             loadSeam();
         }
     }
     if (step < 1 || step > model_.stepCount)
         return false;
+    forgetUnsavedSeams();
     step_ = step;
     readStep();
     loadSeam();

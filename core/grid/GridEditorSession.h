@@ -1,8 +1,8 @@
 #pragma once
 // The grid editor without its window: the codes of the step being edited,
-// the seam, step and set on show, the modified flag, the one-level undo and
-// redo, the paste size and the states of the Edit menus, and every command
-// of the editor as a function. The window shows the working codes of the
+// the seam, step and set on show, the modified flag, the edit history (undo
+// and redo of many steps, per seam and step), the paste size and the states
+// of the Edit menus, and every command of the editor as a function. The window shows the working codes of the
 // current seam (workingPlane) and routes its commands here; each editing
 // command returns the rectangle whose cells it changed, so only that part
 // needs repainting.
@@ -13,8 +13,10 @@
 // them the stored ones; declining a save puts the stored ones back.
 
 #include "core/grid/ClipboardText.h"
+#include "core/grid/EditHistory.h"
 #include "core/grid/GridCoordinates.h"
 #include "core/grid/GridSnapshot.h"
+#include "core/grid/PaintTools.h"
 #include "core/grid/YieldZones.h"
 #include "core/model/ModelRecord.h"
 #include "core/prompt/Prompt.h"
@@ -23,12 +25,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarvex {
 
 // Enabled items of the editor's Edit menu (main) and of the grid's context
-// menu. Undo and Redo are only offered on the seam and step on which their
-// snapshot was taken.
+// menu. Undo and Redo follow the history of the seam and step on show.
 struct EditMenuState {
     bool mainUndo = false;
     bool mainRedo = false;
@@ -101,6 +103,24 @@ public:
     GridRect findAndReplace(const GridRect& selection, char find, char replace);
     GridRect applyYieldZone(const PassProgress& progress = {});
     EditMenuState menuState() const;
+    // The actions the next Undo and Redo take back or repeat, for the Edit
+    // menu's texts; empty when there is none.
+    std::optional<EditAction> nextUndo() const;
+    std::optional<EditAction> nextRedo() const;
+    const EditHistory& history() const { return history_; }
+
+    // Painting tools. A code the model does not accept is refused with the
+    // typing message (once, before any cell changes): paintCodeAccepted
+    // says whether to go on. A brush stroke is one history step from
+    // beginStroke to endStroke, however many cells each strokeTo paints;
+    // the other tools are one step each. Each returns the rectangle holding
+    // the cells it changed.
+    bool paintCodeAccepted(char code);
+    void beginStroke(char code);
+    GridRect strokeTo(const CellSpans& cells);
+    GridRect endStroke();
+    bool strokeUnderWay() const { return stroke_.has_value(); }
+    GridRect paint(EditAction action, const CellSpans& cells, char code);
     std::optional<PasteSize> pasteSize() const { return pasteSize_; }
 
     // Grid transfers. Seam and step numbers outside their ranges are
@@ -110,6 +130,16 @@ public:
     // A successful import is one step for Undo and Redo, which save the
     // step again as the import did.
     bool loadTextFile(const std::string& path);
+    // The next mining step starting from this one: the seam on show (or
+    // every seam of the step, as shown) replaces the same seam(s) in the
+    // file of another step, whose other seams stay; the editor then shows
+    // that step. When modified, Save As's question comes first, and the
+    // codes on show are copied whatever the answer. False for the current
+    // step or one outside the range, or when the target file fails.
+    bool copyToStep(int step, bool allSeams);
+    // One seam of a step as its file holds it, for comparing steps; empty
+    // when the file cannot be read. Nothing is asked or shown.
+    std::optional<CharMatrix> seamOfStep(int seam, int step) const;
 
 private:
     CharMatrix& plane() { return working_[seam_]; }
@@ -117,10 +147,12 @@ private:
     {
         return Intersect(selection, WholeGrid(gridRows(), gridColumns()));
     }
-    bool applicable(const std::optional<GridSnapshot>& snapshot) const;
+    void record(EditAction action, const GridSnapshot& before, bool inContextMenu = true);
     void readStep();
     void loadSeam();
     void revertSeam(int seam);
+    void forgetUnsaved(int seam);
+    void forgetUnsavedSeams();
     void copyStoredToWorking();
     void copyWorkingToStored();
 
@@ -135,9 +167,20 @@ private:
     CharCube stored_;
     CharCube working_;
 
-    std::optional<GridSnapshot> undo_;
-    std::optional<GridSnapshot> redo_;
-    EditMenuState menus_;
+    EditHistory history_;
+    // The cells a brush stroke has changed so far, in the order painted.
+    struct StrokeCell {
+        std::size_t offset;
+        char before;
+        char after;
+    };
+    struct Stroke {
+        char code;
+        std::vector<StrokeCell> cells;
+        GridRect rect;
+    };
+    std::optional<Stroke> stroke_;
+    EditMenuState menus_;  // Copy and Paste; Undo and Redo come from the history
     std::optional<PasteSize> pasteSize_;
     GridRect lastCopiedOrPasted_;
 };

@@ -1,5 +1,7 @@
 // Moving whole grids between seams, steps and files: Load From, Save As and
-// Load Text File. None of them takes an undo snapshot.
+// Load Text File. Load From and the text import are steps of the seam's
+// history; Save As rewrites another step's file, whose history then no
+// longer fits it.
 #include "core/grid/GridEditorSession.h"
 
 #include "core/grid/EditorStepFiles.h"
@@ -11,6 +13,7 @@ namespace quarvex {
 
 bool GridEditorSession::loadFrom(int seam, int step)
 {
+    endStroke();
     if (seam < 1 || seam > model_.seamCount || step < 1 || step > model_.stepCount)
         return false;
     auto scratch = TryCreateStepCube(model_);
@@ -21,14 +24,18 @@ bool GridEditorSession::loadFrom(int seam, int step)
         prompt_.inform("Failed to load the corresponding file. - GE3a\n");
         return false;
     }
+    const GridRect whole = WholeGrid(gridRows(), gridColumns());
+    const GridSnapshot before = TakeSnapshot(plane(), whole);
     CopyPlane((*scratch)[seam], stored_[seam_]);
     loadSeam();
     modified_ = true;
+    record(EditAction::LoadFrom, before);
     return true;
 }
 
 bool GridEditorSession::saveAs(int seam, int step)
 {
+    endStroke();
     if (seam < 1 || seam > model_.seamCount || step < 1 || step > model_.stepCount)
         return false;
     if (modified_) {
@@ -44,6 +51,7 @@ bool GridEditorSession::saveAs(int seam, int step)
     // not saved; the other seams go as last saved.
     CharMatrix shown = MakeCharMatrix(1, gridColumns(), 1, gridRows());
     CopyPlane(plane(), shown);
+    forgetUnsavedSeams();
     readStep();
     CopyPlane(shown, stored_[seam]);
     CopyPlane(shown, working_[seam]);
@@ -54,25 +62,81 @@ bool GridEditorSession::saveAs(int seam, int step)
     // The target step's file now holds the shown grid, so switching to it
     // loses nothing and asks nothing.
     modified_ = false;
+    if (step != step_)
+        history_.clearStep(step);
+    else if (seam != seam_)
+        history_.clear(seam, step);
     switchStep(step);
     switchSeam(seam);
     return true;
 }
 
+bool GridEditorSession::copyToStep(int step, bool allSeams)
+{
+    endStroke();
+    if (step < 1 || step > model_.stepCount || step == step_)
+        return false;
+    if (modified_) {
+        const std::string question =
+            MessageText(" Do you want to save the changes done to the Seam # %i and Step # %i? ", seam_, step_);
+        if (prompt_.ask(question, kPreprocessorCaption, PromptButtons::YesNo, PromptIcon::Question) ==
+            PromptAnswer::Yes)
+            saveGrid();
+        else
+            modified_ = false;
+    }
+    auto target = TryCreateStepCube(model_);
+    if (!target)
+        return false;
+    const int first = allSeams ? 1 : seam_;
+    const int last = allSeams ? model_.seamCount : seam_;
+    // Every seam is replaced when all are copied: the target's own codes
+    // are not needed then.
+    if (!allSeams && !ReadStepFile(SeamCodeFileName(model_, step), model_, *target)) {
+        prompt_.inform("Failed to load the corresponding file. - GE3a\n");
+        return false;
+    }
+    for (int seam = first; seam <= last; ++seam)
+        CopyPlane(working_[seam], (*target)[seam]);
+    const StepWriteMessages messages{"Could Not Open Temporary File for Seam Codes- GE2a",
+                                     "Error writing the fine mesh codes - GE2b\n"};
+    if (!WriteStepFileReporting(SeamCodeFileName(model_, step), model_, *target, prompt_, messages))
+        return false;
+    for (int seam = first; seam <= last; ++seam)
+        history_.clear(seam, step);
+    switchStep(step);
+    return true;
+}
+
+std::optional<CharMatrix> GridEditorSession::seamOfStep(int seam, int step) const
+{
+    if (seam < 1 || seam > model_.seamCount || step < 1 || step > model_.stepCount)
+        return std::nullopt;
+    auto cube = TryCreateStepCube(model_);
+    if (!cube || !ReadStepFile(SeamCodeFileName(model_, step), model_, *cube))
+        return std::nullopt;
+    CharMatrix plane = MakeCharMatrix(1, gridColumns(), 1, gridRows());
+    CopyPlane((*cube)[seam], plane);
+    return plane;
+}
+
 bool GridEditorSession::loadTextFile(const std::string& path)
 {
+    endStroke();
     auto imported = ImportGridTextFile(path, seam_, gridRows(), gridColumns(), prompt_);
     if (!imported)
         return false;
     // The import is one step that Undo takes back (and saves again).
     const GridRect whole = WholeGrid(gridRows(), gridColumns());
-    undo_ = TakeSnapshot(plane(), whole, seam_, step_);
+    const GridSnapshot before = TakeSnapshot(plane(), whole);
     CopyPlane(*imported, stored_[seam_]);
     loadSeam();
-    redo_ = TakeSnapshot(plane(), whole, seam_, step_);
-    undo_->savedAtOnce = redo_->savedAtOnce = true;
-    menus_.mainUndo = menus_.contextUndo = true;
-    menus_.mainRedo = menus_.contextRedo = false;
+    EditStep edit;
+    edit.action = EditAction::TextImport;
+    edit.rect = whole;
+    edit.runs = ChangesSince(before, plane());
+    edit.savedAtOnce = true;
+    history_.record(seam_, step_, std::move(edit));
     // Save Grid clears this; should it fail, the import is still unsaved
     // and closing the editor must ask about it.
     modified_ = true;

@@ -4,9 +4,9 @@
 
 namespace quarvex {
 
-GridSnapshot TakeSnapshot(const CharMatrix& plane, const GridRect& rect, int seam, int step)
+GridSnapshot TakeSnapshot(const CharMatrix& plane, const GridRect& rect)
 {
-    GridSnapshot snapshot{rect, seam, step, {}};
+    GridSnapshot snapshot{rect, {}};
     if (rect.empty())
         return snapshot;
     const std::size_t width = static_cast<std::size_t>(rect.columns());
@@ -17,16 +17,20 @@ GridSnapshot TakeSnapshot(const CharMatrix& plane, const GridRect& rect, int sea
     return snapshot;
 }
 
-GridRect RestoreSnapshot(CharMatrix& plane, const GridSnapshot& snapshot)
+ChangeRuns ChangesSince(const GridSnapshot& before, const CharMatrix& plane)
 {
-    const GridRect& rect = snapshot.rect;
+    const GridRect& rect = before.rect;
+    ChangeRunWriter writer;
     if (rect.empty())
-        return rect;
+        return writer.finish();
     const std::size_t width = static_cast<std::size_t>(rect.columns());
-    const char* in = snapshot.codes.data();
-    for (int row = rect.firstRow; row <= rect.lastRow; ++row, in += width)
-        std::memcpy(GridRowCodes(plane, row) + (rect.firstColumn - 1), in, width);
-    return rect;
+    // Storage order runs from the bottom grid row up.
+    for (int row = rect.lastRow; row >= rect.firstRow; --row) {
+        const char* old = before.codes.data() + static_cast<std::size_t>(row - rect.firstRow) * width;
+        writer.addCompared(CellOffset(plane, row, rect.firstColumn), old,
+                           GridRowCodes(plane, row) + (rect.firstColumn - 1), width);
+    }
+    return writer.finish();
 }
 
 }  // namespace quarvex

@@ -1,7 +1,9 @@
 #pragma once
-// One undo or redo snapshot: the codes of a rectangle of one seam of one
-// step, kept so the rectangle can be put back exactly as it was.
+// The codes of a rectangle of a seam plane as they were before an edit,
+// kept only while the edit runs: afterwards the cells that really changed
+// are taken from it as run-length diffs for the edit history.
 
+#include "core/grid/ChangeRuns.h"
 #include "core/grid/GridCoordinates.h"
 
 #include <vector>
@@ -10,18 +12,14 @@ namespace quarvex {
 
 struct GridSnapshot {
     GridRect rect;
-    int seam = 0;
-    int step = 0;
     std::vector<char> codes;  // rect's rows top first, each row left to right
-    // Taken around a change that saved the step at once (a text import):
-    // putting it back saves the step again, so that file and screen agree.
-    bool savedAtOnce = false;
 };
 
 // The rectangle must lie inside the plane.
-GridSnapshot TakeSnapshot(const CharMatrix& plane, const GridRect& rect, int seam, int step);
+GridSnapshot TakeSnapshot(const CharMatrix& plane, const GridRect& rect);
 
-// Writes the snapshot back into its rectangle; returns the rectangle.
-GridRect RestoreSnapshot(CharMatrix& plane, const GridSnapshot& snapshot);
+// The cells of the snapshot's rectangle whose codes the plane no longer
+// holds, with their codes before and now.
+ChangeRuns ChangesSince(const GridSnapshot& before, const CharMatrix& plane);
 
 }  // namespace quarvex

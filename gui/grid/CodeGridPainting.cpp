@@ -4,6 +4,8 @@
 // the cells are large enough to read them, the selection and the headers.
 #include "gui/grid/CodeGridView.h"
 
+#include "core/grid/StepComparison.h"
+
 #include "gui/grid/CodeColours.h"
 
 #include <QPaintEvent>
@@ -156,6 +158,7 @@ void CodeGridView::paintEvent(QPaintEvent* event)
         paintCells(painter, cells);
         paintGridLines(painter, cells);
         paintCodes(painter, cells);
+        paintDifferences(painter, cells);
         paintSelection(painter);
         painter.restore();
     }
@@ -270,6 +273,33 @@ void CodeGridView::paintCodes(QPainter& painter, const VisibleCells& cells) cons
             painter.drawImage(QPoint(x, y), glyph);
         }
     }
+}
+
+void CodeGridView::setComparePlane(const CharMatrix* plane)
+{
+    comparePlane_ = plane && plane_ && plane->size() == plane_->size() ? plane : nullptr;
+    viewport()->update();
+}
+
+// Only the cells in view are compared, one run of differing cells of a row
+// at a time.
+void CodeGridView::paintDifferences(QPainter& painter, const VisibleCells& cells) const
+{
+    if (!comparePlane_ || !plane_)
+        return;
+    const CellSpans differing = DifferingCells(
+        *plane_, *comparePlane_, GridRect{cells.firstRow, cells.lastRow, cells.firstColumn, cells.lastColumn});
+    if (differing.empty())
+        return;
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(Qt::black, Qt::BDiagPattern));
+    for (const CellSpan& span : differing) {
+        const QRect first = cellRect(span.row, span.firstColumn);
+        const QRect last = cellRect(span.row, span.lastColumn);
+        painter.drawRect(first.united(last));
+    }
+    painter.restore();
 }
 
 void CodeGridView::paintSelection(QPainter& painter) const

@@ -124,8 +124,38 @@ void CodeGridView::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
+void CodeGridView::setPainting(bool painting)
+{
+    painting_ = painting;
+    paintedCell_ = {-1, -1};
+}
+
+// A point beyond the cells, or over a header, is taken as the nearest cell,
+// so a rectangle or line may end outside the part of the grid in view.
+QPoint CodeGridView::clampedCellAt(const QPoint& viewportPoint) const
+{
+    const QRect body = bodyRect();
+    const QPoint inside(std::clamp(viewportPoint.x(), body.left(), std::max(body.left(), body.right())),
+                        std::clamp(viewportPoint.y(), body.top(), std::max(body.top(), body.bottom())));
+    const QPoint cell = cellAt(inside);
+    // Past the last row or column of a grid smaller than the view.
+    const int row = cell.x() >= 1 ? cell.x() : (inside.y() > rowY(gridRows()) ? gridRows() : 1);
+    const int column = cell.y() >= 1 ? cell.y() : (inside.x() > columnX(gridColumns()) ? gridColumns() : 1);
+    return {std::clamp(row, 1, gridRows()), std::clamp(column, 1, gridColumns())};
+}
+
 void CodeGridView::mousePressEvent(QMouseEvent* event)
 {
+    if (painting_ && plane_) {
+        if (event->button() != Qt::LeftButton)
+            return;
+        const QPoint cell = cellAt(event->position().toPoint());
+        if (cell.x() < 1 || cell.y() < 1)
+            return;
+        paintedCell_ = cell;
+        emit toolPressed(cell.x(), cell.y());
+        return;
+    }
     if (event->button() != Qt::LeftButton || !cellSelection_ || !plane_)
         return;
     const QPoint cell = cellAt(event->position().toPoint());
@@ -204,6 +234,13 @@ void CodeGridView::autoScrollStep()
 void CodeGridView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
+    if (painting_ && paintedCell_.x() >= 1) {
+        const QPoint cell = clampedCellAt(point);
+        if (cell != paintedCell_) {
+            paintedCell_ = cell;
+            emit toolMoved(cell.x(), cell.y());
+        }
+    }
     if (drag_ != DragKind::None && (event->buttons() & Qt::LeftButton)) {
         lastDragPoint_ = point;
         dragTo(point);
@@ -221,6 +258,12 @@ void CodeGridView::mouseMoveEvent(QMouseEvent* event)
 
 void CodeGridView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (painting_ && paintedCell_.x() >= 1 && event->button() == Qt::LeftButton) {
+        const QPoint cell = clampedCellAt(event->position().toPoint());
+        paintedCell_ = {-1, -1};
+        emit toolReleased(cell.x(), cell.y());
+        return;
+    }
     if (event->button() == Qt::LeftButton) {
         drag_ = DragKind::None;
         autoScroll_.stop();

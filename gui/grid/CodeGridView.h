@@ -10,6 +10,10 @@
 // changed rectangle (updateCells) and only that part is repainted. The
 // selection is one rectangle of grid cells.
 //
+// With painting on, the left button paints instead of selecting: a press,
+// each move onto another cell and the release are reported as cells of
+// the grid (clamped to it once the press was inside), and the owner paints.
+//
 // Keys: the arrows, page keys, Home and End move the current cell (with
 // Shift they extend the selection); every other key is handed to the owner
 // through keyTyped and then consumed, so no key of the grid edits a cell by
@@ -62,6 +66,17 @@ public:
     void selectAll();
     void clearSelection();
 
+    // Another plane of the same size (the seam in the previous step) whose
+    // differing cells are hatched over their colours; not owned, null for
+    // none.
+    void setComparePlane(const CharMatrix* plane);
+    const CharMatrix* comparePlane() const { return comparePlane_; }
+
+    // The left button paints (toolPressed, toolMoved, toolReleased) rather
+    // than selecting.
+    void setPainting(bool painting);
+    bool painting() const { return painting_; }
+
     // Options of the grid.
     void setCellSelectionEnabled(bool enabled);
     bool cellSelectionEnabled() const { return cellSelection_; }
@@ -95,6 +110,10 @@ signals:
     // The mouse moved onto another cell of the grid (not a header).
     void cellHovered(int row, int column);
     void contextMenuRequested(const QPoint& globalPosition);
+    // Painting with the left button, in grid rows and columns.
+    void toolPressed(int row, int column);
+    void toolMoved(int row, int column);
+    void toolReleased(int row, int column);
     // A key the grid does not use itself; it is consumed after this.
     void keyTyped(QKeyEvent* event);
 
@@ -125,6 +144,7 @@ private:
     void paintGridLines(QPainter& painter, const VisibleCells& cells) const;
     void paintCodes(QPainter& painter, const VisibleCells& cells) const;
     void paintSelection(QPainter& painter) const;
+    void paintDifferences(QPainter& painter, const VisibleCells& cells) const;
     void paintHeaderRow(QPainter& painter, const QRect& exposed) const;
     void paintHeaderColumn(QPainter& painter, const QRect& exposed) const;
     void paintHeaderCell(QPainter& painter, const QRect& rect, const QString& text, const QFont& font, bool vertical,
@@ -147,8 +167,10 @@ private:
     bool navigate(QKeyEvent* event);
     void dragTo(const QPoint& viewportPoint);
     void autoScrollStep();
+    QPoint clampedCellAt(const QPoint& viewportPoint) const;
 
     const CharMatrix* plane_ = nullptr;
+    const CharMatrix* comparePlane_ = nullptr;
     GridGeometry geometry_;
 
     GridRect selection_;
@@ -158,6 +180,8 @@ private:
     QPoint lastDragPoint_;
     QTimer autoScroll_;
     QPoint hovered_{-1, -1};
+    bool painting_ = false;
+    QPoint paintedCell_{-1, -1};  // (row, column) last reported while the button is down
 
     bool cellSelection_ = true;
     bool titleTips_ = true;

@@ -73,6 +73,7 @@ void GridEditorWindow::buildWindow()
         band->addWidget(group, 0, Qt::AlignTop);
     band->addStretch(1);
     layout->addLayout(band);
+    layout->addWidget(buildToolStrip());
 
     grid_ = new CodeGridView(this);
     grid_->setObjectName("grid");

@@ -30,6 +30,16 @@ QAction* AddSwitch(QMenu* menu, const char* text, const char* name)
     return action;
 }
 
+QString NamedItem(const char* verb, std::optional<EditAction> action, const char* key)
+{
+    QString text = QString::fromLatin1(verb);
+    if (action) {
+        const std::string_view name = EditActionName(*action);
+        text += QLatin1Char(' ') + QString::fromLatin1(name.data(), qsizetype(name.size()));
+    }
+    return text + QString::fromLatin1(key);
+}
+
 }  // namespace
 
 void GridEditorWindow::buildMenus(QMenuBar* menuBar)
@@ -58,6 +68,7 @@ void GridEditorWindow::buildMenus(QMenuBar* menuBar)
     actions_.paste = AddItem(edit, "&Paste\tCtrl+V", "pasteAction");
     edit->addSeparator();
     actions_.selectAll = AddItem(edit, "&Select All\tCtrl+A", "selectAllAction");
+    buildToolMenu(menuBar);
     // Cut of the menu bar is never offered, and Select All of the menus does
     // nothing (Ctrl+A selects all cells).
     actions_.cut->setEnabled(false);
@@ -123,6 +134,13 @@ void GridEditorWindow::showContextMenu(const QPoint& globalPosition) { contextMe
 void GridEditorWindow::updateMenus()
 {
     const EditMenuState state = session_ ? session_->menuState() : EditMenuState{};
+    // The items name the step they take back or repeat.
+    const std::optional<EditAction> undoing = session_ ? session_->nextUndo() : std::nullopt;
+    const std::optional<EditAction> redoing = session_ ? session_->nextRedo() : std::nullopt;
+    actions_.undo->setText(NamedItem("&Undo", undoing, "\tCtrl+Z"));
+    actions_.redo->setText(NamedItem("&Redo", redoing, "\tCtrl+Y"));
+    actions_.contextUndo->setText(NamedItem("Undo", undoing, ""));
+    actions_.contextRedo->setText(NamedItem("Redo", redoing, ""));
     actions_.undo->setEnabled(state.mainUndo);
     actions_.redo->setEnabled(state.mainRedo);
     actions_.copy->setEnabled(state.mainCopy);

@@ -25,6 +25,9 @@ GridEditorWindow::GridEditorWindow(Prompt& prompt, QWidget* parent) : FormDialog
     connect(grid_, &CodeGridView::cellHovered, this, &GridEditorWindow::showHoveredCell);
     connect(grid_, &CodeGridView::contextMenuRequested, this, &GridEditorWindow::showContextMenu);
     connect(grid_, &CodeGridView::keyTyped, this, &GridEditorWindow::gridKeyTyped);
+    connect(grid_, &CodeGridView::toolPressed, this, &GridEditorWindow::toolPressed);
+    connect(grid_, &CodeGridView::toolMoved, this, &GridEditorWindow::toolMoved);
+    connect(grid_, &CodeGridView::toolReleased, this, &GridEditorWindow::toolReleased);
     connectButton(yieldZoneButton_, [this] { applyYieldZone(); });
     connectButton(summaryButton_, [this] { showMaterialSummary(); });
     connectButton(findReplaceButton_, [this] { findAndReplace(); });
@@ -73,6 +76,7 @@ void GridEditorWindow::showSeam()
     rowsField_->setText(QString::number(session_->gridRows()));
     columnsField_->setText(QString::number(session_->gridColumns()));
     applyZoom();
+    refreshComparison();
     refreshState();
 }
 

@@ -16,6 +16,7 @@
 #include "gui/grid/GridEditorOptions.h"
 
 #include <QFont>
+#include <QPoint>
 
 #include <functional>
 #include <memory>
@@ -61,6 +62,11 @@ public:
     static constexpr const char* kFindReplaceCaption = "       Find         --->>  --->>      Replace     --->>  --->>";
     static constexpr const char* kTextFileFilter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||";
 
+    // What the left button does in the grid: select cells (and type a code
+    // into them), or paint the paint code with a brush, a rectangle, a
+    // line or a fill.
+    enum class Tool { Select, Brush, Rectangle, Line, Fill };
+
     explicit GridEditorWindow(Prompt& prompt, QWidget* parent = nullptr);
     ~GridEditorWindow() override;
 
@@ -81,6 +87,8 @@ public:
     const GridEditorSession& session() const { return *session_; }
     CodeGridView& grid() const { return *grid_; }
     const GridEditorOptions& options() const { return options_; }
+    Tool tool() const { return tool_; }
+    int brushSize() const { return brushSize_; }
 
     // The close box and Exit: ask to save, then end.
     void reject() override;
@@ -149,6 +157,19 @@ private:
     void codeFieldEdited(QLineEdit* field, const QString& text);
     void repaintChanged(const GridRect& rect);
 
+    // Painting tools (GridEditorWindowTools.cpp).
+    QWidget* buildToolStrip();
+    void buildToolMenu(QMenuBar* menuBar);
+    void chooseTool(Tool tool);
+    void setBrushSize(int size);
+    char paintCode() const;
+    void toolPressed(int row, int column);
+    void toolMoved(int row, int column);
+    void toolReleased(int row, int column);
+    // The seam in the previous step, hatched where it differs.
+    void refreshComparison();
+    void copyToNextStep(bool allSeams);
+
     // Transfers (GridEditorTransfers.cpp).
     void loadFrom();
     void saveAs();
@@ -186,6 +207,17 @@ private:
     StepSpinner* seamSpinner_ = nullptr;
     StepSpinner* setSpinner_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
+    QLineEdit* paintField_ = nullptr;
+    QLabel* brushSizeLabel_ = nullptr;
+    StepSpinner* brushSpinner_ = nullptr;
+
+    Tool tool_ = Tool::Select;
+    int brushSize_ = 1;
+    // (row, column) where the button went down and where it was last, while
+    // a tool accepted the press.
+    QPoint toolAnchor_{-1, -1};
+    QPoint toolLast_{-1, -1};
+    std::optional<CharMatrix> previousStep_;
 
     struct Actions {
         QAction* loadFrom = nullptr;
@@ -213,6 +245,12 @@ private:
         QAction* verticalLines = nullptr;
         QAction* contextUndo = nullptr;
         QAction* contextRedo = nullptr;
+        QAction* tools[5] = {};
+        QAction* largerBrush = nullptr;
+        QAction* smallerBrush = nullptr;
+        QAction* compare = nullptr;
+        QAction* copySeamToNext = nullptr;
+        QAction* copyStepToNext = nullptr;
     } actions_;
     QMenu* contextMenu_ = nullptr;
 };

@@ -75,6 +75,17 @@ bool GridEditorWindow::runControlKey(const QKeyEvent* event)
             return false;
         grid_->sizeColumnsToContents();
         return true;
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+    case Qt::Key_5:
+        if (modifiers & Qt::KeypadModifier)
+            return false;
+        actions_.tools[event->key() - Qt::Key_1]->trigger();
+        return true;
+    case Qt::Key_BracketRight: actions_.largerBrush->trigger(); return true;
+    case Qt::Key_BracketLeft: actions_.smallerBrush->trigger(); return true;
     default: return false;
     }
 }

@@ -67,10 +67,14 @@ TEST_F(EditingTest, TypedCodeFillsTheSelectionAndARefusedOneChangesNothing)
     EXPECT_TRUE(s.typeCode('F', Rect(1, 3, 1, 4)).empty());
     EXPECT_EQ(prompt.texts(), (std::vector<std::string>{"Invalid input - please check your material summary\n"}));
     EXPECT_EQ(Shown(), (Rows{"AEEE", "AEEE", "AAAA"}));
+    // The refused code cannot come back through Redo; the edit before it
+    // can still be undone.
     const EditMenuState menus = s.menuState();
-    EXPECT_FALSE(menus.mainUndo || menus.contextUndo || menus.mainRedo || menus.contextRedo);
-    EXPECT_TRUE(s.redo().empty());  // the refused code cannot come back
+    EXPECT_FALSE(menus.mainRedo || menus.contextRedo);
+    EXPECT_TRUE(s.redo().empty());
     EXPECT_EQ(Shown(), (Rows{"AEEE", "AEEE", "AAAA"}));
+    EXPECT_EQ(s.undo(), Rect(1, 2, 2, 4));
+    EXPECT_EQ(Shown(), (Rows{"AAAA", "AAAA", "AAAA"}));
 }
 
 TEST_F(EditingTest, SelectionIsClippedToTheGrid)
@@ -94,7 +98,8 @@ TEST_F(EditingTest, PasteUndoAndRedoRestoreEveryPastedCell)
 
     s.undo();
     EXPECT_EQ(Shown(), (Rows{"AAAA", "ABBA", "ABBA"}));
-    EXPECT_EQ(s.menuState(), (EditMenuState{false, true, false, true, false, true}));
+    // The typing before the paste is next for Undo.
+    EXPECT_EQ(s.menuState(), (EditMenuState{true, true, false, true, true, true}));
     s.redo();
     EXPECT_EQ(Shown(), (Rows{"BBAA", "BBBA", "ABBA"}));
     EXPECT_TRUE(s.modified());

@@ -1,6 +1,8 @@
 // Load From, Save As and Load Text File in the editor.
 #include "SessionFixture.h"
 
+#include "core/grid/StepComparison.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +11,7 @@ namespace quarvex {
 namespace {
 
 using testing::Cell;
+using testing::Rect;
 using testing::WriteWholeFile;
 using Rows = std::vector<std::string>;
 using Texts = std::vector<std::string>;
@@ -90,6 +93,50 @@ TEST_F(Transfers, TextImportThatCannotBeSavedStaysModified)
     EXPECT_EQ(prompt.texts(),
               (Texts{"Could Not Open Temporary File for Seam Codes- GE1a", "The Input File was Successfully Read"}));
     EXPECT_TRUE(s.modified());
+}
+
+TEST_F(Transfers, CopyToStepReplacesTheSeamShownOrEverySeamOfTheTarget)
+{
+    GridEditorSession& s = Open();
+    WriteWholeFile(StepFile(2), "DDDD\nDDDD\nDDDD\nCCCC\nCCCC\nCCCC\n");
+    s.typeCode('B', Rect(1, 1, 1, 4));
+    prompt.script({PromptAnswer::Yes});
+    EXPECT_TRUE(s.copyToStep(2, false));
+    EXPECT_EQ(prompt.texts(), (Texts{" Do you want to save the changes done to the Seam # 1 and Step # 1? "}));
+    EXPECT_EQ(StepText(1), "BBBB\nAAAA\nAAAA\nAAAA\nAAAA\nAAAA\n");
+    EXPECT_EQ(StepText(2), "BBBB\nAAAA\nAAAA\nCCCC\nCCCC\nCCCC\n");
+    EXPECT_EQ(s.currentStep(), 2);
+    EXPECT_EQ(Shown(), (Rows{"BBBB", "AAAA", "AAAA"}));
+    EXPECT_FALSE(s.modified());
+
+    // Declined: the codes on show still go, the step they came from keeps
+    // its file.
+    s.switchSeam(2);
+    s.typeCode('E', Cell(3, 4));
+    prompt.script({PromptAnswer::No});
+    EXPECT_TRUE(s.copyToStep(3, true));
+    EXPECT_EQ(StepText(3), "BBBB\nAAAA\nAAAA\nCCCC\nCCCC\nCCCE\n");
+    EXPECT_EQ(StepText(2), "BBBB\nAAAA\nAAAA\nCCCC\nCCCC\nCCCC\n");
+    EXPECT_EQ(s.currentStep(), 3);
+    EXPECT_EQ(s.currentSeam(), 2);
+
+    EXPECT_FALSE(s.copyToStep(3, true));
+    EXPECT_FALSE(s.copyToStep(4, false));
+}
+
+TEST_F(Transfers, PreviousStepComparesCellByCell)
+{
+    GridEditorSession& s = Open();
+    WriteWholeFile(StepFile(2), "AAAA\nAAAA\nAAAA\nAABA\nABBA\nAAAA\n");
+    const std::optional<CharMatrix> previous = s.seamOfStep(2, 2);
+    ASSERT_TRUE(previous);
+    EXPECT_EQ(testing::RowsOf(*previous), (Rows{"AABA", "ABBA", "AAAA"}));
+    EXPECT_FALSE(s.seamOfStep(3, 2));
+    s.switchSeam(2);
+    s.typeCode('B', Rect(2, 3, 2, 3));
+    // Row 1 differs where the previous step had its B, row 3 in two cells.
+    EXPECT_EQ(DifferingCells(s.workingPlane(), *previous, WholeGrid(3, 4)), (CellSpans{{1, 3, 3}, {3, 2, 3}}));
+    EXPECT_EQ(DifferingCells(s.workingPlane(), *previous, Rect(3, 9, 3, 9)), (CellSpans{{3, 3, 3}}));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -115,6 +116,19 @@ protected:
         QTest::mouseClick(area, Qt::LeftButton, {}, Grid().cellRect(r1, c1).center());
         if (r2 != r1 || c2 != c1)
             QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, Grid().cellRect(r2, c2).center());
+    }
+
+    // A left-button drag through grid cells given as {row, column}: press
+    // on the first, a move onto each next one, release on the last (a
+    // single cell is a click).
+    void Drag(std::initializer_list<QPoint> cells) const
+    {
+        QWidget* area = Grid().viewport();
+        auto at = [this](const QPoint& cell) { return Grid().cellRect(cell.x(), cell.y()).center(); };
+        QTest::mousePress(area, Qt::LeftButton, {}, at(*cells.begin()));
+        for (const QPoint& cell : cells)
+            QTest::mouseMove(area, at(cell));
+        QTest::mouseRelease(area, Qt::LeftButton, {}, at(*(cells.end() - 1)));
     }
 
     void Key(int key, Qt::KeyboardModifiers modifiers = {}) const

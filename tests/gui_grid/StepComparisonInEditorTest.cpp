@@ -1,0 +1,65 @@
+// Comparing with the previous step and copying to the next step through
+// the editor window.
+#include "support/GridEditorDriver.h"
+
+#include "core/grid/StepComparison.h"
+
+namespace quarvex::testing {
+namespace {
+
+using NextAndPreviousStep = GridEditorTest;
+
+Rows RowsOfPlane(const CharMatrix& plane)
+{
+    Rows rows;
+    for (int r = 1; r <= PlaneRows(plane); ++r)
+        rows.emplace_back(GridRowCodes(plane, r), static_cast<std::size_t>(PlaneColumns(plane)));
+    return rows;
+}
+
+TEST_F(NextAndPreviousStep, CopiedSeamStartsTheNextStepAndTheComparisonFollowsEdits)
+{
+    Open(ModelWithStep1("AABA\nABBA\nAAAA\nCCCC\nCCCC\nCCCC\n"));
+    WriteWholeFile(StepFile(2), "AAAA\nAAAA\nAAAA\nEEEE\nEEEE\nEEEE\n");
+    EXPECT_TRUE(Action("copySeamToNextAction")->isEnabled());
+    Select(3, 3, 1, 4);
+    Key(Qt::Key_D, Qt::ShiftModifier);
+    prompt.script({PromptAnswer::Yes});
+    Trigger("copySeamToNextAction");
+    EXPECT_EQ(prompt.texts(), (Texts{" Do you want to save the changes done to the Seam # 1 and Step # 1? "}));
+    EXPECT_EQ(FieldText("stepField"), "2");
+    EXPECT_EQ(Shown(), (Rows{"AABA", "ABBA", "DDDD"}));
+    // Seam 2 of step 2 stays as step 2 had it.
+    EXPECT_EQ(StepText(2), "AABA\nABBA\nDDDD\nEEEE\nEEEE\nEEEE\n");
+
+    Trigger("compareAction");
+    ASSERT_NE(Grid().comparePlane(), nullptr);
+    EXPECT_EQ(RowsOfPlane(*Grid().comparePlane()), (Rows{"AABA", "ABBA", "DDDD"}));
+    Trigger("brushToolAction");
+    Field("paintCodeField")->setText("1");
+    Drag({{2, 2}, {2, 3}});
+    ASSERT_NE(Grid().plane(), nullptr);
+    EXPECT_EQ(DifferingCells(*Grid().plane(), *Grid().comparePlane(), WholeGrid(3, 4)), (CellSpans{{2, 2, 3}}));
+
+    // On the last step there is no next one; on step 1 no previous one.
+    Type(Field("stepField"), "3");
+    EXPECT_FALSE(Action("copySeamToNextAction")->isEnabled());
+    EXPECT_FALSE(Action("copyStepToNextAction")->isEnabled());
+    Type(Field("stepField"), "1");
+    EXPECT_EQ(Grid().comparePlane(), nullptr);
+    Trigger("compareAction");
+    EXPECT_EQ(Grid().comparePlane(), nullptr);
+}
+
+TEST_F(NextAndPreviousStep, CopiedStepReplacesEverySeamOfTheNext)
+{
+    Open(ModelWithStep1("AABA\nABBA\nAAAA\nCCCC\nCCCC\nCCCC\n"));
+    Trigger("copyStepToNextAction");
+    EXPECT_TRUE(prompt.texts().empty());
+    EXPECT_EQ(StepText(2), "AABA\nABBA\nAAAA\nCCCC\nCCCC\nCCCC\n");
+    EXPECT_EQ(FieldText("stepField"), "2");
+    EXPECT_EQ(FieldText("seamField"), "1");
+}
+
+}  // namespace
+}  // namespace quarvex::testing
