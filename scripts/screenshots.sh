@@ -3,11 +3,14 @@
 # unit system, for a look by eye at labels, clipping and layout:
 #
 #   scripts/screenshots.sh [OUTDIR]          (default: ./screenshots)
+#   QUARVEX_SCALE=1.5 scripts/screenshots.sh [OUTDIR]
 #
 # Runs the real program on a virtual 1024x768 screen and works it through
 # its menus as a user does: each unit system is chosen in the project form,
 # then each form is opened from Edit-Data and the screen saved as
-# OUTDIR/<form>_units<N>.png.
+# OUTDIR/<form>_units<N>.png. QUARVEX_SCALE runs the program scaled as a
+# desktop at 125 % or 150 % does (QT_SCALE_FACTOR), on the same screen; the
+# pictures are then named <form>_units<N>_scale<S>.png.
 #
 # Needs Xvfb, xdotool and ImageMagick's import (Debian/Ubuntu: xvfb xdotool
 # imagemagick), and a Release build of the program, by default in build-rel:
@@ -17,7 +20,10 @@
 #
 # The virtual screen has no window manager: windows are found by title,
 # given the keyboard with "windowfocus", and clicked at positions measured
-# inside them (the layout of a form does not depend on the screen). The
+# inside them at 100 % from their top left corner (a form's content keeps
+# its place there, scaled, when the screen is too small for all of it and
+# it scrolls). Forms are ended with Enter, their default button OK, which
+# keeps its key on every screen where its place moves. The
 # program runs with a home folder of its own, so it neither reads nor writes
 # the developer's settings.
 set -euo pipefail
@@ -31,6 +37,12 @@ for tool in Xvfb xdotool import; do
 done
 [[ -x "$binary" ]] || { echo "no program at $binary: build the quarvex target in build-rel first" >&2; exit 1; }
 mkdir -p "$out"
+scale="${QUARVEX_SCALE:-1}"
+suffix=""
+if [[ "$scale" != 1 ]]; then
+  export QT_SCALE_FACTOR="$scale"
+  suffix="_scale$scale"
+fi
 
 home="$(mktemp -d)"
 display=":$((90 + RANDOM % 100))"
@@ -92,9 +104,12 @@ edit_data() {
   xdotool key Return
 }
 
-# Clicks at x,y inside window $1.
+# Clicks at x,y inside window $1, measured at 100 % and scaled.
 click_in() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
+  local x y
+  x="$(awk -v v="$2" -v s="$scale" 'BEGIN { printf "%d", v * s }')"
+  y="$(awk -v v="$3" -v s="$scale" 'BEGIN { printf "%d", v * s }')"
+  xdotool mousemove --window "$1" "$x" "$y" click 1
   settle
 }
 
@@ -105,20 +120,24 @@ press_from_right() {
   local id WIDTH
   id="$(window "$1")"
   WIDTH="$(xdotool getwindowgeometry --shell "$id" | sed -n 's/^WIDTH=//p')"
-  click_in "$id" "$((WIDTH - $2))" "$3"
+  # The window's width in 100 % pixels, so that click_in scales it back.
+  click_in "$id" "$(awk -v w="$WIDTH" -v s="$scale" -v d="$2" 'BEGIN { printf "%d", w / s - d }')" "$3"
   gone "$1"
 }
 
 shot() {
   settle
-  import -window root "$out/$1.png"
-  echo "$out/$1.png"
+  import -window root "$out/$1$suffix.png"
+  echo "$out/$1$suffix.png"
 }
 
-# Ends the form titled $1 with a click at x,y inside it (its Cancel button:
-# Escape does not end a form, the user's way out is the button).
-press_in() {
-  click_in "$(window "$1")" "$2" "$3"
+# Ends the form titled $1 with Enter: its default button, OK, which takes
+# back the values it was opened with (Escape does not end a form).
+press_ok() {
+  local id
+  id="$(window "$1")"
+  xdotool windowfocus --sync "$id"
+  xdotool key --window "$id" Return
   gone "$1"
 }
 
@@ -127,13 +146,10 @@ seams="Seam Geometry Boundary Conditions"
 rock="OverBurden / Rock Mass Parameters"
 wizard="Wizard for Defining In-Seam Material Models"
 
-# Where the buttons lie inside each form, and the wizard's page tabs
-# inside the wizard (measured on the 1024x768 screen).
+# Where the unit buttons lie inside the project form, the wizard's Cancel
+# and its page tabs inside the wizard (measured at 100 %).
 unit_button_x=422
 unit_button_y=(77 103 129 155)
-project_ok=(558 320)
-seams_cancel=(775 49)
-rock_cancel=(285 174)
 wizard_cancel=(77 130)  # from the right edge
 wizard_tabs_x=(92 262 440)
 wizard_tabs_y=24
@@ -144,17 +160,17 @@ for units in 0 1 2 3; do
   settle
   click_in "$form" "$unit_button_x" "${unit_button_y[$units]}"
   shot "project_units$units"
-  press_in "$project" "${project_ok[@]}"
+  press_ok "$project"
 
   edit_data 1
   window "$seams" >/dev/null
   shot "seam_geometry_units$units"
-  press_in "$seams" "${seams_cancel[@]}"
+  press_ok "$seams"
 
   edit_data 2
   window "$rock" >/dev/null
   shot "rock_mass_units$units"
-  press_in "$rock" "${rock_cancel[@]}"
+  press_ok "$rock"
 
   edit_data 3 1
   sheet="$(window "$wizard")"
