@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -21,13 +22,25 @@ public:
     {
         // The show event comes before the window is put on the screen (and
         // before a dialog centres itself over its parent), so the size set
-        // here is the one it appears with.
-        if (watched == window_ && event->type() == QEvent::Show && !event->spontaneous()) {
-            window_->removeEventFilter(this);
-            fit();
-            deleteLater();
-        }
-        return false;
+        // here is the one it appears with. A form fills in its captions on
+        // this event, which may widen it: it is sized once before, so that a
+        // dialog centres itself at about its size, and once after.
+        if (watched != window_ || event->type() != QEvent::Show || event->spontaneous())
+            return false;
+        window_->removeEventFilter(this);
+        fit(false);
+        static_cast<QObject*>(window_)->event(event);
+        fit(true);
+        // What the form shows on opening may still be settling through
+        // posted layout requests; once they have run, it is sized again.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                fit(true);
+                deleteLater();
+            },
+            Qt::QueuedConnection);
+        return true;
     }
 
 private:
@@ -43,20 +56,34 @@ private:
         return {0, title, 0, 0};
     }
 
-    void fit()
+    // Captions changed a moment ago have only asked for a new layout, and
+    // the window's size hint is the old one until the layouts run: they run
+    // now, innermost first, so that each passes its new size outwards.
+    void settleLayouts()
+    {
+        const QList<QWidget*> widgets = window_->findChildren<QWidget*>();
+        for (auto widget = widgets.rbegin(); widget != widgets.rend(); ++widget)
+            if (QLayout* layout = (*widget)->layout())
+                layout->activate();
+        if (QLayout* layout = window_->layout())
+            layout->activate();
+    }
+
+    // Sizes the window; with place, also pulls it wholly onto the screen.
+    void fit(bool place)
     {
         QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
         if (!screen || window_->isMaximized() || window_->isFullScreen())
             return;
+        settleLayouts();
         const QMargins frame = frameMargins();
         const QRect area = screen->availableGeometry().marginsRemoved(frame);
         const QSize size = window_->size().expandedTo(window_->sizeHint()).boundedTo(area.size());
         window_->resize(size.expandedTo(window_->minimumSize()));
-        // A window placed so that it sticks out past an edge is pulled back
-        // onto the screen (its position is that of its frame); one left to
-        // the window manager, or a dialog centring itself, is placed there.
-        if (!window_->testAttribute(Qt::WA_Moved))
+        if (!place)
             return;
+        // A window placed so that it sticks out past an edge is pulled back
+        // onto the screen (its position is that of its frame).
         const QRect screenArea = screen->availableGeometry();
         QRect placed(window_->pos(), window_->size().grownBy(frame));
         if (placed.right() > screenArea.right())

@@ -23,6 +23,7 @@
 #include "gui/widgets/StepSpinner.h"
 
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 
@@ -93,6 +94,20 @@ void ExpectFits(QWidget& window, const std::string& what)
     Settle();
 }
 
+// Where the screen has room for the whole window, it opens showing all of
+// it: no scroll bars (a form fills in its captions as it opens, and it is
+// sized by them).
+void ExpectOpensWhole(const QWidget& window, const std::string& what)
+{
+    const QSize frame = window.frameGeometry().size() - window.size();
+    const QSize room = window.screen()->availableGeometry().size() - frame;
+    const QSize wanted = window.sizeHint();
+    if (wanted.width() <= room.width() && wanted.height() <= room.height())
+        EXPECT_TRUE(window.width() >= wanted.width() && window.height() >= wanted.height())
+            << what << " opened at " << window.width() << " x " << window.height() << ", it wants " << wanted.width()
+            << " x " << wanted.height();
+}
+
 class ScreenFit : public ::testing::Test {
 protected:
     WatchingPrompt prompt;
@@ -130,7 +145,9 @@ TEST_F(ScreenFit, EveryModelFormAndWizard)
     for (const int unitSystem : kUnitSystems)
         for (const auto& form : forms) {
             OpenedForm opened(form.command, ModelIn(unitSystem), prompt);
-            ExpectFits(opened.form(), std::string(form.name) + " in unit system " + std::to_string(unitSystem));
+            const std::string what = std::string(form.name) + " in unit system " + std::to_string(unitSystem);
+            ExpectOpensWhole(opened.form(), what);
+            ExpectFits(opened.form(), what);
         }
 }
 
