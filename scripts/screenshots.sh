@@ -3,11 +3,14 @@
 # unit system, for a look by eye at labels, clipping and layout:
 #
 #   scripts/screenshots.sh [OUTDIR]          (default: ./screenshots)
+#   QUARVEX_SCALE=1.5 scripts/screenshots.sh [OUTDIR]
 #
 # Runs the real program on a virtual 1024x768 screen and works it through
 # its menus as a user does: each unit system is chosen in the project form,
 # then each form is opened from Edit-Data and the screen saved as
-# OUTDIR/<form>_units<N>.png.
+# OUTDIR/<form>_units<N>.png. QUARVEX_SCALE runs the program scaled as a
+# desktop at 125 % or 150 % does (QT_SCALE_FACTOR), on the same screen; the
+# pictures are then named <form>_units<N>_scale<S>.png.
 #
 # Needs Xvfb, xdotool and ImageMagick's import (Debian/Ubuntu: xvfb xdotool
 # imagemagick), and a Release build of the program, by default in build-rel:
@@ -17,9 +20,15 @@
 #
 # The virtual screen has no window manager: windows are found by title,
 # given the keyboard with "windowfocus", and clicked at positions measured
-# inside them (the layout of a form does not depend on the screen). The
-# program runs with a home folder of its own, so it neither reads nor writes
-# the developer's settings.
+# inside them at 100 % from their top left corner, or from the right edge
+# or bottom right corner for the buttons there (a form's content keeps its
+# place, scaled, when the screen is too small for all of it and it
+# scrolls). The rock mass form is ended with Enter, its default button OK.
+# Keys go to the focused window through XTest, as typed keys do.
+# QUARVEX_SETTLE (seconds, default 0.6) is the pause after each move; a
+# debug or sanitizer build on a busy machine needs more. The program runs
+# with a home folder of its own, so it neither reads nor writes the
+# developer's settings.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -31,6 +40,12 @@ for tool in Xvfb xdotool import; do
 done
 [[ -x "$binary" ]] || { echo "no program at $binary: build the quarvex target in build-rel first" >&2; exit 1; }
 mkdir -p "$out"
+scale="${QUARVEX_SCALE:-1}"
+suffix=""
+if [[ "$scale" != 1 ]]; then
+  export QT_SCALE_FACTOR="$scale"
+  suffix="_scale$scale"
+fi
 
 home="$(mktemp -d)"
 display=":$((90 + RANDOM % 100))"
@@ -73,15 +88,17 @@ gone() {
   exit 1
 }
 
-settle() { sleep 0.6; }
+settle() { sleep "${QUARVEX_SETTLE:-0.6}"; }
 
 main_window="$(window "UNTITLED - Quarvex4.0")"
 
 # Opens entry $1 (0-based, separators not counted) of the Edit-Data menu
 # from the keyboard; with $2, entry $2 of the submenu that entry opens.
 edit_data() {
+  # Found again each time: the program may have replaced its window.
+  main_window="$(window "UNTITLED - Quarvex4.0")"
   xdotool windowfocus --sync "$main_window"
-  xdotool key --window "$main_window" alt+d
+  xdotool key alt+d
   settle
   for _ in $(seq "$1"); do xdotool key Down; done
   if [[ $# -gt 1 ]]; then
@@ -92,33 +109,51 @@ edit_data() {
   xdotool key Return
 }
 
-# Clicks at x,y inside window $1.
+# Clicks at x,y inside window $1, measured at 100 % and scaled.
 click_in() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
+  local x y
+  x="$(awk -v v="$2" -v s="$scale" 'BEGIN { printf "%d", v * s }')"
+  y="$(awk -v v="$3" -v s="$scale" 'BEGIN { printf "%d", v * s }')"
+  xdotool mousemove --window "$1" "$x" "$y" click 1
   settle
 }
 
 # Ends the form titled $1 with a click $2 pixels left of its right edge and
-# $3 down: the wizard's buttons stand right of its pages, and the sheet
-# widens to the widest page once that page has been shown.
+# $3 down: the seam form's and the wizard's buttons stand in a column at the
+# right, and the sheet widens to the widest page once that page has been
+# shown.
 press_from_right() {
   local id WIDTH
   id="$(window "$1")"
   WIDTH="$(xdotool getwindowgeometry --shell "$id" | sed -n 's/^WIDTH=//p')"
-  click_in "$id" "$((WIDTH - $2))" "$3"
+  # The window's width in 100 % pixels, so that click_in scales it back.
+  click_in "$id" "$(awk -v w="$WIDTH" -v s="$scale" -v d="$2" 'BEGIN { printf "%d", w / s - d }')" "$3"
   gone "$1"
 }
 
 shot() {
   settle
-  import -window root "$out/$1.png"
-  echo "$out/$1.png"
+  import -window root "$out/$1$suffix.png"
+  echo "$out/$1$suffix.png"
 }
 
-# Ends the form titled $1 with a click at x,y inside it (its Cancel button:
-# Escape does not end a form, the user's way out is the button).
-press_in() {
-  click_in "$(window "$1")" "$2" "$3"
+# Clicks $2 pixels left of the right edge and $3 above the bottom edge of
+# the form titled $1: a row of buttons at the foot, right-aligned.
+click_from_corner() {
+  local id WIDTH HEIGHT
+  id="$(window "$1")"
+  eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
+  click_in "$id" "$(awk -v w="$WIDTH" -v s="$scale" -v d="$2" 'BEGIN { printf "%d", w / s - d }')" \
+    "$(awk -v h="$HEIGHT" -v s="$scale" -v d="$3" 'BEGIN { printf "%d", h / s - d }')"
+}
+
+# Ends the form titled $1 with Enter: its default button, OK, which takes
+# back the values it was opened with (Escape does not end a form).
+press_ok() {
+  local id
+  id="$(window "$1")"
+  xdotool windowfocus --sync "$id"
+  xdotool key Return
   gone "$1"
 }
 
@@ -127,13 +162,13 @@ seams="Seam Geometry Boundary Conditions"
 rock="OverBurden / Rock Mass Parameters"
 wizard="Wizard for Defining In-Seam Material Models"
 
-# Where the buttons lie inside each form, and the wizard's page tabs
-# inside the wizard (measured on the 1024x768 screen).
+# Where the unit buttons lie inside the project form, the Cancel buttons
+# of the forms whose buttons stand in a column at the right, and the
+# wizard's page tabs (measured at 100 %).
 unit_button_x=422
 unit_button_y=(77 103 129 155)
-project_ok=(558 320)
-seams_cancel=(775 49)
-rock_cancel=(285 174)
+project_ok=(138 23)     # from the bottom right corner
+seams_cancel=(52 49)    # from the right edge
 wizard_cancel=(77 130)  # from the right edge
 wizard_tabs_x=(92 262 440)
 wizard_tabs_y=24
@@ -144,17 +179,21 @@ for units in 0 1 2 3; do
   settle
   click_in "$form" "$unit_button_x" "${unit_button_y[$units]}"
   shot "project_units$units"
-  press_in "$project" "${project_ok[@]}"
+  click_from_corner "$project" "${project_ok[@]}"
+  # A changed unit system asks whether to convert the values: No keeps
+  # them and only relabels them (no question when the units stay).
+  xdotool key alt+n
+  gone "$project"
 
   edit_data 1
   window "$seams" >/dev/null
   shot "seam_geometry_units$units"
-  press_in "$seams" "${seams_cancel[@]}"
+  press_from_right "$seams" "${seams_cancel[@]}"
 
   edit_data 2
   window "$rock" >/dev/null
   shot "rock_mass_units$units"
-  press_in "$rock" "${rock_cancel[@]}"
+  press_ok "$rock"
 
   edit_data 3 1
   sheet="$(window "$wizard")"

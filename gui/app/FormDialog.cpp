@@ -2,6 +2,7 @@
 
 #include "core/model/NumberText.h"
 #include "gui/widgets/ButtonRow.h"
+#include "gui/widgets/ScreenFit.h"
 
 #include <QAbstractButton>
 #include <QFocusEvent>
@@ -25,7 +26,7 @@ bool IsLeavingTheField(Qt::FocusReason reason)
 
 }  // namespace
 
-FormDialog::FormDialog(Prompt& prompt, QWidget* parent) : QDialog(parent), prompt_(prompt) {}
+FormDialog::FormDialog(Prompt& prompt, QWidget* parent) : QDialog(parent), prompt_(prompt) { FitToScreen(this); }
 
 FormDialog::~FormDialog()
 {

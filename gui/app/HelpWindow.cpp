@@ -1,6 +1,7 @@
 #include "gui/app/HelpWindow.h"
 
 #include "gui/app/Resources.h"
+#include "gui/widgets/ScreenFit.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -26,6 +27,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle(tr("Quarvex Help"));
     setWindowIcon(ApplicationIcon());
     resize(980, 680);
+    FitToScreen(this);
 
     tabs_ = new QTabWidget;
     tabs_->addTab(makeContentsTab(), tr("Contents"));

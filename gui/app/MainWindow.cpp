@@ -6,6 +6,7 @@
 #include "gui/app/MainMenu.h"
 #include "gui/app/Resources.h"
 #include "gui/app/ToolbarIcons.h"
+#include "gui/widgets/ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -41,6 +42,10 @@ MainWindow::MainWindow(Document& document, QImage background, QWidget* parent)
     setHandler(kContextHelp, [] { QWhatsThis::enterWhatsThisMode(); });
 
     resize(800, 600);
+    // Never narrower than the menu bar, nor so low that the status bar's
+    // text is cut; on a small screen it opens no larger than the screen.
+    setMinimumSize(menuBar()->sizeHint().width(), 12 * fontMetrics().height());
+    FitToScreen(this);
     connect(&document_, &Document::titleChanged, this, [this] { updateCaption(); });
     updateCaption();
     updateCommandStates();

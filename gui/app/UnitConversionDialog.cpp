@@ -3,6 +3,7 @@
 #include "gui/widgets/ButtonRow.h"
 
 #include "gui/app/UnitLabels.h"
+#include "gui/widgets/ContentScrollArea.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -47,11 +48,11 @@ UnitConversionDialog::UnitConversionDialog(Prompt& prompt, QWidget* parent) : Fo
     connectButton(buttons[0], [this] { ok(); });
     connectEndButton(buttons[1], kFormCancel);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(current);
-    layout->addWidget(resulting);
-    layout->addWidget(saving);
-    layout->addLayout(buttons.layout);
+    auto* content = new QVBoxLayout;
+    content->addWidget(current);
+    content->addWidget(resulting);
+    content->addWidget(saving);
+    LayOutContentAndButtons(this, content, buttons.layout);
 
     setCurrentUnitSystem(0);
 }

@@ -1,6 +1,7 @@
 #include "gui/calc/AbutmentExtentWizard.h"
 
 #include "gui/app/WaitCursor.h"
+#include "gui/widgets/ContentScrollArea.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -44,7 +45,7 @@ constexpr F kSelectOnClick[] = {F::SeamModulus,  F::SeamThickness, F::SeamDepth,
 }  // namespace
 
 AbutmentExtentWizard::AbutmentExtentWizard(Prompt& prompt, QWidget* parent)
-    : LaminationWizardDialog(prompt, parent, kFieldTexts, 130, AbutmentExtentLabelsFor)
+    : LaminationWizardDialog(prompt, parent, kFieldTexts, 18, AbutmentExtentLabelsFor)
 {
     // Widgets are made in reading order, which is also their tab order.
     auto* columns = new QHBoxLayout;
@@ -78,10 +79,10 @@ AbutmentExtentWizard::AbutmentExtentWizard(Prompt& prompt, QWidget* parent)
     columns->addLayout(left);
     columns->addLayout(right);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addWidget(buildResultRow());
-    layout->addLayout(buildButtons());
+    auto* content = new QVBoxLayout;
+    content->addLayout(columns);
+    content->addWidget(buildResultRow());
+    LayOutContentAndButtons(this, content, buildButtons());
 
     for (F id : kSelectOnClick)
         selectAllOnClick(field(id));

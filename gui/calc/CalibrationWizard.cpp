@@ -1,6 +1,7 @@
 #include "gui/calc/CalibrationWizard.h"
 
 #include "gui/app/WaitCursor.h"
+#include "gui/widgets/ContentScrollArea.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -49,7 +50,7 @@ constexpr CalibrationWizard::FieldTexts kFieldTexts = {{
 }  // namespace
 
 CalibrationWizard::CalibrationWizard(Prompt& prompt, QWidget* parent)
-    : LaminationWizardDialog(prompt, parent, kFieldTexts, 110, CalibrationLabelsFor)
+    : LaminationWizardDialog(prompt, parent, kFieldTexts, 15, CalibrationLabelsFor)
 {
     // Widgets are made in reading order, which is also their tab order.
     auto* left = new QVBoxLayout;
@@ -84,9 +85,7 @@ CalibrationWizard::CalibrationWizard(Prompt& prompt, QWidget* parent)
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
     columns->addLayout(right);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addLayout(buildButtons());
+    LayOutContentAndButtons(this, columns, buildButtons());
 
     for (F id : kSelectOnClick)
         selectAllOnClick(field(id));

@@ -14,6 +14,7 @@
 #include "gui/app/FormDialog.h"
 #include "gui/app/Resources.h"
 #include "gui/calc/WizardFieldMirror.h"
+#include "gui/widgets/FieldWidth.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -52,11 +53,11 @@ public:
     const Values& values() const { return values_; }
 
 protected:
-    // texts is of static storage; fieldWidth is the least width of every
-    // field; labelsFor gives the unit labels of a unit system.
-    LaminationWizardDialog(Prompt& prompt, QWidget* parent, const FieldTexts& texts, int fieldWidth,
+    // texts is of static storage; every field is wide enough for
+    // fieldDigits digits; labelsFor gives the unit labels of a unit system.
+    LaminationWizardDialog(Prompt& prompt, QWidget* parent, const FieldTexts& texts, int fieldDigits,
                            Labels (*labelsFor)(int))
-        : FormDialog(prompt, parent), texts_(texts), fieldWidth_(fieldWidth), labelsFor_(labelsFor)
+        : FormDialog(prompt, parent), texts_(texts), fieldDigits_(fieldDigits), labelsFor_(labelsFor)
     {
         setWindowTitle(QStringLiteral("Lamination Thickness Wizard"));
         setWindowIcon(ApplicationIcon());
@@ -79,7 +80,7 @@ protected:
         auto* label = new QLabel(QString::fromLatin1(texts_[Index(id)].label), parent);
         auto* edit = new QLineEdit(parent);
         edit->setObjectName(texts_[Index(id)].objectName);
-        edit->setMinimumWidth(fieldWidth_);
+        edit->setMinimumWidth(FieldWidthFor(edit, QString(fieldDigits_, QLatin1Char('0'))));
         label->setBuddy(edit);
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
@@ -155,7 +156,7 @@ private:
     }
 
     const FieldTexts& texts_;
-    const int fieldWidth_;
+    const int fieldDigits_;
     Labels (*const labelsFor_)(int);
     Values values_;
     std::optional<Form> logic_;

@@ -1,6 +1,7 @@
 #include "gui/forms/FaultPlaneForm.h"
 
 #include "gui/app/NumberFields.h"
+#include "gui/widgets/ContentScrollArea.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -28,10 +29,10 @@ FaultPlaneForm::FaultPlaneForm(Prompt& prompt, QWidget* parent)
 {
     setWindowTitle("Fault Model");
     setWindowIcon(QApplication::windowIcon());
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeStrikeGroup());
-    layout->addWidget(makeLocationGroup());
-    layout->addLayout(makeButtons());
+    auto* content = new QVBoxLayout;
+    content->addWidget(makeStrikeGroup());
+    content->addWidget(makeLocationGroup());
+    LayOutContentAndButtons(this, content, makeButtons());
     showValues();
 }
 

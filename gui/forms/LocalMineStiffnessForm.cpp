@@ -3,6 +3,7 @@
 #include "core/model/NumberText.h"
 #include "core/model/OneBased.h"
 #include "gui/app/NumberFields.h"
+#include "gui/widgets/ContentScrollArea.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -40,10 +41,10 @@ LocalMineStiffnessForm::LocalMineStiffnessForm(Prompt& prompt, QWidget* parent) 
 {
     setWindowTitle("Local Mine Stiffness Calculations");
     setWindowIcon(QApplication::windowIcon());
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makePillarGroup());
-    layout->addWidget(makeCoordinateGroup());
-    layout->addLayout(makeButtons());
+    auto* content = new QVBoxLayout;
+    content->addWidget(makePillarGroup());
+    content->addWidget(makeCoordinateGroup());
+    LayOutContentAndButtons(this, content, makeButtons());
     connectTyping();
     connectChecks();
     showValues();

@@ -2,6 +2,7 @@
 
 #include "gui/app/NumberFields.h"
 #include "gui/app/UnitLabels.h"
+#include "gui/widgets/ContentScrollArea.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,11 +39,11 @@ OffSeamPlaneForm::OffSeamPlaneForm(Prompt& prompt, QWidget* parent)
 {
     setWindowTitle("Off-Seam Plane Characteristics");
     setWindowIcon(QApplication::windowIcon());
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeTypeGroup());
-    layout->addWidget(makeOriginGroup());
-    layout->addWidget(makeGeometryGroup());
-    layout->addLayout(makeButtons());
+    auto* content = new QVBoxLayout;
+    content->addWidget(makeTypeGroup());
+    content->addWidget(makeOriginGroup());
+    content->addWidget(makeGeometryGroup());
+    LayOutContentAndButtons(this, content, makeButtons());
     connectChecks();
     showValues();
 }

@@ -2,6 +2,7 @@
 
 #include "gui/app/NumberFields.h"
 #include "gui/app/UnitLabels.h"
+#include "gui/widgets/ContentScrollArea.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,10 +35,10 @@ ProgramControlsForm::ProgramControlsForm(Prompt& prompt, QWidget* parent)
 {
     setWindowTitle("Program Control Parameters");
     setWindowIcon(QApplication::windowIcon());
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeControlOptions());
-    layout->addWidget(makeSolutionOptions());
-    layout->addLayout(makeButtons());
+    auto* content = new QVBoxLayout;
+    content->addWidget(makeControlOptions());
+    content->addWidget(makeSolutionOptions());
+    LayOutContentAndButtons(this, content, makeButtons());
     showValues();
 }
 

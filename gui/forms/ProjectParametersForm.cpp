@@ -6,6 +6,7 @@
 #include "gui/widgets/ChoiceButtons.h"
 #include "gui/widgets/CountRow.h"
 #include "gui/widgets/StepSpinner.h"
+#include "gui/widgets/ContentScrollArea.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -59,10 +60,10 @@ ProjectParametersForm::ProjectParametersForm(Prompt& prompt, QWidget* parent)
     const ChainButtons buttons =
         makeChainButtons(QStringLiteral("Next Form"), kFormNextForm, [this] { return transferFields(); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(titleRow);
-    layout->addLayout(middle);
-    layout->addLayout(buttons.layout);
+    auto* content = new QVBoxLayout;
+    content->addLayout(titleRow);
+    content->addLayout(middle);
+    LayOutContentAndButtons(this, content, buttons.layout);
 
     SetTabOrder({titleField_, counts_[0].field, counts_[1].field, counts_[2].field, offSeamBox_, faultBox_, lmsBox_,
                  units_->button(0), buttons.help, buttons.cancel, buttons.ok, buttons.last});

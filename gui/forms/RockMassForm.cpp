@@ -5,6 +5,7 @@
 #include "gui/forms/TabOrder.h"
 #include "gui/forms/WrappingButton.h"
 #include "gui/widgets/ChoiceButtons.h"
+#include "gui/widgets/ContentScrollArea.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -49,9 +50,7 @@ RockMassForm::RockMassForm(Prompt& prompt, QWidget* parent) : FormDialog(prompt,
     auto* middle = new QHBoxLayout;
     middle->addWidget(buildValuesGroup(), 1);
     middle->addWidget(buildWizardColumn());
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(middle);
-    layout->addLayout(buttons.layout);
+    LayOutContentAndButtons(this, middle, buttons.layout);
 
     SetTabOrder({poissonField_, modulusField_, thicknessField_, gradientField_,
                  findChild<QPushButton*>("laminationWizard"), wizardKind_->button(0), buttons.help, buttons.cancel,

@@ -7,6 +7,7 @@
 #include "gui/widgets/ChoiceButtons.h"
 #include "gui/widgets/CountRow.h"
 #include "gui/widgets/StepSpinner.h"
+#include "gui/widgets/ContentScrollArea.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -65,9 +66,7 @@ SeamGeometryForm::SeamGeometryForm(Prompt& prompt, QWidget* parent)
         QStringLiteral("Next Form"), kSeamGeometryNextForm, [this] { return transferFields(); },
         ButtonRowDirection::Column);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left);
-    layout->addLayout(buttons.layout);
+    LayOutContentAndButtons(this, left, buttons.layout, ButtonRowDirection::Column);
 
     SetTabOrder({widthField_, elements_[0].field, elements_[1].field, seamField_, seamValues_[0].field,
                  seamValues_[1].field, seamValues_[2].field, seamValues_[3].field, boundaries_[0]->button(0),

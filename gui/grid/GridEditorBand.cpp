@@ -1,12 +1,14 @@
 // The grid editor's window: the top band of four groups above the grid.
-// The band keeps its size when the window is resized; only the grid grows
-// and shrinks with it.
+// The band's groups keep their size and wrap onto another row when the
+// window is narrow; only the grid grows and shrinks with the window.
 #include "gui/grid/GridEditorWindow.h"
 
 #include "core/grid/GridDisplay.h"
 #include "gui/app/Resources.h"
 #include "gui/grid/CodeGridView.h"
 #include "gui/widgets/StepSpinner.h"
+#include "gui/widgets/ContentScrollArea.h"
+#include "gui/widgets/FlowLayout.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +24,10 @@
 
 namespace quarvex {
 namespace {
+
+// The band wraps onto at most this many rows, so that on a small screen the
+// grid keeps most of the window.
+constexpr int kBandRows = 2;
 
 // A field wide enough for the given text.
 QLineEdit* NewField(QWidget* parent, const char* name, const QString& widest, bool readOnly)
@@ -68,11 +74,15 @@ void GridEditorWindow::buildWindow()
     layout->setMenuBar(menuBar);
     buildMenus(menuBar);
 
-    auto* band = new QHBoxLayout;
+    // On a narrow window the groups wrap onto a second row rather than
+    // pushing the window past the screen; narrower still, the band scrolls
+    // sideways and the grid keeps the rest of the height.
+    auto* band = new FlowLayout(kBandRows);
     for (QWidget* group : {buildStatusGroup(), buildSelectionGroup(), buildActionGroup(), buildSeamStepGroup()})
-        band->addWidget(group, 0, Qt::AlignTop);
-    band->addStretch(1);
-    layout->addLayout(band);
+        band->addWidget(group);
+    auto* bandArea = new ContentScrollArea(band, this);
+    bandArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    layout->addWidget(bandArea);
     layout->addWidget(buildToolStrip());
 
     grid_ = new CodeGridView(this);

@@ -8,6 +8,8 @@
 
 #include "gui/widgets/ButtonRow.h"
 #include "gui/widgets/StepSpinner.h"
+#include "gui/widgets/ContentScrollArea.h"
+#include "gui/widgets/FieldWidth.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,10 +43,12 @@ void MaterialEditorDialog::buildControls()
     middle->addWidget(buildTypeGroup());
     middle->addWidget(buildPropertiesGroup(), 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(buildNumberRow());
-    layout->addLayout(middle);
-    layout->addLayout(buildButtonRow());
+    auto* content = new QVBoxLayout;
+    content->addWidget(buildNumberRow());
+    content->addLayout(middle);
+    // The fields join the window, and its tab order, before the buttons.
+    auto* area = new ContentScrollArea(content, this);
+    LayOutContentAndButtons(this, area, buildButtonRow());
 }
 
 QWidget* MaterialEditorDialog::buildNumberRow()
@@ -105,6 +109,8 @@ QWidget* MaterialEditorDialog::buildPropertiesGroup()
     for (std::size_t slot = 0; slot < fields_.size(); ++slot) {
         fieldLabels_[slot] = new QLabel;
         fields_[slot] = new QLineEdit;
+        // Room for a modulus in pascals.
+        fields_[slot]->setMinimumWidth(FieldWidthFor(fields_[slot], QStringLiteral("2068427187.0")));
         KeepPlaceWhenHidden(fieldLabels_[slot]);
         KeepPlaceWhenHidden(fields_[slot]);
         grid->addWidget(fieldLabels_[slot], static_cast<int>(slot), 0);
@@ -113,6 +119,7 @@ QWidget* MaterialEditorDialog::buildPropertiesGroup()
     initialModulusLabel_ = new QLabel(QStringLiteral("Initial Elastic Modulus"));
     initialModulusBox_ = new QLineEdit;
     initialModulusBox_->setReadOnly(true);
+    initialModulusBox_->setMinimumWidth(FieldWidthFor(initialModulusBox_, QStringLiteral("2068427187.0")));
     KeepPlaceWhenHidden(initialModulusLabel_);
     KeepPlaceWhenHidden(initialModulusBox_);
     grid->setRowMinimumHeight(static_cast<int>(fields_.size()), 8);

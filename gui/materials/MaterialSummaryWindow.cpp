@@ -5,6 +5,7 @@
 #include "core/materials/MaterialSummary.h"
 #include "gui/app/FormResults.h"
 #include "gui/app/Resources.h"
+#include "gui/widgets/ScreenFit.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -47,6 +48,7 @@ MaterialSummaryWindow::MaterialSummaryWindow(const MaterialTable& materials, QWi
     resize(columnsWidth + table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth() +
                layout->contentsMargins().left() + layout->contentsMargins().right(),
            twipsToPixels(6000));
+    FitToScreen(this);
 }
 
 void MaterialSummaryWindow::reject() { done(kFormOk); }

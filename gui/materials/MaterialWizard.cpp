@@ -5,6 +5,7 @@
 #include "gui/materials/ElasticPlasticCoalPage.h"
 #include "gui/materials/StrainSofteningCoalPage.h"
 #include "gui/materials/StrainHardeningGobPage.h"
+#include "gui/widgets/ContentScrollArea.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -23,8 +24,10 @@ MaterialWizard::MaterialWizard(Prompt& prompt, QWidget* parent) : FormDialog(pro
     gob_ = new StrainHardeningGobPage(*this, tabs_);
     tabs_->addTab(gob_, "Strain-Hardening for GOB");
 
+    // The pages scroll with their tabs where the screen is too small; the
+    // button column stays in view.
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(tabs_);
+    layout->addWidget(new ContentScrollArea(tabs_, this), 1);
     buildButtonColumn(layout);
 
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { activatePage(index); });

@@ -5,6 +5,7 @@
 
 #include "gui/materials/FieldWithBar.h"
 #include "gui/widgets/StepSpinner.h"
+#include "gui/widgets/FieldWidth.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -145,9 +146,9 @@ void StrainHardeningGobPage::buildControls()
     // Room for a modulus in pascals in every real field, and for two digits
     // in the count fields.
     for (QLineEdit* field : findChildren<QLineEdit*>())
-        field->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("2068427187.0")));
+        field->setMinimumWidth(FieldWidthFor(field, QStringLiteral("2068427187.0")));
     for (QLineEdit* field : {c_.seam, c_.gob, c_.gobsToDefine, c_.definedCount})
-        field->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+        field->setMinimumWidth(FieldWidthFor(field, QStringLiteral("00000")));
 
     auto* columns = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;

@@ -24,7 +24,10 @@ TEST_F(MaterialWizardTest, SheetHasThreePagesAndItsButtonsStackedBesideThem)
         EXPECT_EQ(column[i]->x(), column[0]->x());
         EXPECT_GT(column[i]->y(), column[i - 1]->y());
     }
-    EXPECT_GT(column[0]->x(), wizard->tabs()->geometry().right());
+    // The pages scroll where the screen is narrow: the part on show, the
+    // scroll area's viewport, ends left of the buttons.
+    const QWidget* pagesOnShow = wizard->tabs()->parentWidget();
+    EXPECT_GT(column[0]->x(), pagesOnShow->mapTo(wizard, pagesOnShow->rect().topRight()).x());
     EXPECT_EQ(wizard->summaryButton()->toolTip(), " Display Defined Material Properties ");
 }
 
