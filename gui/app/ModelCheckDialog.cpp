@@ -3,12 +3,15 @@
 #include "gui/app/FindingPlacement.h"
 #include "gui/app/MainMenu.h"
 #include "gui/widgets/ButtonRow.h"
+#include "gui/widgets/ScreenFit.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quarvex {
 
@@ -90,8 +93,17 @@ ModelCheckDialog::ModelCheckDialog(std::vector<ModelFinding> findings, QWidget* 
     connect(list_, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { goTo(list_->indexOfTopLevelItem(item)); });
 
-    // Wide enough for a message on one line, small enough for 1024 x 768.
+    // Wide enough for a message on one line where the screen has room; on a
+    // small or scaled screen the window is cut to it and the list scrolls.
     resize(900, 420);
+    FitToScreen(this);
+    // Narrowed by the user, it keeps the summary whole (wrapped) above a list
+    // of a few lines and the buttons beside each other.
+    const int narrowest = fontMetrics().averageCharWidth() * 48;
+    const QMargins margins = layout->contentsMargins();
+    setMinimumWidth(std::max(narrowest, layout->itemAt(2)->minimumSize().width()) + margins.left() + margins.right());
+    summary->setMinimumHeight(summary->heightForWidth(minimumWidth() - margins.left() - margins.right()));
+    list_->setMinimumHeight(list_->fontMetrics().height() * 6);
 }
 
 void ModelCheckDialog::goTo(int line)

@@ -12,6 +12,7 @@
 #include "gui/app/AboutDialog.h"
 #include "gui/app/CommandIds.h"
 #include "gui/app/HelpWindow.h"
+#include "gui/app/ModelCheckDialog.h"
 #include "gui/app/UnitConversionDialog.h"
 #include "gui/grid/GridEditorWindow.h"
 #include "gui/grid/GridLoadFromDialog.h"
@@ -199,6 +200,23 @@ TEST_F(ScreenFit, TheUnitConversionAboutAndHelpWindows)
         (help.*show)();
         ExpectFits(help, "help window");
     }
+}
+
+TEST_F(ScreenFit, TheModelCheckFindings)
+{
+    ModelFinding code;
+    code.place = {FindingForm::GridEditor, {}, 0, 12, 4, 1999, 2000};
+    code.code = 'G';
+    code.cells = 123456;
+    ModelFinding lamination;
+    lamination.severity = FindingSeverity::Warning;
+    lamination.rule = FindingRule::LaminationThicknessFarOff;
+    lamination.place = {FindingForm::RockMass, "laminationThickness"};
+    lamination.value = 12000;
+    lamination.low = 310.5;
+    lamination.high = 3163.25;
+    ModelCheckDialog findings({code, lamination});
+    ExpectFits(findings, "model check findings");
 }
 
 TEST_F(ScreenFit, TheMainWindow)
