@@ -1,5 +1,6 @@
 #include "gui/calc/AbutmentExtentWizard.h"
 
+#include "core/calc/AbutmentDecayPlot.h"
 #include "gui/app/WaitCursor.h"
 
 #include <QCheckBox>
@@ -77,6 +78,7 @@ AbutmentExtentWizard::AbutmentExtentWizard(Prompt& prompt, QWidget* parent)
 
     columns->addLayout(left);
     columns->addLayout(right);
+    columns->addWidget(buildPlot(AbutmentDecayPlot), 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);

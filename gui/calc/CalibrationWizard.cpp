@@ -1,5 +1,7 @@
 #include "gui/calc/CalibrationWizard.h"
 
+#include "core/calc/SubsidencePlot.h"
+
 #include "gui/app/WaitCursor.h"
 
 #include <QButtonGroup>
@@ -84,6 +86,7 @@ CalibrationWizard::CalibrationWizard(Prompt& prompt, QWidget* parent)
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
     columns->addLayout(right);
+    columns->addWidget(buildPlot(SubsidencePlot), 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addLayout(buildButtons());
