@@ -73,7 +73,8 @@ Plot GobLawPlot(const GobLawInputs& in)
     plot.series.push_back({kInitialModulusSeries, {{0, 0}, {initialEnd, initialSlope * initialEnd}}});
     if (limitStrain < closure) {
         const double halfSpan = 0.25 * end;
-        const double from = std::max(0.0, limitStrain - halfSpan);
+        // The tangent is drawn from where it crosses no stress at the lowest.
+        const double from = std::max({0.0, limitStrain - halfSpan, limitStrain - in.upperLimitStress / finalSlope});
         const double to = std::min(end, limitStrain + halfSpan);
         plot.series.push_back({kFinalModulusSeries,
                                {{from, in.upperLimitStress + finalSlope * (from - limitStrain)},

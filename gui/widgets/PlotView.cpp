@@ -8,6 +8,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QGraphicsLayout>
@@ -72,13 +73,22 @@ QLineSeries* Line(const QString& name, QPointF from, QPointF to)
     return line;
 }
 
+QChart* NewChart()
+{
+    auto* chart = new QChart;
+    // Beside the plot the legend has room for whole names ("Ring 3, 7.5 ft
+    // from the rib"), which a legend above it cuts short.
+    chart->legend()->setAlignment(Qt::AlignRight);
+    return chart;
+}
+
 }  // namespace
 
 PlotView::PlotView(Prompt& prompt, QWidget* parent) : QWidget(parent), prompt_(prompt)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    view_ = new QChartView(new QChart, this);
+    view_ = new QChartView(NewChart(), this);
     view_->setObjectName("plotChart");
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setMinimumSize(320, 240);
@@ -99,14 +109,12 @@ QChart* PlotView::chart() const { return view_->chart(); }
 void PlotView::setPlot(const Plot& plot)
 {
     plot_ = plot;
-    QChart* chart = view_->chart();
-    chart->removeAllSeries();
-    // Removing an axis hands it back to the caller; the series are deleted
-    // by removeAllSeries.
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
+    // A fresh chart for each plot: axes taken off a chart and replaced left
+    // their labels drawn in its corner.
+    QChart* chart = NewChart();
+    QChart* previous = view_->chart();
+    view_->setChart(chart);
+    delete previous;
     chart->setTitle(QString::fromStdString(plot.title));
 
     Range x, y;
@@ -170,6 +178,9 @@ void PlotView::renderPicture(QPainter& painter, const QSize& size) const
     QChart* chart = view_->chart();
     const QRectF onForm = chart->geometry();
     chart->setGeometry(QRectF(QPointF(0, 0), size));
+    // The axes and series lay themselves out through posted events; a plot
+    // set just before saving would otherwise be drawn half laid out.
+    QCoreApplication::sendPostedEvents();
     chart->layout()->activate();
     painter.setRenderHint(QPainter::Antialiasing);
     view_->scene()->render(&painter, QRectF(QPointF(0, 0), size), chart->geometry());
