@@ -78,10 +78,12 @@ AbutmentExtentWizard::AbutmentExtentWizard(Prompt& prompt, QWidget* parent)
 
     columns->addLayout(left);
     columns->addLayout(right);
-    columns->addWidget(buildPlot(AbutmentDecayPlot), 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
+    // Below the fields, folded: a row of a button's height, so the wizard
+    // keeps its width.
+    layout->addWidget(buildPlot(AbutmentDecayPlot), 1);
     layout->addWidget(buildResultRow());
     layout->addLayout(buildButtons());
 

@@ -86,9 +86,11 @@ CalibrationWizard::CalibrationWizard(Prompt& prompt, QWidget* parent)
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
     columns->addLayout(right);
-    columns->addWidget(buildPlot(SubsidencePlot), 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
+    // Below the fields, folded: a row of a button's height, so the wizard
+    // keeps its width.
+    layout->addWidget(buildPlot(SubsidencePlot), 1);
     layout->addLayout(buildButtons());
 
     for (F id : kSelectOnClick)

@@ -21,7 +21,6 @@ CollapsiblePlot::CollapsiblePlot(Prompt& prompt, std::function<Plot()> plotOf, Q
     toggle_->setArrowType(Qt::RightArrow);
     layout->addWidget(toggle_, 0, Qt::AlignLeft);
     view_ = new PlotView(prompt, this);
-    view_->setMinimumWidth(420);
     view_->hide();
     layout->addWidget(view_, 1);
     connect(toggle_, &QToolButton::toggled, this, [this](bool on) { setExpanded(on); });

@@ -1,6 +1,6 @@
 #pragma once
-// A PlotView that sits beside a form's fields behind a "Plot" toggle: folded
-// away it takes a button's width, so the form keeps its size; unfolded it
+// A PlotView that sits with a form's fields behind a "Plot" toggle: folded
+// away it takes a button's room, so the form keeps its size; unfolded it
 // draws the form's plot and redraws it whenever the form asks. The plot is
 // only computed while it is shown.
 

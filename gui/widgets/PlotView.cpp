@@ -91,7 +91,7 @@ PlotView::PlotView(Prompt& prompt, QWidget* parent) : QWidget(parent), prompt_(p
     view_ = new QChartView(NewChart(), this);
     view_->setObjectName("plotChart");
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->setMinimumSize(320, 240);
+    view_->setMinimumSize(320, 220);
     layout->addWidget(view_, 1);
     const ButtonRow buttons = MakeButtonRow(this, {kSavePngCaption, kSaveSvgCaption, kCopyCsvCaption, kSaveCsvCaption});
     layout->addLayout(buttons.layout);
