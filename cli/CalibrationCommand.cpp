@@ -6,9 +6,11 @@
 
 #include "cli/CalculatorFields.h"
 #include "cli/JsonSupport.h"
+#include "cli/SeriesOption.h"
 #include "core/calc/CalibrationChecks.h"
 #include "core/calc/CalibrationFormulas.h"
 #include "core/calc/FinalGobModulus.h"
+#include "core/calc/SubsidencePlot.h"
 #include "core/model/NumberText.h"
 #include "core/prompt/ScriptedPrompt.h"
 
@@ -72,7 +74,8 @@ int RunCalibration(CommandIo& io)
                                                {"initialGobModulus", &in.initialGobModulus},
                                                {"gobStressLimit", &in.gobStressLimit},
                                                {"gobHeightFactor", &in.gobHeightFactor}});
-    if (!unitSystem || !method || !numbersRead)
+    const std::optional<bool> series = SeriesOption(io);
+    if (!unitSystem || !method || !numbersRead || !series)
         return 2;
     const int units = *unitSystem;
 
@@ -90,19 +93,33 @@ int RunCalibration(CommandIo& io)
     if (!finalModulus)
         user.inform(kNoFinalGobModulusMessage);
 
-    return PrintJson(
-        io, {{"overburdenStress", overburdenStress},
-             {"subsidenceFactorFromDepth", SubsidenceFactorFromDepth(in.depth, units)},
-             {"subsidenceFactorFromGeometry",
-              SubsidenceFactorFromGeometry(in.depth, in.panelWidth, in.panelLength, in.hardRockPercent, units)},
-             {"subsidenceFactorFromMeasured", SubsidenceFactorFromMeasured(in.measuredSubsidenceFactor, in.depth,
-                                                                           in.panelWidth, in.panelLength, units)},
-             {"subsidexOffset", offsets.subsidexOffset},
-             {"offsetPercent", offsets.offsetFraction},
-             {"velnarOffset", offsets.velnarOffset},
-             {"laminationThickness", thickness},
-             {"finalGobModulus", finalModulus ? nlohmann::json(*finalModulus) : nlohmann::json(nullptr)},
-             {"messages", MessagesJson(prompt)}});
+    nlohmann::json output = {
+        {"overburdenStress", overburdenStress},
+        {"subsidenceFactorFromDepth", SubsidenceFactorFromDepth(in.depth, units)},
+        {"subsidenceFactorFromGeometry",
+         SubsidenceFactorFromGeometry(in.depth, in.panelWidth, in.panelLength, in.hardRockPercent, units)},
+        {"subsidenceFactorFromMeasured",
+         SubsidenceFactorFromMeasured(in.measuredSubsidenceFactor, in.depth, in.panelWidth, in.panelLength, units)},
+        {"subsidexOffset", offsets.subsidexOffset},
+        {"offsetPercent", offsets.offsetFraction},
+        {"velnarOffset", offsets.velnarOffset},
+        {"laminationThickness", thickness},
+        {"finalGobModulus", finalModulus ? nlohmann::json(*finalModulus) : nlohmann::json(nullptr)},
+        {"messages", MessagesJson(prompt)}};
+    if (*series) {
+        CalibrationValues plotted;
+        plotted.unitSystem = units;
+        plotted.method = *method;
+        plotted.depth = in.depth;
+        plotted.poissonsRatio = in.poissonsRatio;
+        plotted.panelWidth = in.panelWidth;
+        plotted.panelLength = in.panelLength;
+        plotted.hardRockPercent = in.hardRockPercent;
+        plotted.measuredSubsidenceFactor = in.measuredSubsidenceFactor;
+        plotted.measuredDrawAngle = in.drawAngle;
+        output["series"] = PlotJson(SubsidencePlot(plotted));
+    }
+    return PrintJson(io, output);
 }
 
 }  // namespace quarvex::cli

@@ -1,6 +1,7 @@
 #include "cli/CommandHelp.h"
 
 #include "cli/Commands.h"
+#include "cli/SeriesOption.h"
 #include "core/io/UnitConversion.h"
 
 #include <map>
@@ -74,7 +75,8 @@ const std::map<std::string, CommandHelp>& AllHelp()
           {R"({"unitSystem": 1, "rockModulus": 3e6, "poissonsRatio": 0.25, "stressGradient": 1.1,
                "seamModulus": 3e5, "seamThickness": 6, "seamDepth": 1000, "gobWidth": 600, "coalStrength": 900,
                "useSuggestedExtent": true, "abutmentExtent": 150, "loadShare": 0.5, "trialThickness": 50,
-               "automatic": true, "yieldZoneWidth": 20, "abutmentAngle": 21})"}}},
+               "automatic": true, "yieldZoneWidth": 20, "abutmentAngle": 21})"},
+          true}},
         {"calc calibration",
          {{kUnitSystem,
            {"method", "calibration method: 0 panel with offset, 1 panel without offset, 2 measured data", nullptr},
@@ -96,7 +98,8 @@ const std::map<std::string, CommandHelp>& AllHelp()
           {R"({"unitSystem": 1, "method": 0, "depth": 1000, "stressGradient": 1.1, "poissonsRatio": 0.25,
                "panelWidth": 800, "panelLength": 2000, "hardRockPercent": 60, "measuredSubsidenceFactor": 0.5,
                "drawAngle": 30, "subsidenceFactor": 0.5, "initialGobModulus": 500, "gobStressLimit": 3000,
-               "gobHeightFactor": 1.6667})"}}},
+               "gobHeightFactor": 1.6667})"},
+          true}},
         {"calc gob-modulus",
          {{{"unitSystem", "unit system of the numbers, 0 to 3 (see below); an integer", nullptr},
            {"rockModulus", "elastic modulus of the rock mass (stress)", nullptr},
@@ -121,7 +124,8 @@ const std::map<std::string, CommandHelp>& AllHelp()
                "stressGradient": 1.1, "seamDepth": 1000, "seamThickness": 7, "overburdenStress": 1100,
                "coalStrength": 900, "coalModulus": 300000, "coalPlasticModulus": 0, "gobWidth": 800,
                "goalGobStress": 330, "gobInitialModulus": 100, "gobUpperLimitStress": 4000,
-               "gobHeightFactor": 1})"}}},
+               "gobHeightFactor": 1})"},
+          true}},
         {"calc pillar",
          {{{"width", "pillar width (length, whole units)", nullptr},
            {"length", "pillar length (length, whole units)", nullptr},
@@ -143,7 +147,8 @@ const std::map<std::string, CommandHelp>& AllHelp()
           "calibrate also \"paramA\", \"paramB\", \"strength\", or \"error\" when the calibration fails",
           {R"({"width": 60.9, "length": 60, "height": 7.5, "elementSize": 5, "zones": 4, "modulus": 300000,
                "strength": 900, "residualStrainFactor": 4, "paramA": 1.457, "paramB": 1.2799, "targetDrop": 0.3,
-               "unitSystem": 1, "calibrate": true})"}}},
+               "unitSystem": 1, "calibrate": true})"},
+          true}},
         {"calc coal-set",
          {{{"kind", "\"elastic-plastic\" or \"strain-softening\"", nullptr},
            kUnitSystem,
@@ -196,7 +201,7 @@ void PrintCommandHelp(std::ostream& out, const Command& command)
         out << UnitsNote() << '\n';
     }
     if (help)
-        out << "\nPrints: " << help->prints << '\n';
+        out << "\nPrints: " << help->prints << (help->series ? kSeriesHelp : "") << '\n';
     if (help && !help->examples.empty())
         out << "\nExample input:\n" << help->examples.front() << '\n';
     if (!help || help->fields.empty())

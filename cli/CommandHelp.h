@@ -23,6 +23,7 @@ struct CommandHelp {
     std::vector<FieldHelp> fields;  // empty for the file commands
     const char* prints;
     std::vector<const char*> examples;  // complete inputs, one per branch of the command
+    bool series = false;                // takes --series, which adds the plot's curves
 };
 
 // The help of a command by its name ("check", "calc pillar"); nullptr for

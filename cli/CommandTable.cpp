@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 
+#include "cli/SeriesOption.h"
+
 namespace quarvex::cli {
 
 // Each command is declared next to its table entry; its body lives in the
@@ -31,15 +33,15 @@ const std::vector<Command>& AllCommands()
         {"grid", "FILE.inp --step N --seam I [--answer no]",
          "read an input file and print the code grid of one step and seam, top row first", RunGrid},
         {"calc yield-zones", "< grid.json", "applies the yield zones of a material set to a code grid", RunYieldZones},
-        {"calc lamination", "< input.json", "lamination thickness from the abutment extent (thickness wizard)",
+        {"calc lamination", kSeriesUsage, "lamination thickness from the abutment extent (thickness wizard)",
          RunLamination},
-        {"calc calibration", "< input.json",
+        {"calc calibration", kSeriesUsage,
          "subsidence factors, offsets, lamination thickness and final gob modulus (calibration wizard)",
          RunCalibration},
-        {"calc gob-modulus", "< input.json",
+        {"calc gob-modulus", kSeriesUsage,
          "final modulus of a strain-hardening gob from the 2-D laminated model (psi, or Pa for metric units)",
          RunGobModulus},
-        {"calc pillar", "< input.json",
+        {"calc pillar", kSeriesUsage,
          "ring model of a coal pillar: rings, peak, residual, strength drop, Mark-Bieniawski strength; "
          "with \"calibrate\": true also the calibrated paramA, paramB and strength (targetDrop is a fraction)",
          RunCalcPillar},

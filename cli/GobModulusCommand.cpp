@@ -2,6 +2,8 @@
 // given as a JSON object on stdin (in the units of its unit system) and
 // prints the final gob modulus with the layout of the row.
 #include "cli/JsonSupport.h"
+#include "cli/SeriesOption.h"
+#include "core/calc/GobLawPlot.h"
 #include "core/calc/LaminatedModel2D.h"
 
 #include <cstdlib>
@@ -96,7 +98,9 @@ int RunGobModulus(CommandIo& io)
         return 2;
     ScriptedPrompt prompt;
     LaminatedModel2D model(prompt);
-    if (!ReadInputs(io, *input, model))
+    const bool inputsRead = ReadInputs(io, *input, model);
+    const std::optional<bool> series = SeriesOption(io);
+    if (!inputsRead || !series)
         return 2;
 
     std::optional<ScratchFolder> scratch;
@@ -120,6 +124,12 @@ int RunGobModulus(CommandIo& io)
         {"barrierElements", model.layout.barrierElements},
         {"messages", MessagesJson(prompt)},
     };
+    // The law with the modulus found, as the gob page shows it after
+    // Calculate.
+    if (*series && code >= 0)
+        output["series"] =
+            PlotJson(GobLawPlot({model.unitCode, model.gobInitialModulus, model.finalGobModulus,
+                                 model.gobUpperLimitStress, model.gobHeightFactor, model.goalGobStress}));
     return PrintJson(io, output, code >= 0 ? 0 : 1);
 }
 

@@ -5,6 +5,8 @@
 
 #include "cli/CalculatorFields.h"
 #include "cli/JsonSupport.h"
+#include "cli/SeriesOption.h"
+#include "core/calc/AbutmentDecayPlot.h"
 #include "core/calc/AbutmentExtentForm.h"
 #include "core/prompt/ScriptedPrompt.h"
 
@@ -33,7 +35,8 @@ int RunLamination(CommandIo& io)
                                                {"trialThickness", &v.trialThickness},
                                                {"yieldZoneWidth", &v.yieldZoneWidth},
                                                {"abutmentAngle", &v.abutmentAngle}});
-    if (!unitSystem || !useSuggestedExtent || !automatic || !numbersRead)
+    const std::optional<bool> series = SeriesOption(io);
+    if (!unitSystem || !useSuggestedExtent || !automatic || !numbersRead || !series)
         return 2;
     v.unitSystem = *unitSystem;
     v.useSuggestedExtent = *useSuggestedExtent;
@@ -51,12 +54,15 @@ int RunLamination(CommandIo& io)
     form.calculateThickness();
 
     const AbutmentExtentValues& out = form.values();
-    return PrintJson(io, {{"suggestedExtent", out.suggestedExtent},
-                          {"suggestedLoadShare", out.suggestedLoadShare},
-                          {"calculatedYieldZone", out.calculatedYieldZone},
-                          {"laminationThickness", out.laminationThickness},
-                          {"passes", form.thicknessPasses()},
-                          {"messages", MessagesJson(prompt)}});
+    nlohmann::json output = {{"suggestedExtent", out.suggestedExtent},
+                             {"suggestedLoadShare", out.suggestedLoadShare},
+                             {"calculatedYieldZone", out.calculatedYieldZone},
+                             {"laminationThickness", out.laminationThickness},
+                             {"passes", form.thicknessPasses()},
+                             {"messages", MessagesJson(prompt)}};
+    if (*series)
+        output["series"] = PlotJson(AbutmentDecayPlot(form.shownValues()));
+    return PrintJson(io, output);
 }
 
 }  // namespace quarvex::cli

@@ -3,6 +3,8 @@
 
 #include "cli/CalculatorFields.h"
 #include "cli/JsonSupport.h"
+#include "cli/SeriesOption.h"
+#include "core/calc/PillarCurvePlot.h"
 #include "core/materials/PillarCalibration.h"
 
 namespace quarvex::cli {
@@ -65,21 +67,28 @@ int RunCalcPillar(CommandIo& io)
         return 2;
     auto model = ReadPillar(io, *input);
     const auto calibrate = FindField(io, *input, "calibrate") ? FlagField(io, *input, "calibrate") : false;
-    if (!model || !calibrate)
+    const std::optional<bool> series = SeriesOption(io);
+    if (!model || !calibrate || !series)
         return 2;
 
     nlohmann::json output = Describe(*model);
-    if (!*calibrate)
-        return PrintJson(io, output);
-    const CalibrationOutcome outcome = CalibratePillar(*model);
-    if (!outcome.converged) {
-        output["error"] = outcome.message;
-        return PrintJson(io, output, 1);
+    int code = 0;
+    if (*calibrate) {
+        const CalibrationOutcome outcome = CalibratePillar(*model);
+        if (outcome.converged) {
+            output["paramA"] = model->paramA;
+            output["paramB"] = model->paramB;
+            output["strength"] = model->strength;
+        } else {
+            output["error"] = outcome.message;
+            code = 1;
+        }
     }
-    output["paramA"] = model->paramA;
-    output["paramB"] = model->paramB;
-    output["strength"] = model->strength;
-    return PrintJson(io, output);
+    // The curve of the pillar as calibrated, as the coal page shows it
+    // after a calibration.
+    if (*series)
+        output["series"] = PlotJson(PillarCurvePlot(*model));
+    return PrintJson(io, output, code);
 }
 
 }  // namespace quarvex::cli

@@ -20,6 +20,15 @@ double PlateLength(double thickness, double poissonsRatio)
     return thickness / std::sqrt(12.0 * (1.0 - poissonsRatio * poissonsRatio));
 }
 
+// Rate (per inch) at which the abutment load decays away from the panel
+// edge: √(2 Es / (Er h λ)), all in inches and psi.
+double DecayRateInches(double rockModulus, double poissonsRatio, double seamModulus, double seamThickness,
+                       double laminationThickness)
+{
+    const double lambda = PlateLength(laminationThickness, poissonsRatio);
+    return std::sqrt(2.0 * seamModulus / (rockModulus * seamThickness * lambda));
+}
+
 }  // namespace
 
 InchPsiFactors InchPsiFactorsFor(int unitSystem)
@@ -73,8 +82,7 @@ double CalculatedYieldZone(const YieldZoneInputs& in)
     const double trialThickness = in.trialThickness * f.length;
     const double overburdenStress = in.stressGradient * f.gradient * depth;
 
-    const double lambda = PlateLength(trialThickness, in.poissonsRatio);
-    const double decay = std::sqrt(2.0 * seamModulus / (rockModulus * seamThickness * lambda));
+    const double decay = DecayRateInches(rockModulus, in.poissonsRatio, seamModulus, seamThickness, trialThickness);
     // Half the panel's load taken by this abutment.
     const double abutmentLoad = in.loadShare * overburdenStress * gobWidth / 2.0;
 
@@ -99,6 +107,14 @@ double CalculatedYieldZone(const YieldZoneInputs& in)
             return x / f.length;
     }
     return 0;
+}
+
+double AbutmentDecayRate(const AbutmentDecayInputs& in)
+{
+    const InchPsiFactors f = InchPsiFactorsFor(in.unitSystem);
+    const double perInch = DecayRateInches(in.rockModulus * f.stress, in.poissonsRatio, in.seamModulus * f.stress,
+                                           in.seamThickness * f.length, in.laminationThickness * f.length);
+    return FiniteOrZero(perInch * f.length);
 }
 
 double LaminationThicknessFromAbutment(const AbutmentThicknessInputs& in)

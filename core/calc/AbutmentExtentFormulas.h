@@ -53,6 +53,23 @@ inline constexpr double kYieldZoneStepTolerance = 1e-7;  // inches
 // 0 when the iteration does not settle in 50 steps or breaks down.
 double CalculatedYieldZone(const YieldZoneInputs& in);
 
+// What the decay of the abutment load depends on, in display units.
+struct AbutmentDecayInputs {
+    int unitSystem = 0;
+    double rockModulus = 0;
+    double poissonsRatio = 0;
+    double seamModulus = 0;
+    double seamThickness = 0;
+    double laminationThickness = 0;
+};
+
+// Rate k (per display length) at which the abutment load L decays away from
+// the panel edge, its stress being L k e^(-k x): √(2 Es / (Er h λ)) with
+// λ = t / √(12 (1 − ν²)). The yield-zone balance integrates this stress; the
+// thickness formula is its inverse for a decay to 10 percent. 0 when the
+// inputs give no finite rate.
+double AbutmentDecayRate(const AbutmentDecayInputs& in);
+
 // What the thickness formula reads, in display units.
 struct AbutmentThicknessInputs {
     int unitSystem = 0;

@@ -47,6 +47,17 @@ public:
         return true;
     }
 
+    // The values as the fields show them now, each read as the change
+    // handlers read it (its leading number), without any check or message:
+    // what a plot beside the fields draws while the user types.
+    Values shownValues() const
+    {
+        Values shown = values_;
+        for (std::size_t i = 0; i < Count; ++i)
+            shown.*fieldValues_[i] = LeadingReal(fields_[i].text);
+        return shown;
+    }
+
     // The field that should take the focus after the last call, once.
     std::optional<Field> takeFocusRequest()
     {

@@ -1,5 +1,6 @@
 #include "gui/calc/AbutmentExtentWizard.h"
 
+#include "core/calc/AbutmentDecayPlot.h"
 #include "gui/app/WaitCursor.h"
 #include "gui/widgets/ContentScrollArea.h"
 
@@ -81,6 +82,9 @@ AbutmentExtentWizard::AbutmentExtentWizard(Prompt& prompt, QWidget* parent)
 
     auto* content = new QVBoxLayout;
     content->addLayout(columns);
+    // Below the fields, folded: a row of a button's height, so the wizard
+    // keeps its width; unfolded on a small screen, it scrolls with them.
+    content->addWidget(buildPlot(AbutmentDecayPlot), 1);
     content->addWidget(buildResultRow());
     LayOutContentAndButtons(this, content, buildButtons());
 

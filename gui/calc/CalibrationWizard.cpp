@@ -1,5 +1,7 @@
 #include "gui/calc/CalibrationWizard.h"
 
+#include "core/calc/SubsidencePlot.h"
+
 #include "gui/app/WaitCursor.h"
 #include "gui/widgets/ContentScrollArea.h"
 
@@ -85,7 +87,12 @@ CalibrationWizard::CalibrationWizard(Prompt& prompt, QWidget* parent)
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
     columns->addLayout(right);
-    LayOutContentAndButtons(this, columns, buildButtons());
+    auto* content = new QVBoxLayout;
+    content->addLayout(columns);
+    // Below the fields, folded: a row of a button's height, so the wizard
+    // keeps its width; unfolded on a small screen, it scrolls with them.
+    content->addWidget(buildPlot(SubsidencePlot), 1);
+    LayOutContentAndButtons(this, content, buildButtons());
 
     for (F id : kSelectOnClick)
         selectAllOnClick(field(id));

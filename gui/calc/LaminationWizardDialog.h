@@ -14,6 +14,7 @@
 #include "gui/app/FormDialog.h"
 #include "gui/app/Resources.h"
 #include "gui/calc/WizardFieldMirror.h"
+#include "gui/widgets/CollapsiblePlot.h"
 #include "gui/widgets/FieldWidth.h"
 
 #include <QGridLayout>
@@ -109,6 +110,15 @@ protected:
         return makeOkCancelHelpButtons([this] { ok(); });
     }
 
+    // The plot of the wizard beside its fields, drawn from the values the
+    // fields show (or, before the dialog opens, the values it was given).
+    CollapsiblePlot* buildPlot(Plot (*plotOf)(const Values&))
+    {
+        plot_ = new CollapsiblePlot(
+            prompt(), [this, plotOf] { return plotOf(logic_ ? logic_->shownValues() : values_); }, this);
+        return plot_;
+    }
+
     QLineEdit* field(Field id) const { return fields_[Index(id)]; }
     Form& logic() { return *logic_; }
 
@@ -119,6 +129,8 @@ protected:
         for (std::size_t i = 0; i < kFieldCount; ++i)
             MirrorField(fields_[i], logic_->field(static_cast<Field>(i)));
         mirrorControls();
+        if (plot_)
+            plot_->refresh();
         if (const std::optional<Field> wanted = logic_->takeFocusRequest())
             focusField(field(*wanted));
     }
@@ -162,6 +174,7 @@ private:
     std::optional<Form> logic_;
     std::array<QLineEdit*, kFieldCount> fields_{};
     std::array<QLabel*, kFieldCount> labels_{};
+    CollapsiblePlot* plot_ = nullptr;
 };
 
 }  // namespace quarvex

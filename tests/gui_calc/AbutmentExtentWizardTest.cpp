@@ -1,5 +1,8 @@
 #include "WizardDriver.h"
 
+#include "gui/widgets/CollapsiblePlot.h"
+#include "gui/widgets/PlotView.h"
+
 #include "core/calc/AbutmentExtentForm.h"
 #include "core/model/NumberText.h"
 
@@ -302,6 +305,50 @@ TEST_F(AbutmentExtentWizardTest, OkWithoutAThicknessKeepsTheModelsLaminationThic
     EXPECT_EQ(model.abutLaminationThickness, 0);
     EXPECT_EQ(model.laminationThickness, 50);
     EXPECT_EQ(model.abutWizardUsed, 1);
+}
+
+}  // namespace
+}  // namespace quarvex
+
+namespace quarvex {
+namespace {
+
+using namespace wizard;
+
+TEST_F(AbutmentExtentWizardTest, ThePlotShowsTheExtentAndYieldZoneInUseAndRedrawsAfterCalculate)
+{
+    open();
+    auto* plot = Child<CollapsiblePlot>(form(), "collapsiblePlot");
+    Press(Child<QAbstractButton>(form(), "plotToggle"));
+    ASSERT_TRUE(plot->isExpanded());
+    const auto markerX = [&](const std::string& prefix) {
+        for (const PlotMarker& m : plot->view()->plot().markers)
+            if (m.name.rfind(prefix + " = ", 0) == 0)
+                return m.x;
+        ADD_FAILURE() << prefix;
+        return -1.0;
+    };
+    EXPECT_EQ(plot->view()->plot().xAxis, "Distance from Panel Edge (ft)");
+    EXPECT_DOUBLE_EQ(markerX("Suggested Extent"), 100);
+    EXPECT_DOUBLE_EQ(markerX("Yield Zone"), 30) << "the calculated width, its box ticked";
+    Type(field("seamDepth"), "900");
+    EXPECT_DOUBLE_EQ(markerX("Suggested Extent"), 150) << "5 x sqrt(900 ft)";
+
+    Tick(box("useCalculatedYieldZone"));  // the typed width of 20 ft
+    EXPECT_DOUBLE_EQ(markerX("Yield Zone"), 20);
+    const Plot before = plot->view()->plot();
+    press("calculateThickness");
+    // The new thickness decays the load to a tenth between the yield zone
+    // and the extent.
+    const PlotSeries& after = plot->view()->plot().series.front();
+    EXPECT_NE(after.points[1].y, before.series.front().points[1].y);
+    const double overburden = 1.1 * 900;
+    const double atYieldZone = after.points.front().y - overburden;
+    double atExtent = 0;
+    for (const PlotPoint& p : after.points)
+        if (p.x <= 150)
+            atExtent = p.y - overburden;
+    EXPECT_NEAR(atExtent / atYieldZone, 0.1, 0.01);
 }
 
 }  // namespace

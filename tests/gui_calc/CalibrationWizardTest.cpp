@@ -1,5 +1,9 @@
 #include "WizardDriver.h"
 
+#include "core/calc/CalibrationFormulas.h"
+#include "gui/widgets/CollapsiblePlot.h"
+#include "gui/widgets/PlotView.h"
+
 #include "core/calc/FinalGobModulus.h"
 #include "core/model/NumberText.h"
 
@@ -250,6 +254,38 @@ TEST_F(CalibrationWizardTest, OkRefusesTextThatIsNotANumberThenStoresTheWizardIn
     EXPECT_EQ(model.calibrationMethod, 1);
     EXPECT_EQ(model.calibLaminationThickness, 0);
     EXPECT_EQ(model.laminationThickness, 50);
+}
+
+}  // namespace
+}  // namespace quarvex
+
+namespace quarvex {
+namespace {
+
+using namespace wizard;
+
+const PlotMarker& SolutionOf(const Plot& plot)
+{
+    EXPECT_FALSE(plot.markers.empty());
+    return plot.markers.front();
+}
+
+TEST_F(CalibrationWizardTest, ThePlotFollowsTheTypedPanelAndTheCalculatedThickness)
+{
+    open();
+    auto* plot = Child<CollapsiblePlot>(form(), "collapsiblePlot");
+    EXPECT_FALSE(plot->isExpanded()) << "folded away, the wizard keeps its size";
+    EXPECT_TRUE(plot->view()->plot().series.empty()) << "nothing is computed while folded";
+    Press(Child<QAbstractButton>(form(), "plotToggle"));
+    ASSERT_TRUE(plot->isExpanded());
+    EXPECT_EQ(plot->view()->plot().xAxis, "Lamination Thickness (ft)");
+
+    Type(field("hardRockPercent"), "49");  // the depth regression
+    EXPECT_NEAR(SolutionOf(plot->view()->plot()).y, SubsidenceFactorFromDepth(1000, 1), 1e-12);
+    Type(field("hardRockPercent"), "60");
+    EXPECT_NEAR(SolutionOf(plot->view()->plot()).y, SubsidenceFactorFromGeometry(1000, 800, 2000, 60, 1), 1e-12);
+    press("calculateThickness");
+    EXPECT_NEAR(SolutionOf(plot->view()->plot()).x, text("laminationThickness").toDouble(), 0.01);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// What a calculator's plot shows, free of any drawing toolkit: curves as
+// lists of points, lines and points that mark the engineering results on
+// them, and axis titles that carry the model's units as the forms label
+// them. The GUI draws it, the batch tool prints it, and both save it as CSV.
+
+#include <string>
+#include <vector>
+
+namespace quarvex {
+
+struct PlotPoint {
+    double x = 0;
+    double y = 0;
+};
+
+struct PlotSeries {
+    std::string name;
+    std::vector<PlotPoint> points;
+};
+
+enum class PlotMarkerKind {
+    Point,           // a result at (x, y)
+    VerticalLine,    // a distance or thickness at x
+    HorizontalLine,  // a stress at y
+};
+
+struct PlotMarker {
+    PlotMarkerKind kind = PlotMarkerKind::Point;
+    std::string name;  // names the result and shows its value
+    double x = 0;
+    double y = 0;
+};
+
+struct Plot {
+    std::string title;
+    std::string xAxis;  // quantity and unit, e.g. "Strain" or "Distance from Panel Edge (ft)"
+    std::string yAxis;
+    std::vector<PlotSeries> series;
+    std::vector<PlotMarker> markers;
+};
+
+// The series as comma-separated values: a header naming the axes, then one
+// row per point, "series,x,y", with numbers in full precision; then the
+// markers as rows of their own.
+std::string PlotCsv(const Plot& plot);
+
+// A marker's name with its value in the number style of the forms,
+// e.g. "Peak Stress = 1234.5".
+std::string MarkerLabel(const std::string& name, double value);
+
+}  // namespace quarvex

@@ -1,0 +1,39 @@
+#pragma once
+// A PlotView that sits with a form's fields behind a "Plot" toggle: folded
+// away it takes a button's room, so the form keeps its size; unfolded it
+// draws the form's plot and redraws it whenever the form asks. The plot is
+// only computed while it is shown.
+
+#include "core/calc/PlotSeries.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QToolButton;
+
+namespace quarvex {
+
+class PlotView;
+class Prompt;
+
+class CollapsiblePlot : public QWidget {
+    Q_OBJECT
+public:
+    CollapsiblePlot(Prompt& prompt, std::function<Plot()> plotOf, QWidget* parent = nullptr);
+
+    void setExpanded(bool expanded);
+    bool isExpanded() const;
+    // Redraws from the form's current values when shown; call after every
+    // change of the form's inputs or results.
+    void refresh();
+
+    PlotView* view() const { return view_; }
+
+private:
+    std::function<Plot()> plotOf_;
+    QToolButton* toggle_ = nullptr;
+    PlotView* view_ = nullptr;
+};
+
+}  // namespace quarvex

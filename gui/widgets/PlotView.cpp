@@ -1,0 +1,241 @@
+#include "gui/widgets/PlotView.h"
+
+#include "core/prompt/Prompt.h"
+#include "gui/widgets/ButtonRow.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSvgGenerator>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace quarvex {
+namespace {
+
+const char* const kSavePngCaption = "Save PNG...";
+const char* const kSaveSvgCaption = "Save SVG...";
+const char* const kCopyCsvCaption = "Copy CSV";
+const char* const kSaveCsvCaption = "Save CSV...";
+const char* const kNotSavedMessage = "The plot could not be saved as ";
+
+// A saved picture is at least this large, whatever room the plot has on
+// the form, so that axis titles and the legend stay readable.
+const QSize kMinimumPictureSize(800, 500);
+
+struct Range {
+    double low = std::numeric_limits<double>::infinity();
+    double high = -std::numeric_limits<double>::infinity();
+
+    void take(double value)
+    {
+        if (!std::isfinite(value))
+            return;
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+    // An empty or flat range still spans something, so that the axis can be
+    // drawn; a little room is left around the data.
+    Range padded() const
+    {
+        if (!(low <= high))
+            return {0, 1};
+        const double span = high - low;
+        const double margin = span > 0 ? 0.05 * span : (low != 0 ? 0.05 * std::fabs(low) : 1.0);
+        return {low - margin, high + margin};
+    }
+};
+
+QLineSeries* Line(const QString& name, QPointF from, QPointF to)
+{
+    auto* line = new QLineSeries;
+    line->setName(name);
+    line->append(from);
+    line->append(to);
+    QPen pen = line->pen();
+    pen.setStyle(Qt::DashLine);
+    line->setPen(pen);
+    return line;
+}
+
+QChart* NewChart()
+{
+    auto* chart = new QChart;
+    // Beside the plot the legend has room for whole names ("Ring 3, 7.5 ft
+    // from the rib"), which a legend above it cuts short.
+    chart->legend()->setAlignment(Qt::AlignRight);
+    return chart;
+}
+
+}  // namespace
+
+PlotView::PlotView(Prompt& prompt, QWidget* parent) : QWidget(parent), prompt_(prompt)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    view_ = new QChartView(NewChart(), this);
+    view_->setObjectName("plotChart");
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->setMinimumSize(320, 220);
+    layout->addWidget(view_, 1);
+    const ButtonRow buttons = MakeButtonRow(this, {kSavePngCaption, kSaveSvgCaption, kCopyCsvCaption, kSaveCsvCaption});
+    layout->addLayout(buttons.layout);
+    connect(buttons[0], &QPushButton::clicked, this,
+            [this] { saveAs("PNG image (*.png)", ".png", &PlotView::savePng); });
+    connect(buttons[1], &QPushButton::clicked, this,
+            [this] { saveAs("SVG drawing (*.svg)", ".svg", &PlotView::saveSvg); });
+    connect(buttons[2], &QPushButton::clicked, this, [this] { copyCsv(); });
+    connect(buttons[3], &QPushButton::clicked, this,
+            [this] { saveAs("Comma-separated values (*.csv)", ".csv", &PlotView::saveCsv); });
+}
+
+QChart* PlotView::chart() const { return view_->chart(); }
+
+void PlotView::setPlot(const Plot& plot)
+{
+    plot_ = plot;
+    // A fresh chart for each plot: axes taken off a chart and replaced left
+    // their labels drawn in its corner.
+    QChart* chart = NewChart();
+    QChart* previous = view_->chart();
+    view_->setChart(chart);
+    delete previous;
+    chart->setTitle(QString::fromStdString(plot.title));
+
+    Range x, y;
+    for (const PlotSeries& s : plot.series)
+        for (const PlotPoint& p : s.points) {
+            x.take(p.x);
+            y.take(p.y);
+        }
+    for (const PlotMarker& m : plot.markers) {
+        if (m.kind != PlotMarkerKind::HorizontalLine)
+            x.take(m.x);
+        if (m.kind != PlotMarkerKind::VerticalLine)
+            y.take(m.y);
+    }
+    const Range xr = x.padded();
+    const Range yr = y.padded();
+
+    std::vector<QAbstractSeries*> added;
+    for (const PlotSeries& s : plot.series) {
+        auto* line = new QLineSeries;
+        line->setName(QString::fromStdString(s.name));
+        for (const PlotPoint& p : s.points)
+            if (std::isfinite(p.x) && std::isfinite(p.y))
+                line->append(p.x, p.y);
+        added.push_back(line);
+    }
+    for (const PlotMarker& m : plot.markers) {
+        const QString name = QString::fromStdString(m.name);
+        switch (m.kind) {
+        case PlotMarkerKind::VerticalLine: added.push_back(Line(name, {m.x, yr.low}, {m.x, yr.high})); break;
+        case PlotMarkerKind::HorizontalLine: added.push_back(Line(name, {xr.low, m.y}, {xr.high, m.y})); break;
+        default: {
+            auto* point = new QScatterSeries;
+            point->setName(name);
+            point->setMarkerSize(10);
+            point->append(m.x, m.y);
+            added.push_back(point);
+        }
+        }
+    }
+
+    auto* xAxis = new QValueAxis;
+    xAxis->setTitleText(QString::fromStdString(plot.xAxis));
+    xAxis->setRange(xr.low, xr.high);
+    auto* yAxis = new QValueAxis;
+    yAxis->setTitleText(QString::fromStdString(plot.yAxis));
+    yAxis->setRange(yr.low, yr.high);
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    chart->addAxis(yAxis, Qt::AlignLeft);
+    for (QAbstractSeries* series : added) {
+        chart->addSeries(series);
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+    }
+}
+
+// The chart is drawn at the picture's size, not at the room it has on the
+// form (a form may hide the plot altogether), and then put back.
+void PlotView::renderPicture(QPainter& painter, const QSize& size) const
+{
+    QChart* chart = view_->chart();
+    const QRectF onForm = chart->geometry();
+    chart->setGeometry(QRectF(QPointF(0, 0), size));
+    // The axes and series lay themselves out through posted events; a plot
+    // set just before saving would otherwise be drawn half laid out.
+    QCoreApplication::sendPostedEvents();
+    chart->layout()->activate();
+    painter.setRenderHint(QPainter::Antialiasing);
+    view_->scene()->render(&painter, QRectF(QPointF(0, 0), size), chart->geometry());
+    chart->setGeometry(onForm);
+    chart->layout()->activate();
+}
+
+QSize PlotView::pictureSize() const { return view_->size().expandedTo(kMinimumPictureSize); }
+
+bool PlotView::savePng(const QString& path) const
+{
+    QImage image(pictureSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        renderPicture(painter, image.size());
+    }
+    return image.save(path, "PNG");
+}
+
+bool PlotView::saveSvg(const QString& path) const
+{
+    const QSize size = pictureSize();
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(QString::fromStdString(plot_.title));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    renderPicture(painter, size);
+    return painter.end();
+}
+
+bool PlotView::saveCsv(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const std::string csv = PlotCsv(plot_);
+    return file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) && file.flush();
+}
+
+void PlotView::copyCsv() const { QApplication::clipboard()->setText(QString::fromStdString(PlotCsv(plot_))); }
+
+void PlotView::saveAs(const QString& filter, const QString& extension, bool (PlotView::*save)(const QString&) const)
+{
+    QString path = QFileDialog::getSaveFileName(this, QString(), QString(), filter);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(extension, Qt::CaseInsensitive))
+        path += extension;
+    if (!(this->*save)(path))
+        prompt_.inform(kNotSavedMessage + path.toStdString() + ".");
+}
+
+}  // namespace quarvex
