@@ -151,10 +151,24 @@ QPoint CodeGridView::clampedCellAt(const QPoint& viewportPoint) const
     const QRect body = bodyRect();
     const QPoint inside(std::clamp(viewportPoint.x(), body.left(), std::max(body.left(), body.right())),
                         std::clamp(viewportPoint.y(), body.top(), std::max(body.top(), body.bottom())));
-    const QPoint cell = cellAt(inside);
-    // Past the last row or column of a grid smaller than the view.
-    const int row = cell.x() >= 1 ? cell.x() : (inside.y() > rowY(gridRows()) ? gridRows() : 1);
-    const int column = cell.y() >= 1 ? cell.y() : (inside.x() > columnX(gridColumns()) ? gridColumns() : 1);
+    // The row and the column each on their own: a point right of a grid
+    // narrower than the view keeps the row it is level with.
+    int row = 0;
+    int column = 0;
+    if (fitted_) {
+        const double scale = fitScale();
+        row = static_cast<int>(inside.y() / scale) + 1;
+        column = static_cast<int>(inside.x() / scale) + 1;
+    } else {
+        row = geometry_.rowAt(inside.y() + verticalScrollBar()->value());
+        column = geometry_.columnAt(inside.x() - geometry_.headerWidth() + horizontalScrollBar()->value() +
+                                    geometry_.columnLeft(1));
+        // Past the last row or column of a grid smaller than the view.
+        if (row < 0)
+            row = gridRows();
+        if (column < 0)
+            column = gridColumns();
+    }
     return {std::clamp(row, 1, gridRows()), std::clamp(column, 1, gridColumns())};
 }
 

@@ -89,6 +89,48 @@ TEST_F(WholePlanView, FittedAnEditShowsAtOnceInTheReducedCells)
     EXPECT_EQ(ShownColour(500, 600), a);
 }
 
+TEST_F(WholePlanView, FittedARectangleDraggedPastTheCellsEndsAtTheLastRowAndColumn)
+{
+    OpenLarge(1200, 900);
+    Trigger("fitGridAction");
+    Trigger("rectangleToolAction");
+    Type(Field("paintCodeField"), "B");
+    // The cells fill the view's height, so the view is wider than they are.
+    const double scale = Grid().fitScale();
+    const QPoint start = Grid().cellRect(850, 1100).center();
+    const QPoint beyond(Grid().viewport()->width() - 1, Grid().viewport()->height() - 1);
+    ASSERT_GT(beyond.x(), 1200 * scale);
+    QWidget* area = Grid().viewport();
+    QTest::mousePress(area, Qt::LeftButton, {}, start);
+    QTest::mouseMove(area, beyond);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, beyond);
+    // Right of the cells the rectangle reaches the last column; the last
+    // pixel row holds a block of rows, and the rectangle ends in it.
+    const QPoint first = Grid().cellAt(start);
+    const QPoint last = Grid().cellAt({0, beyond.y()});
+    ASSERT_GT(last.x(), 900 - static_cast<int>(std::ceil(1 / scale)));
+    const auto at = [&](int row, int column) {
+        return Shown()[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+    };
+    EXPECT_EQ(at(last.x(), 1200), 'B');
+    EXPECT_EQ(at(first.x(), first.y()), 'B');
+    EXPECT_EQ(at(first.x() - 1, first.y() - 1), 'A');
+}
+
+TEST_F(WholePlanView, ARectangleDraggedRightOfANarrowGridKeepsTheRowItIsLevelWith)
+{
+    Open();  // 4 by 3 cells, narrower than the view
+    Trigger("rectangleToolAction");
+    Type(Field("paintCodeField"), "B");
+    QWidget* area = Grid().viewport();
+    const QPoint start = Grid().cellRect(1, 2).center();
+    const QPoint right(area->width() - 1, Grid().cellRect(2, 4).center().y());
+    QTest::mousePress(area, Qt::LeftButton, {}, start);
+    QTest::mouseMove(area, right);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, right);
+    EXPECT_EQ(Shown(), (Rows{"ABBB", "ABBB", "AAAA"}));
+}
+
 TEST_F(WholePlanView, CtrlWheelZoomKeepsTheCellUnderTheMouse)
 {
     OpenLarge(300, 300);
