@@ -23,7 +23,9 @@ int CellSizeOfZoom(int position)
     return static_cast<int>(std::trunc((p - 10) * 1.5)) + 20;
 }
 
-std::string ZoomText(int position) { return MessageText("%.0f Percent", CellSizeOfZoom(position) / 0.35); }
+std::string ZoomText(int position) { return ZoomTextOfCellSize(CellSizeOfZoom(position)); }
+
+std::string ZoomTextOfCellSize(double pixels) { return MessageText("%.0f Percent", pixels / 0.35); }
 
 SelectionStatus StatusOf(const GridRect& selection, int gridRows)
 {

@@ -28,6 +28,9 @@ inline constexpr int kStartZoom = 10;
 int CellSizeOfZoom(int position);
 // The "Zoom:" field: the cell size / 0.35 as "%.0f Percent".
 std::string ZoomText(int position);
+// The same for any cell size, fractions of a pixel included (the whole
+// grid fitted into the window).
+std::string ZoomTextOfCellSize(double pixels);
 
 // The "From:" and "To:" fields of a selection in model numbers: the top
 // of the selection is its highest model row.

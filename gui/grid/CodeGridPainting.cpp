@@ -142,6 +142,10 @@ void CodeGridView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     const QRect exposed = event->rect();
+    if (fitted_) {
+        paintFitted(painter, exposed);
+        return;
+    }
     const QRect body = bodyRect();
 
     // What lies beyond the last column and row.

@@ -76,6 +76,18 @@ void CodeGridView::moveCurrent(int row, int column, bool extend)
         anchor_ = {row, column};
     selectFromAnchorTo(row, column);
     ensureVisible(row, column);
+    emit currentCellMoved(row, column);
+}
+
+void CodeGridView::setCurrentCell(int row, int column) { moveCurrent(row, column, false); }
+
+void CodeGridView::hoverAt(const QPoint& point)
+{
+    const QPoint cell = cellAt(point);
+    if (cell.x() >= 1 && cell.y() >= 1 && cell != hovered_) {
+        hovered_ = cell;
+        emit cellHovered(cell.x(), cell.y());
+    }
 }
 
 bool CodeGridView::navigate(QKeyEvent* event)
@@ -119,6 +131,8 @@ bool CodeGridView::navigate(QKeyEvent* event)
 
 void CodeGridView::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat())
+        holdSpace(true);
     if (!navigate(event))
         emit keyTyped(event);
     event->accept();
@@ -137,15 +151,31 @@ QPoint CodeGridView::clampedCellAt(const QPoint& viewportPoint) const
     const QRect body = bodyRect();
     const QPoint inside(std::clamp(viewportPoint.x(), body.left(), std::max(body.left(), body.right())),
                         std::clamp(viewportPoint.y(), body.top(), std::max(body.top(), body.bottom())));
-    const QPoint cell = cellAt(inside);
-    // Past the last row or column of a grid smaller than the view.
-    const int row = cell.x() >= 1 ? cell.x() : (inside.y() > rowY(gridRows()) ? gridRows() : 1);
-    const int column = cell.y() >= 1 ? cell.y() : (inside.x() > columnX(gridColumns()) ? gridColumns() : 1);
+    // The row and the column each on their own: a point right of a grid
+    // narrower than the view keeps the row it is level with.
+    int row = 0;
+    int column = 0;
+    if (fitted_) {
+        const double scale = fitScale();
+        row = static_cast<int>(inside.y() / scale) + 1;
+        column = static_cast<int>(inside.x() / scale) + 1;
+    } else {
+        row = geometry_.rowAt(inside.y() + verticalScrollBar()->value());
+        column = geometry_.columnAt(inside.x() - geometry_.headerWidth() + horizontalScrollBar()->value() +
+                                    geometry_.columnLeft(1));
+        // Past the last row or column of a grid smaller than the view.
+        if (row < 0)
+            row = gridRows();
+        if (column < 0)
+            column = gridColumns();
+    }
     return {std::clamp(row, 1, gridRows()), std::clamp(column, 1, gridColumns())};
 }
 
 void CodeGridView::mousePressEvent(QMouseEvent* event)
 {
+    if (panButton_ != Qt::NoButton || startPan(event))
+        return;
     if (painting_ && plane_) {
         if (event->button() != Qt::LeftButton)
             return;
@@ -199,6 +229,11 @@ void CodeGridView::dragTo(const QPoint& point)
     const int y = inside.y() + verticalScrollBar()->value();
     int column = geometry_.columnAt(x);
     int row = geometry_.rowAt(y);
+    if (fitted_) {
+        const QPoint cell = cellAt(inside);
+        row = cell.x();
+        column = cell.y();
+    }
     // Past a grid smaller than the view: the last column or row.
     column = std::clamp(column < 0 ? gridColumns() : column, 1, gridColumns());
     row = std::clamp(row < 0 ? gridRows() : row, 1, gridRows());
@@ -234,6 +269,9 @@ void CodeGridView::autoScrollStep()
 void CodeGridView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
+    mousePoint_ = point;
+    if (pan(event))
+        return;
     if (painting_ && paintedCell_.x() >= 1) {
         const QPoint cell = clampedCellAt(point);
         if (cell != paintedCell_) {
@@ -249,15 +287,14 @@ void CodeGridView::mouseMoveEvent(QMouseEvent* event)
         else if (!autoScroll_.isActive())
             autoScroll_.start();
     }
-    const QPoint cell = cellAt(point);
-    if (cell.x() >= 1 && cell.y() >= 1 && cell != hovered_) {
-        hovered_ = cell;
-        emit cellHovered(cell.x(), cell.y());
-    }
+    mousePoint_ = point;
+    hoverAt(point);
 }
 
 void CodeGridView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (endPan(event))
+        return;
     if (painting_ && paintedCell_.x() >= 1 && event->button() == Qt::LeftButton) {
         const QPoint cell = clampedCellAt(event->position().toPoint());
         paintedCell_ = {-1, -1};
@@ -286,12 +323,15 @@ void CodeGridView::focusInEvent(QFocusEvent* event)
 void CodeGridView::focusOutEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusOutEvent(event);
+    holdSpace(false);  // its release goes elsewhere now
     if (current_.x() >= 1)
         updateCells({current_.x(), current_.x(), current_.y(), current_.y()});
 }
 
 bool CodeGridView::viewportEvent(QEvent* event)
 {
+    if (event->type() == QEvent::Leave)
+        mousePoint_ = {-1, -1};
     if (event->type() != QEvent::ToolTip)
         return QAbstractScrollArea::viewportEvent(event);
     // Title tips: the full text of a cell whose text is not shown whole.

@@ -37,6 +37,7 @@ void CodeGridView::setPlane(const CharMatrix* plane)
     const int rows = plane ? PlaneRows(*plane) : 0;
     const int columns = plane ? PlaneColumns(*plane) : 0;
     plane_ = plane;
+    reducedStale_ = true;
     // Another seam of the same grid keeps the selection and the view.
     if (rows != geometry_.rows() || columns != geometry_.columns()) {
         geometry_.reset(rows, columns, cellSize());
@@ -45,7 +46,7 @@ void CodeGridView::setPlane(const CharMatrix* plane)
         updateScrollBars();
         fitHeaderFonts();
     }
-    updateAll();
+    viewport()->update();
 }
 
 void CodeGridView::setCellSize(int pixels)
@@ -53,12 +54,14 @@ void CodeGridView::setCellSize(int pixels)
     // The cell at the top left of the view stays there.
     const int topRow = verticalScrollBar()->value() / std::max(1, cellSize());
     const int leftColumn = std::max(1, geometry_.columnAt(horizontalScrollBar()->value() + geometry_.columnLeft(1)));
+    fitted_ = false;
     geometry_.reset(gridRows(), gridColumns(), pixels);
     updateScrollBars();
     verticalScrollBar()->setValue(topRow * pixels);
     horizontalScrollBar()->setValue((leftColumn - 1) * pixels);
     fitHeaderFonts();
-    updateAll();
+    viewport()->update();
+    emit viewChanged();
 }
 
 void CodeGridView::sizeColumnsToContents()
@@ -89,15 +92,29 @@ void CodeGridView::sizeColumnsToContents()
     geometry_.setColumnWidths(widths);
     updateScrollBars();
     fitHeaderFonts();
-    updateAll();
+    viewport()->update();
 }
 
-void CodeGridView::updateAll() { viewport()->update(); }
+void CodeGridView::updateAll()
+{
+    reducedStale_ = true;
+    viewport()->update();
+}
 
 void CodeGridView::updateCells(const GridRect& rect)
 {
     if (rect.empty())
         return;
+    updateReduced(rect);
+    if (fitted_) {
+        // A block on screen shows cells beyond the rectangle too.
+        const int factor = reduced_.factor();
+        const GridRect blocks = reduced_.blocksOf(rect);
+        viewport()->update(fittedRectOf({blocks.firstRow * factor + 1, (blocks.lastRow + 1) * factor,
+                                         blocks.firstColumn * factor + 1, (blocks.lastColumn + 1) * factor})
+                               .adjusted(-1, -1, 1, 1));
+        return;
+    }
     viewport()->update(viewportRectOf(rect).intersected(bodyRect()));
 }
 
@@ -111,14 +128,14 @@ void CodeGridView::setGridLines(bool horizontal, bool vertical)
 {
     horizontalLines_ = horizontal;
     verticalLines_ = vertical;
-    updateAll();
+    viewport()->update();
 }
 
 void CodeGridView::setGridFont(const QFont& font)
 {
     gridFont_ = font;
     rebuildGlyphs();
-    updateAll();
+    viewport()->update();
 }
 
 void CodeGridView::setHeaderRowFont(const QFont& font, bool vertical)
@@ -126,14 +143,14 @@ void CodeGridView::setHeaderRowFont(const QFont& font, bool vertical)
     headerRowFont_ = font;
     headerRowVertical_ = vertical;
     fitHeaderFonts();
-    updateAll();
+    viewport()->update();
 }
 
 void CodeGridView::setHeaderColumnFont(const QFont& font)
 {
     headerColumnFont_ = font;
     fitHeaderFonts();
-    updateAll();
+    viewport()->update();
 }
 
 QString CodeGridView::cellText(int row, int column) const
@@ -169,11 +186,15 @@ int CodeGridView::rowY(int row) const
 QRect CodeGridView::bodyRect() const
 {
     const QRect all = viewport()->rect();
+    if (fitted_)
+        return all;
     return QRect(QPoint(geometry_.headerWidth(), geometry_.headerHeight()), all.bottomRight());
 }
 
 QRect CodeGridView::cellRect(int row, int column) const
 {
+    if (fitted_)
+        return row >= 1 && column >= 1 ? fittedRectOf({row, row, column, column}) : QRect();
     return QRect(columnX(column), rowY(row), geometry_.columnWidth(column), geometry_.rowHeight());
 }
 
@@ -181,6 +202,8 @@ QRect CodeGridView::viewportRectOf(const GridRect& rect) const
 {
     if (rect.empty())
         return {};
+    if (fitted_)
+        return fittedRectOf(rect);
     const int left = columnX(rect.firstColumn);
     const int right = columnX(rect.lastColumn) + geometry_.columnWidth(rect.lastColumn);
     return QRect(left, rowY(rect.firstRow), right - left, rect.rows() * geometry_.rowHeight());
@@ -188,6 +211,8 @@ QRect CodeGridView::viewportRectOf(const GridRect& rect) const
 
 QPoint CodeGridView::cellAt(const QPoint& point) const
 {
+    if (fitted_)
+        return fittedCellAt(point);
     int column = -1;
     if (point.x() >= 0 && point.x() < geometry_.headerWidth())
         column = 0;
@@ -206,6 +231,8 @@ QPoint CodeGridView::cellAt(const QPoint& point) const
 
 void CodeGridView::ensureVisible(int row, int column)
 {
+    if (fitted_)
+        return;  // every cell is in view
     const QRect body = bodyRect();
     const QRect cell = cellRect(row, column);
     QScrollBar* horizontal = horizontalScrollBar();
@@ -227,6 +254,11 @@ void CodeGridView::updateScrollBars()
     const int height = std::max(0, area.height() - geometry_.headerHeight());
     QScrollBar* horizontal = horizontalScrollBar();
     QScrollBar* vertical = verticalScrollBar();
+    if (fitted_) {
+        horizontal->setRange(0, 0);
+        vertical->setRange(0, 0);
+        return;
+    }
     horizontal->setRange(0, std::max(0, geometry_.bodyWidth() - width));
     horizontal->setPageStep(width);
     horizontal->setSingleStep(std::max(1, cellSize()));
@@ -239,6 +271,9 @@ void CodeGridView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
+    if (fitted_)
+        emit fitScaleChanged();
+    emit viewChanged();
 }
 
 void CodeGridView::scrollContentsBy(int dx, int dy)
@@ -251,6 +286,10 @@ void CodeGridView::scrollContentsBy(int dx, int dy)
         viewport()->update(QRect(body.left(), 0, body.width(), geometry_.headerHeight()));
     if (dy != 0)
         viewport()->update(QRect(0, body.top(), geometry_.headerWidth(), body.height()));
+    // Other cells now lie under a mouse that did not move.
+    if (mousePoint_.x() >= 0)
+        hoverAt(mousePoint_);
+    emit viewChanged();
 }
 
 }  // namespace quarvex

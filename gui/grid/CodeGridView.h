@@ -14,12 +14,22 @@
 // each move onto another cell and the release are reported as cells of
 // the grid (clamped to it once the press was inside), and the owner paints.
 //
+// Fitted, the whole grid fills the view without headers or scroll bars;
+// cells smaller than a pixel show the majority code of their block, from a
+// reduced copy of the plane kept up to date by updateCells.
+//
+// Ctrl with the wheel asks the owner to zoom (zoomRequested); zoomAround
+// changes the cell size keeping the cell under a point where it is.
+//
+// The middle button, or the left one with Space held, pans the cells.
+//
 // Keys: the arrows, page keys, Home and End move the current cell (with
 // Shift they extend the selection); every other key is handed to the owner
 // through keyTyped and then consumed, so no key of the grid edits a cell by
 // itself.
 
 #include "core/grid/GridCoordinates.h"
+#include "core/grid/ReducedPlane.h"
 #include "gui/grid/GridGeometry.h"
 
 #include <QAbstractScrollArea>
@@ -53,6 +63,23 @@ public:
     void setCellSize(int pixels);
     int cellSize() const { return geometry_.rowHeight(); }
     int columnWidth(int column) const { return geometry_.columnWidth(column); }
+    // The whole grid in the view; setCellSize and zoomAround end it.
+    void setFitted(bool fitted);
+    bool fitted() const { return fitted_; }
+    // Pixels per cell when fitted (below 1 on large grids); 0 without a grid.
+    double fitScale() const;
+    // The cell size becomes pixels (leaving the fitted view) and the cell
+    // under the viewport point stays under it, as far as scrolling allows.
+    void zoomAround(int pixels, const QPoint& viewportPoint);
+    // The cell (row, column) at the top left of the cells in view, and
+    // scrolling to put one there. Before the view is first shown the
+    // scrolling waits for its size.
+    QPoint topLeftCell() const;
+    void scrollToTopLeft(int row, int column);
+    // The cells in view (partly shown ones included), and scrolling that
+    // puts a cell in the middle of the view as far as the grid allows.
+    GridRect visibleCellRect() const;
+    void centreOn(int row, int column);
     // Each column as wide as its widest text (header included).
     void sizeColumnsToContents();
 
@@ -101,19 +128,32 @@ public:
     QPoint cellAt(const QPoint& viewportPoint) const;
     // Scrolls so that the cell is in view.
     void ensureVisible(int row, int column);
+    // The keyboard's current cell ({-1, -1} for none); setting it selects
+    // that one cell and scrolls it into view, as the arrow keys do.
+    QPoint currentCell() const { return current_; }
+    void setCurrentCell(int row, int column);
 
     // The text a cell shows: its code, a column number or a model row number.
     QString cellText(int row, int column) const;
 
 signals:
     void selectionChanged(const quarvex::GridRect& selection);
-    // The mouse moved onto another cell of the grid (not a header).
+    // The mouse is over another cell of the grid (not a header), because
+    // it moved or the cells scrolled under it.
     void cellHovered(int row, int column);
+    // The keys moved the current cell.
+    void currentCellMoved(int row, int column);
     void contextMenuRequested(const QPoint& globalPosition);
     // Painting with the left button, in grid rows and columns.
     void toolPressed(int row, int column);
     void toolMoved(int row, int column);
     void toolReleased(int row, int column);
+    // Ctrl with the wheel: steps up (positive) or down, at a viewport point.
+    void zoomRequested(int steps, const QPoint& viewportPoint);
+    // The fitted view's scale changed with the view's size.
+    void fitScaleChanged();
+    // Other cells are in view: scrolled, zoomed, fitted or resized.
+    void viewChanged();
     // A key the grid does not use itself; it is consumed after this.
     void keyTyped(QKeyEvent* event);
 
@@ -121,10 +161,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -150,6 +193,12 @@ private:
     void paintHeaderCell(QPainter& painter, const QRect& rect, const QString& text, const QFont& font, bool vertical,
                          bool highlighted) const;
     bool codesFitCells() const;
+    // The fitted view (CodeGridFitting.cpp).
+    void paintFitted(QPainter& painter, const QRect& exposed);
+    void refreshReduced();
+    void updateReduced(const GridRect& rect);
+    QRect fittedRectOf(const GridRect& rect) const;
+    QPoint fittedCellAt(const QPoint& viewportPoint) const;
     void rebuildGlyphs();
     void fitHeaderFonts();
 
@@ -168,6 +217,14 @@ private:
     void dragTo(const QPoint& viewportPoint);
     void autoScrollStep();
     QPoint clampedCellAt(const QPoint& viewportPoint) const;
+    void hoverAt(const QPoint& viewportPoint);
+
+    // Panning (CodeGridPanning.cpp); each returns true when it took the event.
+    bool startPan(const QMouseEvent* event);
+    bool pan(const QMouseEvent* event);
+    bool endPan(const QMouseEvent* event);
+    void holdSpace(bool held);
+    void showSpaceCursor();
 
     const CharMatrix* plane_ = nullptr;
     const CharMatrix* comparePlane_ = nullptr;
@@ -180,6 +237,11 @@ private:
     QPoint lastDragPoint_;
     QTimer autoScroll_;
     QPoint hovered_{-1, -1};
+    QPoint mousePoint_{-1, -1};  // where the mouse is over the viewport, {-1, -1} away
+    bool spaceHeld_ = false;
+    Qt::MouseButton panButton_ = Qt::NoButton;  // the button dragging the cells
+    QPoint panFrom_;
+    QPoint panScroll_;  // scroll bar values when the pan began
     bool painting_ = false;
     QPoint paintedCell_{-1, -1};  // (row, column) last reported while the button is down
 
@@ -202,6 +264,15 @@ private:
     // the code's own background.
     std::array<QImage, 256> glyphs_;
     QSize glyphSize_;
+
+    bool fitted_ = false;
+    // The plane reduced for the fitted view, and as an 8-bit image whose
+    // pixel values are the codes; stale after another plane is set.
+    ReducedPlane reduced_;
+    QImage reducedImage_;
+    bool reducedStale_ = true;
+    int wheelTurn_ = 0;  // eighths of a degree not yet turned into a step
+    QPoint pendingTopLeft_{-1, -1};
 };
 
 }  // namespace quarvex

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -85,9 +86,18 @@ void GridEditorWindow::buildWindow()
     layout->addWidget(bandArea);
     layout->addWidget(buildToolStrip());
 
-    grid_ = new CodeGridView(this);
+    // The grid, with the docks of the views beside it.
+    // A main window makes itself a window of its own whatever its flags;
+    // here it is a plain child, shown with the editor.
+    auto* viewArea = new QMainWindow(this);
+    viewArea->setWindowFlags(Qt::Widget);
+    viewArea->setObjectName("viewArea");
+    grid_ = new CodeGridView(viewArea);
     grid_->setObjectName("grid");
-    layout->addWidget(grid_, 1);
+    viewArea->setCentralWidget(grid_);
+    buildDocks(viewArea);
+    layout->addWidget(viewArea, 1);
+    viewArea->show();
     buildContextMenu();
 
     setTabOrder(stepField_, seamField_);

@@ -1,15 +1,24 @@
 // The document command of the grid editor: the editor works on its own copy
 // of the model and saves the input file through the document's Save; only
 // gridDefined (with the unchanged grid size) comes back when it closes.
+// The place of the editor's view is the document's too, kept per input
+// file between openings.
 
 #include "core/grid/GridEditorSession.h"
 #include "gui/app/FormCommand.h"
 #include "gui/grid/GridEditorWindow.h"
 
+#include <map>
+#include <memory>
+#include <string>
+
 namespace quarvex {
 
 FormCommand GridEditorCommand()
 {
+    // Where the editor's view was for each input file when it last closed,
+    // kept as long as the document's commands, so the editor reopens there.
+    auto places = std::make_shared<std::map<std::string, GridViewPlace>>();
     FormCommand open = BindForm<GridEditorWindow>({
         .make =
             [](const FormContext& context) {
@@ -20,12 +29,18 @@ FormCommand GridEditorCommand()
                 editor->setServices(std::move(services));
                 return editor;
             },
-        .copyIn = [](const ModelRecord& m, GridEditorWindow& editor) { editor.load(m); },
+        .copyIn =
+            [places](const ModelRecord& m, GridEditorWindow& editor) {
+                editor.load(m);
+                if (const auto place = places->find(m.inputFilePath); place != places->end())
+                    editor.showPlace(place->second);
+            },
         .copyBack =
-            [](const GridEditorWindow& editor, int, ModelRecord& m) {
+            [places](const GridEditorWindow& editor, int, ModelRecord& m) {
                 m.gridRows = editor.model().gridRows;
                 m.gridColumns = editor.model().gridColumns;
                 m.gridDefined = editor.model().gridDefined;
+                (*places)[m.inputFilePath] = editor.viewPlace();
             },
         // The grids reach the files through Save Grid, and gridDefined is
         // not part of the input file: the model to save is unchanged.

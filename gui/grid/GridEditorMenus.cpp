@@ -69,6 +69,7 @@ void GridEditorWindow::buildMenus(QMenuBar* menuBar)
     edit->addSeparator();
     actions_.selectAll = AddItem(edit, "&Select All\tCtrl+A", "selectAllAction");
     buildToolMenu(menuBar);
+    buildViewMenu(menuBar);
     // Cut of the menu bar is never offered, and Select All of the menus does
     // nothing (Ctrl+A selects all cells).
     actions_.cut->setEnabled(false);

@@ -46,6 +46,7 @@ void GridEditorWindow::connectNavigation()
     connect(zoomSpinner_, &StepSpinner::stepped, this, [this](SpinStep step, int thumb) {
         zoomSpinner_->showPosition(zoomSpinner_->steppedValue(step, thumb, 1, 2));
         WaitCursor wait;
+        grid_->setFitted(false);
         applyZoom();
     });
 }

@@ -4,9 +4,12 @@
 
 #include "core/grid/GridDisplay.h"
 #include "core/grid/GridEditorSession.h"
+#include "core/materials/MaterialTable.h"
 #include "gui/app/WaitCursor.h"
 #include "gui/grid/CodeColours.h"
 #include "gui/grid/CodeGridView.h"
+#include "gui/grid/CodeLegend.h"
+#include "gui/grid/GridOverview.h"
 #include "gui/widgets/StepSpinner.h"
 
 #include <QLineEdit>
@@ -22,12 +25,15 @@ GridEditorWindow::GridEditorWindow(Prompt& prompt, QWidget* parent) : FormDialog
     watchKeys();
 
     connect(grid_, &CodeGridView::selectionChanged, this, &GridEditorWindow::showSelection);
-    connect(grid_, &CodeGridView::cellHovered, this, &GridEditorWindow::showHoveredCell);
+    connect(grid_, &CodeGridView::cellHovered, this, &GridEditorWindow::showCellField);
+    connect(grid_, &CodeGridView::currentCellMoved, this, &GridEditorWindow::showCellField);
     connect(grid_, &CodeGridView::contextMenuRequested, this, &GridEditorWindow::showContextMenu);
     connect(grid_, &CodeGridView::keyTyped, this, &GridEditorWindow::gridKeyTyped);
     connect(grid_, &CodeGridView::toolPressed, this, &GridEditorWindow::toolPressed);
     connect(grid_, &CodeGridView::toolMoved, this, &GridEditorWindow::toolMoved);
     connect(grid_, &CodeGridView::toolReleased, this, &GridEditorWindow::toolReleased);
+    connect(grid_, &CodeGridView::zoomRequested, this, &GridEditorWindow::zoomBy);
+    connect(grid_, &CodeGridView::fitScaleChanged, this, &GridEditorWindow::showZoomText);
     connectButton(yieldZoneButton_, [this] { applyYieldZone(); });
     connectButton(summaryButton_, [this] { showMaterialSummary(); });
     connectButton(findReplaceButton_, [this] { findAndReplace(); });
@@ -66,6 +72,7 @@ void GridEditorWindow::load(const ModelRecord& model)
     showSeamStepFields();
     setField_->setText(QStringLiteral("1"));
     applyStartOptions();
+    legend_->setMaterials(MaterialTableOf(session_->model()));
     showSeam();
 }
 
@@ -73,17 +80,22 @@ void GridEditorWindow::showSeam()
 {
     WaitCursor wait;
     grid_->setPlane(&session_->workingPlane());
+    overview_->setPlane(&session_->workingPlane());
+    overview_->setVisibleCells(grid_->visibleCellRect());
     rowsField_->setText(QString::number(session_->gridRows()));
     columnsField_->setText(QString::number(session_->gridColumns()));
     applyZoom();
     refreshComparison();
+    countCodes();
     refreshState();
 }
 
 void GridEditorWindow::applyZoom()
 {
-    grid_->setCellSize(CellSizeOfZoom(zoomSpinner_->value()));
-    zoomField_->setText(QString::fromStdString(ZoomText(zoomSpinner_->value())));
+    // The fitted view stays fitted across seams and steps.
+    if (!grid_->fitted())
+        grid_->setCellSize(CellSizeOfZoom(zoomSpinner_->value()));
+    showZoomText();
 }
 
 void GridEditorWindow::refreshState()
@@ -95,6 +107,9 @@ void GridEditorWindow::refreshState()
 void GridEditorWindow::repaintChanged(const GridRect& rect)
 {
     grid_->updateCells(rect);
+    overview_->updateCells(rect);
+    if (!rect.empty())
+        countCodes(rect);
     refreshState();
 }
 
@@ -111,7 +126,7 @@ void GridEditorWindow::showSelection(const GridRect& selection)
     updateMenus();
 }
 
-void GridEditorWindow::showHoveredCell(int row, int column)
+void GridEditorWindow::showCellField(int row, int column)
 {
     if (!session_)
         return;

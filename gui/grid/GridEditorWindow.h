@@ -10,7 +10,9 @@
 // may already ask questions), then run the window; it always ends with
 // GridEditorSession::kClosedResult.
 
+#include "core/grid/CodeCounts.h"
 #include "core/grid/GridCoordinates.h"
+#include "core/grid/GridViewPlace.h"
 #include "core/model/ModelRecord.h"
 #include "gui/app/FormDialog.h"
 #include "gui/grid/GridEditorOptions.h"
@@ -27,6 +29,7 @@ class QAction;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMainWindow;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
@@ -35,6 +38,8 @@ class QPushButton;
 namespace quarvex {
 
 class CodeGridView;
+class CodeLegend;
+class GridOverview;
 // Only declared: what includes the window need not see the editing core.
 class GridEditorSession;
 class StepSpinner;
@@ -82,6 +87,11 @@ public:
     // finding of the model check.
     void showCell(int step, int seam, int column, int row);
 
+    // Where the view is: the zoom or the fitted grid and the cell at its
+    // top left; showPlace returns there (after load).
+    GridViewPlace viewPlace() const;
+    void showPlace(const GridViewPlace& place);
+
     // The session's copy of the model; gridDefined is 1 once closed.
     const ModelRecord& model() const;
     const GridEditorSession& session() const { return *session_; }
@@ -125,7 +135,7 @@ private:
     void applyZoom();
     void refreshState();
     void showSelection(const GridRect& selection);
-    void showHoveredCell(int row, int column);
+    void showCellField(int row, int column);
     void saveGrid();
     void closeEditor();
 
@@ -170,6 +180,21 @@ private:
     void refreshComparison();
     void copyToNextStep(bool allSeams);
 
+    // Zoom and the whole grid (GridEditorWindowViews.cpp).
+    void buildViewMenu(QMenuBar* menuBar);
+    void buildDocks(QMainWindow* viewArea);
+    // The legend's counts of the seam in view, counted anew or after the
+    // cells of the rectangle changed.
+    void countCodes();
+    void countCodes(const GridRect& changed);
+    bool runViewKey(const QKeyEvent* event);
+    // Steps up or down the zoom positions keeping the cell under the
+    // viewport point; below the smallest position the whole grid fits.
+    void zoomBy(int steps, const QPoint& viewportPoint);
+    void fitWholeGrid();
+    void goToCell();
+    void showZoomText();
+
     // Transfers (GridEditorTransfers.cpp).
     void loadFrom();
     void saveAs();
@@ -211,6 +236,11 @@ private:
     QLabel* brushSizeLabel_ = nullptr;
     StepSpinner* brushSpinner_ = nullptr;
 
+    QMenu* viewMenu_ = nullptr;
+    CodeLegend* legend_ = nullptr;
+    GridOverview* overview_ = nullptr;
+    CodeCounts counts_;
+
     Tool tool_ = Tool::Select;
     int brushSize_ = 1;
     // (row, column) where the button went down and where it was last, while
@@ -251,6 +281,10 @@ private:
         QAction* compare = nullptr;
         QAction* copySeamToNext = nullptr;
         QAction* copyStepToNext = nullptr;
+        QAction* zoomIn = nullptr;
+        QAction* zoomOut = nullptr;
+        QAction* fitGrid = nullptr;
+        QAction* goToCell = nullptr;
     } actions_;
     QMenu* contextMenu_ = nullptr;
 };

@@ -59,6 +59,8 @@ bool GridEditorWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool GridEditorWindow::runControlKey(const QKeyEvent* event)
 {
+    if (runViewKey(event))
+        return true;
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (!(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::ShiftModifier)))
         return false;

@@ -1,0 +1,136 @@
+#include "gui/grid/GridOverview.h"
+
+#include "gui/grid/CodeColours.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace quarvex {
+
+GridOverview::GridOverview(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(80, 80);
+}
+
+void GridOverview::setPlane(const CharMatrix* plane)
+{
+    plane_ = plane;
+    stale_ = true;
+    update();
+}
+
+double GridOverview::scale() const
+{
+    if (rows() == 0 || columns() == 0)
+        return 0.0;
+    return std::max(1e-3, std::min(static_cast<double>(width()) / columns(), static_cast<double>(height()) / rows()));
+}
+
+void GridOverview::refresh()
+{
+    // A block no larger than a pixel of the overview.
+    const int factor = std::max(1, static_cast<int>(std::ceil(1.0 / scale() - 1e-9)));
+    if (!stale_ && factor == reduced_.factor())
+        return;
+    reduced_.reset(*plane_, factor);
+    image_ = QImage(reduced_.columns(), reduced_.rows(), QImage::Format_Indexed8);
+    image_.setColorTable(CodeColourTable());
+    for (int row = 0; row < reduced_.rows(); ++row)
+        std::memcpy(image_.scanLine(row), reduced_.rowCodes(row), static_cast<std::size_t>(reduced_.columns()));
+    stale_ = false;
+}
+
+void GridOverview::updateCells(const GridRect& rect)
+{
+    if (stale_ || !plane_ || rect.empty())
+        return;
+    reduced_.update(*plane_, rect);
+    const GridRect blocks = reduced_.blocksOf(rect);
+    if (blocks.empty())
+        return;
+    for (int row = blocks.firstRow; row <= blocks.lastRow; ++row)
+        std::memcpy(image_.scanLine(row) + blocks.firstColumn, reduced_.rowCodes(row) + blocks.firstColumn,
+                    static_cast<std::size_t>(blocks.columns()));
+    const int factor = reduced_.factor();
+    update(rectOf({blocks.firstRow * factor + 1, (blocks.lastRow + 1) * factor, blocks.firstColumn * factor + 1,
+                   (blocks.lastColumn + 1) * factor})
+               .adjusted(-1, -1, 1, 1));
+}
+
+void GridOverview::setVisibleCells(const GridRect& rect)
+{
+    if (rect == visible_)
+        return;
+    // The frame is drawn around the cells, two pixels wide.
+    update(rectOf(visible_).adjusted(-2, -2, 2, 2));
+    visible_ = rect;
+    update(rectOf(visible_).adjusted(-2, -2, 2, 2));
+}
+
+QRect GridOverview::rectOf(const GridRect& cells) const
+{
+    if (cells.empty() || !plane_)
+        return {};
+    const double s = scale();
+    const int left = static_cast<int>(std::floor((cells.firstColumn - 1) * s));
+    const int top = static_cast<int>(std::floor((cells.firstRow - 1) * s));
+    const int right = static_cast<int>(std::ceil(cells.lastColumn * s));
+    const int bottom = static_cast<int>(std::ceil(cells.lastRow * s));
+    return QRect(left, top, std::max(1, right - left), std::max(1, bottom - top));
+}
+
+QPoint GridOverview::cellAt(const QPoint& point) const
+{
+    const double s = scale();
+    if (s <= 0.0)
+        return {-1, -1};
+    return {std::clamp(static_cast<int>(point.y() / s) + 1, 1, rows()),
+            std::clamp(static_cast<int>(point.x() / s) + 1, 1, columns())};
+}
+
+void GridOverview::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    if (!plane_ || rows() == 0 || columns() == 0)
+        return;
+    refresh();
+    const double s = scale();
+    const double factor = reduced_.factor();
+    painter.drawImage(QRectF(0, 0, columns() * s, rows() * s), image_,
+                      QRectF(0, 0, columns() / factor, rows() / factor));
+    if (!visible_.empty()) {
+        painter.setPen(QPen(Qt::black, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rectOf(visible_).adjusted(1, 1, -1, -1));
+    }
+}
+
+void GridOverview::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !plane_)
+        return;
+    const QPoint cell = cellAt(event->position().toPoint());
+    emit moveRequested(cell.x(), cell.y());
+}
+
+void GridOverview::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || !plane_)
+        return;
+    const QPoint cell = cellAt(event->position().toPoint());
+    emit moveRequested(cell.x(), cell.y());
+}
+
+void GridOverview::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    update();
+}
+
+}  // namespace quarvex
