@@ -200,10 +200,10 @@ class Session:
 
     # --- settling --------------------------------------------------------
 
-    def settle(self, start, ready=None, timeout=30.0):
+    def settle(self, start, ready=None, timeout=30.0, quiet=None):
         """Milliseconds from start to the last change of the screen, once it
         has stayed the same for the quiet time and ready() holds."""
-        quiet = self.args.quiet
+        quiet = max(quiet or 0, self.args.quiet)
         previous = self.baseline if self.baseline is not None else self.screen.grab()
         self.baseline = None
         last_change = None
@@ -362,10 +362,12 @@ def type_in(control, text):
     return run
 
 
-def menu_item(index, downs):
+def menu_item(index, downs, quiet=None):
+    """A menu item chosen with Return. The menu closes at once; an item that
+    works a while before its result shows needs a longer quiet time."""
     def run(s, editor):
         editor.menu(index, downs)
-        return s.settle(s.key("Return", timed=True))
+        return s.settle(s.key("Return", timed=True), quiet=quiet)
     return run
 
 
@@ -421,7 +423,8 @@ ACTIONS = [
     ("paste (whole seam)", setup(("focus_grid",), "ctrl+a"), timed_key("ctrl+v"), None),
     ("find/replace A->C", None, find_replace, setup(("focus_grid",), "ctrl+z")),
     ("yield zones", None, yield_zone, setup(("focus_grid",), "ctrl+z")),
-    ("Save Grid", None, menu_item(0, 3), None),
+    # Writing the files shows nothing until "Modified:" turns to "No".
+    ("Save Grid", None, menu_item(0, 3, quiet=2000), None),
     ("seam switch", None, type_in("seam", "2"), None),
     ("step switch", None, type_in("step", "2"), None),
 ]

@@ -35,7 +35,7 @@
 # clock starting right before the event that completes the action: the key
 # press, the Space release of a button, the mouse release of a drag.
 # The program runs with a home folder of its own and never sees the
-# developer's settings.
+# developer's settings. bench/README.md lists the actions and how to add one.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
