@@ -74,7 +74,10 @@ fi
 [[ -x "$binary" ]] || { echo "no program at $binary: build the quarvex target in build/ first" >&2; exit 1; }
 
 work="$(mktemp -d)"
-display=":$((200 + RANDOM % 100))"
+# A display number no other X server holds.
+number=$((200 + RANDOM % 100))
+while [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]]; do number=$((number + 1)); done
+display=":$number"
 xvfb_pid=""
 finish() {
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
