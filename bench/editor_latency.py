@@ -246,6 +246,10 @@ class Editor:
 
     def grid_point(self, fx, fy):
         x, y, w, h = self.s.geometry(self.window)
+        # The window may be larger than a small screen: only its part on the
+        # screen can be clicked.
+        w = min(w, self.s.screen.width - x)
+        h = min(h, self.s.screen.height - y)
         # The grid fills the window below the band; these fractions stay in it.
         return x + w * fx, y + h * (0.45 + 0.5 * fy)
 
