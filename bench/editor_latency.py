@@ -443,8 +443,15 @@ def open_model(s, main):
     for ch in s.args.model:
         s.key({"/": "slash", ".": "period", "_": "underscore", "-": "minus"}.get(ch, ch))
     s.idle()
-    s.key("Return")
-    s.gone(lambda t: t == "Open", timeout=30)
+    # The file name's completion list may take the first Return.
+    for attempt in range(3):
+        s.key("Return")
+        try:
+            s.gone(lambda t: t == "Open", timeout=10)
+            break
+        except RuntimeError:
+            if attempt == 2:
+                raise
     # Reading the model takes seconds and ends with a message box, titled
     # with the program's name (the main window's title names the file).
     box = lambda t: t.startswith(MAIN_TITLE_SUFFIX) and " - " not in t
