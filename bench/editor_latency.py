@@ -1,0 +1,551 @@
+#!/usr/bin/python3
+"""Drives the real program on a virtual X screen and times grid-editor actions
+as the user sees them: from the input event to the moment the screen stops
+changing. Started by bench/editor_latency.sh, which makes the model, starts
+Xvfb with its framebuffer in a file and passes both here.
+
+Input goes in through the XTEST extension (the events a real keyboard and
+mouse give, as xdotool sends them); the clock starts right before the event
+that completes the action is sent. The screen is read from Xvfb's
+memory-mapped framebuffer, so a grab is a copy of the screen's memory and
+does not queue behind the program's own requests to the X server.
+"""
+
+import argparse
+import mmap
+import os
+import statistics
+import struct
+import subprocess
+import sys
+import time
+
+from Xlib import X, XK, display as xdisplay
+from Xlib.ext import xtest
+
+MAIN_TITLE_SUFFIX = "Quarvex4.0"
+EDITOR_TITLE = "New Grid Editor"
+QUESTION_TITLE = "Quarvex4.0 Preprocessor"
+
+
+def now_ms():
+    return time.monotonic() * 1000.0
+
+
+class Screen:
+    """The Xvfb framebuffer file (XWD layout: header, colour map, pixels)."""
+
+    def __init__(self, path):
+        self.file = open(path, "rb")
+        self.map = mmap.mmap(self.file.fileno(), 0, access=mmap.ACCESS_READ)
+        fields = struct.unpack(">25I", self.map[:100])
+        header_size, ncolors = fields[0], fields[19]
+        self.width, self.height = fields[4], fields[5]
+        self.line = fields[12]
+        self.offset = header_size + ncolors * 12
+        self.size = self.line * self.height
+
+    def grab(self):
+        return self.map[self.offset:self.offset + self.size]
+
+    def save(self, path):
+        # The file is an XWD image already. (GetImage on the root window,
+        # as xwd does, leaves windows of another depth black.)
+        with open(path, "wb") as out:
+            out.write(self.map[:])
+
+    def changed_box(self, before, after):
+        """Rows and byte columns spanned by the pixels that differ."""
+        line = self.line
+        rows = [r for r in range(self.height) if before[r * line:(r + 1) * line] != after[r * line:(r + 1) * line]]
+        if not rows or len(rows) > 40:
+            return rows, None
+        first, last = line, 0
+        for r in rows:
+            a = before[r * line:(r + 1) * line]
+            b = after[r * line:(r + 1) * line]
+            lo = 0
+            while a[lo] == b[lo]:
+                lo += 1
+            hi = line - 1
+            while a[hi] == b[hi]:
+                hi -= 1
+            first, last = min(first, lo), max(last, hi)
+        return rows, (first // 4, last // 4)
+
+    def caret_only(self, before, after):
+        # A text caret blinking in a focused field is a line one or two
+        # pixels wide; it changes the screen twice a second by itself and is
+        # no part of any action's result.
+        rows, columns = self.changed_box(before, after)
+        return columns is not None and columns[1] - columns[0] <= 2
+
+
+class Session:
+    def __init__(self, args):
+        self.args = args
+        self.display = xdisplay.Display(args.display)
+        self.root = self.display.screen().root
+        self.screen = Screen(args.framebuffer)
+        self.net_name = self.display.intern_atom("_NET_WM_NAME")
+        self.utf8 = self.display.intern_atom("UTF8_STRING")
+        self.grab_intervals = []
+        self.baseline = None
+        # A key held while the screen settles must not repeat.
+        self.display.change_keyboard_control(auto_repeat_mode=X.AutoRepeatModeOff)
+        self.display.sync()
+
+    # --- windows -------------------------------------------------------
+
+    def title(self, window):
+        try:
+            prop = window.get_full_property(self.net_name, self.utf8)
+            if prop is not None:
+                value = prop.value
+                return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
+            return window.get_wm_name() or ""
+        except Exception:
+            return ""
+
+    def windows(self):
+        found = []
+        for child in self.root.query_tree().children:
+            try:
+                if child.get_attributes().map_state == X.IsViewable:
+                    found.append(child)
+            except Exception:
+                pass
+        return found
+
+    def find(self, match, timeout=60.0):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            for window in self.windows():
+                if match(self.title(window)):
+                    return window
+            time.sleep(0.05)
+        raise RuntimeError("no window appeared that matches the expected title")
+
+    def gone(self, match, timeout=60.0):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            if not any(match(self.title(w)) for w in self.windows()):
+                return
+            time.sleep(0.05)
+        raise RuntimeError("a window did not close")
+
+    def geometry(self, window):
+        g = window.get_geometry()
+        return g.x, g.y, g.width, g.height
+
+    def focus(self, window):
+        window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.display.sync()
+
+    # --- input -----------------------------------------------------------
+
+    def keycode(self, name):
+        keysym = XK.string_to_keysym(name)
+        if keysym == 0 and len(name) == 1:
+            keysym = ord(name)
+        code = self.display.keysym_to_keycode(keysym)
+        if code == 0:
+            raise RuntimeError("no key for " + name)
+        return code
+
+    def key_events(self, combo):
+        """xdotool-style 'ctrl+shift+Tab' as a list of (type, keycode)."""
+        names = {"ctrl": "Control_L", "shift": "Shift_L", "alt": "Alt_L"}
+        parts = combo.split("+")
+        main = parts[-1]
+        modifiers = [self.keycode(names[p]) for p in parts[:-1]]
+        if len(main) == 1 and main.isupper():
+            modifiers.append(self.keycode("Shift_L"))
+        code = self.keycode(main)
+        return ([(X.KeyPress, m) for m in modifiers] + [(X.KeyPress, code)], [(X.KeyRelease, code)] +
+                [(X.KeyRelease, m) for m in reversed(modifiers)])
+
+    def send(self, events):
+        for kind, detail in events:
+            xtest.fake_input(self.display, kind, detail)
+        self.display.sync()
+
+    def stamp(self):
+        """The screen before the timed event, then the time it is sent: a
+        quick answer may be on the screen before the first grab after it."""
+        self.baseline = self.screen.grab()
+        return now_ms()
+
+    def key(self, combo, timed=False):
+        """Presses and releases a key; timed, returns the time of the press."""
+        press, release = self.key_events(combo)
+        self.send(press[:-1])
+        start = self.stamp() if timed else now_ms()
+        self.send(press[-1:])
+        self.send(release)
+        return start
+
+    def keys(self, *combos, pause=0.05):
+        for combo in combos:
+            self.key(combo)
+            time.sleep(pause)
+
+    def move(self, x, y):
+        xtest.fake_input(self.display, X.MotionNotify, x=int(x), y=int(y))
+        self.display.sync()
+
+    def button(self, pressed):
+        xtest.fake_input(self.display, X.ButtonPress if pressed else X.ButtonRelease, 1)
+        self.display.sync()
+
+    # --- settling --------------------------------------------------------
+
+    def settle(self, start, ready=None, timeout=30.0, quiet=None):
+        """Milliseconds from start to the last change of the screen, once it
+        has stayed the same for the quiet time and ready() holds."""
+        quiet = max(quiet or 0, self.args.quiet)
+        previous = self.baseline if self.baseline is not None else self.screen.grab()
+        self.baseline = None
+        last_change = None
+        last_grab = now_ms()
+        end = start + timeout * 1000.0
+        while True:
+            current = self.screen.grab()
+            t = now_ms()
+            self.grab_intervals.append(t - last_grab)
+            last_grab = t
+            if current != previous:
+                if not self.screen.caret_only(previous, current):
+                    last_change = t
+                previous = current
+            if last_change is not None and t - last_change >= quiet and (ready is None or ready()):
+                return last_change - start
+            if t > end:
+                return None if last_change is None else last_change - start
+            time.sleep(0.0005)
+
+    def idle(self):
+        """Waits for the screen to settle after an untimed step."""
+        self.settle(now_ms(), timeout=self.args.quiet / 1000.0 * 4)
+
+
+class Editor:
+    """The grid editor's controls as the keyboard and mouse reach them.
+
+    The band's fields and buttons are reached through the window's Tab
+    chain, counted backwards from the grid (which has the focus after the
+    grid is clicked): replace field, find field, set, seam, step, the Find /
+    Replace button, Material Summary, Apply Yield Zone. Extend CHAIN when the
+    window gains focusable controls."""
+
+    CHAIN = ["replace", "find", "set", "seam", "step", "findReplace", "summary", "yieldZone"]
+
+    def __init__(self, session, window):
+        self.s = session
+        self.window = window
+
+    def grid_point(self, fx, fy):
+        x, y, w, h = self.s.geometry(self.window)
+        # The window may be larger than a small screen: only its part on the
+        # screen can be clicked.
+        w = min(w, self.s.screen.width - x)
+        h = min(h, self.s.screen.height - y)
+        # The grid fills the window below the band; these fractions stay in it.
+        return x + w * fx, y + h * (0.45 + 0.5 * fy)
+
+    def focus_grid(self):
+        self.s.move(*self.grid_point(0.95, 0.98))
+        self.s.focus(self.window)
+        # A click on a cell with the select tool moves the current cell there;
+        # Ctrl+Home brings it back to the top left.
+        self.s.button(True)
+        self.s.button(False)
+        time.sleep(0.05)
+        self.s.key("ctrl+Home")
+        self.s.idle()
+
+    def reach(self, control):
+        self.focus_grid()
+        for _ in range(self.CHAIN.index(control) + 1):
+            self.s.key("shift+Tab")
+            time.sleep(0.03)
+        self.s.idle()
+
+    def menu(self, index, downs):
+        """Opens menu `index` of the menu bar from the keyboard, its first
+        item lit, and goes `downs` items down; returns before the item is
+        chosen."""
+        self.s.focus(self.window)
+        self.s.key("Alt_L")  # Alt alone puts the keyboard in the menu bar
+        time.sleep(0.1)
+        for _ in range(index):
+            self.s.key("Right")
+        self.s.key("Down")
+        time.sleep(0.1)
+        for _ in range(downs):
+            self.s.key("Down")
+        self.s.idle()
+
+
+def timed_key(combo, ready=None):
+    def run(s, editor):
+        return s.settle(s.key(combo, timed=True), ready)
+    return run
+
+
+def timed_space(s, editor):
+    """A focused push button clicks when Space is let go."""
+    press, release = s.key_events("space")
+    s.send(press)
+    time.sleep(0.03)
+    start = s.stamp()
+    s.send(release)
+    return s.settle(start)
+
+
+def drag(s, editor, points, pace=0.016, from_last_move=False):
+    """Presses the button at the first point, moves through the others at
+    the pace of a mouse (60 moves a second) and lets go at the last one.
+    Timed from the release, or from the last move for a brush, whose
+    release shows nothing new."""
+    s.move(*points[0])
+    time.sleep(0.05)
+    s.button(True)
+    for p in points[1:-1]:
+        time.sleep(pace)
+        s.move(*p)
+    time.sleep(pace)
+    if from_last_move:
+        start = s.stamp()
+    s.move(*points[-1])
+    time.sleep(pace)
+    if not from_last_move:
+        start = s.stamp()
+    s.button(False)
+    return s.settle(start)
+
+
+def stroke(s, editor):
+    a = editor.grid_point(0.2, 0.3)
+    b = editor.grid_point(0.7, 0.6)
+    points = [(a[0] + (b[0] - a[0]) * i / 30, a[1] + (b[1] - a[1]) * i / 30) for i in range(31)]
+    return drag(s, editor, points, from_last_move=True)
+
+
+def rectangle(s, editor):
+    a = editor.grid_point(0.1, 0.1)
+    b = editor.grid_point(0.8, 0.9)
+    return drag(s, editor, [a, ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2), b])
+
+
+def flood_fill(s, editor):
+    s.move(*editor.grid_point(0.5, 0.5))
+    time.sleep(0.05)
+    start = s.stamp()
+    s.button(True)
+    s.button(False)
+    return s.settle(start)
+
+
+def copy_with_probe(s, editor):
+    # Copying changes nothing on the screen. Ctrl+] right after it (a larger
+    # brush: the "Brush:" label changes) is handled only once the copy is
+    # done, so the label shows when the copy has finished.
+    start = s.key("ctrl+c", timed=True)
+    s.key("ctrl+bracketright")
+    took = s.settle(start)
+    s.key("ctrl+bracketleft")
+    s.idle()
+    return took
+
+
+def type_in(control, text):
+    def run(s, editor):
+        editor.reach(control)
+        return s.settle(s.key(text, timed=True))
+    return run
+
+
+def menu_item(index, downs, quiet=None):
+    """A menu item chosen with Return. The menu closes at once; an item that
+    works a while before its result shows needs a longer quiet time."""
+    def run(s, editor):
+        editor.menu(index, downs)
+        return s.settle(s.key("Return", timed=True), quiet=quiet)
+    return run
+
+
+def setup(*steps):
+    """Untimed steps before an action: key combos, or ("reach", control)."""
+    def run(s, editor):
+        for step in steps:
+            if isinstance(step, tuple):
+                getattr(editor, step[0])(*step[1:])
+            elif callable(step):
+                step(s, editor)
+            else:
+                s.key(step)
+                time.sleep(0.05)
+        s.idle()
+    return run
+
+
+def yield_zone(s, editor):
+    editor.reach("yieldZone")
+    s.key("space")
+    # The question names the zones; Yes is its default button.
+    s.find(lambda t: t == QUESTION_TITLE, timeout=10)
+    s.idle()
+    return s.settle(s.key("Return", timed=True))
+
+
+def find_replace(s, editor):
+    editor.reach("replace")
+    s.key("C")  # the field's text is selected on Tab: C replaces it
+    s.key("ctrl+a")  # the whole seam, whichever control has the focus
+    s.idle()
+    for _ in range(Editor.CHAIN.index("findReplace") - Editor.CHAIN.index("replace")):
+        s.key("shift+Tab")
+        time.sleep(0.03)
+    s.idle()
+    return timed_space(s, editor)
+
+
+# The actions in the order one run goes through them: (name, before, timed,
+# after). "before" and "after" are untimed steps that set up the action and
+# put the editor back for the next one. The seam is the generated pattern
+# at the start; "type over" makes it all 'B', the paint code is 'A'.
+ACTIONS = [
+    ("select all", setup(("focus_grid",)), timed_key("ctrl+a"), None),
+    ("copy (whole seam)", None, copy_with_probe, None),
+    ("type over whole seam", None, timed_key("B"), None),
+    ("undo", None, timed_key("ctrl+z"), None),
+    ("redo", None, timed_key("ctrl+y"), None),
+    ("brush stroke", setup(("focus_grid",), "ctrl+2"), stroke, setup("ctrl+z")),
+    ("rectangle fill", setup("ctrl+3"), rectangle, setup("ctrl+z")),
+    ("flood fill (whole seam)", setup("ctrl+5"), flood_fill, setup("ctrl+z", "ctrl+1")),
+    ("paste (whole seam)", setup(("focus_grid",), "ctrl+a"), timed_key("ctrl+v"), None),
+    ("find/replace A->C", None, find_replace, setup(("focus_grid",), "ctrl+z")),
+    ("yield zones", None, yield_zone, setup(("focus_grid",), "ctrl+z")),
+    # Writing the files shows nothing until "Modified:" turns to "No".
+    ("Save Grid", None, menu_item(0, 3, quiet=2000), None),
+    ("seam switch", None, type_in("seam", "2"), None),
+    ("step switch", None, type_in("step", "2"), None),
+]
+
+
+def open_model(s, main):
+    s.focus(main)
+    s.key("ctrl+o")
+    dialog = s.find(lambda t: t == "Open", timeout=20)
+    s.focus(dialog)
+    s.idle()
+    for ch in s.args.model:
+        s.key({"/": "slash", ".": "period", "_": "underscore", "-": "minus"}.get(ch, ch))
+    s.idle()
+    # The file name's completion list may take the first Return.
+    for attempt in range(3):
+        s.key("Return")
+        try:
+            s.gone(lambda t: t == "Open", timeout=10)
+            break
+        except RuntimeError:
+            if attempt == 2:
+                raise
+    # Reading the model takes seconds and ends with a message box, titled
+    # with the program's name (the main window's title names the file).
+    box = lambda t: t.startswith(MAIN_TITLE_SUFFIX) and " - " not in t
+    s.focus(s.find(box, timeout=600))
+    s.idle()
+    s.key("Return")
+    s.gone(box, timeout=30)
+    s.idle()
+
+
+def open_editor(s, main):
+    s.focus(main)
+    s.key("alt+g")
+    time.sleep(0.3)
+    s.idle()
+    start = s.key("Return", timed=True)
+    ready = lambda: any(s.title(w) == EDITOR_TITLE for w in s.windows())
+    took = s.settle(start, ready, timeout=120)
+    return took, s.find(lambda t: t == EDITOR_TITLE)
+
+
+def close_editor(s, editor):
+    editor.menu(0, 5)  # Grid > Exit
+    s.key("Return")
+    try:
+        s.gone(lambda t: t == EDITOR_TITLE, timeout=10)
+    except RuntimeError:
+        s.key("n")  # a save question: the changes are dropped
+        s.gone(lambda t: t == EDITOR_TITLE, timeout=30)
+    s.idle()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--display", required=True)
+    parser.add_argument("--framebuffer", required=True)
+    parser.add_argument("--model", required=True)
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--home", required=True)
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--quiet", type=float, default=250.0)
+    parser.add_argument("--shots", default="")
+    args = parser.parse_args()
+
+    env = dict(os.environ, DISPLAY=args.display, HOME=args.home, XDG_CONFIG_HOME=args.home + "/config")
+    program = subprocess.Popen([args.binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        s = Session(args)
+        main_window = s.find(lambda t: t.endswith(MAIN_TITLE_SUFFIX))
+        s.idle()
+        open_model(s, main_window)
+        main_window = s.find(lambda t: t.endswith(MAIN_TITLE_SUFFIX))
+
+        names = ["open editor"] + [a[0] for a in ACTIONS]
+        times = {n: [] for n in names}
+        for run in range(args.runs):
+            took, window = open_editor(s, main_window)
+            times["open editor"].append(took)
+            editor = Editor(s, window)
+            for name, before, timed, after in ACTIONS:
+                if before:
+                    before(s, editor)
+                took = timed(s, editor)
+                times[name].append(took)
+                if args.shots:
+                    s.screen.save("%s/run%d_%s.xwd" % (args.shots, run + 1, name.split()[0].replace("/", "")))
+                if after:
+                    after(s, editor)
+            close_editor(s, editor)
+            print("run %d of %d done" % (run + 1, args.runs), file=sys.stderr, flush=True)
+
+        grabs = sorted(s.grab_intervals)
+        print("Screen %dx%d; grab every %.1f ms (median; 90th percentile %.1f ms); settled = unchanged for %.0f ms"
+              % (s.screen.width, s.screen.height, statistics.median(grabs), grabs[int(len(grabs) * 0.9)], args.quiet))
+        print()
+        print("| action | median ms | max ms | runs |")
+        print("|---|---:|---:|---:|")
+        for n in names:
+            valid = [t for t in times[n] if t is not None]
+            if not valid:
+                print("| %s | no change seen | | %d |" % (n, len(times[n])))
+                continue
+            print("| %s | %.0f | %.0f | %d |" % (n, statistics.median(valid), max(valid), len(valid)))
+    except Exception:
+        if args.shots:
+            s.screen.save(args.shots + "/failure.xwd")
+        raise
+    finally:
+        program.terminate()
+        try:
+            program.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+
+
+if __name__ == "__main__":
+    main()
