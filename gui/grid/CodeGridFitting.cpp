@@ -19,6 +19,10 @@
 
 namespace quarvex {
 
+namespace {
+constexpr double kEdgeTolerance = 1e-9;
+}  // namespace
+
 double CodeGridView::fitScale() const
 {
     if (gridRows() == 0 || gridColumns() == 0)
@@ -46,8 +50,11 @@ QRect CodeGridView::fittedRectOf(const GridRect& rect) const
     const double scale = fitScale();
     const int left = static_cast<int>(std::floor((rect.firstColumn - 1) * scale));
     const int top = static_cast<int>(std::floor((rect.firstRow - 1) * scale));
-    const int right = static_cast<int>(std::ceil(rect.lastColumn * scale));
-    const int bottom = static_cast<int>(std::ceil(rect.lastRow * scale));
+    // The scale is the view's size over the grid's, so the grid's far edge
+    // lands on the view's edge up to rounding: a hair over must not count as
+    // one more pixel, or the last cells would reach past the view.
+    const int right = static_cast<int>(std::ceil(rect.lastColumn * scale - kEdgeTolerance));
+    const int bottom = static_cast<int>(std::ceil(rect.lastRow * scale - kEdgeTolerance));
     return QRect(left, top, std::max(1, right - left), std::max(1, bottom - top));
 }
 

@@ -17,6 +17,8 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -147,6 +149,11 @@ void GridEditorWindow::goToCell()
     grid_->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+// The screen height (logical pixels) below which the docks start closed.
+constexpr int kDocksShownScreenHeight = 700;
+}  // namespace
+
 void GridEditorWindow::buildDocks(QMainWindow* viewArea)
 {
     legend_ = new CodeLegend;
@@ -166,6 +173,14 @@ void GridEditorWindow::buildDocks(QMainWindow* viewArea)
     overviewDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     overviewDock->setWidget(overview_);
     viewArea->addDockWidget(Qt::RightDockWidgetArea, overviewDock);
+    // The docks ask for more height than a small or scaled screen leaves
+    // below the band: there the editor opens without them, and the View
+    // menu shows them.
+    if (const QScreen* screen = QGuiApplication::primaryScreen();
+        screen && screen->availableGeometry().height() < kDocksShownScreenHeight) {
+        legendDock->hide();
+        overviewDock->hide();
+    }
     connect(overview_, &GridOverview::moveRequested, grid_, &CodeGridView::centreOn);
     connect(grid_, &CodeGridView::viewChanged, this, [this] { overview_->setVisibleCells(grid_->visibleCellRect()); });
 

@@ -60,8 +60,10 @@ TEST_F(WholePlanView, FittedTheWholeGridIsInViewWithCellsBelowAPixel)
     EXPECT_EQ(Grid().horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(FieldText("zoomField").toStdString(), ZoomTextOfCellSize(scale));
     // The mouse over the last pixel is over a cell of the last block.
-    const QPoint last =
-        Grid().cellAt({static_cast<int>(std::ceil(1200 * scale)) - 1, static_cast<int>(std::ceil(900 * scale)) - 1});
+    // (The grid's far edge is the view's edge up to rounding, which must not
+    // count as one more pixel.)
+    const QPoint last = Grid().cellAt(
+        {static_cast<int>(std::ceil(1200 * scale - 1e-9)) - 1, static_cast<int>(std::ceil(900 * scale - 1e-9)) - 1});
     const int block = static_cast<int>(std::ceil(1 / scale));
     EXPECT_GT(last.x(), 900 - block);
     EXPECT_GT(last.y(), 1200 - block);
