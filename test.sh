@@ -23,20 +23,14 @@ CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 cmake --build build-fuzz -j "$jobs"
 
 # Each fuzz target is one process that keeps one core busy for its bounded
-# time. They run one after another on one core while the Release build
-# takes the other, so the fuzzers get the same time and the same core each
-# as when they ran by themselves.
-fuzz_log=build-fuzz/fuzz-tests.log
-ctest --test-dir build-fuzz --output-on-failure -j 1 >"$fuzz_log" 2>&1 &
-fuzz=$!
-trap 'kill "$fuzz" 2>/dev/null || true' EXIT
-release_jobs=$((jobs > 1 ? jobs - 1 : 1))
+# time: they run side by side, one per core, so each gets the time and the
+# core it would have alone; the Release build then has every core. (Run
+# beside the Release build, the fuzzers held one core for two minutes and
+# left the build on the other for all of its seven.)
+fuzz_status=0
+ctest --test-dir build-fuzz --output-on-failure -j "$jobs" || fuzz_status=$?
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVEX_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
-cmake --build build -j "$release_jobs"
+cmake --build build -j "$jobs"
 scripts/check-package.sh build
-
-fuzz_status=0
-wait "$fuzz" || fuzz_status=$?
-cat "$fuzz_log"
 exit "$fuzz_status"
