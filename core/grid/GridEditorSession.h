@@ -153,6 +153,9 @@ private:
     void revertSeam(int seam);
     void forgetUnsaved(int seam);
     void forgetUnsavedSeams();
+    // Before a step file is rewritten: asks whether to save the shown seam's
+    // changes; Yes saves them, No drops the modified mark.
+    void offerToSaveShownSeam();
     void copyStoredToWorking();
     void copyWorkingToStored();
 

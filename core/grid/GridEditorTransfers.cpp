@@ -33,20 +33,24 @@ bool GridEditorSession::loadFrom(int seam, int step)
     return true;
 }
 
+void GridEditorSession::offerToSaveShownSeam()
+{
+    if (!modified_)
+        return;
+    const std::string question =
+        MessageText(" Do you want to save the changes done to the Seam # %i and Step # %i? ", seam_, step_);
+    if (prompt_.ask(question, kPreprocessorCaption, PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes)
+        saveGrid();
+    else
+        modified_ = false;
+}
+
 bool GridEditorSession::saveAs(int seam, int step)
 {
     endStroke();
     if (seam < 1 || seam > model_.seamCount || step < 1 || step > model_.stepCount)
         return false;
-    if (modified_) {
-        const std::string question =
-            MessageText(" Do you want to save the changes done to the Seam # %i and Step # %i? ", seam_, step_);
-        if (prompt_.ask(question, kPreprocessorCaption, PromptButtons::YesNo, PromptIcon::Question) ==
-            PromptAnswer::Yes)
-            saveGrid();
-        else
-            modified_ = false;
-    }
+    offerToSaveShownSeam();
     // The grid as shown goes to the target seam, also when its changes were
     // not saved; the other seams go as last saved.
     CharMatrix shown = MakeCharMatrix(1, gridColumns(), 1, gridRows());
@@ -76,15 +80,7 @@ bool GridEditorSession::copyToStep(int step, bool allSeams)
     endStroke();
     if (step < 1 || step > model_.stepCount || step == step_)
         return false;
-    if (modified_) {
-        const std::string question =
-            MessageText(" Do you want to save the changes done to the Seam # %i and Step # %i? ", seam_, step_);
-        if (prompt_.ask(question, kPreprocessorCaption, PromptButtons::YesNo, PromptIcon::Question) ==
-            PromptAnswer::Yes)
-            saveGrid();
-        else
-            modified_ = false;
-    }
+    offerToSaveShownSeam();
     auto target = TryCreateStepCube(model_);
     if (!target)
         return false;
