@@ -69,7 +69,7 @@ QWidget* ProgramControlsForm::makeSolutionOptions()
     for (const auto& [text, value] : options) {
         auto* box = new QCheckBox(text, this);
         column->addWidget(box);
-        connect(box, &QCheckBox::toggled, this, [value](bool checked) { *value = checked ? 1 : 0; });
+        connect(box, &QCheckBox::toggled, this, [target = value](bool checked) { *target = checked ? 1 : 0; });
         options_.push_back({box, value});
     }
     return group;
