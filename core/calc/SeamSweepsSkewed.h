@@ -67,6 +67,15 @@ using SweepBatchLargest = std::array<double, kSweepsInFlight>;
 struct alignas(32) Lanes4 {
     double lane[4];
 };
+// The lanes of a run of steps from `slot` on, as one array of doubles, four
+// per step: the sweeps read a lane several steps on from a step's vector, so
+// the pointer must stand for the vector's whole storage, not one step's four
+// values.
+inline double* StepLanesFrom(std::vector<Lanes4>& steps, std::size_t slot)
+{
+    return reinterpret_cast<double*>(steps.data() + slot);
+}
+
 struct alignas(32) MaskLanes4 {
     long long lane[4];  // all ones where set
 };

@@ -176,8 +176,8 @@ struct SkewedBatch {
         const std::ptrdiff_t lastLaneStart = 4 * static_cast<std::ptrdiff_t>((kSweepsInFlight - 1) * s.lag) + 3;
         closures = s.closures[s.current][s.slot(0)].lane;
         stresses = s.stresses[s.current][s.slot(0)].lane;
-        closuresBefore = s.closures[before][s.slot(0)].lane + lastLaneStart;
-        stressesBefore = s.stresses[before][s.slot(0)].lane + lastLaneStart;
+        closuresBefore = StepLanesFrom(s.closures[before], s.slot(0)) + lastLaneStart;
+        stressesBefore = StepLanesFrom(s.stresses[before], s.slot(0)) + lastLaneStart;
         laws = s.lawArrays();
         lagLanes = 4 * static_cast<std::ptrdiff_t>(s.lag);
         Splat(keep, s.keep);
