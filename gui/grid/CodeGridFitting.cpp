@@ -7,15 +7,12 @@
 // paint nor an edit scans the whole plane.
 #include "gui/grid/CodeGridView.h"
 
-#include "gui/grid/CodeColours.h"
-
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace quarvex {
 
@@ -76,26 +73,7 @@ void CodeGridView::refreshReduced()
         return;
     // Each block no wider than a pixel, so no code of a block's majority
     // is lost to the scaling.
-    const int factor = std::max(1, static_cast<int>(std::ceil(1.0 / fitScale() - 1e-9)));
-    if (!reducedStale_ && factor == reduced_.factor())
-        return;
-    reduced_.reset(*plane_, factor);
-    reducedImage_ = QImage(reduced_.columns(), reduced_.rows(), QImage::Format_Indexed8);
-    reducedImage_.setColorTable(CodeColourTable());
-    for (int row = 0; row < reduced_.rows(); ++row)
-        std::memcpy(reducedImage_.scanLine(row), reduced_.rowCodes(row), static_cast<std::size_t>(reduced_.columns()));
-    reducedStale_ = false;
-}
-
-void CodeGridView::updateReduced(const GridRect& rect)
-{
-    if (reducedStale_ || !plane_)
-        return;
-    reduced_.update(*plane_, rect);
-    const GridRect blocks = reduced_.blocksOf(rect);
-    for (int row = blocks.firstRow; row <= blocks.lastRow && !blocks.empty(); ++row)
-        std::memcpy(reducedImage_.scanLine(row) + blocks.firstColumn, reduced_.rowCodes(row) + blocks.firstColumn,
-                    static_cast<std::size_t>(blocks.columns()));
+    reduced_.refresh(*plane_, std::max(1, static_cast<int>(std::ceil(1.0 / fitScale() - 1e-9))));
 }
 
 void CodeGridView::paintFitted(QPainter& painter, const QRect& exposed)
@@ -113,10 +91,7 @@ void CodeGridView::paintFitted(QPainter& painter, const QRect& exposed)
     const double height = viewport()->height();
     painter.fillRect(QRectF(cells.right(), 0, width, height).intersected(area), outside);
     painter.fillRect(QRectF(0, cells.bottom(), cells.right(), height).intersected(area), outside);
-    // The source ends inside the last blocks where the grid does not fill
-    // them, so every cell keeps the same size on screen.
-    const double factor = reduced_.factor();
-    painter.drawImage(cells, reducedImage_, QRectF(0, 0, gridColumns() / factor, gridRows() / factor));
+    reduced_.draw(painter, cells, gridRows(), gridColumns());
     paintSelection(painter);
 }
 

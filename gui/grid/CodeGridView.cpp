@@ -37,7 +37,7 @@ void CodeGridView::setPlane(const CharMatrix* plane)
     const int rows = plane ? PlaneRows(*plane) : 0;
     const int columns = plane ? PlaneColumns(*plane) : 0;
     plane_ = plane;
-    reducedStale_ = true;
+    reduced_.invalidate();
     // Another seam of the same grid keeps the selection and the view.
     if (rows != geometry_.rows() || columns != geometry_.columns()) {
         geometry_.reset(rows, columns, cellSize());
@@ -97,7 +97,7 @@ void CodeGridView::sizeColumnsToContents()
 
 void CodeGridView::updateAll()
 {
-    reducedStale_ = true;
+    reduced_.invalidate();
     viewport()->update();
 }
 
@@ -105,14 +105,14 @@ void CodeGridView::updateCells(const GridRect& rect)
 {
     if (rect.empty())
         return;
-    updateReduced(rect);
+    const GridRect blocks = plane_ ? reduced_.update(*plane_, rect) : GridRect{};
     if (fitted_) {
-        // A block on screen shows cells beyond the rectangle too.
-        const int factor = reduced_.factor();
-        const GridRect blocks = reduced_.blocksOf(rect);
-        viewport()->update(fittedRectOf({blocks.firstRow * factor + 1, (blocks.lastRow + 1) * factor,
-                                         blocks.firstColumn * factor + 1, (blocks.lastColumn + 1) * factor})
-                               .adjusted(-1, -1, 1, 1));
+        // A block on screen shows cells beyond the rectangle too; with the
+        // reduction still to be built the next paint draws it all.
+        if (blocks.empty())
+            viewport()->update();
+        else
+            viewport()->update(fittedRectOf(blocks).adjusted(-1, -1, 1, 1));
         return;
     }
     viewport()->update(viewportRectOf(rect).intersected(bodyRect()));

@@ -29,7 +29,7 @@
 // itself.
 
 #include "core/grid/GridCoordinates.h"
-#include "core/grid/ReducedPlane.h"
+#include "gui/grid/ReducedPlaneImage.h"
 #include "gui/grid/GridGeometry.h"
 
 #include <QAbstractScrollArea>
@@ -196,7 +196,6 @@ private:
     // The fitted view (CodeGridFitting.cpp).
     void paintFitted(QPainter& painter, const QRect& exposed);
     void refreshReduced();
-    void updateReduced(const GridRect& rect);
     QRect fittedRectOf(const GridRect& rect) const;
     QPoint fittedCellAt(const QPoint& viewportPoint) const;
     void rebuildGlyphs();
@@ -266,11 +265,9 @@ private:
     QSize glyphSize_;
 
     bool fitted_ = false;
-    // The plane reduced for the fitted view, and as an 8-bit image whose
-    // pixel values are the codes; stale after another plane is set.
-    ReducedPlane reduced_;
-    QImage reducedImage_;
-    bool reducedStale_ = true;
+    // The plane reduced for the fitted view; stale after another plane is
+    // set.
+    ReducedPlaneImage reduced_;
     int wheelTurn_ = 0;  // eighths of a degree not yet turned into a step
     QPoint pendingTopLeft_{-1, -1};
 };

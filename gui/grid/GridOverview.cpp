@@ -1,13 +1,10 @@
 #include "gui/grid/GridOverview.h"
 
-#include "gui/grid/CodeColours.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace quarvex {
 
@@ -20,7 +17,7 @@ GridOverview::GridOverview(QWidget* parent) : QWidget(parent)
 void GridOverview::setPlane(const CharMatrix* plane)
 {
     plane_ = plane;
-    stale_ = true;
+    reduced_.invalidate();
     update();
 }
 
@@ -35,31 +32,16 @@ void GridOverview::refresh()
 {
     // A block no larger than a pixel of the overview.
     const int factor = std::max(1, static_cast<int>(std::ceil(1.0 / scale() - 1e-9)));
-    if (!stale_ && factor == reduced_.factor())
-        return;
-    reduced_.reset(*plane_, factor);
-    image_ = QImage(reduced_.columns(), reduced_.rows(), QImage::Format_Indexed8);
-    image_.setColorTable(CodeColourTable());
-    for (int row = 0; row < reduced_.rows(); ++row)
-        std::memcpy(image_.scanLine(row), reduced_.rowCodes(row), static_cast<std::size_t>(reduced_.columns()));
-    stale_ = false;
+    reduced_.refresh(*plane_, factor);
 }
 
 void GridOverview::updateCells(const GridRect& rect)
 {
-    if (stale_ || !plane_ || rect.empty())
+    if (!plane_)
         return;
-    reduced_.update(*plane_, rect);
-    const GridRect blocks = reduced_.blocksOf(rect);
-    if (blocks.empty())
-        return;
-    for (int row = blocks.firstRow; row <= blocks.lastRow; ++row)
-        std::memcpy(image_.scanLine(row) + blocks.firstColumn, reduced_.rowCodes(row) + blocks.firstColumn,
-                    static_cast<std::size_t>(blocks.columns()));
-    const int factor = reduced_.factor();
-    update(rectOf({blocks.firstRow * factor + 1, (blocks.lastRow + 1) * factor, blocks.firstColumn * factor + 1,
-                   (blocks.lastColumn + 1) * factor})
-               .adjusted(-1, -1, 1, 1));
+    const GridRect blocks = reduced_.update(*plane_, rect);
+    if (!blocks.empty())
+        update(rectOf(blocks).adjusted(-1, -1, 1, 1));
 }
 
 void GridOverview::setVisibleCells(const GridRect& rect)
@@ -101,9 +83,7 @@ void GridOverview::paintEvent(QPaintEvent* event)
         return;
     refresh();
     const double s = scale();
-    const double factor = reduced_.factor();
-    painter.drawImage(QRectF(0, 0, columns() * s, rows() * s), image_,
-                      QRectF(0, 0, columns() / factor, rows() / factor));
+    reduced_.draw(painter, QRectF(0, 0, columns() * s, rows() * s), rows(), columns());
     if (!visible_.empty()) {
         painter.setPen(QPen(Qt::black, 2));
         painter.setBrush(Qt::NoBrush);

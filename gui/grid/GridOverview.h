@@ -8,9 +8,8 @@
 // neither a paint nor an edit scans the whole seam.
 
 #include "core/grid/GridCoordinates.h"
-#include "core/grid/ReducedPlane.h"
+#include "gui/grid/ReducedPlaneImage.h"
 
-#include <QImage>
 #include <QWidget>
 
 namespace quarvex {
@@ -51,9 +50,7 @@ private:
     void refresh();
 
     const CharMatrix* plane_ = nullptr;
-    ReducedPlane reduced_;
-    QImage image_;  // 8-bit, the pixel values are the block codes
-    bool stale_ = true;
+    ReducedPlaneImage reduced_;
     GridRect visible_;
 };
 
