@@ -71,8 +71,8 @@ TEST(YieldZonesCommand, RefusesMalformedInput)
         R"({"grid": ["AA", 7], "materialCount": 1, "first": 1, "last": 3})",
         R"({"grid": ["AA"], "first": 1, "last": 3})",
         R"({"grid": ["AA"], "materialCount": 1, "first": 1, "last": 3, "materialType": ["x"]})",
-        R"({"grid": ["AA"], "materialCount": 1, "first": 1, "last": 3, "materialK0": [)"
-        "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]}",
+        (R"({"grid": ["AA"], "materialCount": 1, "first": 1, "last": 3, "materialK0": [)"
+         "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]}"),
     };
     for (const char* input : inputs) {
         std::string out, err;

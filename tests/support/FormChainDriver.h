@@ -48,10 +48,10 @@ public:
     {
         FormCommandTable watched;
         for (const auto& [id, command] : commands)
-            watched[id] = [this, id, command](const ModelRecord& model, const FormContext& context) {
-                auto session = command(model, context);
+            watched[id] = [this, formId = id, open = command](const ModelRecord& model, const FormContext& context) {
+                auto session = open(model, context);
                 if (session)
-                    commandOf_[&session->dialog()] = id;
+                    commandOf_[&session->dialog()] = formId;
                 return session;
             };
         return watched;
