@@ -139,6 +139,12 @@ void PlotView::setPlot(const Plot& plot)
         for (const PlotPoint& p : s.points)
             if (std::isfinite(p.x) && std::isfinite(p.y))
                 line->append(p.x, p.y);
+        if (s.colour) {
+            QPen pen = line->pen();
+            pen.setColor(QColor(s.colour->red, s.colour->green, s.colour->blue));
+            pen.setWidthF(2);
+            line->setPen(pen);
+        }
         added.push_back(line);
     }
     for (const PlotMarker& m : plot.markers) {
