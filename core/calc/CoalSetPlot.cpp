@@ -102,10 +102,9 @@ Plot CoalSetPlot(const SetMaterials& materials, const CoalSetPlace& place)
 
 Plot CoalSetPlot(const SetMaterials& materials, const CoalSetPlace& place, const PillarRingModel& pillar)
 {
-    // The pillar's rings give way to the set's own materials, which are
-    // what the solver will use; the average and its markers stay.
-    Plot plot = PillarCurvePlot(pillar);
-    plot.series.resize(1);
+    // The set's own materials, which are what the solver will use, take
+    // the place of the ring model's rings.
+    Plot plot = PillarAveragePlot(pillar);
     // Black, apart from the palette the materials are drawn in.
     plot.series[0].colour = Rgb{0, 0, 0};
     plot.title = "Pillar and Coal Set Stress-Strain Curves";
