@@ -153,6 +153,11 @@ TEST_F(ScreenFit, EveryModelFormAndWizard)
             const std::string what = std::string(form.name) + " in unit system " + std::to_string(unitSystem);
             ExpectOpensWhole(opened.form(), what);
             ExpectFits(opened.form(), what);
+            // A wizard's plot, unfolded, scrolls with its fields.
+            if (auto* plot = opened.form().findChild<CollapsiblePlot*>()) {
+                plot->setExpanded(true);
+                ExpectFits(opened.form(), what + " with its plot");
+            }
         }
 }
 
