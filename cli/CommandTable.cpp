@@ -39,7 +39,8 @@ const std::vector<Command>& AllCommands()
          "subsidence factors, offsets, lamination thickness and final gob modulus (calibration wizard)",
          RunCalibration},
         {"calc gob-modulus", kSeriesUsage,
-         "final modulus of a strain-hardening gob from the 2-D laminated model (psi, or Pa for metric units)",
+         "final modulus of a strain-hardening gob from the 2-D laminated model (psi, or Pa for metric units); "
+         "--series adds the run's cross-section as \"sectionStress\" and \"sectionClosure\", plots like \"series\"",
          RunGobModulus},
         {"calc pillar", kSeriesUsage,
          "ring model of a coal pillar: rings, peak, residual, strength drop, Mark-Bieniawski strength; "

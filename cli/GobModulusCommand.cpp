@@ -4,6 +4,7 @@
 #include "cli/JsonSupport.h"
 #include "cli/SeriesOption.h"
 #include "core/calc/GobLawPlot.h"
+#include "core/calc/GobSectionPlot.h"
 #include "core/calc/LaminatedModel2D.h"
 
 #include <cstdlib>
@@ -115,6 +116,10 @@ int RunGobModulus(CommandIo& io)
         model.folderPath = WithSeparator(scratch->path());
     }
 
+    // The model turns its inputs into its internal units (pascals for
+    // megapascals) as it runs; the plots take them as given.
+    GobLawInputs law{model.unitCode,        model.gobInitialModulus, 0, model.gobUpperLimitStress,
+                     model.gobHeightFactor, model.goalGobStress};
     const int code = model.calculateGobModulus();
     nlohmann::json output = {
         {"code", code},
@@ -124,12 +129,14 @@ int RunGobModulus(CommandIo& io)
         {"barrierElements", model.layout.barrierElements},
         {"messages", MessagesJson(prompt)},
     };
-    // The law with the modulus found, as the gob page shows it after
-    // Calculate.
-    if (*series && code >= 0)
-        output["series"] =
-            PlotJson(GobLawPlot({model.unitCode, model.gobInitialModulus, model.finalGobModulus,
-                                 model.gobUpperLimitStress, model.gobHeightFactor, model.goalGobStress}));
+    // The law with the modulus found, and the cross-section the run ended
+    // on, as the gob page shows them after Calculate.
+    if (*series && code >= 0) {
+        law.finalModulus = model.finalGobModulus * (model.unitCode == 3 ? 1e-6 : 1);
+        output["series"] = PlotJson(GobLawPlot(law));
+        output["sectionStress"] = PlotJson(GobSectionStressPlot(model.section, model.unitCode, law.goalStress));
+        output["sectionClosure"] = PlotJson(GobSectionClosurePlot(model.section, model.unitCode));
+    }
     return PrintJson(io, output, code >= 0 ? 0 : 1);
 }
 

@@ -73,6 +73,7 @@ GobModulusRun RunGobModulus(const GobModulusInputs& in, Prompt& prompt)
             prompt.inform("Error in the Vel2D Gob Modulus Calculation Please Contact the Program Administrator - SH1a");
         return result;
     }
+    result.section = model.section;
     double modulus = model.finalGobModulus * (in.unitSystem == 3 ? 0.000001 : 1);
     if (modulus == 0) {
         prompt.inform("    Material model not defined    ");

@@ -5,6 +5,7 @@
 // its fields into GobFieldValues and shows the result; the page's state
 // keeps what the run has read.
 
+#include "core/calc/LaminatedModel2D.h"
 #include "core/materials/GobPage.h"
 #include "core/materials/GobPageFields.h"
 #include "core/prompt/Prompt.h"
@@ -31,6 +32,8 @@ struct GobModulusRun {
     double overburdenStress = 0;  // depth times gradient
     double loadFraction = 0;      // the page's load on gob from now on
     double goalGobStress = 0;
+    // The 2-D model's cross-section when the model found a modulus.
+    LaminatedSection section;
 };
 
 // The run on the given values alone: the coal and width checks, the user's

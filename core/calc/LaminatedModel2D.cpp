@@ -37,12 +37,31 @@ int LaminatedModel2D::calculateGobModulus()
     if (const int code = prepareRun(); code != 0)
         return finish(code);
     writeInputEcho();
-    return finish(search());
+    const int code = search();
+    if (code >= 0)
+        keepSection();
+    return finish(code);
+}
+
+// The work arrays are released when the run finishes; the section the gob
+// page draws is copied out first.
+void LaminatedModel2D::keepSection()
+{
+    section.layout = layout;
+    section.rowCharacters = rowCharacters;
+    section.overburdenStress = overburdenStress;
+    section.closure.assign(static_cast<std::size_t>(elementCount), 0);
+    section.stress.assign(static_cast<std::size_t>(elementCount), 0);
+    for (int i = 1; i <= elementCount; ++i) {
+        section.closure[static_cast<std::size_t>(i - 1)] = u_[i];
+        section.stress[static_cast<std::size_t>(i - 1)] = sigma_[i];
+    }
 }
 
 int LaminatedModel2D::prepareRun()
 {
     finalGobModulus = 0;
+    section = {};
     setUp();
     allocateWorkArrays();
     return createGrid();

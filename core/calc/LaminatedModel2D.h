@@ -16,8 +16,21 @@
 #include "core/prompt/Prompt.h"
 
 #include <string>
+#include <vector>
 
 namespace quarvex {
+
+// The cross-section of the last seam solution of a successful run, in the
+// model's internal units (inches or metres, psi or pascals): the closure and
+// vertical stress of elements 1..N, the row's element characters and where
+// the gob lies in it.
+struct LaminatedSection {
+    LaminatedLayout layout;
+    std::string rowCharacters;
+    std::vector<double> closure;
+    std::vector<double> stress;
+    double overburdenStress = 0;
+};
 
 // Results of CalculateGobModulus: 0 or more is the number of search
 // iterations of a successful run; a negative value names the failure.
@@ -105,6 +118,8 @@ public:
     LaminatedMaterialTable materials{};
     std::string rowCharacters;   // element codes 1..N after the yield zones
     std::string rowPillarCodes;  // pillar codes 1..N as digits
+    // The solution the search ended on; empty until a run succeeds.
+    LaminatedSection section;
 
 private:
     struct BracketEnd {
@@ -122,6 +137,7 @@ private:
     int search();
     int bracketGoal(BracketEnd& low, BracketEnd& high);
     double averageGobStress() const;
+    void keepSection();
     void reportIteration(int iteration, double error, const BracketEnd& low, const BracketEnd& high, double testModulus,
                          double testStress);
 

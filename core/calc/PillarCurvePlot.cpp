@@ -32,6 +32,18 @@ int PeakStep(const AverageCurve& curve, double peak)
 
 Plot PillarCurvePlot(const PillarRingModel& model)
 {
+    Plot plot = PillarAveragePlot(model);
+    for (int ring = 1; ring <= model.ringCount(); ++ring) {
+        PlotSeries series{RingName(model, ring), {}};
+        for (int step = 0; step < kStrainSteps; ++step)
+            series.points.push_back({StrainOfStep(step), model.ringStress(ring, StrainOfStep(step))});
+        plot.series.push_back(std::move(series));
+    }
+    return plot;
+}
+
+Plot PillarAveragePlot(const PillarRingModel& model)
+{
     Plot plot;
     plot.title = "Pillar Stress-Strain Curve";
     plot.xAxis = "Strain";
@@ -43,13 +55,6 @@ Plot PillarCurvePlot(const PillarRingModel& model)
     for (int step = 0; step < kStrainSteps; ++step)
         average.points.push_back({StrainOfStep(step), curve[step]});
     plot.series.push_back(std::move(average));
-
-    for (int ring = 1; ring <= model.ringCount(); ++ring) {
-        PlotSeries series{RingName(model, ring), {}};
-        for (int step = 0; step < kStrainSteps; ++step)
-            series.points.push_back({StrainOfStep(step), model.ringStress(ring, StrainOfStep(step))});
-        plot.series.push_back(std::move(series));
-    }
 
     const PillarResponse response = model.response();
     const int peakStep = response.peak > 0 ? PeakStep(curve, response.peak) : -1;

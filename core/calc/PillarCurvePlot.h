@@ -12,5 +12,7 @@ namespace quarvex {
 inline constexpr const char* kPillarAverageSeries = "Pillar Average";
 
 Plot PillarCurvePlot(const PillarRingModel& model);
+// The average curve and its markers alone, without a curve per ring.
+Plot PillarAveragePlot(const PillarRingModel& model);
 
 }  // namespace quarvex

@@ -4,7 +4,11 @@
 // them, and axis titles that carry the model's units as the forms label
 // them. The GUI draws it, the batch tool prints it, and both save it as CSV.
 
+#include "core/model/MaterialPalette.h"
+
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quarvex {
@@ -15,8 +19,17 @@ struct PlotPoint {
 };
 
 struct PlotSeries {
+    PlotSeries() = default;
+    PlotSeries(std::string name, std::vector<PlotPoint> points, std::optional<Rgb> colour = {})
+        : name(std::move(name)), points(std::move(points)), colour(colour)
+    {
+    }
+
     std::string name;
     std::vector<PlotPoint> points;
+    // A curve of a material is drawn in the material's colour, as the grid
+    // shows its cells; a curve without a colour takes one of the chart's.
+    std::optional<Rgb> colour;
 };
 
 enum class PlotMarkerKind {

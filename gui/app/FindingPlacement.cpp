@@ -1,14 +1,21 @@
 #include "gui/app/FindingPlacement.h"
 
+#include "core/materials/WizardPageOfSet.h"
 #include "gui/app/CommandIds.h"
+#include "gui/app/NumberFields.h"
 #include "gui/grid/GridEditorWindow.h"
+#include "gui/materials/ElasticPlasticCoalPage.h"
 #include "gui/materials/MaterialEditorDialog.h"
+#include "gui/materials/MaterialWizard.h"
+#include "gui/materials/StrainSofteningCoalPage.h"
+#include "gui/materials/StrainHardeningGobPage.h"
 #include "gui/widgets/StepSpinner.h"
 
 #include <QDialog>
 #include <QEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 
 namespace quarvex {
@@ -27,8 +34,34 @@ const char* NumberSpinnerOf(FindingForm form)
     }
 }
 
+// A set or gob finding shows its set on the coal page that made it, or its
+// record on the gob page, with the number's field focused.
+void PlaceInWizard(MaterialWizard& wizard, const FindingPlace& place)
+{
+    QLineEdit* numberField = nullptr;
+    if (place.field == "gobNumber") {
+        wizard.tabs()->setCurrentIndex(static_cast<int>(WizardPage::StrainHardeningGob));
+        numberField = wizard.gobPage().controls().gob;
+    } else {
+        const WizardPage page = CoalPageOfSet(wizard.sheet, place.number);
+        wizard.tabs()->setCurrentIndex(static_cast<int>(page));
+        const CoalWizardPage& coal = page == WizardPage::StrainSofteningCoal
+                                         ? static_cast<const CoalWizardPage&>(wizard.strainSofteningPage())
+                                         : wizard.elasticPlasticPage();
+        numberField = coal.setField();
+    }
+    if (place.number > 0)
+        numberField->setText(IntText(place.number));
+    numberField->setFocus(Qt::OtherFocusReason);
+    numberField->selectAll();
+}
+
 void Place(QDialog& window, const FindingPlace& place)
 {
+    if (auto* wizard = qobject_cast<MaterialWizard*>(&window)) {
+        PlaceInWizard(*wizard, place);
+        return;
+    }
     if (auto* editor = qobject_cast<GridEditorWindow*>(&window)) {
         editor->showCell(place.step, place.seam, place.column, place.row);
         return;

@@ -5,6 +5,7 @@
 #include "gui/app/NumberFields.h"
 #include "gui/materials/MaterialWizard.h"
 #include "gui/materials/FieldWithBar.h"
+#include "gui/widgets/CollapsiblePlot.h"
 #include "gui/widgets/StepSpinner.h"
 
 #include <QFormLayout>
@@ -83,7 +84,12 @@ void CoalWizardPage::buildFields()
     zoneRows_->addRow(defineSetButton_);
     zoneRows_->addRow("Total Number of Materials Defined", definedField_);
 
-    auto* columns = new QHBoxLayout(this);
+    // The set's plot sits below the fields, folded away until asked for.
+    plot_ = new CollapsiblePlot(
+        prompt(), [this] { return currentPlot(); }, this);
+    auto* pageRows = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    pageRows->addLayout(columns);
     auto* left = new QVBoxLayout;
     left->addWidget(geometry);
     left->addWidget(propertyGroup_);
@@ -93,6 +99,19 @@ void CoalWizardPage::buildFields()
     right->addWidget(zoneGroup_);
     right->addStretch();
     columns->addLayout(right);
+    pageRows->addWidget(plot_, 1);
+}
+
+CoalSetPlace CoalWizardPage::setPlace() const
+{
+    const int set = std::max(1, ReadInt(setField_));
+    return {SetCoreNumber(set, page.sets.materialSetEnd), zones_, page.elementWidth, page.unitSystem};
+}
+
+void CoalWizardPage::redrawPlotOnChange(std::initializer_list<QLineEdit*> fields)
+{
+    for (QLineEdit* field : fields)
+        connect(field, &QLineEdit::textChanged, plot_, &CollapsiblePlot::refresh);
 }
 
 void CoalWizardPage::connectFields()
@@ -122,6 +141,8 @@ void CoalWizardPage::connectFields()
         seamField_->setFocus();
     });
     FollowSpinner(setBar_, [this](int set) { setField_->setText(IntText(set)); });
+    redrawPlotOnChange(
+        {thicknessField_, elementWidthField_, coalModulusField_, coalStrengthField_, setField_, zonesField_});
 }
 
 void CoalWizardPage::openCommon(const char* thicknessLabel, const char* elementWidthLabel, const char* coalModulusLabel,

@@ -5,6 +5,7 @@
 // scroll bars, range checks and the way a chosen set is shown. Each page
 // adds its own fields and its "Define Set".
 
+#include "core/calc/CoalSetPlot.h"
 #include "core/materials/CoalPageFields.h"
 #include "core/materials/CoalPageChecks.h"
 #include "core/materials/WizardSheet.h"
@@ -19,6 +20,7 @@ class QPushButton;
 
 namespace quarvex {
 
+class CollapsiblePlot;
 class MaterialWizard;
 class StepSpinner;
 
@@ -53,6 +55,7 @@ public:
     QLineEdit* requiredField() const { return requiredField_; }
     QLineEdit* definedField() const { return definedField_; }
     QPushButton* defineSetButton() const { return defineSetButton_; }
+    CollapsiblePlot* plot() const { return plot_; }
 
     int currentSeam() const { return currentSeam_; }
     int numberOfSets() const { return numberOfSets_; }
@@ -68,6 +71,12 @@ protected:
     // The box of a field a refusal names; null for one the page lacks. The
     // pages with boxes of their own add them.
     virtual QLineEdit* fieldOf(CoalPageField field) const;
+    // The page's set as a plot, from what its fields show now.
+    virtual Plot currentPlot() const = 0;
+    // Where the current set's materials go in the table.
+    CoalSetPlace setPlace() const;
+    // The plot is redrawn whenever one of these fields changes.
+    void redrawPlotOnChange(std::initializer_list<QLineEdit*> fields);
 
     // Opening steps both pages share once their labels are set.
     void openCommon(const char* thicknessLabel, const char* elementWidthLabel, const char* coalModulusLabel,
@@ -98,6 +107,7 @@ protected:
     QLineEdit* zonesField_;
     QLineEdit* thicknessField_;
     QPushButton* defineSetButton_;
+    CollapsiblePlot* plot_;
     int zones_ = 4;
 
 private:

@@ -23,6 +23,12 @@ ElasticPlasticCoalPage::ElasticPlasticCoalPage(MaterialWizard& sheet, QWidget* p
     setTabOrder(coalModulusField_, plasticModulusField_);
     setTabOrder(plasticModulusField_, coalStrengthField_);
     sheet.connectPageButton(defineSetButton_, [this] { defineSet(); });
+    redrawPlotOnChange({plasticModulusField_});
+}
+
+Plot ElasticPlasticCoalPage::currentPlot() const
+{
+    return CoalSetPlot(ElasticPlasticMaterials(readInputs(), page.poissonsRatio), setPlace());
 }
 
 SetShown ElasticPlasticCoalPage::recordShown(int setNumber) const { return ShownOf(OneBased(epSet, setNumber)); }

@@ -27,6 +27,7 @@ public:
 protected:
     QLineEdit* secondPropertyField() const override { return plasticModulusField_; }
     SetShown recordShown(int setNumber) const override;
+    Plot currentPlot() const override;
 
 private:
     ElasticPlasticInputs readInputs() const;

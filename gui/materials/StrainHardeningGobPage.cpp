@@ -1,6 +1,8 @@
 #include "gui/materials/StrainHardeningGobPage.h"
 
+#include "core/calc/GobLawPlot.h"
 #include "core/calc/GobModulusRun.h"
+#include "core/calc/GobSectionPlot.h"
 #include "core/materials/GobPageFields.h"
 #include "core/materials/GobPageTexts.h"
 #include "core/materials/GobSet.h"
@@ -10,6 +12,7 @@
 #include "gui/materials/ArrowCursorPrompt.h"
 #include "gui/materials/MaterialWizard.h"
 #include "gui/materials/FieldWithBar.h"
+#include "gui/widgets/CollapsiblePlot.h"
 #include "gui/widgets/StepSpinner.h"
 
 #include <QCheckBox>
@@ -70,6 +73,52 @@ void StrainHardeningGobPage::connectChanges()
     connect(c_.gob, &QLineEdit::textChanged, this, [this] { onGobTyped(); });
     FollowSpinner(c_.gobBar, [this](int gob) { c_.gob->setText(IntText(gob)); });
     connect(c_.gobsToDefine, &QLineEdit::textChanged, this, [this] { onGobCountTyped(); });
+    // The law's plot follows every field it is drawn from.
+    for (QLineEdit* field : {c_.initialModulus, c_.finalModulus, c_.upperLimitStress, c_.heightFactor, c_.loadOnGob,
+                             c_.seamDepth, c_.stressGradient})
+        connect(field, &QLineEdit::textChanged, plot_, &CollapsiblePlot::refresh);
+}
+
+namespace {
+
+const char* const kGobLawChoice = "Gob Law";
+const char* const kSectionStressChoice = "Vertical Stress Across the Panel";
+const char* const kSectionClosureChoice = "Seam Closure Across the Panel";
+enum GobPlotChoice { kLawPlot, kStressPlot, kClosurePlot };
+
+}  // namespace
+
+Plot StrainHardeningGobPage::currentPlot() const
+{
+    switch (section_.stress.empty() ? static_cast<int>(kLawPlot) : plot_->choice()) {
+    case kStressPlot: return GobSectionStressPlot(section_, page.unitSystem, sectionGoalStress_);
+    case kClosurePlot: return GobSectionClosurePlot(section_, page.unitSystem);
+    default: break;
+    }
+    GobLawInputs law;
+    law.unitSystem = page.unitSystem;
+    law.initialModulus = ReadReal(c_.initialModulus);
+    law.finalModulus = ReadReal(c_.finalModulus);
+    law.upperLimitStress = ReadReal(c_.upperLimitStress);
+    law.heightFactor = ReadReal(c_.heightFactor);
+    // The stress the gob is to carry: its share of the overburden stress.
+    law.goalStress = ReadReal(c_.loadOnGob) * 0.01 * ReadReal(c_.seamDepth) * ReadReal(c_.stressGradient);
+    return GobLawPlot(law);
+}
+
+// After a run the section is offered beside the law and shown first: it is
+// what the engineer has just asked for.
+void StrainHardeningGobPage::showRunSection(const LaminatedSection& section, double goalStress)
+{
+    section_ = section;
+    sectionGoalStress_ = goalStress;
+    plot_->setChoices({kGobLawChoice, kSectionStressChoice, kSectionClosureChoice}, kStressPlot);
+}
+
+void StrainHardeningGobPage::forgetRunSection()
+{
+    section_ = {};
+    plot_->setChoices({kGobLawChoice}, kLawPlot);
 }
 
 void StrainHardeningGobPage::showUnitLabels()
@@ -255,8 +304,14 @@ void StrainHardeningGobPage::onGobTyped()
     if (gob < 1 || gob > page.largestGob)
         return;
     switch (ReloadGob(page, gob)) {
-    case GobReload::NewGob: showPageValues(); break;
-    case GobReload::SavedGob: showRecord(OneBased(page.gob, gob)); break;
+    case GobReload::NewGob:
+        forgetRunSection();
+        showPageValues();
+        break;
+    case GobReload::SavedGob:
+        forgetRunSection();
+        showRecord(OneBased(page.gob, gob));
+        break;
     case GobReload::Nothing: break;
     }
 }
@@ -353,6 +408,8 @@ void StrainHardeningGobPage::calculate()
     const GobModulusRun result = RunGobModulusOnPage(boxes, page, fields);
     if (result.modulusFound)
         ShowReal(c_.finalModulus, page.finalGobModulus);
+    if (!result.section.stress.empty())
+        showRunSection(result.section, result.goalGobStress);
 }
 
 GobRecord StrainHardeningGobPage::recordFromFields() const

@@ -5,6 +5,8 @@
 // final gob modulus with the 2-D laminated model and Define Set writes the
 // gob material into the sheet's working table.
 
+#include "core/calc/LaminatedModel2D.h"
+#include "core/calc/PlotSeries.h"
 #include "core/materials/GobPage.h"
 #include "core/materials/GobPageFields.h"
 
@@ -18,6 +20,7 @@ class QRadioButton;
 
 namespace quarvex {
 
+class CollapsiblePlot;
 class StepSpinner;
 
 class MaterialWizard;
@@ -89,10 +92,16 @@ public:
 
     const GobPageControls& controls() const { return c_; }
     const GobPageUnitLabels& unitLabels() const { return labels_; }
+    CollapsiblePlot* plot() const { return plot_; }
 
 private:
     Prompt& prompt() const;
     void buildControls();
+    void buildPlot();
+    // The law the fields describe, or the cross-section of the last run.
+    Plot currentPlot() const;
+    void showRunSection(const LaminatedSection& section, double goalStress);
+    void forgetRunSection();
     void connectControls();
     void connectChanges();
     void showUnitLabels();
@@ -121,6 +130,11 @@ private:
     MaterialWizard& sheet_;
     GobPageControls c_{};
     GobPageUnitLabels labels_{};
+    CollapsiblePlot* plot_ = nullptr;
+    // The 2-D model's section of the last Calculate for this gob, in the
+    // model's internal units, and the goal stress it was run for.
+    LaminatedSection section_;
+    double sectionGoalStress_ = 0;
 };
 
 }  // namespace quarvex

@@ -4,6 +4,7 @@
 #include "gui/materials/StrainHardeningGobPage.h"
 
 #include "gui/materials/FieldWithBar.h"
+#include "gui/widgets/CollapsiblePlot.h"
 #include "gui/widgets/StepSpinner.h"
 #include "gui/widgets/FieldWidth.h"
 
@@ -150,7 +151,11 @@ void StrainHardeningGobPage::buildControls()
     for (QLineEdit* field : {c_.seam, c_.gob, c_.gobsToDefine, c_.definedCount})
         field->setMinimumWidth(FieldWidthFor(field, QStringLiteral("00000")));
 
-    auto* columns = new QHBoxLayout(this);
+    buildPlot();
+    // The plot sits below the fields, folded away until asked for.
+    auto* pageRows = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    pageRows->addLayout(columns);
     auto* left = new QVBoxLayout;
     left->addWidget(GeometryGroup(this, c_, labels_));
     left->addWidget(CoalGroup(this, c_, labels_));
@@ -162,6 +167,13 @@ void StrainHardeningGobPage::buildControls()
     right->addWidget(GobNumbering(this, c_));
     right->addStretch();
     columns->addLayout(right);
+    pageRows->addWidget(plot_, 1);
+}
+
+void StrainHardeningGobPage::buildPlot()
+{
+    plot_ = new CollapsiblePlot(
+        prompt(), [this] { return currentPlot(); }, this);
 }
 
 }  // namespace quarvex

@@ -35,6 +35,16 @@ StrainSofteningCoalPage::StrainSofteningCoalPage(MaterialWizard& sheet, QWidget*
     for (int mode = 1; mode <= 3; ++mode)
         connect(alternativeButton(mode), &QRadioButton::clicked, this, [this, mode] { chooseAlternative(mode); });
     sheet.connectPageButton(defineSetButton_, [this] { defineSet(); });
+    redrawPlotOnChange({pillarWidthField_, pillarLengthField_, residualStrainFactorField_, paramAField_, paramBField_});
+}
+
+// The pillar of the page's width and length as the ring model sees it, and
+// the set Define Set would write from the same fields.
+Plot StrainSofteningCoalPage::currentPlot() const
+{
+    const StrainSofteningInputs in = readInputs();
+    return CoalSetPlot(StrainSofteningMaterials(in, page.poissonsRatio, page.unitSystem), setPlace(),
+                       PillarModelOf(in, page.elementWidth, page.unitSystem));
 }
 
 void StrainSofteningCoalPage::buildOwnFields()

@@ -43,6 +43,7 @@ protected:
     QLineEdit* secondPropertyField() const override { return residualStrainFactorField_; }
     QLineEdit* fieldOf(CoalPageField field) const override;
     SetShown recordShown(int setNumber) const override;
+    Plot currentPlot() const override;
 
 private:
     void buildOwnFields();

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QToolButton;
 
 namespace quarvex {
@@ -28,11 +29,18 @@ public:
     // change of the form's inputs or results.
     void refresh();
 
+    // A form with more than one plot names them; a list beside the toggle
+    // picks the one drawn, and the form's plot function reads choice().
+    // The chosen plot stays chosen while it is still offered.
+    void setChoices(const QStringList& names, int chosen);
+    int choice() const;
+
     PlotView* view() const { return view_; }
 
 private:
     std::function<Plot()> plotOf_;
     QToolButton* toggle_ = nullptr;
+    QComboBox* choices_ = nullptr;
     PlotView* view_ = nullptr;
 };
 

@@ -38,6 +38,14 @@ const char* const kNotSavedMessage = "The plot could not be saved as ";
 // the form, so that axis titles and the legend stay readable.
 const QSize kMinimumPictureSize(800, 500);
 
+// The chart's least room on a form, in which the axis titles are drawn
+// whole; a long legend asks for more (below).
+const QSize kMinimumChartSize(320, 300);
+// The legend beside the chart lists every curve and marker, one line each
+// with a little spacing, below the chart's title and margins.
+constexpr int kLegendEntrySpacing = 8;
+constexpr int kLegendMargins = 100;
+
 struct Range {
     double low = std::numeric_limits<double>::infinity();
     double high = -std::numeric_limits<double>::infinity();
@@ -91,7 +99,7 @@ PlotView::PlotView(Prompt& prompt, QWidget* parent) : QWidget(parent), prompt_(p
     view_ = new QChartView(NewChart(), this);
     view_->setObjectName("plotChart");
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->setMinimumSize(320, 220);
+    view_->setMinimumSize(kMinimumChartSize);
     layout->addWidget(view_, 1);
     const ButtonRow buttons = MakeButtonRow(this, {kSavePngCaption, kSaveSvgCaption, kCopyCsvCaption, kSaveCsvCaption});
     layout->addLayout(buttons.layout);
@@ -116,6 +124,11 @@ void PlotView::setPlot(const Plot& plot)
     view_->setChart(chart);
     delete previous;
     chart->setTitle(QString::fromStdString(plot.title));
+    // A legend taller than the chart is cut off, and the axis titles with it
+    // (a coal set lists a dozen curves): the chart grows to show it whole.
+    const auto entries = static_cast<int>(plot.series.size() + plot.markers.size());
+    view_->setMinimumHeight(std::max(kMinimumChartSize.height(),
+                                     kLegendMargins + entries * (fontMetrics().height() + kLegendEntrySpacing)));
 
     Range x, y;
     for (const PlotSeries& s : plot.series)
@@ -139,6 +152,12 @@ void PlotView::setPlot(const Plot& plot)
         for (const PlotPoint& p : s.points)
             if (std::isfinite(p.x) && std::isfinite(p.y))
                 line->append(p.x, p.y);
+        if (s.colour) {
+            QPen pen = line->pen();
+            pen.setColor(QColor(s.colour->red, s.colour->green, s.colour->blue));
+            pen.setWidthF(2);
+            line->setPen(pen);
+        }
         added.push_back(line);
     }
     for (const PlotMarker& m : plot.markers) {

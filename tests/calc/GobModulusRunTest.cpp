@@ -114,6 +114,7 @@ TEST(GobModulusRun, MegapascalPageGetsTheModulusBackInMegapascals)
     EXPECT_DOUBLE_EQ(r.overburdenStress, 7.5);
     EXPECT_DOUBLE_EQ(r.loadFraction, 0.4);
     EXPECT_DOUBLE_EQ(r.goalGobStress, 3);
+    ASSERT_EQ(r.section.stress.size(), std::size_t(kLaminatedElements)) << "the run's section comes back";
 
     // The modulus shown, back in pascals, makes the model's gob carry the goal.
     LaminatedModel2D check(prompt);

@@ -101,6 +101,50 @@ TEST(SeriesOption, TheGobLawCarriesTheGoalStressAtTheModulusFound)
     EXPECT_NEAR(initial[1][1].get<double>() / initial[1][0].get<double>(), 100.0, 1e-9);
 }
 
+TEST(SeriesOption, TheGobPlotsOfAMegapascalRunAreInMegapascals)
+{
+    nlohmann::json in = nlohmann::json::parse(HelpOf("calc gob-modulus")->examples.front());
+    in["unitSystem"] = 3;
+    in["rockModulus"] = 20000;
+    in["laminationThickness"] = 15;
+    in["stressGradient"] = 0.025;
+    in["seamDepth"] = 300;
+    in["seamThickness"] = 2;
+    in["overburdenStress"] = 7.5;
+    in["coalStrength"] = 6;
+    in["coalModulus"] = 2000;
+    in["coalPlasticModulus"] = 0;
+    in["gobWidth"] = 240;
+    in["goalGobStress"] = 3;
+    in["gobInitialModulus"] = 1;
+    in["gobUpperLimitStress"] = 25;
+    in["gobHeightFactor"] = 1;
+    std::istringstream input(in.dump());
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCli({"calc", "gob-modulus", "--series"}, input, out, err), 0) << err.str();
+    const nlohmann::json run = nlohmann::json::parse(out.str());
+
+    const nlohmann::json& law = run["series"];
+    EXPECT_EQ(law["yAxis"], "Gob Stress (MPa)");
+    EXPECT_EQ(Marker(law, "Goal Stress")["y"], 3);
+    EXPECT_EQ(Marker(law, "Upper Limit Stress")["y"], 25);
+    const nlohmann::json& initial = Points(law, "Initial Modulus E0");
+    EXPECT_NEAR(initial[1][1].get<double>() / initial[1][0].get<double>(), 1.0, 1e-9) << "E0 of 1 MPa";
+    const nlohmann::json& final = Points(law, "Final Modulus Ef");
+    ASSERT_EQ(final.size(), 2u);
+    EXPECT_NEAR((final[1][1].get<double>() - final[0][1].get<double>()) /
+                    (final[1][0].get<double>() - final[0][0].get<double>()),
+                run["finalModulus"].get<double>() * 1e-6, 1e-9 * run["finalModulus"].get<double>())
+        << "the modulus found, printed in pascals";
+
+    const nlohmann::json& stress = run["sectionStress"];
+    EXPECT_EQ(stress["xAxis"], "Distance Across the Section (m)");
+    EXPECT_EQ(stress["yAxis"], "Vertical Stress (MPa)");
+    EXPECT_EQ(Marker(stress, "Overburden Stress")["y"], 7.5);
+    EXPECT_EQ(Points(stress, "Vertical Stress").size(), 400u);
+    EXPECT_EQ(run["sectionClosure"]["yAxis"], "Seam Closure (m)");
+}
+
 TEST(SeriesOption, AnyOtherArgumentIsAUsageError)
 {
     for (const char* calculator : {"lamination", "calibration", "pillar", "gob-modulus"}) {

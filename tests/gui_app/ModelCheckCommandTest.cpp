@@ -11,10 +11,14 @@
 #include "gui/grid/CodeGridView.h"
 #include "gui/grid/GridEditorWindow.h"
 #include "gui/materials/MaterialEditorDialog.h"
+#include "gui/materials/MaterialWizard.h"
+#include "gui/materials/StrainHardeningGobPage.h"
+#include "gui/materials/StrainSofteningCoalPage.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -131,6 +135,55 @@ TEST_F(ModelCheckCommandTest, AnUndefinedMaterialOpensTheMaterialEditorOnIt)
     EXPECT_EQ(lines, std::vector<std::string>{
                          "Error | Material 7 is counted in the model but not defined | Edit In-Seam Materials Models, "
                          "material 7"});
+}
+
+TEST_F(ModelCheckCommandTest, ASetFindingOpensTheMaterialWizardOnTheSetsPage)
+{
+    open("faulty.inp");
+    // Set 2 made on the strain-softening page: its first zone material
+    // softens.
+    ModelRecord& model = driver.model();
+    const auto firstOfSet2 = static_cast<std::size_t>(model.materialSetFirst[1]);
+    ASSERT_GT(firstOfSet2, 0u);
+    model.materialType[firstOfSet2] = 2;
+    goTo(
+        5,
+        [](QDialog& window) {
+            auto* wizard = dynamic_cast<MaterialWizard*>(&window);
+            ASSERT_NE(wizard, nullptr);
+            ShowAndSettle(*wizard);
+            EXPECT_EQ(wizard->tabs()->currentWidget(), &wizard->strainSofteningPage());
+            QLineEdit* set = wizard->strainSofteningPage().setField();
+            EXPECT_EQ(set->text(), "2");
+            EXPECT_EQ(QApplication::focusWidget(), set);
+            wizard->hide();
+        },
+        kFormCancel);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[5], "Warning | Material set 2 shares materials with set 1 | Create using Material Wizard, set 2");
+}
+
+TEST_F(ModelCheckCommandTest, AGobRecordFindingOpensTheMaterialWizardOnTheGob)
+{
+    open("clean.inp");
+    // Gob record 1 names gob 2.
+    driver.model().gobCount = 1;
+    driver.model().gob[0].gobNumber = 2;
+    goTo(
+        0,
+        [](QDialog& window) {
+            auto* wizard = dynamic_cast<MaterialWizard*>(&window);
+            ASSERT_NE(wizard, nullptr);
+            ShowAndSettle(*wizard);
+            EXPECT_EQ(wizard->tabs()->currentWidget(), &wizard->gobPage());
+            QLineEdit* gob = wizard->gobPage().controls().gob;
+            EXPECT_EQ(gob->text(), "1");
+            EXPECT_EQ(QApplication::focusWidget(), gob);
+            wizard->hide();
+        },
+        kFormCancel);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Create using Material Wizard, gob 1"), std::string::npos) << lines[0];
 }
 
 TEST_F(ModelCheckCommandTest, AModelWithoutFindingsIsReportedInAMessage)

@@ -8,6 +8,9 @@
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
+#include <QGraphicsTextItem>
+#include <QLegend>
+#include <QTest>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -119,6 +122,41 @@ TEST(PlotView, SavesPngSvgAndCsvAndCopiesTheCsv)
     EXPECT_FALSE(view.saveCsv(QString::fromStdString(folder.folder() + "missing/pillar.csv")));
     EXPECT_FALSE(view.savePng(QString::fromStdString(folder.folder() + "missing/pillar.png")));
     EXPECT_TRUE(prompt.records().empty()) << "the save functions report through their result, not a box";
+}
+
+TEST(PlotView, ALongLegendIsShownWholeAtTheLeastSize)
+{
+    // A coal set of six zones: the average, the core, twelve materials and
+    // three markers.
+    Plot plot = MetricPillarPlot();
+    plot.series.resize(1);
+    for (int i = 0; i < 13; ++i)
+        plot.series.push_back({"Side " + std::to_string(i) + ", 2.5 m from the rib", {{0, 0}, {0.1, 5}}});
+    ScriptedPrompt prompt;
+    PlotView view(prompt);
+    view.setPlot(plot);
+    view.resize(view.minimumSizeHint());
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QApplication::processEvents();
+    // Each entry's name lies within the legend's room; the ones that did not
+    // fit lay below it, cut off.
+    const QLegend* legend = view.chart()->legend();
+    const QRectF room = legend->sceneBoundingRect();
+    const QList<QGraphicsItem*> entries = legend->childItems();
+    std::vector<const QGraphicsItem*> items(entries.begin(), entries.end());
+    int names = 0;
+    while (!items.empty()) {
+        const QGraphicsItem* item = items.back();
+        items.pop_back();
+        for (const QGraphicsItem* child : item->childItems())
+            items.push_back(child);
+        if (const auto* name = dynamic_cast<const QGraphicsTextItem*>(item); name && name->isVisible()) {
+            ++names;
+            EXPECT_LE(name->sceneBoundingRect().bottom(), room.bottom() + 1) << name->toPlainText().toStdString();
+        }
+    }
+    EXPECT_EQ(names, int(plot.series.size() + plot.markers.size()));
 }
 
 }  // namespace

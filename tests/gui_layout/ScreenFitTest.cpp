@@ -20,7 +20,10 @@
 #include "gui/materials/MaterialEditorDialog.h"
 #include "gui/materials/MaterialSummaryWindow.h"
 #include "gui/materials/MaterialWizard.h"
+#include "gui/materials/ElasticPlasticCoalPage.h"
 #include "gui/materials/StrainHardeningGobPage.h"
+#include "gui/materials/StrainSofteningCoalPage.h"
+#include "gui/widgets/CollapsiblePlot.h"
 #include "gui/widgets/StepSpinner.h"
 
 #include <QRadioButton>
@@ -103,10 +106,11 @@ void ExpectOpensWhole(const QWidget& window, const std::string& what)
     const QSize frame = window.frameGeometry().size() - window.size();
     const QSize room = window.screen()->availableGeometry().size() - frame;
     const QSize wanted = window.sizeHint();
-    if (wanted.width() <= room.width() && wanted.height() <= room.height())
+    if (wanted.width() <= room.width() && wanted.height() <= room.height()) {
         EXPECT_TRUE(window.width() >= wanted.width() && window.height() >= wanted.height())
             << what << " opened at " << window.width() << " x " << window.height() << ", it wants " << wanted.width()
             << " x " << wanted.height();
+    }
 }
 
 class ScreenFit : public ::testing::Test {
@@ -149,6 +153,11 @@ TEST_F(ScreenFit, EveryModelFormAndWizard)
             const std::string what = std::string(form.name) + " in unit system " + std::to_string(unitSystem);
             ExpectOpensWhole(opened.form(), what);
             ExpectFits(opened.form(), what);
+            // A wizard's plot, unfolded, scrolls with its fields.
+            if (auto* plot = opened.form().findChild<CollapsiblePlot*>()) {
+                plot->setExpanded(true);
+                ExpectFits(opened.form(), what + " with its plot");
+            }
         }
 }
 
@@ -176,6 +185,21 @@ TEST_F(ScreenFit, EveryPageOfTheMaterialWizard)
         wizard.tabs()->setCurrentWidget(&wizard.gobPage());
         Tick(ShownButton(wizard, "Displacement"));
         ExpectFits(wizard, "gob page by displacement in unit system " + std::to_string(unitSystem));
+
+        // Unfolded, a page's plot scrolls with its fields.
+        const struct {
+            QWidget* page;
+            CollapsiblePlot* plot;
+        } plots[] = {{&wizard.elasticPlasticPage(), wizard.elasticPlasticPage().plot()},
+                     {&wizard.strainSofteningPage(), wizard.strainSofteningPage().plot()},
+                     {&wizard.gobPage(), wizard.gobPage().plot()}};
+        for (const auto& p : plots) {
+            wizard.tabs()->setCurrentWidget(p.page);
+            p.plot->setExpanded(true);
+            ExpectFits(wizard, wizard.tabs()->tabText(wizard.tabs()->currentIndex()).toStdString() +
+                                   " with its plot in unit system " + std::to_string(unitSystem));
+            p.plot->setExpanded(false);
+        }
     }
 }
 

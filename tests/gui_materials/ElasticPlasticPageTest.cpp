@@ -1,5 +1,8 @@
 #include "support/MaterialWizardDriver.h"
 
+#include "gui/widgets/CollapsiblePlot.h"
+#include "gui/widgets/PlotView.h"
+
 #include <QScrollBar>
 
 namespace quarvex {
@@ -57,6 +60,31 @@ TEST_F(ElasticPlasticPageTest, DefineSetAsksItsQuestionsInOrderAndTheSetReachesT
     EXPECT_EQ(after.epSet[0].epSetNumber, 1);
     EXPECT_EQ(after.epSet[0].epCoalStrength, 900);
     EXPECT_EQ(after.epSet[0].epYieldZones, 2);
+}
+
+TEST_F(ElasticPlasticPageTest, ThePlotDrawsTheSetsMaterialsInTheirColoursAndFollowsTheFields)
+{
+    openWizard();
+    CollapsiblePlot* plot = ep().plot();
+    EXPECT_FALSE(plot->isExpanded());
+    Press(Child<QAbstractButton>(*plot, "plotToggle"));
+    const auto shown = [&]() -> const Plot& { return plot->view()->plot(); };
+    EXPECT_EQ(shown().yAxis, "Stress (psi)");
+    ASSERT_EQ(shown().series.size(), 1u + 2 * 2) << "the core and two materials for each of 2 zones";
+    EXPECT_EQ(shown().series[0].colour, MaterialColour(1));
+    EXPECT_EQ(shown().series[1].name.rfind("Side D, ", 0), 0u) << "the zone at the rib first";
+    EXPECT_EQ(shown().series[1].colour, MaterialColour(4));
+
+    // Past its peak a zone material follows the plastic modulus.
+    const auto lastSlope = [&] {
+        const std::vector<PlotPoint>& p = shown().series[1].points;
+        return (p.back().y - p[p.size() - 2].y) / (p.back().x - p[p.size() - 2].x);
+    };
+    Type(ep().plasticModulusField(), "2000");
+    EXPECT_NEAR(lastSlope(), 2000, 1e-6);
+    Type(ep().zonesField(), "3");
+    EXPECT_EQ(shown().series.size(), 1u + 2 * 3);
+    EXPECT_EQ(shown().series[1].name.rfind("Side F, ", 0), 0u);
 }
 
 TEST_F(ElasticPlasticPageTest, RefusedQuestionsAndChecksLeaveTheModelAsItWas)

@@ -1,11 +1,16 @@
 #include "support/MaterialWizardDriver.h"
 
+#include "core/calc/GobLawPlot.h"
 #include "core/calc/GobModulusRun.h"
+#include "core/calc/GobSectionPlot.h"
 #include "core/model/NumberText.h"
 #include "gui/materials/StrainHardeningGobPage.h"
+#include "gui/widgets/CollapsiblePlot.h"
+#include "gui/widgets/PlotView.h"
 #include "support/TempFolder.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -165,6 +170,55 @@ TEST_F(GobPageTest, CalculateShowsTheFinalModulusAndDefineSetTakesItIntoTheModel
     EXPECT_EQ(after.gob[0].gobInitialModulus, 999);
     EXPECT_EQ(after.gob[0].gobFinalModulus, LeadingReal(FullText(modulus))) << "as the field shows it";
     EXPECT_EQ(after.gob[0].gobSeamDepth, 1000);
+}
+
+TEST_F(GobPageTest, ThePlotDrawsTheFieldsLawAndAfterCalculateTheRunsSection)
+{
+    openGobPage();
+    CollapsiblePlot* plot = wizard->gobPage().plot();
+    EXPECT_FALSE(plot->isExpanded());
+    Press(Child<QAbstractButton>(*plot, "plotToggle"));
+    ASSERT_TRUE(plot->isExpanded());
+    const auto shown = [&]() -> const Plot& { return plot->view()->plot(); };
+    const auto markerY = [&](const std::string& prefix) {
+        for (const PlotMarker& m : shown().markers)
+            if (m.name.rfind(prefix + " = ", 0) == 0)
+                return m.y;
+        ADD_FAILURE() << prefix;
+        return -1.0;
+    };
+    EXPECT_EQ(shown().yAxis, "Gob Stress (psi)");
+    EXPECT_DOUBLE_EQ(markerY("Upper Limit Stress"), 4000);
+
+    enterTypicalGob();
+    EXPECT_DOUBLE_EQ(markerY("Goal Stress"), 0.3 * 1000 * 1.1) << "30 % of the overburden stress";
+    Type(c().upperLimitStress, "3000");
+    EXPECT_DOUBLE_EQ(markerY("Upper Limit Stress"), 3000);
+    Type(c().finalModulus, "50000");
+    GobLawInputs law{1, 100, 50000, 3000, 1, 330};
+    const PlotPoint far = shown().series.front().points.back();
+    EXPECT_DOUBLE_EQ(far.y, GobLawStress(law, far.x)) << "the law of the typed moduli";
+
+    Press(c().calculate);
+    ASSERT_GT(page().finalGobModulus, 100);
+    EXPECT_EQ(shown().series.front().name, kSectionStressSeries) << "the run's section is shown first";
+    EXPECT_EQ(shown().xAxis, "Distance Across the Section (ft)");
+    EXPECT_DOUBLE_EQ(markerY("Goal Stress"), 330);
+    auto* choice = Child<QComboBox>(*plot, "plotChoice");
+    EXPECT_FALSE(choice->isHidden());
+    choice->setCurrentIndex(2);
+    EXPECT_EQ(shown().series.front().name, kSectionClosureSeries);
+    EXPECT_EQ(shown().yAxis, "Seam Closure (ft)");
+    choice->setCurrentIndex(0);
+    law.finalModulus = page().finalGobModulus;
+    const PlotPoint end = shown().series.front().points.back();
+    EXPECT_NEAR(end.y, GobLawStress(law, end.x), 1e-6 * end.y) << "the law with the modulus found";
+
+    // Another gob's fields are not the run's: its section goes.
+    Type(c().gobsToDefine, "2");
+    Type(c().gob, "2");
+    EXPECT_TRUE(choice->isHidden()) << "the law alone is left to choose";
+    EXPECT_EQ(shown().series.front().name, kGobLawSeries);
 }
 
 TEST_F(GobPageTest, DisplacementMethodShowsTheCalibrationWizardsModulus)

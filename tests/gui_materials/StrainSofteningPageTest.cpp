@@ -1,8 +1,15 @@
 #include "support/MaterialWizardDriver.h"
 
+#include "core/calc/LaminatedMaterials.h"
+#include "core/calc/PillarCurvePlot.h"
+#include "gui/widgets/CollapsiblePlot.h"
+#include "gui/widgets/PlotView.h"
+
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace quarvex {
 namespace {
@@ -95,6 +102,46 @@ TEST_F(StrainSofteningPageTest, CalculatedValueShowsTheCalibratedStrengthAndPara
     EXPECT_NEAR(after.ssSet[0].ssCoalStrength, ss().coalStrengthField()->text().toDouble(), 5e-7);
     EXPECT_NEAR(after.ssSet[0].ssParamA, ss().paramAField()->text().toDouble(), 5e-7);
     EXPECT_NEAR(after.materialParam[1][0] / after.ssSet[0].ssCoalStrength, 2.16 * 17.5 / 7 + 0.64, 1e-9);
+}
+
+TEST_F(StrainSofteningPageTest, ThePlotShowsThePillarAndTheSetItWritesAlsoAfterACalibration)
+{
+    openSofteningPage();
+    CollapsiblePlot* plot = ss().plot();
+    Press(Child<QAbstractButton>(*plot, "plotToggle"));
+    ASSERT_TRUE(plot->isExpanded());
+    const auto shown = [&]() -> const Plot& { return plot->view()->plot(); };
+    const auto markerY = [&](const std::string& prefix) {
+        for (const PlotMarker& m : shown().markers)
+            if (m.name.rfind(prefix + " = ", 0) == 0)
+                return m.y;
+        ADD_FAILURE() << prefix;
+        return -1.0;
+    };
+    Tick(ss().alternativeButton(2));
+    Type(ss().zonesField(), "4");
+    EXPECT_EQ(shown().series.front().name, kPillarAverageSeries);
+    EXPECT_EQ(shown().series.size(), 1u + 1 + 8) << "the average, the core and two materials per zone";
+    EXPECT_EQ(shown().series[1].colour, MaterialColour(1)) << "the core of set 1 is A";
+    const double strengthBefore = markerY("Mark-Bieniawski Strength");
+    Type(ss().pillarWidthField(), "80");
+    EXPECT_GT(markerY("Mark-Bieniawski Strength"), strengthBefore) << "a wider pillar is stronger";
+    Type(ss().pillarWidthField(), "60");
+
+    const double peakBefore = markerY("Peak");
+    Press(ss().defineSetButton());
+    ASSERT_NE(ss().coalStrengthField()->text(), "900.000000");
+    EXPECT_NE(markerY("Peak"), peakBefore) << "the calibrated pillar";
+    const ModelRecord after = endWith(wizard->okButton());
+    // The innermost side material is the one Define Set wrote, up to the
+    // six decimals the calibrated fields show.
+    const auto& k = after.materialParam[1];
+    const LaminatedMaterial written{after.materialType[1], k[0], k[1], k[2], k[3], k[4]};
+    const auto sideB = std::find_if(shown().series.begin(), shown().series.end(),
+                                    [](const PlotSeries& s) { return s.name.rfind("Side B,", 0) == 0; });
+    ASSERT_NE(sideB, shown().series.end());
+    for (const PlotPoint& p : sideB->points)
+        ASSERT_NEAR(p.y, MaterialStress(written, p.x), 1e-5 * k[0]) << p.x;
 }
 
 // The questions of "Define Set" are answered over the numbers they are about:
