@@ -58,13 +58,14 @@ struct Range {
         high = std::max(high, value);
     }
     // An empty or flat range still spans something, so that the axis can be
-    // drawn; a little room is left around the data.
-    Range padded() const
+    // drawn; the axis then widens it to round tick values.
+    Range spanning() const
     {
         if (!(low <= high))
             return {0, 1};
-        const double span = high - low;
-        const double margin = span > 0 ? 0.05 * span : (low != 0 ? 0.05 * std::fabs(low) : 1.0);
+        if (high > low)
+            return *this;
+        const double margin = low != 0 ? 0.05 * std::fabs(low) : 1.0;
         return {low - margin, high + margin};
     }
 };
@@ -142,8 +143,19 @@ void PlotView::setPlot(const Plot& plot)
         if (m.kind != PlotMarkerKind::VerticalLine)
             y.take(m.y);
     }
-    const Range xr = x.padded();
-    const Range yr = y.padded();
+    // Axes on round values (0, 0.05, 0.1 rather than -0.01, 0.045, 0.1):
+    // a curve that starts at zero starts on the axis, and values can be read
+    // off the grid lines.
+    auto* xAxis = new QValueAxis;
+    xAxis->setTitleText(QString::fromStdString(plot.xAxis));
+    xAxis->setRange(x.spanning().low, x.spanning().high);
+    xAxis->applyNiceNumbers();
+    auto* yAxis = new QValueAxis;
+    yAxis->setTitleText(QString::fromStdString(plot.yAxis));
+    yAxis->setRange(y.spanning().low, y.spanning().high);
+    yAxis->applyNiceNumbers();
+    const Range xr{xAxis->min(), xAxis->max()};
+    const Range yr{yAxis->min(), yAxis->max()};
 
     std::vector<QAbstractSeries*> added;
     for (const PlotSeries& s : plot.series) {
@@ -175,12 +187,6 @@ void PlotView::setPlot(const Plot& plot)
         }
     }
 
-    auto* xAxis = new QValueAxis;
-    xAxis->setTitleText(QString::fromStdString(plot.xAxis));
-    xAxis->setRange(xr.low, xr.high);
-    auto* yAxis = new QValueAxis;
-    yAxis->setTitleText(QString::fromStdString(plot.yAxis));
-    yAxis->setRange(yr.low, yr.high);
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
     for (QAbstractSeries* series : added) {
