@@ -117,7 +117,11 @@ class Session:
         self.grab_intervals = []
         self.baseline = None
         self.cursors = {}
+        self.cursor_images = {}
+        self.cursor_notes = []
         self.cursor_seen = []
+        self.cursor_kept = 0
+        self.cursor_event = None
         # A key held while the screen settles must not repeat.
         self.display.change_keyboard_control(auto_repeat_mode=X.AutoRepeatModeOff)
         self.display.sync()
@@ -209,6 +213,8 @@ class Session:
         """The screen before the timed event, then the time it is sent: a
         quick answer may be on the screen before the first grab after it."""
         self.baseline = self.screen.grab()
+        self.cursor_shapes()  # the ones before the timed event
+        self.cursor_notes = []
         return now_ms()
 
     def key(self, combo, timed=False):
@@ -242,24 +248,44 @@ class Session:
         however short it is: the program keeps it while it works, and the
         shape is read as soon as the note arrives."""
         self.display.xfixes_query_version()
+        # Matched by its code: the events come as a class of python-xlib's
+        # own copy of the extension module, not of the one imported here.
+        self.cursor_event = self.display.query_extension("XFIXES").first_event + xfixes.XFixesCursorNotify
         self.display.xfixes_select_cursor_input(self.root, xfixes.XFixesDisplayCursorNotifyMask)
         self.display.sync()
         self.cursor_shapes()
 
     def cursor_shapes(self):
-        """Numbers of the shapes the pointer took since the last call; each
-        shape seen in the run gets a number (in order of appearance) and its
-        image is kept for --shots."""
+        """Numbers of the shapes the pointer took since the last call. The
+        server names each cursor by a serial number, which the note carries;
+        each serial seen in the run gets a number in order of appearance,
+        and its image is kept for --shots when it is still the one shown as
+        the note is read (a shape held for less than a grab interval may
+        have gone by then)."""
         seen = []
         while self.display.pending_events():
             event = self.display.next_event()
-            if isinstance(event, xfixes.DisplayCursorNotify):
+            if event.type != self.cursor_event:
+                continue
+            serial = event.cursor_serial
+            if serial not in self.cursors:
+                self.cursors[serial] = len(self.cursors) + 1
+            if serial not in self.cursor_images:
                 image = self.display.xfixes_get_cursor_image(self.root)
-                key = (image.width, image.height, tuple(image.cursor_image))
-                if key not in self.cursors:
-                    self.cursors[key] = len(self.cursors) + 1
-                seen.append(self.cursors[key])
+                if image.cursor_serial == serial:
+                    self.cursor_images[serial] = (image.width, image.height, image.cursor_image)
+            seen.append(self.cursors[serial])
+            self.cursor_notes.append((event.timestamp, serial))
         return seen
+
+    def cursor_held(self):
+        """The longest time (ms, server clock) the pointer kept a shape it
+        changed to since the last call, up to its next change: a shape set
+        and put back within one event of the program's shows for about
+        0 ms, a wait cursor that reached the screen for as long as the
+        work took."""
+        notes, self.cursor_notes = self.cursor_notes, []
+        return max((b[0] - a[0] for a, b in zip(notes, notes[1:])), default=0)
 
     # --- settling --------------------------------------------------------
 
@@ -267,7 +293,9 @@ class Session:
         """Milliseconds from start to the last change of the screen, once it
         has stayed the same for the quiet time and ready() holds."""
         quiet = max(quiet or 0, self.args.quiet)
-        self.cursor_shapes()  # the ones before the timed event
+        if self.baseline is None:
+            self.cursor_shapes()  # the ones before the timed event
+            self.cursor_notes = []
         previous = self.baseline if self.baseline is not None else self.screen.grab()
         self.baseline = None
         last_change = None
@@ -289,9 +317,11 @@ class Session:
                 ready_at = t
             if last_change is not None and ready_at is not None and t - max(last_change, ready_at) >= quiet:
                 self.cursor_seen = self.cursor_shapes()
+                self.cursor_kept = self.cursor_held()
                 return last_change - start
             if t > end:
                 self.cursor_seen = self.cursor_shapes()
+                self.cursor_kept = self.cursor_held()
                 return None if last_change is None else last_change - start
             time.sleep(0.0005)
 
@@ -652,19 +682,25 @@ def open_model(s, main):
     s.focus(main)
     s.key("ctrl+o")
     dialog = s.find(lambda t: t == "Open", timeout=20)
-    s.focus(dialog)
-    s.idle()
-    for ch in s.args.model:
-        s.key({"/": "slash", ".": "period", "_": "underscore", "-": "minus"}.get(ch, ch))
-    s.idle()
-    # The file name's completion list may take the first Return.
-    for attempt in range(3):
+    # The file name field completes the path from the folders' listings,
+    # which the dialog reads in the background. When the listing is late,
+    # the completion list still has a folder of the path chosen as the
+    # Return comes: that Return opens the folder and empties the field, and
+    # the dialog stays. The path is then typed again, over whatever the
+    # field holds, now that the listings are read.
+    for attempt in range(4):
+        s.focus(dialog)
+        s.idle()
+        s.key("ctrl+a")
+        for ch in s.args.model:
+            s.key({"/": "slash", ".": "period", "_": "underscore", "-": "minus"}.get(ch, ch))
+        s.settle(now_ms(), quiet=1000)
         s.key("Return")
         try:
             s.gone(lambda t: t == "Open", timeout=10)
             break
         except RuntimeError:
-            if attempt == 2:
+            if attempt == 3:
                 raise
     # Reading the model ends with a message box, titled with the program's
     # name; by then the main window's title names the file.
@@ -724,11 +760,13 @@ def main():
         names = ["open editor"] + [a[0] for a in ACTIONS + VIEW_ACTIONS]
         times = {n: [] for n in names}
         shapes = {n: set() for n in names}
+        kept = {n: 0 for n in names}
         s.watch_cursor()
         for run in range(args.runs):
             took, window = open_editor(s, main_window)
             times["open editor"].append(took)
             shapes["open editor"].update(s.cursor_seen)
+            kept["open editor"] = max(kept["open editor"], s.cursor_kept)
             editor = Editor(s, window)
             s.idle()
             docks = editor.locate_docks()
@@ -738,6 +776,7 @@ def main():
                 took = timed(s, editor)
                 times[name].append(took)
                 shapes[name].update(s.cursor_seen)
+                kept[name] = max(kept[name], s.cursor_kept)
                 if args.shots:
                     s.screen.save("%s/run%d_%s.xwd" % (args.shots, run + 1, name.split()[0].replace("/", "")))
                 if after:
@@ -749,13 +788,14 @@ def main():
         print("Screen %dx%d; grab every %.1f ms (median; 90th percentile %.1f ms); settled = unchanged for %.0f ms"
               % (s.screen.width, s.screen.height, statistics.median(grabs), grabs[int(len(grabs) * 0.9)], args.quiet))
         print()
-        print("| action | median ms | max ms | runs | pointer shapes |")
-        print("|---|---:|---:|---:|---|")
+        print("| action | median ms | max ms | runs | pointer shapes | shape held ms |")
+        print("|---|---:|---:|---:|---|---:|")
         for n in names:
             seen = ", ".join(str(c) for c in sorted(shapes[n]))
+            seen = "%s | %s" % (seen, kept[n] if shapes[n] else "")
             valid = [t for t in times[n] if t is not None]
             if not times[n]:
-                print("| %s | not timed: no legend and overview docks | | 0 | |" % n)
+                print("| %s | not timed: no legend and overview docks | | 0 | | |" % n)
                 continue
             if not valid:
                 print("| %s | no change seen | | %d | %s |" % (n, len(times[n]), seen))
@@ -765,8 +805,8 @@ def main():
         print("Pointer shapes: the ones the pointer took between an action's event and the screen settling, "
               "numbered in order of first appearance" + (" (images in %s/cursorN.ppm)" % args.shots if args.shots else ""))
         if args.shots:
-            for (width, height, pixels), number in s.cursors.items():
-                save_cursor("%s/cursor%d.ppm" % (args.shots, number), width, height, pixels)
+            for serial, (width, height, pixels) in s.cursor_images.items():
+                save_cursor("%s/cursor%d.ppm" % (args.shots, s.cursors[serial]), width, height, pixels)
     except Exception:
         if args.shots:
             s.screen.save(args.shots + "/failure.xwd")
