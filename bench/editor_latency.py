@@ -580,8 +580,11 @@ def copy_with_probe(s, editor):
     start = s.key("ctrl+c", timed=True)
     s.key("ctrl+bracketright")
     took = s.settle(start)
+    seen, kept = s.cursor_seen, s.cursor_kept
     s.key("ctrl+bracketleft")
     s.idle()
+    # The pointer's shapes are those of the copy, not of putting the brush back.
+    s.cursor_seen, s.cursor_kept = seen, kept
     return took
 
 
