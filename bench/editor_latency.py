@@ -156,6 +156,18 @@ class Session:
                 pass
         return found
 
+    def popups(self):
+        """The program's popups on the screen (menus, completion lists)."""
+        found = []
+        for child in self.root.query_tree().children:
+            try:
+                attributes = child.get_attributes()
+                if attributes.map_state == X.IsViewable and attributes.override_redirect:
+                    found.append(child)
+            except Exception:
+                pass
+        return found
+
     def find(self, match, timeout=60.0):
         end = time.monotonic() + timeout
         while time.monotonic() < end:
@@ -686,18 +698,21 @@ def open_model(s, main):
     s.key("ctrl+o")
     dialog = s.find(lambda t: t == "Open", timeout=20)
     # The file name field completes the path from the folders' listings,
-    # which the dialog reads in the background. When the listing is late,
-    # the completion list still has a folder of the path chosen as the
-    # Return comes: that Return opens the folder and empties the field, and
-    # the dialog stays. The path is then typed again, over whatever the
-    # field holds, now that the listings are read.
+    # which the dialog reads in the background, in a list that pops up
+    # under the field. A Return while the list is up goes to the list:
+    # with a late listing its chosen entry is a folder of the path, and the
+    # dialog opens that folder, empties the field and stays. So the list is
+    # closed (Escape, which with a list up closes only the list) before the
+    # Return, and the path is typed again when the dialog stayed.
     for attempt in range(4):
         s.focus(dialog)
-        s.idle()
         s.key("ctrl+a")
         for ch in s.args.model:
             s.key({"/": "slash", ".": "period", "_": "underscore", "-": "minus"}.get(ch, ch))
         s.settle(now_ms(), quiet=1000)
+        if s.popups():
+            s.key("Escape")
+            s.idle()
         s.key("Return")
         try:
             s.gone(lambda t: t == "Open", timeout=10)
