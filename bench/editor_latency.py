@@ -21,10 +21,19 @@ import sys
 import time
 
 from Xlib import X, XK, display as xdisplay
-from Xlib.ext import xtest
+from Xlib.ext import xfixes, xtest
 
 MAIN_TITLE_SUFFIX = "Quarvex4.0"
 EDITOR_TITLE = "New Grid Editor"
+GO_TO_CELL_TITLE = "Go to Cell"
+# Zoom positions: the one the editor first opens at, and the smallest cells,
+# where zooming in from the whole grid of a large model leads.
+ZOOM_START = 10
+ZOOM_SMALLEST = 0
+# The colours of the codes 'A', 'B' and 'C' of the generated model.
+RED = (255, 0, 0)
+ORANGE = (255, 102, 0)
+YELLOW = (255, 255, 0)
 QUESTION_TITLE = "Quarvex4.0 Preprocessor"
 
 
@@ -54,6 +63,11 @@ class Screen:
         with open(path, "wb") as out:
             out.write(self.map[:])
 
+    def pixel(self, image, x, y):
+        """(red, green, blue) of a pixel of a grab (32 bits, blue first)."""
+        o = int(y) * self.line + int(x) * 4
+        return image[o + 2], image[o + 1], image[o]
+
     def changed_box(self, before, after):
         """Rows and byte columns spanned by the pixels that differ."""
         line = self.line
@@ -81,6 +95,17 @@ class Screen:
         return columns is not None and columns[1] - columns[0] <= 2
 
 
+def save_cursor(path, width, height, pixels):
+    """A cursor image (ARGB words) as a PPM on white, to be looked at."""
+    with open(path, "wb") as out:
+        out.write(b"P6 %d %d 255\n" % (width, height))
+        for p in pixels:
+            a = (p >> 24) & 255
+            rgb = [(p >> shift) & 255 for shift in (16, 8, 0)]
+            # Premultiplied by alpha: add the white behind it.
+            out.write(bytes(min(255, c + 255 - a) for c in rgb))
+
+
 class Session:
     def __init__(self, args):
         self.args = args
@@ -91,6 +116,12 @@ class Session:
         self.utf8 = self.display.intern_atom("UTF8_STRING")
         self.grab_intervals = []
         self.baseline = None
+        self.cursors = {}
+        self.cursor_images = {}
+        self.cursor_notes = []
+        self.cursor_seen = []
+        self.cursor_kept = 0
+        self.cursor_event = None
         # A key held while the screen settles must not repeat.
         self.display.change_keyboard_control(auto_repeat_mode=X.AutoRepeatModeOff)
         self.display.sync()
@@ -108,10 +139,30 @@ class Session:
             return ""
 
     def windows(self):
+        """The program's windows on the screen, without its popups. A popup
+        (a menu, a file name's completion list, a tip) bypasses the window
+        manager (override-redirect) and has no title of its own, so the X
+        property names the program: "Quarvex4.0", as a message box is named.
+        The completion list of the Open dialog stays up a moment after the
+        dialog closes and was taken for the box that reports the file read,
+        which then was never answered."""
         found = []
         for child in self.root.query_tree().children:
             try:
-                if child.get_attributes().map_state == X.IsViewable:
+                attributes = child.get_attributes()
+                if attributes.map_state == X.IsViewable and not attributes.override_redirect:
+                    found.append(child)
+            except Exception:
+                pass
+        return found
+
+    def popups(self):
+        """The program's popups on the screen (menus, completion lists)."""
+        found = []
+        for child in self.root.query_tree().children:
+            try:
+                attributes = child.get_attributes()
+                if attributes.map_state == X.IsViewable and attributes.override_redirect:
                     found.append(child)
             except Exception:
                 pass
@@ -174,6 +225,8 @@ class Session:
         """The screen before the timed event, then the time it is sent: a
         quick answer may be on the screen before the first grab after it."""
         self.baseline = self.screen.grab()
+        self.cursor_shapes()  # the ones before the timed event
+        self.cursor_notes = []
         return now_ms()
 
     def key(self, combo, timed=False):
@@ -194,9 +247,57 @@ class Session:
         xtest.fake_input(self.display, X.MotionNotify, x=int(x), y=int(y))
         self.display.sync()
 
-    def button(self, pressed):
-        xtest.fake_input(self.display, X.ButtonPress if pressed else X.ButtonRelease, 1)
+    def button(self, pressed, number=1):
+        """Button 1 is the left, 2 the middle; 4 and 5 turn the wheel."""
+        xtest.fake_input(self.display, X.ButtonPress if pressed else X.ButtonRelease, number)
         self.display.sync()
+
+    # --- cursor ----------------------------------------------------------
+
+    def watch_cursor(self):
+        """Asks the server for a note of every change of the pointer's
+        shape (XFixes), so that a wait cursor shown during an action is seen
+        however short it is: the program keeps it while it works, and the
+        shape is read as soon as the note arrives."""
+        self.display.xfixes_query_version()
+        # Matched by its code: the events come as a class of python-xlib's
+        # own copy of the extension module, not of the one imported here.
+        self.cursor_event = self.display.query_extension("XFIXES").first_event + xfixes.XFixesCursorNotify
+        self.display.xfixes_select_cursor_input(self.root, xfixes.XFixesDisplayCursorNotifyMask)
+        self.display.sync()
+        self.cursor_shapes()
+
+    def cursor_shapes(self):
+        """Numbers of the shapes the pointer took since the last call. The
+        server names each cursor by a serial number, which the note carries;
+        each serial seen in the run gets a number in order of appearance,
+        and its image is kept for --shots when it is still the one shown as
+        the note is read (a shape held for less than a grab interval may
+        have gone by then)."""
+        seen = []
+        while self.display.pending_events():
+            event = self.display.next_event()
+            if event.type != self.cursor_event:
+                continue
+            serial = event.cursor_serial
+            if serial not in self.cursors:
+                self.cursors[serial] = len(self.cursors) + 1
+            if serial not in self.cursor_images:
+                image = self.display.xfixes_get_cursor_image(self.root)
+                if image.cursor_serial == serial:
+                    self.cursor_images[serial] = (image.width, image.height, image.cursor_image)
+            seen.append(self.cursors[serial])
+            self.cursor_notes.append((event.timestamp, serial))
+        return seen
+
+    def cursor_held(self):
+        """The longest time (ms, server clock) the pointer kept a shape it
+        changed to since the last call, up to its next change: a shape set
+        and put back within one event of the program's shows for about
+        0 ms, a wait cursor that reached the screen for as long as the
+        work took."""
+        notes, self.cursor_notes = self.cursor_notes, []
+        return max((b[0] - a[0] for a, b in zip(notes, notes[1:])), default=0)
 
     # --- settling --------------------------------------------------------
 
@@ -204,9 +305,15 @@ class Session:
         """Milliseconds from start to the last change of the screen, once it
         has stayed the same for the quiet time and ready() holds."""
         quiet = max(quiet or 0, self.args.quiet)
+        if self.baseline is None:
+            self.cursor_shapes()  # the ones before the timed event
+            self.cursor_notes = []
         previous = self.baseline if self.baseline is not None else self.screen.grab()
         self.baseline = None
         last_change = None
+        # A new window is on the screen (ready) before it shows anything: its
+        # first paint follows. The quiet time counts from when ready held.
+        ready_at = None if ready else start
         last_grab = now_ms()
         end = start + timeout * 1000.0
         while True:
@@ -218,9 +325,15 @@ class Session:
                 if not self.screen.caret_only(previous, current):
                     last_change = t
                 previous = current
-            if last_change is not None and t - last_change >= quiet and (ready is None or ready()):
+            if ready_at is None and ready():
+                ready_at = t
+            if last_change is not None and ready_at is not None and t - max(last_change, ready_at) >= quiet:
+                self.cursor_seen = self.cursor_shapes()
+                self.cursor_kept = self.cursor_held()
                 return last_change - start
             if t > end:
+                self.cursor_seen = self.cursor_shapes()
+                self.cursor_kept = self.cursor_held()
                 return None if last_change is None else last_change - start
             time.sleep(0.0005)
 
@@ -243,6 +356,51 @@ class Editor:
     def __init__(self, session, window):
         self.s = session
         self.window = window
+        self.legend = None
+        self.overview = None
+
+    def locate_docks(self):
+        """Finds the legend's rows and the overview on the screen. The
+        docks sit at the window's right edge, each as wide as its content:
+        the legend's code column is found by the colours of its first two
+        rows (the codes 'A' and 'B' of the generated model), the overview
+        as the coloured block in the lower right corner of the window.
+        False when they are not there (closed, or a program without them)."""
+        x, y, w, h = self.s.geometry(self.window)
+        right = min(x + w, self.s.screen.width) - 1
+        bottom = min(y + h, self.s.screen.height) - 1
+        image = self.s.screen.grab()
+        pixel = lambda px, py: self.s.screen.pixel(image, px, py)
+        self.legend = None
+        for column in range(right - 200, max(x, right - 400), -1):
+            reds = [py for py in range(y + h // 4, bottom) if pixel(column, py) == RED]
+            oranges = [py for py in range(y + h // 4, bottom) if pixel(column, py) == ORANGE]
+            if reds and oranges and 0 < oranges[0] - reds[0] < 40:
+                # A row is as high as from the first red to the first orange.
+                self.legend = (column, reds[0], oranges[0] - reds[0])
+                break
+        if self.legend is None:
+            return False
+        row = bottom - 20
+        span = [px for px in range(right - 400, right) if pixel(px, row) in (RED, ORANGE, YELLOW)]
+        if not span:
+            self.legend = None
+            return False
+        background = pixel(span[0] - 3, row)
+        middle = (span[0] + span[-1]) // 2
+        top = row
+        while top > y and pixel(middle, top - 1) != background:
+            top -= 1
+        self.overview = (span[0], top, span[-1] - span[0] + 1, row - top + 1)
+        return True
+
+    def legend_row_point(self, row):
+        column, first, height = self.legend
+        return column, first + height * row + height // 2
+
+    def overview_point(self, fx, fy):
+        left, top, width, height = self.overview
+        return left + width * fx, top + height * fy
 
     def grid_point(self, fx, fy):
         x, y, w, h = self.s.geometry(self.window)
@@ -250,8 +408,12 @@ class Editor:
         # screen can be clicked.
         w = min(w, self.s.screen.width - x)
         h = min(h, self.s.screen.height - y)
-        # The grid fills the window below the band; these fractions stay in it.
-        return x + w * fx, y + h * (0.45 + 0.5 * fy)
+        if self.overview:
+            # The docks take the right of the window, beside the grid.
+            w = self.overview[0] - x - 30
+        # The grid fills the window below the band and the tool strip (the
+        # band takes two rows on a small screen); these fractions stay in it.
+        return x + w * fx, y + h * (0.55 + 0.4 * fy)
 
     def focus_grid(self):
         self.s.move(*self.grid_point(0.95, 0.98))
@@ -269,6 +431,16 @@ class Editor:
         for _ in range(self.CHAIN.index(control) + 1):
             self.s.key("shift+Tab")
             time.sleep(0.03)
+        self.s.idle()
+
+    def zoom_back(self):
+        """From the smallest cells (where Ctrl+= leads from the whole grid)
+        back to the zoom a run starts at."""
+        self.s.keys(*["ctrl+equal"] * (ZOOM_START - ZOOM_SMALLEST))
+        self.s.idle()
+
+    def choose_code(self, row):
+        click(self.s, self.legend_row_point(row))
         self.s.idle()
 
     def menu(self, index, downs):
@@ -303,14 +475,14 @@ def timed_space(s, editor):
     return s.settle(start)
 
 
-def drag(s, editor, points, pace=0.016, from_last_move=False):
+def drag(s, editor, points, pace=0.016, from_last_move=False, number=1):
     """Presses the button at the first point, moves through the others at
     the pace of a mouse (60 moves a second) and lets go at the last one.
-    Timed from the release, or from the last move for a brush, whose
-    release shows nothing new."""
+    Timed from the release, or from the last move for a brush or a pan,
+    whose release shows nothing new."""
     s.move(*points[0])
     time.sleep(0.05)
-    s.button(True)
+    s.button(True, number)
     for p in points[1:-1]:
         time.sleep(pace)
         s.move(*p)
@@ -321,8 +493,74 @@ def drag(s, editor, points, pace=0.016, from_last_move=False):
     time.sleep(pace)
     if not from_last_move:
         start = s.stamp()
+    s.button(False, number)
+    return s.settle(start)
+
+
+def click(s, point, timed_press=True):
+    """A left click; timed from the press (the overview moves on it) or
+    from the release (a table row is clicked on it)."""
+    s.move(*point)
+    time.sleep(0.05)
+    start = s.stamp() if timed_press else None
+    s.button(True)
+    time.sleep(0.03)
+    if not timed_press:
+        start = s.stamp()
     s.button(False)
     return s.settle(start)
+
+
+def pan(s, editor):
+    a = editor.grid_point(0.7, 0.7)
+    b = editor.grid_point(0.3, 0.2)
+    points = [(a[0] + (b[0] - a[0]) * i / 20, a[1] + (b[1] - a[1]) * i / 20) for i in range(21)]
+    return drag(s, editor, points, from_last_move=True, number=2)
+
+
+def wheel_zoom(button):
+    """One notch of the wheel with Ctrl held over the grid: 4 zooms in, 5
+    out, anchored at the pointer."""
+    def run(s, editor):
+        s.move(*editor.grid_point(0.4, 0.4))
+        time.sleep(0.05)
+        ctrl = s.keycode("Control_L")
+        s.send([(X.KeyPress, ctrl)])
+        start = s.stamp()
+        s.button(True, button)
+        s.button(False, button)
+        s.send([(X.KeyRelease, ctrl)])
+        return s.settle(start)
+    return run
+
+
+def go_to_cell(s, editor):
+    s.key("ctrl+g")
+    s.find(lambda t: t == GO_TO_CELL_TITLE, timeout=10)
+    s.idle()
+    # The column field has the focus with its text selected; Tab selects
+    # the row field's.
+    s.keys("1", "5", "0", "0", "Tab", "1", "2", "0", "0")
+    s.idle()
+    start = s.key("Return", timed=True)
+    return s.settle(start, lambda: not any(s.title(w) == GO_TO_CELL_TITLE for w in s.windows()))
+
+
+def legend_row(row):
+    def run(s, editor):
+        return click(s, editor.legend_row_point(row), timed_press=False)
+    return run
+
+
+def overview_click(s, editor):
+    return click(s, editor.overview_point(0.75, 0.75))
+
+
+def overview_drag(s, editor):
+    a = editor.overview_point(0.25, 0.25)
+    b = editor.overview_point(0.6, 0.5)
+    points = [(a[0] + (b[0] - a[0]) * i / 20, a[1] + (b[1] - a[1]) * i / 20) for i in range(21)]
+    return drag(s, editor, points, from_last_move=True)
 
 
 def stroke(s, editor):
@@ -354,8 +592,11 @@ def copy_with_probe(s, editor):
     start = s.key("ctrl+c", timed=True)
     s.key("ctrl+bracketright")
     took = s.settle(start)
+    seen, kept = s.cursor_seen, s.cursor_kept
     s.key("ctrl+bracketleft")
     s.idle()
+    # The pointer's shapes are those of the copy, not of putting the brush back.
+    s.cursor_seen, s.cursor_kept = seen, kept
     return took
 
 
@@ -433,27 +674,56 @@ ACTIONS = [
     ("step switch", None, type_in("step", "2"), None),
 ]
 
+# The views of the whole plan, timed when the legend and overview docks are
+# open (a program from before the views has neither). The editor opens at
+# the zoom it was left at, so every run ends these at the zoom it began with
+# (ZOOM_START).
+VIEW_ACTIONS = [
+    ("zoom in (Ctrl+=)", setup(("focus_grid",)), timed_key("ctrl+equal"), None),
+    ("zoom out (Ctrl+-)", None, timed_key("ctrl+minus"), None),
+    ("zoom in (Ctrl+wheel)", None, wheel_zoom(4), None),
+    ("zoom out (Ctrl+wheel)", None, wheel_zoom(5), None),
+    ("Whole Grid (Ctrl+0)", setup(("focus_grid",)), timed_key("ctrl+0"), None),
+    ("back from Whole Grid (Ctrl+=)", None, timed_key("ctrl+equal"), setup(("zoom_back",))),
+    ("Go to Cell", setup(("focus_grid",)), go_to_cell, None),
+    ("pan (middle drag)", None, pan, None),
+    ("legend row click", None, legend_row(1), setup(("choose_code", 0))),
+    ("overview click", None, overview_click, None),
+    ("overview drag", None, overview_drag, setup(("focus_grid",))),
+]
+
 
 def open_model(s, main):
     s.focus(main)
     s.key("ctrl+o")
     dialog = s.find(lambda t: t == "Open", timeout=20)
-    s.focus(dialog)
-    s.idle()
-    for ch in s.args.model:
-        s.key({"/": "slash", ".": "period", "_": "underscore", "-": "minus"}.get(ch, ch))
-    s.idle()
-    # The file name's completion list may take the first Return.
-    for attempt in range(3):
+    # The file name field completes the path from the folders' listings,
+    # which the dialog reads in the background, in a list that pops up
+    # under the field. A Return while the list is up goes to the list:
+    # with a late listing its chosen entry is a folder of the path, and the
+    # dialog opens that folder, empties the field and stays. So the list is
+    # closed (Escape, which with a list up closes only the list) before the
+    # Return, and the path is typed again when the dialog stayed.
+    for attempt in range(4):
+        s.focus(dialog)
+        s.key("ctrl+a")
+        for ch in s.args.model:
+            s.key({"/": "slash", ".": "period", "_": "underscore", "-": "minus"}.get(ch, ch))
+        s.settle(now_ms(), quiet=1000)
+        if s.popups():
+            s.key("Escape")
+            s.idle()
         s.key("Return")
         try:
             s.gone(lambda t: t == "Open", timeout=10)
             break
         except RuntimeError:
-            if attempt == 2:
+            if attempt == 3:
                 raise
-    # Reading the model takes seconds and ends with a message box, titled
-    # with the program's name (the main window's title names the file).
+    # Reading the model ends with a message box, titled with the program's
+    # name; by then the main window's title names the file.
+    name = os.path.basename(s.args.model)
+    s.find(lambda t: name in t and t.endswith(MAIN_TITLE_SUFFIX), timeout=600)
     box = lambda t: t.startswith(MAIN_TITLE_SUFFIX) and " - " not in t
     s.focus(s.find(box, timeout=600))
     s.idle()
@@ -505,17 +775,26 @@ def main():
         open_model(s, main_window)
         main_window = s.find(lambda t: t.endswith(MAIN_TITLE_SUFFIX))
 
-        names = ["open editor"] + [a[0] for a in ACTIONS]
+        names = ["open editor"] + [a[0] for a in ACTIONS + VIEW_ACTIONS]
         times = {n: [] for n in names}
+        shapes = {n: set() for n in names}
+        kept = {n: 0 for n in names}
+        s.watch_cursor()
         for run in range(args.runs):
             took, window = open_editor(s, main_window)
             times["open editor"].append(took)
+            shapes["open editor"].update(s.cursor_seen)
+            kept["open editor"] = max(kept["open editor"], s.cursor_kept)
             editor = Editor(s, window)
-            for name, before, timed, after in ACTIONS:
+            s.idle()
+            docks = editor.locate_docks()
+            for name, before, timed, after in ACTIONS + (VIEW_ACTIONS if docks else []):
                 if before:
                     before(s, editor)
                 took = timed(s, editor)
                 times[name].append(took)
+                shapes[name].update(s.cursor_seen)
+                kept[name] = max(kept[name], s.cursor_kept)
                 if args.shots:
                     s.screen.save("%s/run%d_%s.xwd" % (args.shots, run + 1, name.split()[0].replace("/", "")))
                 if after:
@@ -527,14 +806,25 @@ def main():
         print("Screen %dx%d; grab every %.1f ms (median; 90th percentile %.1f ms); settled = unchanged for %.0f ms"
               % (s.screen.width, s.screen.height, statistics.median(grabs), grabs[int(len(grabs) * 0.9)], args.quiet))
         print()
-        print("| action | median ms | max ms | runs |")
-        print("|---|---:|---:|---:|")
+        print("| action | median ms | max ms | runs | pointer shapes | shape held ms |")
+        print("|---|---:|---:|---:|---|---:|")
         for n in names:
+            seen = ", ".join(str(c) for c in sorted(shapes[n]))
+            seen = "%s | %s" % (seen, kept[n] if shapes[n] else "")
             valid = [t for t in times[n] if t is not None]
-            if not valid:
-                print("| %s | no change seen | | %d |" % (n, len(times[n])))
+            if not times[n]:
+                print("| %s | not timed: no legend and overview docks | | 0 | | |" % n)
                 continue
-            print("| %s | %.0f | %.0f | %d |" % (n, statistics.median(valid), max(valid), len(valid)))
+            if not valid:
+                print("| %s | no change seen | | %d | %s |" % (n, len(times[n]), seen))
+                continue
+            print("| %s | %.0f | %.0f | %d | %s |" % (n, statistics.median(valid), max(valid), len(valid), seen))
+        print()
+        print("Pointer shapes: the ones the pointer took between an action's event and the screen settling, "
+              "numbered in order of first appearance" + (" (images in %s/cursorN.ppm)" % args.shots if args.shots else ""))
+        if args.shots:
+            for serial, (width, height, pixels) in s.cursor_images.items():
+                save_cursor("%s/cursor%d.ppm" % (args.shots, s.cursors[serial]), width, height, pixels)
     except Exception:
         if args.shots:
             s.screen.save(args.shots + "/failure.xwd")

@@ -22,6 +22,11 @@ void UpdateRecentFiles(SettingsStore& settings, const std::string& path)
     std::array<std::string, kRecentFileCount> entries;
     for (int i = 0; i < kRecentFileCount; ++i)
         entries[i] = settings.value(kRecentFileSection, key(i));
+    // Saving the file that heads the list, as every save after the first of
+    // a session does, leaves it as it is: the settings are not written, as
+    // each write goes to the disk and waits for it.
+    if (entries.front() == path)
+        return;
 
     // The path moves to the head: from its own place when listed, from the
     // end of the list (dropping the oldest entry) when not.

@@ -31,7 +31,8 @@ inline constexpr const char* kRecentFileSection = "Recent File List";
 inline constexpr int kRecentFileCount = 4;
 
 // Puts path at the head of the list: a path already listed moves to the top
-// with the others keeping their order; a new one pushes the oldest out.
+// with the others keeping their order; a new one pushes the oldest out. The
+// settings are written only when the list changes.
 void UpdateRecentFiles(SettingsStore& settings, const std::string& path);
 
 }  // namespace quarvex

@@ -4,6 +4,11 @@
 #include "gui/grid/CodeColours.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace quarvex {
 namespace {
@@ -73,8 +78,30 @@ void CodeLegend::setMaterials(const MaterialTable& materials)
 
 void CodeLegend::showCounts(const CodeCounts& counts)
 {
-    for (int row = 0; row < rowCount(); ++row)
-        item(row, kCellsColumn)->setText(QString::number(counts.count(codes_[static_cast<std::size_t>(row)])));
+    std::int64_t cells = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        const std::int64_t count = counts.count(codes_[static_cast<std::size_t>(row)]);
+        cells += count;
+        item(row, kCellsColumn)->setText(QString::number(count));
+    }
+    if (QString largest = QString::number(cells); largest.size() != largestCount_.size()) {
+        largestCount_ = std::move(largest);
+        updateGeometry();
+    }
+}
+
+QSize CodeLegend::sizeHint() const
+{
+    // The text margins of a cell, as the view adds them to a text's width.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < columnCount(); ++column) {
+        int columnWidth = std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
+        if (column == kCellsColumn)
+            columnWidth = std::max(columnWidth, fontMetrics().horizontalAdvance(largestCount_) + margins);
+        width += columnWidth;
+    }
+    return {width, QTableWidget::sizeHint().height()};
 }
 
 char CodeLegend::codeOfRow(int row) const

@@ -25,11 +25,18 @@ public:
     char codeOfRow(int row) const;
     int rowOfCode(char code) const;
 
+    // Wide enough for every column without cutting a text: the dock opens
+    // at this width beside the grid.
+    QSize sizeHint() const override;
+
 signals:
     void codeChosen(char code);
 
 private:
     std::string codes_;  // the code of each row
+    // The cells of the seam in view: no count is larger, and the "Cells"
+    // column keeps room for it however the counts change.
+    QString largestCount_;
 };
 
 }  // namespace quarvex

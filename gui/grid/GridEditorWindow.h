@@ -18,7 +18,9 @@
 #include "gui/grid/GridEditorOptions.h"
 
 #include <QFont>
+#include <QMimeData>
 #include <QPoint>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -166,6 +168,9 @@ private:
     void showMaterialSummary();
     void codeFieldEdited(QLineEdit* field, const QString& text);
     void repaintChanged(const GridRect& rect);
+    // Whether work over these cells may take long enough on a busy machine
+    // to show the wait cursor; below it the cursor would only flicker.
+    static bool isLongWork(const GridRect& cells);
 
     // Painting tools (GridEditorWindowTools.cpp).
     QWidget* buildToolStrip();
@@ -287,6 +292,9 @@ private:
         QAction* goToCell = nullptr;
     } actions_;
     QMenu* contextMenu_ = nullptr;
+    // What the editor last put on the clipboard, while the clipboard holds
+    // it: its codes are read back as they were put, without a conversion.
+    QPointer<const QMimeData> copiedCodes_;
 };
 
 }  // namespace quarvex

@@ -23,8 +23,17 @@ namespace quarvex {
 namespace {
 
 // Codes are single bytes; Latin-1 maps each to one character and back.
-QString ClipboardTextOf(const std::string& codes) { return QString::fromLatin1(codes.data(), qsizetype(codes.size())); }
 std::string CodesOf(const QString& text) { return text.toLatin1().toStdString(); }
+
+// The clipboard's plain text format holds UTF-8, and the copied codes are
+// printable ASCII, which is UTF-8 as it is: they go on as bytes, and a whole
+// seam (4 million codes and separators) is not widened to UTF-16 on copy and
+// narrowed again on paste.
+const QString kPlainText = QStringLiteral("text/plain");
+
+// About a sixteenth of the largest seam: the editing work over it takes a few
+// milliseconds on a quiet machine and some tens on a busy one.
+constexpr long long kLongWorkCells = 250000;
 
 char FirstCode(const QLineEdit* field)
 {
@@ -115,11 +124,16 @@ void GridEditorWindow::gridKeyTyped(QKeyEvent* event)
         typeCode(*code);
 }
 
+bool GridEditorWindow::isLongWork(const GridRect& cells)
+{
+    return static_cast<long long>(cells.rows()) * cells.columns() >= kLongWorkCells;
+}
+
 void GridEditorWindow::typeCode(char code)
 {
     GridRect changed;
     {
-        WaitCursor wait;
+        const WaitCursor wait(isLongWork(grid_->selection()));
         changed = session_->typeCode(code, grid_->selection());
     }
     repaintChanged(changed);
@@ -128,9 +142,14 @@ void GridEditorWindow::typeCode(char code)
 void GridEditorWindow::copySelection()
 {
     const GridRect selection = grid_->selection();
+    const WaitCursor wait(isLongWork(selection));
     const std::string text = session_->copy(selection);
-    if (!selection.empty())
-        QApplication::clipboard()->setText(ClipboardTextOf(text));
+    if (!selection.empty()) {
+        auto* codes = new QMimeData;
+        codes->setData(kPlainText, QByteArray(text.data(), qsizetype(text.size())));
+        QApplication::clipboard()->setMimeData(codes);
+        copiedCodes_ = codes;
+    }
     updateMenus();
 }
 
@@ -139,12 +158,18 @@ void GridEditorWindow::cutSelection() { repaintChanged(session_->cut()); }
 void GridEditorWindow::pasteClipboard()
 {
     // As UTF-8 every character outside ASCII stays visible to the paste's
-    // check; Latin-1 would turn some of them into a plain '?'.
-    const std::string text = QApplication::clipboard()->text().toUtf8().toStdString();
+    // check; Latin-1 would turn some of them into a plain '?'. The editor's
+    // own copy is UTF-8 already.
+    const QClipboard* clipboard = QApplication::clipboard();
+    const QMimeData* held = clipboard->mimeData();
+    const QByteArray text = held && held == copiedCodes_ ? held->data(kPlainText) : clipboard->text().toUtf8();
     GridRect pasted;
     {
-        WaitCursor wait;
-        pasted = session_->paste(grid_->selection(), text, options_.editing);
+        // The pasted block's size is known only once the text is read: a
+        // long text is long work whatever the selection.
+        const WaitCursor wait(isLongWork(grid_->selection()) || text.size() >= qsizetype(kLongWorkCells));
+        pasted = session_->paste(grid_->selection(), std::string_view(text.constData(), std::size_t(text.size())),
+                                 options_.editing);
     }
     repaintChanged(pasted);
     if (!pasted.empty())
@@ -159,7 +184,7 @@ void GridEditorWindow::findAndReplace()
 {
     GridRect changed;
     {
-        WaitCursor wait;
+        const WaitCursor wait(isLongWork(grid_->selection()));
         changed = session_->findAndReplace(grid_->selection(), FirstCode(findField_), FirstCode(replaceField_));
     }
     repaintChanged(changed);

@@ -247,7 +247,8 @@ void GridEditorWindow::toolReleased(int row, int column)
     const char code = paintCode();
     GridRect changed;
     {
-        WaitCursor wait;
+        // A brush stroke and a line were drawn as the mouse moved.
+        const WaitCursor wait(tool_ == Tool::Rectangle && isLongWork(Spanning(anchor, cell)));
         switch (tool_) {
         case Tool::Brush: changed = session_->endStroke(); break;
         case Tool::Rectangle:

@@ -2,10 +2,14 @@
 // on the seam in view after every edit, and a click choosing the paint code.
 #include "support/GridEditorDriver.h"
 
+#include "core/grid/CodeCounts.h"
 #include "core/materials/MaterialSummary.h"
+#include "core/materials/MaterialTable.h"
 #include "gui/grid/CodeLegend.h"
 
 #include <QDockWidget>
+#include <QHeaderView>
+#include <QScrollBar>
 
 namespace quarvex::testing {
 namespace {
@@ -49,6 +53,28 @@ TEST_F(CodeLegendInEditor, CountsFollowEditsUndoAndSeamsAndAClickChoosesThePaint
     EXPECT_FALSE(Action("legendAction")->isChecked());
     Trigger("legendAction");
     EXPECT_FALSE(dock->isHidden());
+}
+
+// A seam of a million cells has counts of seven digits. The legend asks for
+// the width of all its columns with room for the largest count, so that its
+// dock opens with no text cut and nothing to scroll sideways to.
+TEST_F(CodeLegendInEditor, AsksForTheWidthOfItsColumnsWithRoomForTheLargestCount)
+{
+    CodeLegend legend;
+    legend.setMaterials(MaterialTableOf(SmallModel()));
+    const CharMatrix seam = MakeCharMatrix(1, 1000, 1, 1000);  // all 'A'
+    CodeCounts counts;
+    counts.reset(seam);
+    legend.showCounts(counts);
+    legend.resize(legend.sizeHint());
+    legend.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&legend, kWindowWaitMs));
+    EXPECT_EQ(CountOf(legend, 'A'), "1000000");
+    EXPECT_EQ(legend.horizontalScrollBar()->maximum(), 0);
+    int columns = 0;
+    for (int column = 0; column < legend.columnCount(); ++column)
+        columns += legend.columnWidth(column);
+    EXPECT_LE(columns, legend.viewport()->width());
 }
 
 }  // namespace

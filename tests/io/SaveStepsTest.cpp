@@ -25,16 +25,29 @@ std::vector<std::string> RecentList(const SettingsStore& s)
     return list;
 }
 
+// Counts the writes, each of which reaches the disk in the program.
+class CountingSettingsStore : public MemorySettingsStore {
+public:
+    void setValue(const std::string& section, const std::string& key, const std::string& value) override
+    {
+        ++writes;
+        MemorySettingsStore::setValue(section, key, value);
+    }
+    int writes = 0;
+};
+
 TEST(RecentFiles, NewPathsPushTheOldestOutAndKnownOnesMoveUp)
 {
-    MemorySettingsStore s;
+    CountingSettingsStore s;
     UpdateRecentFiles(s, "a");
     EXPECT_EQ(RecentList(s), (std::vector<std::string>{"a", "", "", ""}));
     for (const char* p : {"b", "c", "d"})
         UpdateRecentFiles(s, p);
     EXPECT_EQ(RecentList(s), (std::vector<std::string>{"d", "c", "b", "a"}));
+    const int writes = s.writes;
     UpdateRecentFiles(s, "d");
     EXPECT_EQ(RecentList(s), (std::vector<std::string>{"d", "c", "b", "a"}));
+    EXPECT_EQ(s.writes, writes) << "the list heads with the saved file already: nothing to write";
     UpdateRecentFiles(s, "b");
     EXPECT_EQ(RecentList(s), (std::vector<std::string>{"b", "d", "c", "a"}));
     UpdateRecentFiles(s, "e");
