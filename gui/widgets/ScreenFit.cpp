@@ -9,9 +9,21 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quarvex {
 namespace {
+
+// The screen's free area in the window's pixels. At a fractional scale
+// (125 %, 150 %) that area is rounded to whole pixels, possibly up: 1024
+// pixels at 150 % are 682.7, given as 683, and a window 683 wide would be
+// 1025 pixels on the screen. One pixel less keeps it inside.
+QRect UsableArea(const QScreen& screen)
+{
+    const QRect area = screen.availableGeometry();
+    const qreal ratio = screen.devicePixelRatio();
+    return ratio == std::floor(ratio) ? area : area.adjusted(0, 0, -1, -1);
+}
 
 // Watches the window's first show; it is its child, so it goes with it.
 class ScreenFit : public QObject {
@@ -77,14 +89,14 @@ private:
             return;
         settleLayouts();
         const QMargins frame = frameMargins();
-        const QRect area = screen->availableGeometry().marginsRemoved(frame);
+        const QRect screenArea = UsableArea(*screen);
+        const QRect area = screenArea.marginsRemoved(frame);
         const QSize size = window_->size().expandedTo(window_->sizeHint()).boundedTo(area.size());
         window_->resize(size.expandedTo(window_->minimumSize()));
         if (!place)
             return;
         // A window placed so that it sticks out past an edge is pulled back
         // onto the screen (its position is that of its frame).
-        const QRect screenArea = screen->availableGeometry();
         QRect placed(window_->pos(), window_->size().grownBy(frame));
         if (placed.right() > screenArea.right())
             placed.moveRight(screenArea.right());

@@ -28,6 +28,7 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -169,7 +170,12 @@ inline std::vector<std::string> LayoutFaults(const QWidget& window)
     using namespace layout_detail;
     std::vector<std::string> faults;
     const std::string name = "\"" + window.windowTitle().toStdString() + "\": ";
-    const QRect screen = window.screen()->availableGeometry();
+    // At a fractional scale the free area is rounded to whole pixels,
+    // possibly up by a fraction (1024 pixels at 150 % are given as 683): a
+    // window as wide as that would stick out by a pixel on the screen.
+    const qreal ratio = window.screen()->devicePixelRatio();
+    const QRect area = window.screen()->availableGeometry();
+    const QRect screen = ratio == std::floor(ratio) ? area : area.adjusted(0, 0, -1, -1);
     const QRect frame = window.frameGeometry();
     if (frame.width() > screen.width() || frame.height() > screen.height())
         faults.push_back(name + "the window is " + SizeText(frame.size()) + ", the screen " + SizeText(screen.size()));
