@@ -2,6 +2,7 @@
 #include "core/calc/GobSectionPlot.h"
 #include "core/calc/LaminatedModel2D.h"
 #include "tests/calc/TypicalPanel.h"
+#include "support/PlotMarkers.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,7 @@
 namespace quarvex {
 namespace {
 
-const PlotMarker* MarkerStarting(const Plot& plot, const std::string& prefix, int skip = 0)
-{
-    for (const PlotMarker& m : plot.markers)
-        if (m.name.rfind(prefix + " = ", 0) == 0 && skip-- == 0)
-            return &m;
-    return nullptr;
-}
+using testing::FindMarker;
 
 // Twelve 24-unit elements: barrier, a two-element yield zone, the open
 // element at each panel edge and two gob elements between them.
@@ -71,16 +66,16 @@ TEST(GobSectionPlot, ElementsAtTheirCentresInThePagesUnitsWithTheRegionsMarked)
         // West to east: yield zone from 2 elements, panel edges at 4 and 8,
         // yield zone to 10.
         for (const Plot* plot : {&stress, &closure}) {
-            ASSERT_NE(MarkerStarting(*plot, "Yield Zone Edge", 1), nullptr);
-            EXPECT_DOUBLE_EQ(MarkerStarting(*plot, "Yield Zone Edge")->x, 48 * c.length);
-            EXPECT_DOUBLE_EQ(MarkerStarting(*plot, "Panel Edge")->x, 96 * c.length);
-            EXPECT_DOUBLE_EQ(MarkerStarting(*plot, "Panel Edge", 1)->x, 192 * c.length);
-            EXPECT_DOUBLE_EQ(MarkerStarting(*plot, "Yield Zone Edge", 1)->x, 240 * c.length);
+            ASSERT_NE(FindMarker(*plot, "Yield Zone Edge", 1), nullptr);
+            EXPECT_DOUBLE_EQ(FindMarker(*plot, "Yield Zone Edge")->x, 48 * c.length);
+            EXPECT_DOUBLE_EQ(FindMarker(*plot, "Panel Edge")->x, 96 * c.length);
+            EXPECT_DOUBLE_EQ(FindMarker(*plot, "Panel Edge", 1)->x, 192 * c.length);
+            EXPECT_DOUBLE_EQ(FindMarker(*plot, "Yield Zone Edge", 1)->x, 240 * c.length);
         }
-        ASSERT_NE(MarkerStarting(stress, "Goal Stress"), nullptr);
-        EXPECT_DOUBLE_EQ(MarkerStarting(stress, "Goal Stress")->y, 330 * c.stress);
-        EXPECT_DOUBLE_EQ(MarkerStarting(stress, "Overburden Stress")->y, 1100 * c.stress);
-        EXPECT_EQ(MarkerStarting(closure, "Goal Stress"), nullptr) << "a stress has no place on the closure axis";
+        ASSERT_NE(FindMarker(stress, "Goal Stress"), nullptr);
+        EXPECT_DOUBLE_EQ(FindMarker(stress, "Goal Stress")->y, 330 * c.stress);
+        EXPECT_DOUBLE_EQ(FindMarker(stress, "Overburden Stress")->y, 1100 * c.stress);
+        EXPECT_EQ(FindMarker(closure, "Goal Stress"), nullptr) << "a stress has no place on the closure axis";
     }
 }
 
@@ -107,12 +102,11 @@ TEST(GobSectionPlot, TheRunKeepsTheSolutionOnWhichItsGobCarriesTheGoal)
     const auto& points = closure.series[0].points;
     const auto deepest =
         std::max_element(points.begin(), points.end(), [](PlotPoint a, PlotPoint b) { return a.y < b.y; });
-    const double middle =
-        0.5 * (MarkerStarting(closure, "Panel Edge")->x + MarkerStarting(closure, "Panel Edge", 1)->x);
+    const double middle = 0.5 * (FindMarker(closure, "Panel Edge")->x + FindMarker(closure, "Panel Edge", 1)->x);
     EXPECT_NEAR(deepest->x, middle, 2 * s.layout.elementWidth / 12);
     EXPECT_LT(deepest->y, 7) << "closure in feet, less than the 7 ft seam";
     // The yield zones hold the model's ten elements on each side.
-    EXPECT_NEAR(MarkerStarting(closure, "Panel Edge")->x - MarkerStarting(closure, "Yield Zone Edge")->x,
+    EXPECT_NEAR(FindMarker(closure, "Panel Edge")->x - FindMarker(closure, "Yield Zone Edge")->x,
                 kLaminatedYieldZones * s.layout.elementWidth / 12, 1e-9);
 
     // A failed run leaves no section behind.

@@ -4,6 +4,7 @@
 #include "core/calc/GobLawPlot.h"
 #include "core/calc/PillarCurvePlot.h"
 #include "core/calc/SubsidencePlot.h"
+#include "support/PlotMarkers.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +22,7 @@ const PlotSeries& SeriesNamed(const Plot& plot, const std::string& name)
     return *it;
 }
 
-const PlotMarker& MarkerStarting(const Plot& plot, const std::string& prefix)
-{
-    const auto it = std::find_if(plot.markers.begin(), plot.markers.end(),
-                                 [&](const PlotMarker& m) { return m.name.rfind(prefix + " = ", 0) == 0; });
-    EXPECT_NE(it, plot.markers.end()) << prefix;
-    return *it;
-}
+using testing::MarkerNamed;
 
 PillarRingModel SofteningPillar(int unitSystem)
 {
@@ -67,16 +62,16 @@ TEST(PillarCurvePlot, AverageAndRingCurvesAreTheRingModelsWithItsResultsMarked)
 
     const PillarResponse response = model.response();
     ASSERT_GT(response.peak, 0);
-    const PlotMarker& peak = MarkerStarting(plot, "Peak");
+    const PlotMarker& peak = MarkerNamed(plot, "Peak");
     EXPECT_DOUBLE_EQ(peak.y, response.peak);
     // The peak sits on the curve, at the last strain with that value, and
     // the curve falls after it.
     const int peakStep = static_cast<int>(std::lround(peak.x / kStrainStep));
     EXPECT_DOUBLE_EQ(curve[peakStep], response.peak);
     EXPECT_LT(curve[peakStep + 1], response.peak);
-    EXPECT_DOUBLE_EQ(MarkerStarting(plot, "Residual").y, response.residual);
-    EXPECT_DOUBLE_EQ(MarkerStarting(plot, "Residual").x, kResidualStep * kStrainStep);
-    const PlotMarker& strength = MarkerStarting(plot, "Mark-Bieniawski Strength");
+    EXPECT_DOUBLE_EQ(MarkerNamed(plot, "Residual").y, response.residual);
+    EXPECT_DOUBLE_EQ(MarkerNamed(plot, "Residual").x, kResidualStep * kStrainStep);
+    const PlotMarker& strength = MarkerNamed(plot, "Mark-Bieniawski Strength");
     EXPECT_EQ(strength.kind, PlotMarkerKind::HorizontalLine);
     EXPECT_DOUBLE_EQ(strength.y, model.markBieniawskiStrength());
 }
@@ -140,8 +135,8 @@ TEST(GobLawPlot, FollowsTheSolversLawWithTheModuliAsItsTangents)
     EXPECT_NEAR((GobLawStress(in, mid + h) - GobLawStress(in, mid - h)) / (2 * h), SlopeAt(final, 0),
                 1e-4 * in.finalModulus);
     EXPECT_NEAR(SlopeAt(final, 0), in.finalModulus / in.heightFactor, 1e-9 * in.finalModulus);
-    EXPECT_DOUBLE_EQ(MarkerStarting(plot, "Goal Stress").y, in.goalStress);
-    EXPECT_DOUBLE_EQ(MarkerStarting(plot, "Upper Limit Stress").y, in.upperLimitStress);
+    EXPECT_DOUBLE_EQ(MarkerNamed(plot, "Goal Stress").y, in.goalStress);
+    EXPECT_DOUBLE_EQ(MarkerNamed(plot, "Upper Limit Stress").y, in.upperLimitStress);
 }
 
 TEST(GobLawPlot, EqualModuliGiveAStraightLineAndASoftGobStopsAtFullClosure)
@@ -222,9 +217,9 @@ TEST(AbutmentDecayPlot, TheCalculatedThicknessDecaysTheLoadToATenthOverTheExtent
         const PlotSeries& coal = SeriesNamed(plot, kYieldedCoalSeries);
         EXPECT_DOUBLE_EQ(coal.points.front().y, 0.64 * v.coalStrength);
         EXPECT_LE(coal.points.back().x, v.yieldZoneWidth);
-        EXPECT_DOUBLE_EQ(MarkerStarting(plot, "Suggested Extent").x, v.suggestedExtent);
-        EXPECT_DOUBLE_EQ(MarkerStarting(plot, "Yield Zone").x, v.yieldZoneWidth);
-        EXPECT_DOUBLE_EQ(MarkerStarting(plot, "Load Share").y, abutment.points.front().y);
+        EXPECT_DOUBLE_EQ(MarkerNamed(plot, "Suggested Extent").x, v.suggestedExtent);
+        EXPECT_DOUBLE_EQ(MarkerNamed(plot, "Yield Zone").x, v.yieldZoneWidth);
+        EXPECT_DOUBLE_EQ(MarkerNamed(plot, "Load Share").y, abutment.points.front().y);
     }
 }
 
@@ -259,7 +254,7 @@ TEST(SubsidencePlot, TracesBothRegressionsOverDepthThroughTheSolution)
         const Plot plot = SubsidencePlot(v);
         const PlotSeries& s = SeriesNamed(plot, kSubsidenceSeries);
         ASSERT_EQ(s.points.size(), std::size_t(kSubsidencePlotPoints));
-        const PlotMarker& solution = MarkerStarting(plot, "Solution");
+        const PlotMarker& solution = MarkerNamed(plot, "Solution");
         const double thickness =
             CalibratedLaminationThickness({1, method, v.depth, v.panelWidth, v.poissonsRatio, v.measuredDrawAngle});
         EXPECT_DOUBLE_EQ(solution.x, thickness) << method;

@@ -5,6 +5,7 @@
 
 #include "core/calc/AbutmentExtentForm.h"
 #include "core/model/NumberText.h"
+#include "support/PlotMarkers.h"
 
 #include <QCheckBox>
 
@@ -322,11 +323,7 @@ TEST_F(AbutmentExtentWizardTest, ThePlotShowsTheExtentAndYieldZoneInUseAndRedraw
     Press(Child<QAbstractButton>(form(), "plotToggle"));
     ASSERT_TRUE(plot->isExpanded());
     const auto markerX = [&](const std::string& prefix) {
-        for (const PlotMarker& m : plot->view()->plot().markers)
-            if (m.name.rfind(prefix + " = ", 0) == 0)
-                return m.x;
-        ADD_FAILURE() << prefix;
-        return -1.0;
+        return testing::MarkerNamed(plot->view()->plot(), prefix).x;
     };
     EXPECT_EQ(plot->view()->plot().xAxis, "Distance from Panel Edge (ft)");
     EXPECT_DOUBLE_EQ(markerX("Suggested Extent"), 100);

@@ -8,6 +8,7 @@
 #include "gui/widgets/CollapsiblePlot.h"
 #include "gui/widgets/PlotView.h"
 #include "support/TempFolder.h"
+#include "support/PlotMarkers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,13 +181,7 @@ TEST_F(GobPageTest, ThePlotDrawsTheFieldsLawAndAfterCalculateTheRunsSection)
     Press(Child<QAbstractButton>(*plot, "plotToggle"));
     ASSERT_TRUE(plot->isExpanded());
     const auto shown = [&]() -> const Plot& { return plot->view()->plot(); };
-    const auto markerY = [&](const std::string& prefix) {
-        for (const PlotMarker& m : shown().markers)
-            if (m.name.rfind(prefix + " = ", 0) == 0)
-                return m.y;
-        ADD_FAILURE() << prefix;
-        return -1.0;
-    };
+    const auto markerY = [&](const std::string& prefix) { return testing::MarkerNamed(shown(), prefix).y; };
     EXPECT_EQ(shown().yAxis, "Gob Stress (psi)");
     EXPECT_DOUBLE_EQ(markerY("Upper Limit Stress"), 4000);
 

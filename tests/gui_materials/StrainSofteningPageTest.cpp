@@ -4,6 +4,7 @@
 #include "core/calc/PillarCurvePlot.h"
 #include "gui/widgets/CollapsiblePlot.h"
 #include "gui/widgets/PlotView.h"
+#include "support/PlotMarkers.h"
 
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -111,13 +112,7 @@ TEST_F(StrainSofteningPageTest, ThePlotShowsThePillarAndTheSetItWritesAlsoAfterA
     Press(Child<QAbstractButton>(*plot, "plotToggle"));
     ASSERT_TRUE(plot->isExpanded());
     const auto shown = [&]() -> const Plot& { return plot->view()->plot(); };
-    const auto markerY = [&](const std::string& prefix) {
-        for (const PlotMarker& m : shown().markers)
-            if (m.name.rfind(prefix + " = ", 0) == 0)
-                return m.y;
-        ADD_FAILURE() << prefix;
-        return -1.0;
-    };
+    const auto markerY = [&](const std::string& prefix) { return testing::MarkerNamed(shown(), prefix).y; };
     Tick(ss().alternativeButton(2));
     Type(ss().zonesField(), "4");
     EXPECT_EQ(shown().series.front().name, kPillarAverageSeries);
