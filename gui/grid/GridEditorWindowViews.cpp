@@ -152,27 +152,31 @@ void GridEditorWindow::goToCell()
 namespace {
 // The screen height (logical pixels) below which the docks start closed.
 constexpr int kDocksShownScreenHeight = 700;
+
+// Puts widget (named name) in a closable, movable dock named name + "Dock"
+// on the right of the view area.
+QDockWidget* AddRightDock(QMainWindow* viewArea, const QString& title, const QString& name, QWidget* widget)
+{
+    widget->setObjectName(name);
+    auto* dock = new QDockWidget(title, viewArea);
+    dock->setObjectName(name + "Dock");
+    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    dock->setWidget(widget);
+    viewArea->addDockWidget(Qt::RightDockWidgetArea, dock);
+    return dock;
+}
 }  // namespace
 
 void GridEditorWindow::buildDocks(QMainWindow* viewArea)
 {
     legend_ = new CodeLegend;
-    legend_->setObjectName("legend");
-    auto* legendDock = new QDockWidget(QStringLiteral("Legend"), viewArea);
-    legendDock->setObjectName("legendDock");
-    legendDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
-    legendDock->setWidget(legend_);
-    viewArea->addDockWidget(Qt::RightDockWidgetArea, legendDock);
+    QDockWidget* legendDock = AddRightDock(viewArea, QStringLiteral("Legend"), QStringLiteral("legend"), legend_);
     connect(legend_, &CodeLegend::codeChosen, this,
             [this](char code) { paintField_->setText(QString(QChar::fromLatin1(code))); });
 
     overview_ = new GridOverview;
-    overview_->setObjectName("overview");
-    auto* overviewDock = new QDockWidget(QStringLiteral("Overview"), viewArea);
-    overviewDock->setObjectName("overviewDock");
-    overviewDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
-    overviewDock->setWidget(overview_);
-    viewArea->addDockWidget(Qt::RightDockWidgetArea, overviewDock);
+    QDockWidget* overviewDock =
+        AddRightDock(viewArea, QStringLiteral("Overview"), QStringLiteral("overview"), overview_);
     // The docks ask for more height than a small or scaled screen leaves
     // below the band: there the editor opens without them, and the View
     // menu shows them.
