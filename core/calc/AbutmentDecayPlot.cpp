@@ -11,7 +11,6 @@
 namespace quarvex {
 namespace {
 
-constexpr int kCurvePoints = 201;
 constexpr int kCoalPoints = 51;
 
 }  // namespace

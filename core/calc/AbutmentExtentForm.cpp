@@ -8,16 +8,25 @@
 namespace quarvex {
 namespace {
 
-using Values = AbutmentExtentValues;
-
 // The value behind each field, in the order of AbutmentExtentField.
-constexpr AbutmentExtentForm::FieldValues kFieldValues = {
-    &Values::rockModulus,    &Values::poissonsRatio,       &Values::stressGradient,
-    &Values::seamModulus,    &Values::seamThickness,       &Values::seamDepth,
-    &Values::gobWidth,       &Values::coalStrength,        &Values::suggestedExtent,
-    &Values::loadExtent,     &Values::loadPortion,         &Values::suggestedLoadShare,
-    &Values::loadShare,      &Values::trialThickness,      &Values::calculatedYieldZone,
-    &Values::yieldZoneWidth, &Values::laminationThickness,
+constexpr AbutmentExtentForm::FieldValues kAbutmentExtentFieldValues = {
+    &AbutmentExtentValues::rockModulus,
+    &AbutmentExtentValues::poissonsRatio,
+    &AbutmentExtentValues::stressGradient,
+    &AbutmentExtentValues::seamModulus,
+    &AbutmentExtentValues::seamThickness,
+    &AbutmentExtentValues::seamDepth,
+    &AbutmentExtentValues::gobWidth,
+    &AbutmentExtentValues::coalStrength,
+    &AbutmentExtentValues::suggestedExtent,
+    &AbutmentExtentValues::loadExtent,
+    &AbutmentExtentValues::loadPortion,
+    &AbutmentExtentValues::suggestedLoadShare,
+    &AbutmentExtentValues::loadShare,
+    &AbutmentExtentValues::trialThickness,
+    &AbutmentExtentValues::calculatedYieldZone,
+    &AbutmentExtentValues::yieldZoneWidth,
+    &AbutmentExtentValues::laminationThickness,
 };
 
 // Fields that only show what the wizard was given or has computed.
@@ -33,7 +42,7 @@ std::string ResetText() { return FormatNumber("%.12lg", 1.0); }
 }  // namespace
 
 AbutmentExtentForm::AbutmentExtentForm(const AbutmentExtentValues& values, Prompt& prompt)
-    : WizardForm(values, prompt, kFieldValues)
+    : WizardForm(values, prompt, kAbutmentExtentFieldValues)
 {
     for (AbutmentExtentField id : kDisabledFields)
         state(id).enabled = false;

@@ -1,5 +1,7 @@
 #include "core/calc/AbutmentExtentFormulas.h"
 
+#include "core/calc/FiniteOrZero.h"
+
 #include <cmath>
 
 namespace quarvex {
@@ -7,12 +9,10 @@ namespace {
 
 // The wizard's own rounded constants, kept as they are so that results match
 // the figures engineers have worked with.
-constexpr double kInchesPerMetre = 39.3700787;
-constexpr double kPsiPerPascal = 0.0001450377377;
-constexpr double kFeetPerMetre = 3.28083989501312;
-constexpr double kPi = 3.1415926535;
-
-double FiniteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
+constexpr double kAbutmentInchesPerMetre = 39.3700787;
+constexpr double kAbutmentPsiPerPascal = 0.0001450377377;
+constexpr double kAbutmentFeetPerMetre = 3.28083989501312;
+constexpr double kRoundedPi = 3.1415926535;
 
 // λ of a plate of thickness t: t / √(12 (1 − ν²)).
 double PlateLength(double thickness, double poissonsRatio)
@@ -35,10 +35,10 @@ InchPsiFactors InchPsiFactorsFor(int unitSystem)
 {
     switch (unitSystem) {
     case 1: return {12.0, 1.0, 1.0 / 12.0};
-    case 2: return {kInchesPerMetre, kPsiPerPascal, kPsiPerPascal / kInchesPerMetre};
+    case 2: return {kAbutmentInchesPerMetre, kAbutmentPsiPerPascal, kAbutmentPsiPerPascal / kAbutmentInchesPerMetre};
     case 3: {
-        const double psiPerMegapascal = 1000000.0 * kPsiPerPascal;
-        return {kInchesPerMetre, psiPerMegapascal, psiPerMegapascal / kInchesPerMetre};
+        const double psiPerMegapascal = 1000000.0 * kAbutmentPsiPerPascal;
+        return {kAbutmentInchesPerMetre, psiPerMegapascal, psiPerMegapascal / kAbutmentInchesPerMetre};
     }
     default: return {1.0, 1.0, 1.0};
     }
@@ -51,7 +51,7 @@ double SuggestedAbutmentExtent(double depth, int unitSystem)
     switch (unitSystem) {
     case 1: return std::sqrt(depth) * 5.0;
     case 2:
-    case 3: return std::sqrt(depth * kFeetPerMetre) * 5.0 / kFeetPerMetre;
+    case 3: return std::sqrt(depth * kAbutmentFeetPerMetre) * 5.0 / kAbutmentFeetPerMetre;
     default: return std::sqrt(depth / 12.0) * 5.0 * 12.0;
     }
 }
@@ -65,7 +65,7 @@ double SuggestedLoadShare(double depth, double gobWidth, double abutmentAngleDeg
         return 0;
     // The ratio is the same in any length unit, so the shares need no
     // conversion to inches.
-    const double tanAngle = std::tan(abutmentAngleDegrees * kPi / 180.0);
+    const double tanAngle = std::tan(abutmentAngleDegrees * kRoundedPi / 180.0);
     const double share = ratio > 1.3 ? 1.0 - wholeWidth / (4.0 * wholeDepth * tanAngle) : ratio * tanAngle;
     return FiniteOrZero(share);
 }

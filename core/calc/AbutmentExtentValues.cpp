@@ -5,21 +5,26 @@
 namespace quarvex {
 namespace {
 
-using V = AbutmentExtentValues;
 using M = ModelRecord;
 
 // The wizard's own fields: loaded when it opens, stored by OK.
-constexpr ModelBinding<V, double> kKeptNumbers[] = {
-    {&V::seamModulus, &M::abutSeamModulus},       {&V::seamThickness, &M::abutSeamThickness},
-    {&V::seamDepth, &M::abutSeamDepth},           {&V::gobWidth, &M::abutGobWidth},
-    {&V::coalStrength, &M::abutCoalStrength},     {&V::suggestedExtent, &M::abutSuggestedExtent},
-    {&V::loadExtent, &M::abutLoadExtent},         {&V::loadPortion, &M::abutLoadPortion},
-    {&V::loadShare, &M::abutLoadPercent},         {&V::calculatedYieldZone, &M::abutCalculatedYieldZone},
-    {&V::yieldZoneWidth, &M::abutYieldZoneWidth}, {&V::laminationThickness, &M::abutLaminationThickness},
+constexpr ModelBinding<AbutmentExtentValues, double> kAbutmentKeptNumbers[] = {
+    {&AbutmentExtentValues::seamModulus, &M::abutSeamModulus},
+    {&AbutmentExtentValues::seamThickness, &M::abutSeamThickness},
+    {&AbutmentExtentValues::seamDepth, &M::abutSeamDepth},
+    {&AbutmentExtentValues::gobWidth, &M::abutGobWidth},
+    {&AbutmentExtentValues::coalStrength, &M::abutCoalStrength},
+    {&AbutmentExtentValues::suggestedExtent, &M::abutSuggestedExtent},
+    {&AbutmentExtentValues::loadExtent, &M::abutLoadExtent},
+    {&AbutmentExtentValues::loadPortion, &M::abutLoadPortion},
+    {&AbutmentExtentValues::loadShare, &M::abutLoadPercent},
+    {&AbutmentExtentValues::calculatedYieldZone, &M::abutCalculatedYieldZone},
+    {&AbutmentExtentValues::yieldZoneWidth, &M::abutYieldZoneWidth},
+    {&AbutmentExtentValues::laminationThickness, &M::abutLaminationThickness},
 };
-constexpr ModelBinding<V, int> kKeptSwitches[] = {
-    {&V::useSuggestedExtent, &M::abutUseSuggestedExtent},
-    {&V::useCalculatedYieldZone, &M::abutUseCalculatedYieldZone},
+constexpr ModelBinding<AbutmentExtentValues, int> kAbutmentKeptSwitches[] = {
+    {&AbutmentExtentValues::useSuggestedExtent, &M::abutUseSuggestedExtent},
+    {&AbutmentExtentValues::useCalculatedYieldZone, &M::abutUseCalculatedYieldZone},
 };
 
 }  // namespace
@@ -37,8 +42,8 @@ AbutmentExtentValues LoadAbutmentExtent(const ModelRecord& model)
     v.useSuggestedLoad = model.abutUseSuggestedLoad;
     v.trialThickness = model.laminationThickness;
 
-    LoadBound<V, double>(model, kKeptNumbers, v);
-    LoadBound<V, int>(model, kKeptSwitches, v);
+    LoadBound<AbutmentExtentValues, double>(model, kAbutmentKeptNumbers, v);
+    LoadBound<AbutmentExtentValues, int>(model, kAbutmentKeptSwitches, v);
     if (model.abutWizardUsed == 0) {
         v.seamThickness = model.seamThickness[1];
         v.seamDepth = model.seamDepth[1];
@@ -48,8 +53,8 @@ AbutmentExtentValues LoadAbutmentExtent(const ModelRecord& model)
 
 void StoreAbutmentExtent(const AbutmentExtentValues& v, ModelRecord& model)
 {
-    StoreBound<V, double>(v, kKeptNumbers, model);
-    StoreBound<V, int>(v, kKeptSwitches, model);
+    StoreBound<AbutmentExtentValues, double>(v, kAbutmentKeptNumbers, model);
+    StoreBound<AbutmentExtentValues, int>(v, kAbutmentKeptSwitches, model);
     model.abutWizardUsed = 1;
     AdoptLaminationThickness(v.laminationThickness, model);
 }

@@ -7,28 +7,26 @@
 namespace quarvex {
 namespace {
 
-using Values = CalibrationValues;
-
 // The value behind each field, in the order of CalibrationField.
-constexpr CalibrationForm::FieldValues kFieldValues = {
-    &Values::depth,
-    &Values::stressGradient,
-    &Values::poissonsRatio,
-    &Values::overburdenStress,
-    &Values::panelWidth,
-    &Values::panelLength,
-    &Values::hardRockPercent,
-    &Values::subsidenceFactor,
-    &Values::laminationThickness,
-    &Values::initialGobModulus,
-    &Values::gobStressLimit,
-    &Values::gobHeightFactor,
-    &Values::finalGobModulus,
-    &Values::subsidexOffset,
-    &Values::offsetPercent,
-    &Values::velnarOffset,
-    &Values::measuredSubsidenceFactor,
-    &Values::measuredDrawAngle,
+constexpr CalibrationForm::FieldValues kCalibrationFieldValues = {
+    &CalibrationValues::depth,
+    &CalibrationValues::stressGradient,
+    &CalibrationValues::poissonsRatio,
+    &CalibrationValues::overburdenStress,
+    &CalibrationValues::panelWidth,
+    &CalibrationValues::panelLength,
+    &CalibrationValues::hardRockPercent,
+    &CalibrationValues::subsidenceFactor,
+    &CalibrationValues::laminationThickness,
+    &CalibrationValues::initialGobModulus,
+    &CalibrationValues::gobStressLimit,
+    &CalibrationValues::gobHeightFactor,
+    &CalibrationValues::finalGobModulus,
+    &CalibrationValues::subsidexOffset,
+    &CalibrationValues::offsetPercent,
+    &CalibrationValues::velnarOffset,
+    &CalibrationValues::measuredSubsidenceFactor,
+    &CalibrationValues::measuredDrawAngle,
 };
 
 // Inputs taken from the rock mass and seam, and every computed output.
@@ -48,7 +46,7 @@ constexpr CalibrationField kOutputFields[] = {
 }  // namespace
 
 CalibrationForm::CalibrationForm(const CalibrationValues& values, Prompt& prompt)
-    : WizardForm(values, prompt, kFieldValues)
+    : WizardForm(values, prompt, kCalibrationFieldValues)
 {
     for (CalibrationField id : kOutputFields)
         state(id).enabled = false;

@@ -1,19 +1,19 @@
 #include "core/calc/CalibrationFormulas.h"
 
+#include "core/calc/FiniteOrZero.h"
+#include "core/model/ModelRecord.h"
+
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace quarvex {
 namespace {
 
-constexpr double kMetresPerFoot = 0.3048;
 // The regressions were published with e rounded to 2.718282.
 constexpr double kRoundedE = 2.718282;
-constexpr double kPi = 3.141592653589793;
 
 bool IsSubsidenceFactor(double factor) { return factor >= 0 && factor < 1; }
-
-double FiniteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
 
 double DepthRegression(double depthFeet) { return 1.9381 * std::pow(depthFeet + 23.4185, -0.1884); }
 
@@ -24,7 +24,7 @@ double ToFeet(double length, int unitSystem)
     switch (unitSystem) {
     case 0: return length / 12.0;
     case 2:
-    case 3: return length / kMetresPerFoot;
+    case 3: return length / metresPerFoot;
     default: return length;
     }
 }
@@ -43,7 +43,7 @@ double FeetToDisplay(double feet, int unitSystem)
     switch (unitSystem) {
     case 0: return feet * 12.0;
     case 2:
-    case 3: return feet * kMetresPerFoot;
+    case 3: return feet * metresPerFoot;
     default: return feet;
     }
 }
@@ -129,9 +129,9 @@ double CalibratedLaminationThickness(const CalibrationThicknessInputs& in)
     }
     case CalibrationMethod::MeasuredData: {
         // Angle of draw of a laminated plate: tan² β = 2π t / (H √(3 (1 − ν²))).
-        const double tanDraw = std::tan(in.drawAngle * kPi / 180.0);
-        const double thickness =
-            tanDraw * tanDraw * h * std::sqrt(3.0 * (1.0 - in.poissonsRatio * in.poissonsRatio)) / (2.0 * kPi);
+        const double tanDraw = std::tan(in.drawAngle * std::numbers::pi / 180.0);
+        const double thickness = tanDraw * tanDraw * h * std::sqrt(3.0 * (1.0 - in.poissonsRatio * in.poissonsRatio)) /
+                                 (2.0 * std::numbers::pi);
         return FiniteOrZero(FeetToDisplay(thickness, in.unitSystem));
     }
     default: return 0;

@@ -5,26 +5,25 @@
 namespace quarvex {
 namespace {
 
-using V = CalibrationValues;
 using M = ModelRecord;
 
 // The wizard's own fields: loaded when it opens, stored by OK.
-constexpr ModelBinding<V, double> kKeptNumbers[] = {
-    {&V::overburdenStress, &M::calibOverburdenStress},
-    {&V::panelWidth, &M::calibPanelWidth},
-    {&V::panelLength, &M::calibPanelLength},
-    {&V::hardRockPercent, &M::calibHardRockPercent},
-    {&V::subsidenceFactor, &M::calibSubsidenceFactor},
-    {&V::laminationThickness, &M::calibLaminationThickness},
-    {&V::initialGobModulus, &M::calibInitialGobModulus},
-    {&V::gobStressLimit, &M::calibGobStressLimit},
-    {&V::gobHeightFactor, &M::calibGobHeightFactor},
-    {&V::finalGobModulus, &M::calibFinalGobModulus},
-    {&V::subsidexOffset, &M::calibSubsidexOffset},
-    {&V::offsetPercent, &M::calibOffsetPercent},
-    {&V::velnarOffset, &M::calibVelnarOffset},
-    {&V::measuredSubsidenceFactor, &M::calibMeasuredSubsidenceFactor},
-    {&V::measuredDrawAngle, &M::calibMeasuredDrawAngle},
+constexpr ModelBinding<CalibrationValues, double> kCalibrationKeptNumbers[] = {
+    {&CalibrationValues::overburdenStress, &M::calibOverburdenStress},
+    {&CalibrationValues::panelWidth, &M::calibPanelWidth},
+    {&CalibrationValues::panelLength, &M::calibPanelLength},
+    {&CalibrationValues::hardRockPercent, &M::calibHardRockPercent},
+    {&CalibrationValues::subsidenceFactor, &M::calibSubsidenceFactor},
+    {&CalibrationValues::laminationThickness, &M::calibLaminationThickness},
+    {&CalibrationValues::initialGobModulus, &M::calibInitialGobModulus},
+    {&CalibrationValues::gobStressLimit, &M::calibGobStressLimit},
+    {&CalibrationValues::gobHeightFactor, &M::calibGobHeightFactor},
+    {&CalibrationValues::finalGobModulus, &M::calibFinalGobModulus},
+    {&CalibrationValues::subsidexOffset, &M::calibSubsidexOffset},
+    {&CalibrationValues::offsetPercent, &M::calibOffsetPercent},
+    {&CalibrationValues::velnarOffset, &M::calibVelnarOffset},
+    {&CalibrationValues::measuredSubsidenceFactor, &M::calibMeasuredSubsidenceFactor},
+    {&CalibrationValues::measuredDrawAngle, &M::calibMeasuredDrawAngle},
 };
 
 }  // namespace
@@ -32,7 +31,7 @@ constexpr ModelBinding<V, double> kKeptNumbers[] = {
 CalibrationValues LoadCalibration(const ModelRecord& model)
 {
     CalibrationValues v;
-    LoadBound<V, double>(model, kKeptNumbers, v);
+    LoadBound<CalibrationValues, double>(model, kCalibrationKeptNumbers, v);
     v.unitSystem = model.unitSystem;
     v.method = model.calibrationMethod;
     v.depth = model.seamDepth[1];
@@ -43,7 +42,7 @@ CalibrationValues LoadCalibration(const ModelRecord& model)
 
 void StoreCalibration(const CalibrationValues& v, ModelRecord& model)
 {
-    StoreBound<V, double>(v, kKeptNumbers, model);
+    StoreBound<CalibrationValues, double>(v, kCalibrationKeptNumbers, model);
     model.calibrationMethod = v.method;
     AdoptLaminationThickness(v.laminationThickness, model);
 }

@@ -12,8 +12,6 @@
 namespace quarvex {
 namespace {
 
-double StrainOfStep(int step) { return kStrainStep * step; }
-
 std::string MaterialName(const char* kind, int number, double distance, int unitSystem)
 {
     const std::string unit = UnitText(unitSystem, "in", "ft", "m", "m");

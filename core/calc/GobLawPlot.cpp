@@ -9,7 +9,6 @@
 namespace quarvex {
 namespace {
 
-constexpr int kCurvePoints = 201;
 constexpr int kSearchPoints = 4000;
 constexpr double kHeadroom = 1.25;
 

@@ -1,24 +1,19 @@
 #include "core/calc/GobSectionPlot.h"
 
 #include "core/calc/UnitText.h"
+#include "core/model/ModelRecord.h"
 
 #include <cstddef>
 
 namespace quarvex {
 namespace {
 
-constexpr double kInchesPerFootHere = 12.0;
-constexpr double kPascalsPerMegapascalHere = 1000000.0;
-
 // The model runs in inches and psi or metres and pascals; the page shows
 // feet for unit system 1 and megapascals for 3.
-double LengthOnPage(double internal, int unitSystem)
-{
-    return unitSystem == 1 ? internal / kInchesPerFootHere : internal;
-}
+double LengthOnPage(double internal, int unitSystem) { return unitSystem == 1 ? internal / inchesPerFoot : internal; }
 double StressOnPage(double internal, int unitSystem)
 {
-    return unitSystem == 3 ? internal / kPascalsPerMegapascalHere : internal;
+    return unitSystem == 3 ? internal / pascalsPerMegapascal : internal;
 }
 
 std::string DistanceAxis(int unitSystem)

@@ -1,13 +1,12 @@
 #include "core/calc/LaminatedGrid.h"
 
+#include "core/model/ModelRecord.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace quarvex {
 namespace {
-
-constexpr double kInchesPerFootHere = 12.0;
-constexpr double kMetresPerFoot = 0.3048;
 
 bool IsCoal(int code, const std::array<int, kLaminatedMaterialSlots>& slotTypes)
 {
@@ -44,8 +43,8 @@ void YieldRun(int f, int l, int n, int zones, CVector& characters)
 double BarrierWidth(double seamDepth, bool metric)
 {
     if (metric)
-        return std::sqrt(seamDepth / kMetresPerFoot) * 9.3 * 2 * kMetresPerFoot;
-    return std::sqrt(seamDepth / kInchesPerFootHere) * 9.3 * 2 * kInchesPerFootHere;
+        return std::sqrt(seamDepth / metresPerFoot) * 9.3 * 2 * metresPerFoot;
+    return std::sqrt(seamDepth / inchesPerFoot) * 9.3 * 2 * inchesPerFoot;
 }
 
 LaminatedLayout LayOutRow(double seamDepth, double gobWidth, bool metric)

@@ -1,14 +1,12 @@
 #include "core/calc/LaminatedModel2D.h"
 
+#include "core/model/ModelRecord.h"
 #include "core/model/NumberText.h"
 
 #include <cmath>
 
 namespace quarvex {
 namespace {
-
-constexpr double kInchesPerFootHere = 12.0;
-constexpr double kPascalsPerMegapascalHere = 1000000.0;
 
 const char* LengthUnitName(int unitCode)
 {
@@ -106,15 +104,15 @@ void LaminatedModel2D::setUp()
 void LaminatedModel2D::convertToInternalUnits()
 {
     if (unitCode == 1) {  // feet to inches
-        laminationThickness *= kInchesPerFootHere;
-        seamDepth *= kInchesPerFootHere;
-        seamThickness *= kInchesPerFootHere;
-        gobWidth *= kInchesPerFootHere;
-        stressGradient /= kInchesPerFootHere;
+        laminationThickness *= inchesPerFoot;
+        seamDepth *= inchesPerFoot;
+        seamThickness *= inchesPerFoot;
+        gobWidth *= inchesPerFoot;
+        stressGradient /= inchesPerFoot;
     } else if (unitCode == 3) {  // megapascals to pascals
         for (double* stress : {&rockModulus, &stressGradient, &overburdenStress, &coalStrength, &coalModulus,
                                &coalPlasticModulus, &goalGobStress, &gobInitialModulus, &gobUpperLimitStress})
-            *stress *= kPascalsPerMegapascalHere;
+            *stress *= pascalsPerMegapascal;
     }
 }
 
@@ -127,7 +125,7 @@ int LaminatedModel2D::createGrid()
     layout = LayOutRow(seamDepth, gobWidth, metric());
     if (layout.gobElements < 1) {
         // The element width would be undefined: refuse before any solution.
-        const double smallest = SmallestGobWidth(seamDepth, metric()) / (unitCode == 1 ? kInchesPerFootHere : 1);
+        const double smallest = SmallestGobWidth(seamDepth, metric()) / (unitCode == 1 ? inchesPerFoot : 1);
         std::string text = "The Width of Gob is too small for the 2-D gob model: it must be at least " +
                            FormatNumber("%.6g", smallest) + " " + LengthUnitName(unitCode) + " - CG2\n";
         if (!std::isfinite(smallest))

@@ -7,8 +7,6 @@
 namespace quarvex {
 namespace {
 
-double StrainOfStep(int step) { return kStrainStep * step; }
-
 std::string RingName(const PillarRingModel& model, int ring)
 {
     const std::string unit = UnitText(model.unitSystem, "in", "ft", "m", "m");

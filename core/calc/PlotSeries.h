@@ -13,6 +13,9 @@
 
 namespace quarvex {
 
+// Points along a calculated curve: smooth at any size the plot is drawn.
+inline constexpr int kCurvePoints = 201;
+
 struct PlotPoint {
     double x = 0;
     double y = 0;

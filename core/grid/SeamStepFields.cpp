@@ -7,23 +7,24 @@ namespace quarvex {
 
 namespace {
 
-struct FieldTexts {
+struct NumberFieldTexts {
     const char* notWhole;
     const char* outOfRange;  // with the largest number
 };
 
-constexpr FieldTexts kSeamTexts{"The input for the Seam Number must be an integer",
-                                "Seam Number Must be betwen 1 and %i"};
-constexpr FieldTexts kStepTexts{"The input for the Step Number must be an integer",
-                                "Step Number Must be betwen 1 and %i"};
-constexpr FieldTexts kSetTexts{"The input for the Set Number must be an integer", "Set Number Must be betwen 1 and %i"};
+constexpr NumberFieldTexts kSeamTexts{"The input for the Seam Number must be an integer",
+                                      "Seam Number Must be betwen 1 and %i"};
+constexpr NumberFieldTexts kStepTexts{"The input for the Step Number must be an integer",
+                                      "Step Number Must be betwen 1 and %i"};
+constexpr NumberFieldTexts kSetTexts{"The input for the Set Number must be an integer",
+                                     "Set Number Must be betwen 1 and %i"};
 
-void ReportOutOfRange(const FieldTexts& texts, int count, Prompt& prompt)
+void ReportOutOfRange(const NumberFieldTexts& texts, int count, Prompt& prompt)
 {
     prompt.inform(MessageText(texts.outOfRange, count), kPreprocessorCaption, PromptIcon::Error);
 }
 
-bool CheckOnLeave(std::string_view text, int count, const FieldTexts& texts, Prompt& prompt)
+bool CheckOnLeave(std::string_view text, int count, const NumberFieldTexts& texts, Prompt& prompt)
 {
     const int value = FieldNumber(text);
     if (value == 0) {
@@ -37,7 +38,7 @@ bool CheckOnLeave(std::string_view text, int count, const FieldTexts& texts, Pro
     return true;
 }
 
-std::optional<int> ConfirmedNumber(std::string_view text, int count, const FieldTexts& texts, Prompt& prompt)
+std::optional<int> ConfirmedNumber(std::string_view text, int count, const NumberFieldTexts& texts, Prompt& prompt)
 {
     const auto value = StrictInt(text);
     if (!value) {

@@ -2,6 +2,7 @@
 
 #include "core/grid/GridCoordinates.h"
 #include "core/grid/MessageText.h"
+#include "core/model/MaterialTypes.h"
 #include "core/model/ModelOperations.h"
 #include "core/model/OneBased.h"
 
@@ -13,9 +14,6 @@
 namespace quarvex {
 
 namespace {
-
-bool IsCoalType(int type) { return type >= 1 && type <= 3; }
-bool IsGobType(int type) { return type >= 4 && type <= 6; }
 
 std::optional<int> MaterialNumberOf(double value)
 {

@@ -1,11 +1,8 @@
 #include "core/materials/CoalPageTexts.h"
 
+#include "core/materials/UnitSystemRow.h"
+
 namespace quarvex {
-namespace {
-
-int Clamped(int unitSystem) { return unitSystem >= 0 && unitSystem <= 3 ? unitSystem : 0; }
-
-}  // namespace
 
 ElasticPlasticLabels ElasticPlasticLabelsOf(int unitSystem)
 {
@@ -19,7 +16,7 @@ ElasticPlasticLabels ElasticPlasticLabelsOf(int unitSystem)
         {"Extraction Thickness ( m )", "Element Width ( m )", "Coal Modulus ( MPa )", "Plastic Modulus ( MPa )",
          "Coal Strength ( MPa )"},
     };
-    return labels[Clamped(unitSystem)];
+    return labels[UnitSystemRow(unitSystem)];
 }
 
 StrainSofteningLabels StrainSofteningLabelsOf(int unitSystem)
@@ -34,7 +31,7 @@ StrainSofteningLabels StrainSofteningLabelsOf(int unitSystem)
         {"Extraction Thickness ( m )", "Element Width ( m )", "Coal Modulus ( MPa )", "Pillar Width ( m )",
          "Pillar Length ( m )", "Coal Strength ( MPa )"},
     };
-    return labels[Clamped(unitSystem)];
+    return labels[UnitSystemRow(unitSystem)];
 }
 
 CoalUnitValues CoalUnitValuesOf(int unitSystem)
@@ -45,7 +42,7 @@ CoalUnitValues CoalUnitValuesOf(int unitSystem)
         {"2070000000", "6200000", "18"},
         {"2070", "6.2", "18"},
     };
-    return values[Clamped(unitSystem)];
+    return values[UnitSystemRow(unitSystem)];
 }
 
 SofteningAlternative SofteningAlternativeOf(int mode, int unitSystem)

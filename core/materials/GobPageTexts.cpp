@@ -1,11 +1,8 @@
 #include "core/materials/GobPageTexts.h"
 
+#include "core/materials/UnitSystemRow.h"
+
 namespace quarvex {
-namespace {
-
-int Clamped(int unitSystem) { return unitSystem >= 0 && unitSystem <= 3 ? unitSystem : 0; }
-
-}  // namespace
 
 GobPageLabels GobPageLabelsOf(int unitSystem)
 {
@@ -27,7 +24,7 @@ GobPageLabels GobPageLabelsOf(int unitSystem)
          "Plastic Modulus ( MPa )", "Coal Strength ( MPa )", "Width of Gob Area ( m )", "Initial Gob Modulus ( MPa )",
          "Upper Limit Stress for Gob ( MPa )", "Final Modulus for Gob ( MPa )"},
     };
-    return labels[Clamped(unitSystem)];
+    return labels[UnitSystemRow(unitSystem)];
 }
 
 GobUnitDefaults GobUnitDefaultsOf(int unitSystem)
@@ -38,7 +35,7 @@ GobUnitDefaults GobUnitDefaultsOf(int unitSystem)
         {2068427187, 6205281.561, 689475.729, 2068427187, 27579029.16},
         {2068.427187, 6.205281561, 0.689475729, 2068.427187, 27.57902916},
     };
-    return defaults[Clamped(unitSystem)];
+    return defaults[UnitSystemRow(unitSystem)];
 }
 
 }  // namespace quarvex

@@ -93,7 +93,7 @@ bool ComparesWithInitialModulus(RuleTest test)
 // which no reader takes back, so it is refused before any rule compares
 // with it (NaN passes every comparison). The elastic-plastic material also
 // keeps k0 / k1 as its initial modulus, which overflows with a tiny strain.
-std::optional<MaterialRefusal> UnwritableValue(int type, const MaterialSlots& slots, int unitSystem)
+std::optional<MaterialRefusal> UnwritableValueRefusal(int type, const MaterialSlots& slots, int unitSystem)
 {
     // The editor always shows slot k1 of the linear elastic types as Poisson's ratio.
     constexpr bool secondIsPoisson = true;
@@ -130,7 +130,7 @@ double InitialModulus(double k0, double k1)
 MaterialCheck CheckMaterial(int type, const MaterialSlots& slots, int unitSystem)
 {
     MaterialCheck check;
-    check.refusal = UnwritableValue(type, slots, unitSystem);
+    check.refusal = UnwritableValueRefusal(type, slots, unitSystem);
     if (check.refusal)
         return check;
     const double initialModulus = InitialModulus(slots[0], slots[1]);

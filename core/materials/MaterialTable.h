@@ -4,6 +4,7 @@
 // counts and the layout of the wizard's material sets that travel with it.
 
 #include "core/model/ModelRecord.h"
+#include "core/model/MaterialTypes.h"
 
 #include <array>
 #include <cstdint>
@@ -28,9 +29,6 @@ struct SetLayout {
     std::array<int32_t, kMaxSets> materialSetEnd{};
     int32_t materialSetCount = 1;  // "Number of Sets to be Defined"
 };
-
-inline constexpr bool IsCoalType(int type) { return type >= 1 && type <= 3; }
-inline constexpr bool IsGobType(int type) { return type >= 4 && type <= 6; }
 
 MaterialTable MaterialTableOf(const ModelRecord& model);
 SetLayout SetLayoutOf(const ModelRecord& model);

@@ -5,18 +5,18 @@
 namespace quarvex {
 namespace {
 
-constexpr double kFeetPerMetre = 3.2808399;
-constexpr double kPsiPerPascal = 0.000145037738;
-constexpr double kPsiPerMegapascal = 145.037738;
+constexpr double kPillarFeetPerMetre = 3.2808399;
+constexpr double kPillarPsiPerPascal = 0.000145037738;
+constexpr double kPillarPsiPerMegapascal = 145.037738;
 
 // The strength goes through psi and back in the metric systems; the round
 // trip is kept because it decides the last bits of the residual stress.
 double StressFactor(double strength, int unitSystem)
 {
     if (unitSystem == 2)
-        return kPsiPerPascal * (strength / kPsiPerPascal);
+        return kPillarPsiPerPascal * (strength / kPillarPsiPerPascal);
     if (unitSystem == 3)
-        return (strength / kPsiPerMegapascal) * kPsiPerMegapascal;
+        return (strength / kPillarPsiPerMegapascal) * kPillarPsiPerMegapascal;
     return strength;
 }
 
@@ -32,7 +32,7 @@ double DistanceInFeet(double distance, int unitSystem)
     switch (unitSystem) {
     case 0: return distance / 12;
     case 2:
-    case 3: return kFeetPerMetre * distance;
+    case 3: return kPillarFeetPerMetre * distance;
     default: return distance;
     }
 }

@@ -14,6 +14,7 @@ namespace quarvex {
 
 inline constexpr int kStrainSteps = 200;  // strain 0 .. 0.199
 inline constexpr double kStrainStep = 0.001;
+inline constexpr double StrainOfStep(int step) { return kStrainStep * step; }
 inline constexpr int kResidualStep = 198;  // the step whose average is the residual
 
 struct PillarResponse {

@@ -7,12 +7,12 @@ namespace {
 
 constexpr const char* kRangeCaption = "Fault Plane Error:";
 
-struct FieldTexts {
+struct FaultFieldTexts {
     const char* positive;
     const char* range;  // printf format of the maximum
 };
 
-FieldTexts TextsOf(FaultPlaneField field)
+FaultFieldTexts TextsOf(FaultPlaneField field)
 {
     switch (field) {
     case FaultPlaneField::GridIndex:
@@ -46,7 +46,7 @@ int HeldValue(FaultPlaneField field, const FaultPlaneValues& values)
 
 FieldCheck<FaultPlaneField> CheckFaultPlaneField(FaultPlaneField field, double typed, const FaultPlaneValues& values)
 {
-    const FieldTexts texts = TextsOf(field);
+    const FaultFieldTexts texts = TextsOf(field);
     if (typed <= 0)
         return FieldRefusal<FaultPlaneField>{field, texts.positive, "1"};
     const int maximum = MaximumOf(field, values);

@@ -1,6 +1,7 @@
 // The material rules of the model check: the material table, the coal
 // wizard's sets and the gob wizard's records.
 #include "core/io/RecordCapacity.h"
+#include "core/model/MaterialTypes.h"
 #include "core/model/ModelCheck.h"
 #include "core/model/OneBased.h"
 #include "core/model/UndefinedMaterials.h"
@@ -8,8 +9,6 @@
 namespace quarvex {
 
 namespace {
-
-bool IsGobType(int type) { return type >= 4 && type <= 6; }
 
 ModelFinding MaterialWizardFinding(FindingRule rule, const char* field, int number, int other)
 {

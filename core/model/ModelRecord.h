@@ -234,6 +234,7 @@ struct ModelRecord {
 inline constexpr double inchesPerFoot = 12.0;
 inline constexpr double inchesPerMetre = 39.37007874015748;
 inline constexpr double feetPerMetre = 3.280839895013123;
+inline constexpr double metresPerFoot = 0.3048;
 inline constexpr double pascalsPerPsi = 6894.757293;
 inline constexpr double megapascalsPerPsi = 0.006894759086775369;
 inline constexpr int32_t pascalsPerMegapascal = 1000000;

@@ -10,6 +10,8 @@ QString FormattedReal(const char* format, double value) { return QString::fromSt
 
 QString IntText(int value) { return QString::number(value); }
 
+QString PositiveText(int value) { return value > 0 ? IntText(value) : QString(); }
+
 double ReadReal(const QLineEdit* field) { return LeadingReal(field->text().toStdString()); }
 
 int ReadInt(const QLineEdit* field) { return LeadingInt(field->text().toStdString()); }

@@ -13,6 +13,7 @@ namespace quarvex {
 QString RealText(double value);                           // "%.15g"
 QString FormattedReal(const char* format, double value);  // e.g. "%18.12lg", "%.6lg"
 QString IntText(int value);                               // "%d"
+QString PositiveText(int value);                          // "%d", empty for 0 or below
 
 double ReadReal(const QLineEdit* field);
 int ReadInt(const QLineEdit* field);

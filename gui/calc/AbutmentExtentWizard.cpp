@@ -16,54 +16,56 @@
 namespace quarvex {
 namespace {
 
-using F = AbutmentExtentField;
-
-using L = AbutmentExtentLabels;
-constexpr AbutmentExtentWizard::FieldTexts kFieldTexts = {{
-    {"rockModulus", "Elastic Modulus of Rock Mass", &L::rockModulus},
-    {"poissonsRatio", "Poisson's Ratio of Rock Mass", &L::poissonsRatio},
-    {"stressGradient", "Vertical Stress Gradient", &L::stressGradient},
-    {"seamModulus", "Elastic Modulus of Seam", &L::seamModulus},
-    {"seamThickness", "Thickness of the Seam", &L::seamThickness},
-    {"seamDepth", "Depth of the Seam", &L::seamDepth},
-    {"gobWidth", "Width of Gob", &L::gobWidth},
-    {"coalStrength", "In-Situ Coal Strength", &L::coalStrength},
-    {"suggestedExtent", "Empirically Suggested Abutment", &L::suggestedExtent},
-    {"loadExtent", "Extent of Abutment Load", &L::loadExtent},
-    {"loadPortion", "Portion of Load Within Given Extent", &L::loadPortion},
+constexpr AbutmentExtentWizard::FieldTexts kAbutmentExtentFieldTexts = {{
+    {"rockModulus", "Elastic Modulus of Rock Mass", &AbutmentExtentLabels::rockModulus},
+    {"poissonsRatio", "Poisson's Ratio of Rock Mass", &AbutmentExtentLabels::poissonsRatio},
+    {"stressGradient", "Vertical Stress Gradient", &AbutmentExtentLabels::stressGradient},
+    {"seamModulus", "Elastic Modulus of Seam", &AbutmentExtentLabels::seamModulus},
+    {"seamThickness", "Thickness of the Seam", &AbutmentExtentLabels::seamThickness},
+    {"seamDepth", "Depth of the Seam", &AbutmentExtentLabels::seamDepth},
+    {"gobWidth", "Width of Gob", &AbutmentExtentLabels::gobWidth},
+    {"coalStrength", "In-Situ Coal Strength", &AbutmentExtentLabels::coalStrength},
+    {"suggestedExtent", "Empirically Suggested Abutment", &AbutmentExtentLabels::suggestedExtent},
+    {"loadExtent", "Extent of Abutment Load", &AbutmentExtentLabels::loadExtent},
+    {"loadPortion", "Portion of Load Within Given Extent", &AbutmentExtentLabels::loadPortion},
     {"suggestedLoadShare", "Suggested Percentage of the Overburden Load", nullptr},
     {"loadShare", "Percentage of the Overburden Load", nullptr},
-    {"trialThickness", "Trial Lamination Thickness", &L::trialThickness},
-    {"calculatedYieldZone", "Calculated Yield Zone", &L::calculatedYieldZone},
-    {"yieldZoneWidth", "Width of Yield zone", &L::yieldZoneWidth},
-    {"laminationThickness", "Lamination Thickness", &L::laminationThickness},
+    {"trialThickness", "Trial Lamination Thickness", &AbutmentExtentLabels::trialThickness},
+    {"calculatedYieldZone", "Calculated Yield Zone", &AbutmentExtentLabels::calculatedYieldZone},
+    {"yieldZoneWidth", "Width of Yield zone", &AbutmentExtentLabels::yieldZoneWidth},
+    {"laminationThickness", "Lamination Thickness", &AbutmentExtentLabels::laminationThickness},
 }};
 
 // The inputs a left press selects whole, ready to be typed over.
-constexpr F kSelectOnClick[] = {F::SeamModulus,  F::SeamThickness, F::SeamDepth, F::GobWidth,
-                                F::CoalStrength, F::LoadExtent,    F::LoadShare, F::YieldZoneWidth};
+constexpr AbutmentExtentField kAbutmentExtentSelectOnClick[] = {
+    AbutmentExtentField::SeamModulus, AbutmentExtentField::SeamThickness, AbutmentExtentField::SeamDepth,
+    AbutmentExtentField::GobWidth,    AbutmentExtentField::CoalStrength,  AbutmentExtentField::LoadExtent,
+    AbutmentExtentField::LoadShare,   AbutmentExtentField::YieldZoneWidth};
 
 }  // namespace
 
 AbutmentExtentWizard::AbutmentExtentWizard(Prompt& prompt, QWidget* parent)
-    : LaminationWizardDialog(prompt, parent, kFieldTexts, 18, AbutmentExtentLabelsFor)
+    : LaminationWizardDialog(prompt, parent, kAbutmentExtentFieldTexts, 18, AbutmentExtentLabelsFor)
 {
     // Widgets are made in reading order, which is also their tab order.
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    left->addWidget(buildGroup("Rock Mass Parameters", {F::RockModulus, F::PoissonsRatio, F::StressGradient}));
     left->addWidget(
-        buildGroup("Seam Parameters", {F::SeamModulus, F::SeamThickness, F::SeamDepth, F::GobWidth, F::CoalStrength}));
+        buildGroup("Rock Mass Parameters", {Field::RockModulus, Field::PoissonsRatio, Field::StressGradient}));
+    left->addWidget(buildGroup("Seam Parameters", {Field::SeamModulus, Field::SeamThickness, Field::SeamDepth,
+                                                   Field::GobWidth, Field::CoalStrength}));
     left->addStretch(1);
 
     auto* right = new QVBoxLayout;
-    QGroupBox* abutment = buildGroup("Abutment Extent Parameters", {F::SuggestedExtent, F::LoadExtent, F::LoadPortion});
+    QGroupBox* abutment =
+        buildGroup("Abutment Extent Parameters", {Field::SuggestedExtent, Field::LoadExtent, Field::LoadPortion});
     auto* abutmentGrid = static_cast<QGridLayout*>(abutment->layout());
     addCheckBox(AbutmentExtentBox::UseSuggestedExtent, "useSuggestedExtent", abutmentGrid, 0, 2);
     right->addWidget(abutment);
 
-    QGroupBox* yieldZone = buildGroup("Yield Zone Parameters", {F::SuggestedLoadShare, F::LoadShare, F::TrialThickness,
-                                                                F::CalculatedYieldZone, F::YieldZoneWidth});
+    QGroupBox* yieldZone =
+        buildGroup("Yield Zone Parameters", {Field::SuggestedLoadShare, Field::LoadShare, Field::TrialThickness,
+                                             Field::CalculatedYieldZone, Field::YieldZoneWidth});
     auto* yieldGrid = static_cast<QGridLayout*>(yieldZone->layout());
     addCheckBox(AbutmentExtentBox::UseSuggestedLoad, "useSuggestedLoad", yieldGrid, 0, 2);
     addCheckBox(AbutmentExtentBox::UseCalculatedYieldZone, "useCalculatedYieldZone", yieldGrid, 3, 2);
@@ -88,17 +90,17 @@ AbutmentExtentWizard::AbutmentExtentWizard(Prompt& prompt, QWidget* parent)
     content->addWidget(buildResultRow());
     LayOutContentAndButtons(this, content, buildButtons());
 
-    for (F id : kSelectOnClick)
+    for (Field id : kAbutmentExtentSelectOnClick)
         selectAllOnClick(field(id));
 
     // Each box comes before the field it governs.
     QWidget* const rightColumn[] = {box(AbutmentExtentBox::UseSuggestedExtent),
-                                    field(F::LoadExtent),
+                                    field(Field::LoadExtent),
                                     box(AbutmentExtentBox::UseSuggestedLoad),
-                                    field(F::LoadShare),
-                                    field(F::TrialThickness),
+                                    field(Field::LoadShare),
+                                    field(Field::TrialThickness),
                                     box(AbutmentExtentBox::UseCalculatedYieldZone),
-                                    field(F::YieldZoneWidth),
+                                    field(Field::YieldZoneWidth),
                                     calculateYieldZone};
     for (std::size_t i = 1; i < std::size(rightColumn); ++i)
         setTabOrder(rightColumn[i - 1], rightColumn[i]);
@@ -125,7 +127,7 @@ QWidget* AbutmentExtentWizard::buildResultRow()
     auto* row = new QWidget(this);
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
-    addField(F::LaminationThickness, grid, 0);
+    addField(Field::LaminationThickness, grid, 0);
     auto* calculate = new QPushButton(QStringLiteral("Calculate"), row);
     calculate->setObjectName("calculateThickness");
     grid->addWidget(calculate, 0, 2);

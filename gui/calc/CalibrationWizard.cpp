@@ -18,49 +18,48 @@
 namespace quarvex {
 namespace {
 
-using F = CalibrationField;
-
 // The inputs a left press selects whole, ready to be typed over.
-constexpr F kSelectOnClick[] = {F::HardRockPercent,          F::PanelWidth,       F::PanelLength,
-                                F::InitialGobModulus,        F::GobStressLimit,   F::GobHeightFactor,
-                                F::MeasuredSubsidenceFactor, F::MeasuredDrawAngle};
+constexpr CalibrationField kCalibrationSelectOnClick[] = {
+    CalibrationField::HardRockPercent,          CalibrationField::PanelWidth,       CalibrationField::PanelLength,
+    CalibrationField::InitialGobModulus,        CalibrationField::GobStressLimit,   CalibrationField::GobHeightFactor,
+    CalibrationField::MeasuredSubsidenceFactor, CalibrationField::MeasuredDrawAngle};
 
 constexpr const char* kMethodNames[] = {"Panel With Offset", "Panel Without Offset", "Measured Data"};
 
-using L = CalibrationLabels;
-constexpr CalibrationWizard::FieldTexts kFieldTexts = {{
-    {"depth", "Overburden Depth", &L::depth},
-    {"stressGradient", "Vertical Stress Gradient", &L::stressGradient},
+constexpr CalibrationWizard::FieldTexts kCalibrationFieldTexts = {{
+    {"depth", "Overburden Depth", &CalibrationLabels::depth},
+    {"stressGradient", "Vertical Stress Gradient", &CalibrationLabels::stressGradient},
     {"poissonsRatio", "Poisson's Ratio of Rock Mass", nullptr},
-    {"overburdenStress", "Overburden Stress", &L::overburdenStress},
-    {"panelWidth", "Panel Width", &L::panelWidth},
-    {"panelLength", "Panel Length", &L::panelLength},
-    {"hardRockPercent", "Percent of Hard Rock", &L::hardRockPercent},
+    {"overburdenStress", "Overburden Stress", &CalibrationLabels::overburdenStress},
+    {"panelWidth", "Panel Width", &CalibrationLabels::panelWidth},
+    {"panelLength", "Panel Length", &CalibrationLabels::panelLength},
+    {"hardRockPercent", "Percent of Hard Rock", &CalibrationLabels::hardRockPercent},
     {"subsidenceFactor", "Subsidence Factor", nullptr},
-    {"laminationThickness", "Lamination Thickness", &L::laminationThickness},
-    {"initialGobModulus", "Initial Gob Modulus", &L::initialGobModulus},
-    {"gobStressLimit", "Upper Limit Stress for Gob", &L::gobStressLimit},
+    {"laminationThickness", "Lamination Thickness", &CalibrationLabels::laminationThickness},
+    {"initialGobModulus", "Initial Gob Modulus", &CalibrationLabels::initialGobModulus},
+    {"gobStressLimit", "Upper Limit Stress for Gob", &CalibrationLabels::gobStressLimit},
     {"gobHeightFactor", "Gob Height Factor", nullptr},
-    {"finalGobModulus", "Final Modulus for Gob", &L::finalGobModulus},
-    {"subsidexOffset", "Offset Distance in SUBSIDEX", &L::subsidexOffset},
-    {"offsetPercent", "Percent of Recommend Offset Distance", &L::offsetPercent},
-    {"velnarOffset", "Offset Distance in Velnar", &L::velnarOffset},
+    {"finalGobModulus", "Final Modulus for Gob", &CalibrationLabels::finalGobModulus},
+    {"subsidexOffset", "Offset Distance in SUBSIDEX", &CalibrationLabels::subsidexOffset},
+    {"offsetPercent", "Percent of Recommend Offset Distance", &CalibrationLabels::offsetPercent},
+    {"velnarOffset", "Offset Distance in Velnar", &CalibrationLabels::velnarOffset},
     {"measuredSubsidenceFactor", "Measured Subsidence Factor", nullptr},
-    {"measuredDrawAngle", "Measured Angle of Draw", &L::drawAngle},
+    {"measuredDrawAngle", "Measured Angle of Draw", &CalibrationLabels::drawAngle},
 }};
 
 }  // namespace
 
 CalibrationWizard::CalibrationWizard(Prompt& prompt, QWidget* parent)
-    : LaminationWizardDialog(prompt, parent, kFieldTexts, 15, CalibrationLabelsFor)
+    : LaminationWizardDialog(prompt, parent, kCalibrationFieldTexts, 15, CalibrationLabelsFor)
 {
     // Widgets are made in reading order, which is also their tab order.
     auto* left = new QVBoxLayout;
     left->addWidget(buildMethodGroup());
-    left->addWidget(
-        buildGroup("Overburden Stress", {F::Depth, F::StressGradient, F::PoissonsRatio, F::OverburdenStress}));
-    QGroupBox* thickness = buildGroup("Lamination Thickness", {F::PanelWidth, F::PanelLength, F::HardRockPercent,
-                                                               F::SubsidenceFactor, F::LaminationThickness});
+    left->addWidget(buildGroup("Overburden Stress",
+                               {Field::Depth, Field::StressGradient, Field::PoissonsRatio, Field::OverburdenStress}));
+    QGroupBox* thickness =
+        buildGroup("Lamination Thickness", {Field::PanelWidth, Field::PanelLength, Field::HardRockPercent,
+                                            Field::SubsidenceFactor, Field::LaminationThickness});
     connectButton(addCalculateButton(thickness, 4, "calculateThickness"), [this] {
         logic().calculateThickness();
         mirror();
@@ -69,8 +68,8 @@ CalibrationWizard::CalibrationWizard(Prompt& prompt, QWidget* parent)
     left->addStretch(1);
 
     auto* right = new QVBoxLayout;
-    QGroupBox* gob = buildGroup("Final Modulus for Gob",
-                                {F::InitialGobModulus, F::GobStressLimit, F::GobHeightFactor, F::FinalGobModulus});
+    QGroupBox* gob = buildGroup("Final Modulus for Gob", {Field::InitialGobModulus, Field::GobStressLimit,
+                                                          Field::GobHeightFactor, Field::FinalGobModulus});
     connectButton(addCalculateButton(gob, 3, "calculateFinalModulus"), [this] {
         // A search over the moduli of the scan from 5000 psi up.
         WaitCursor wait;
@@ -78,9 +77,10 @@ CalibrationWizard::CalibrationWizard(Prompt& prompt, QWidget* parent)
         mirror();
     });
     right->addWidget(gob);
-    offsetGroup_ = buildGroup("Panel Offset Distance", {F::SubsidexOffset, F::OffsetPercent, F::VelnarOffset});
+    offsetGroup_ =
+        buildGroup("Panel Offset Distance", {Field::SubsidexOffset, Field::OffsetPercent, Field::VelnarOffset});
     right->addWidget(offsetGroup_);
-    measuredGroup_ = buildGroup("Measured Data", {F::MeasuredSubsidenceFactor, F::MeasuredDrawAngle});
+    measuredGroup_ = buildGroup("Measured Data", {Field::MeasuredSubsidenceFactor, Field::MeasuredDrawAngle});
     right->addWidget(measuredGroup_);
     right->addStretch(1);
 
@@ -94,7 +94,7 @@ CalibrationWizard::CalibrationWizard(Prompt& prompt, QWidget* parent)
     content->addWidget(buildPlot(SubsidencePlot), 1);
     LayOutContentAndButtons(this, content, buildButtons());
 
-    for (F id : kSelectOnClick)
+    for (Field id : kCalibrationSelectOnClick)
         selectAllOnClick(field(id));
 }
 

@@ -17,12 +17,6 @@
 #include <climits>
 
 namespace quarvex {
-namespace {
-
-QString PositiveText(int value) { return value > 0 ? IntText(value) : QString(); }
-
-}  // namespace
-
 FaultPlaneForm::FaultPlaneForm(Prompt& prompt, QWidget* parent)
     : FormDialog(prompt, parent), parallelToX_(new QRadioButton("Parallel to X", this)),
       parallelToY_(new QRadioButton("Parallel to Y", this))

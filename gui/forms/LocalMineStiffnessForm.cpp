@@ -33,8 +33,6 @@ int SteppedNumber(int value, SpinStep step, int thumb)
 
 int CoordinateInField(const QLineEdit* field) { return PillarCoordinateOf(field->text().toStdString()); }
 
-QString PositiveText(int value) { return value > 0 ? IntText(value) : QString(); }
-
 }  // namespace
 
 LocalMineStiffnessForm::LocalMineStiffnessForm(Prompt& prompt, QWidget* parent) : FormDialog(prompt, parent)

@@ -8,7 +8,7 @@
 namespace quarvex {
 namespace {
 
-constexpr int kTextMargin = 8;
+constexpr int kButtonTextMargin = 8;
 constexpr int kTextFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
 
 }  // namespace
@@ -27,7 +27,7 @@ QRect WrappingButton::wrappedTextRect() const
 QSize WrappingButton::sizeHint() const
 {
     const QSize textSize = wrappedTextRect().size();
-    return textSize + QSize(4 * kTextMargin, 4 * kTextMargin);
+    return textSize + QSize(4 * kButtonTextMargin, 4 * kButtonTextMargin);
 }
 
 void WrappingButton::paintEvent(QPaintEvent*)
@@ -37,7 +37,8 @@ void WrappingButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect textRect = rect().adjusted(kTextMargin, kTextMargin, -kTextMargin, -kTextMargin);
+    const QRect textRect =
+        rect().adjusted(kButtonTextMargin, kButtonTextMargin, -kButtonTextMargin, -kButtonTextMargin);
     painter.drawItemText(textRect, kTextFlags, palette(), isEnabled(), text(), QPalette::ButtonText);
 }
 

@@ -14,15 +14,6 @@
 
 namespace quarvex {
 
-namespace {
-
-GridRect Spanning(const QPoint& a, const QPoint& b)
-{
-    return {std::min(a.x(), b.x()), std::max(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.y(), b.y())};
-}
-
-}  // namespace
-
 void CodeGridView::setSelection(const GridRect& rect)
 {
     GridRect clipped = Intersect(rect, WholeGrid(gridRows(), gridColumns()));
@@ -64,7 +55,7 @@ void CodeGridView::selectFromAnchorTo(int row, int column)
     current_ = {row, column};
     if (before.x() >= 1)
         updateCells({before.x(), before.x(), before.y(), before.y()});
-    setSelection(Spanning(anchor_, current_));
+    setSelection(SpanningRect(anchor_, current_));
     updateCells({row, row, column, column});
 }
 
@@ -202,7 +193,7 @@ void CodeGridView::mousePressEvent(QMouseEvent* event)
         if (!extend)
             anchor_ = {1, column};
         current_ = {gridRows(), column};
-        setSelection(Spanning({1, anchor_.y()}, current_));
+        setSelection(SpanningRect({1, anchor_.y()}, current_));
         return;
     }
     if (column == 0) {  // the header column selects whole rows
@@ -210,7 +201,7 @@ void CodeGridView::mousePressEvent(QMouseEvent* event)
         if (!extend)
             anchor_ = {row, 1};
         current_ = {row, gridColumns()};
-        setSelection(Spanning({anchor_.x(), 1}, current_));
+        setSelection(SpanningRect({anchor_.x(), 1}, current_));
         return;
     }
     drag_ = DragKind::Cells;
@@ -241,11 +232,11 @@ void CodeGridView::dragTo(const QPoint& point)
     case DragKind::Cells: selectFromAnchorTo(row, column); break;
     case DragKind::Rows:
         current_ = {row, gridColumns()};
-        setSelection(Spanning({anchor_.x(), 1}, current_));
+        setSelection(SpanningRect({anchor_.x(), 1}, current_));
         break;
     case DragKind::Columns:
         current_ = {gridRows(), column};
-        setSelection(Spanning({1, anchor_.y()}, current_));
+        setSelection(SpanningRect({1, anchor_.y()}, current_));
         break;
     case DragKind::None: break;
     }

@@ -12,7 +12,7 @@ namespace quarvex {
 namespace {
 
 // Space left and right of the widest text when columns are sized to it.
-constexpr int kTextMargin = 3;
+constexpr int kCellTextMargin = 3;
 
 }  // namespace
 
@@ -86,9 +86,9 @@ void CodeGridView::sizeColumnsToContents()
         const int header =
             headerRowVertical_ ? numberMetrics.height() : numberMetrics.horizontalAdvance(QString::number(column));
         auto& width = widths[static_cast<std::size_t>(column)];
-        width = std::max(width, header) + 2 * kTextMargin;
+        width = std::max(width, header) + 2 * kCellTextMargin;
     }
-    widths[0] = QFontMetrics(headerColumnFont_).horizontalAdvance(QString::number(gridRows())) + 2 * kTextMargin;
+    widths[0] = QFontMetrics(headerColumnFont_).horizontalAdvance(QString::number(gridRows())) + 2 * kCellTextMargin;
     geometry_.setColumnWidths(widths);
     updateScrollBars();
     fitHeaderFonts();

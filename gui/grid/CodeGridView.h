@@ -39,11 +39,18 @@
 #include <QPoint>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 class QPainter;
 
 namespace quarvex {
+
+// The cells from a to b and all between, each given as (column, row).
+inline GridRect SpanningRect(const QPoint& a, const QPoint& b)
+{
+    return {std::min(a.x(), b.x()), std::max(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.y(), b.y())};
+}
 
 class CodeGridView : public QAbstractScrollArea {
     Q_OBJECT

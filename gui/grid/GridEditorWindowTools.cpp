@@ -49,11 +49,6 @@ QString ButtonText(const char* menuText)
     return text.remove(QLatin1Char('&'));
 }
 
-GridRect Spanning(const QPoint& a, const QPoint& b)
-{
-    return {std::min(a.x(), b.x()), std::max(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.y(), b.y())};
-}
-
 GridCell CellOf(const QPoint& point) { return {point.x(), point.y()}; }
 
 }  // namespace
@@ -215,7 +210,7 @@ void GridEditorWindow::toolPressed(int row, int column)
     case Tool::Rectangle:
     case Tool::Line:
         toolAnchor_ = toolLast_ = cell;
-        grid_->setSelection(Spanning(cell, cell));
+        grid_->setSelection(SpanningRect(cell, cell));
         return;
     case Tool::Select: return;
     }
@@ -232,7 +227,7 @@ void GridEditorWindow::toolMoved(int row, int column)
             BrushCells(session_->workingPlane(), CellOf(toolLast_), CellOf(cell), brushSize_, code)));
     } else {
         // The rectangle or the line's extent, shown as the selection.
-        grid_->setSelection(Spanning(toolAnchor_, cell));
+        grid_->setSelection(SpanningRect(toolAnchor_, cell));
     }
     toolLast_ = cell;
 }
@@ -248,12 +243,12 @@ void GridEditorWindow::toolReleased(int row, int column)
     GridRect changed;
     {
         // A brush stroke and a line were drawn as the mouse moved.
-        const WaitCursor wait(tool_ == Tool::Rectangle && isLongWork(Spanning(anchor, cell)));
+        const WaitCursor wait(tool_ == Tool::Rectangle && isLongWork(SpanningRect(anchor, cell)));
         switch (tool_) {
         case Tool::Brush: changed = session_->endStroke(); break;
         case Tool::Rectangle:
             changed = session_->paint(EditAction::Rectangle,
-                                      RectangleCells(session_->workingPlane(), Spanning(anchor, cell), code), code);
+                                      RectangleCells(session_->workingPlane(), SpanningRect(anchor, cell), code), code);
             break;
         case Tool::Line:
             changed = session_->paint(EditAction::Line,

@@ -12,7 +12,7 @@
 namespace quarvex {
 namespace {
 
-using F = AbutmentExtentField;
+using AbutmentField = AbutmentExtentField;
 using C = AbutmentExtentBox;
 
 // A 6 ft seam at 1000 ft under a 600 ft gob, in feet and psi.
@@ -47,18 +47,20 @@ TEST_F(AbutmentExtentFormTest, OpeningShowsTheSuggestionsThroughTheTickedBoxes)
     v.seamDepth = 400;
     v.useSuggestedLoad = 1;
     openWith(v);
-    EXPECT_EQ(text(F::SuggestedExtent), "100");
-    EXPECT_EQ(text(F::LoadExtent), "100");
-    EXPECT_FALSE(enabled(F::LoadExtent));
+    EXPECT_EQ(text(AbutmentField::SuggestedExtent), "100");
+    EXPECT_EQ(text(AbutmentField::LoadExtent), "100");
+    EXPECT_FALSE(enabled(AbutmentField::LoadExtent));
     const double share = 400.0 / 600.0 * std::tan(21 * 3.1415926535 / 180);
-    EXPECT_EQ(text(F::SuggestedLoadShare), FullText(share));
-    EXPECT_EQ(text(F::LoadShare), FullText(share));
-    EXPECT_FALSE(enabled(F::LoadShare));
-    EXPECT_EQ(text(F::YieldZoneWidth), "30");
-    EXPECT_FALSE(enabled(F::YieldZoneWidth));
-    for (F shownOnly : {F::RockModulus, F::PoissonsRatio, F::StressGradient, F::LoadPortion, F::CalculatedYieldZone})
+    EXPECT_EQ(text(AbutmentField::SuggestedLoadShare), FullText(share));
+    EXPECT_EQ(text(AbutmentField::LoadShare), FullText(share));
+    EXPECT_FALSE(enabled(AbutmentField::LoadShare));
+    EXPECT_EQ(text(AbutmentField::YieldZoneWidth), "30");
+    EXPECT_FALSE(enabled(AbutmentField::YieldZoneWidth));
+    for (AbutmentField shownOnly :
+         {AbutmentField::RockModulus, AbutmentField::PoissonsRatio, AbutmentField::StressGradient,
+          AbutmentField::LoadPortion, AbutmentField::CalculatedYieldZone})
         EXPECT_FALSE(enabled(shownOnly));
-    EXPECT_TRUE(form().field(F::LaminationThickness).readOnly);
+    EXPECT_TRUE(form().field(AbutmentField::LaminationThickness).readOnly);
     EXPECT_TRUE(prompt_.records().empty());
 }
 
@@ -67,19 +69,19 @@ TEST_F(AbutmentExtentFormTest, UntickingABoxShowsTheStoredValueForEditing)
     openWith(FootPsiSeam());
     struct Case {
         C box;
-        F field;
+        AbutmentField field;
         const char* stored;
     };
-    for (const Case& c : {Case{C::UseSuggestedExtent, F::LoadExtent, "150"},
-                          Case{C::UseCalculatedYieldZone, F::YieldZoneWidth, "20"}}) {
+    for (const Case& c : {Case{C::UseSuggestedExtent, AbutmentField::LoadExtent, "150"},
+                          Case{C::UseCalculatedYieldZone, AbutmentField::YieldZoneWidth, "20"}}) {
         form().click(c.box, false);
         EXPECT_FALSE(form().checked(c.box));
         EXPECT_EQ(text(c.field), c.stored);
         EXPECT_TRUE(enabled(c.field));
     }
     form().click(C::UseSuggestedLoad, true);
-    EXPECT_EQ(text(F::LoadShare), text(F::SuggestedLoadShare));
-    EXPECT_FALSE(enabled(F::LoadShare));
+    EXPECT_EQ(text(AbutmentField::LoadShare), text(AbutmentField::SuggestedLoadShare));
+    EXPECT_FALSE(enabled(AbutmentField::LoadShare));
 }
 
 TEST_F(AbutmentExtentFormTest, AnInvalidCalculatedYieldZoneIsReportedOnOpening)
@@ -93,12 +95,13 @@ TEST_F(AbutmentExtentFormTest, AnInvalidCalculatedYieldZoneIsReportedOnOpening)
 TEST_F(AbutmentExtentFormTest, TypingTheDepthUpdatesTheSuggestionsDownTheChain)
 {
     openWith(FootPsiSeam());
-    form().edit(F::SeamDepth, "1000");
-    EXPECT_EQ(text(F::SuggestedExtent), "158.113883008");  // "%.12lg"
-    EXPECT_EQ(text(F::LoadExtent), "158.113883008419");    // full text of the value
-    EXPECT_EQ(text(F::SuggestedLoadShare), FullText(1 - 600 / (4 * 1000 * std::tan(21 * 3.1415926535 / 180))));
-    form().edit(F::GobWidth, "1000");
-    EXPECT_EQ(text(F::SuggestedLoadShare), FullText(std::tan(21 * 3.1415926535 / 180)));
+    form().edit(AbutmentField::SeamDepth, "1000");
+    EXPECT_EQ(text(AbutmentField::SuggestedExtent), "158.113883008");  // "%.12lg"
+    EXPECT_EQ(text(AbutmentField::LoadExtent), "158.113883008419");    // full text of the value
+    EXPECT_EQ(text(AbutmentField::SuggestedLoadShare),
+              FullText(1 - 600 / (4 * 1000 * std::tan(21 * 3.1415926535 / 180))));
+    form().edit(AbutmentField::GobWidth, "1000");
+    EXPECT_EQ(text(AbutmentField::SuggestedLoadShare), FullText(std::tan(21 * 3.1415926535 / 180)));
 }
 
 TEST_F(AbutmentExtentFormTest, ZeroDepthAndGobWidthAreRefusedAndReset)
@@ -106,28 +109,28 @@ TEST_F(AbutmentExtentFormTest, ZeroDepthAndGobWidthAreRefusedAndReset)
     openWith(FootPsiSeam());
     for (const char* refused : {"0", "abc", "-40"}) {
         prompt_.clear();
-        form().edit(F::SeamDepth, refused);
-        EXPECT_FALSE(form().leave(F::SeamDepth)) << refused;
+        form().edit(AbutmentField::SeamDepth, refused);
+        EXPECT_FALSE(form().leave(AbutmentField::SeamDepth)) << refused;
         EXPECT_EQ(prompt_.texts(), std::vector<std::string>{kZeroDepthMessage});
-        EXPECT_EQ(text(F::SeamDepth), "1");
-        EXPECT_EQ(text(F::SuggestedExtent), "5");
-        EXPECT_EQ(form().takeFocusRequest(), F::SeamDepth);
+        EXPECT_EQ(text(AbutmentField::SeamDepth), "1");
+        EXPECT_EQ(text(AbutmentField::SuggestedExtent), "5");
+        EXPECT_EQ(form().takeFocusRequest(), AbutmentField::SeamDepth);
     }
 
     prompt_.clear();
-    form().edit(F::GobWidth, "0");
-    EXPECT_FALSE(form().leave(F::GobWidth));
-    EXPECT_EQ(text(F::GobWidth), "1");
-    EXPECT_EQ(form().takeFocusRequest(), F::GobWidth);
-    EXPECT_TRUE(form().leave(F::GobWidth));
+    form().edit(AbutmentField::GobWidth, "0");
+    EXPECT_FALSE(form().leave(AbutmentField::GobWidth));
+    EXPECT_EQ(text(AbutmentField::GobWidth), "1");
+    EXPECT_EQ(form().takeFocusRequest(), AbutmentField::GobWidth);
+    EXPECT_TRUE(form().leave(AbutmentField::GobWidth));
 
     // Typing an extent checks the gob width too.
     form().click(C::UseSuggestedExtent, false);
-    form().edit(F::GobWidth, "0");
+    form().edit(AbutmentField::GobWidth, "0");
     prompt_.clear();
-    form().edit(F::LoadExtent, "120");
+    form().edit(AbutmentField::LoadExtent, "120");
     EXPECT_EQ(prompt_.texts(), std::vector<std::string>{kZeroGobWidthMessage});
-    EXPECT_EQ(form().takeFocusRequest(), F::GobWidth);
+    EXPECT_EQ(form().takeFocusRequest(), AbutmentField::GobWidth);
     EXPECT_FALSE(form().takeFocusRequest().has_value());
 }
 
@@ -142,8 +145,8 @@ TEST_F(AbutmentExtentFormTest, OneThicknessPassWithTheTypedYieldZone)
     const double expected = 2 * 3e5 * std::sqrt(12 * 0.9375) / (3e6 * 72) *
                             std::pow((std::sqrt(1000.0) * 5 - 20) * 12 / std::log(0.1), 2) / 12;
     EXPECT_NEAR(form().values().laminationThickness, expected, 1e-9);
-    EXPECT_EQ(text(F::LaminationThickness), FullText(form().values().laminationThickness));
-    EXPECT_EQ(text(F::TrialThickness), text(F::LaminationThickness));
+    EXPECT_EQ(text(AbutmentField::LaminationThickness), FullText(form().values().laminationThickness));
+    EXPECT_EQ(text(AbutmentField::TrialThickness), text(AbutmentField::LaminationThickness));
     EXPECT_TRUE(prompt_.records().empty());
 }
 
@@ -158,8 +161,8 @@ TEST_F(AbutmentExtentFormTest, AutomaticPassesRunUntilTheThicknessSettles)
     EXPECT_EQ(form().thicknessPasses(), 11);
     EXPECT_NEAR(form().values().laminationThickness, 455.842385965, 1e-6);
     EXPECT_NEAR(form().values().calculatedYieldZone, 11.0874103918, 1e-7);
-    EXPECT_EQ(text(F::YieldZoneWidth), text(F::CalculatedYieldZone));
-    EXPECT_EQ(text(F::TrialThickness), text(F::LaminationThickness));
+    EXPECT_EQ(text(AbutmentField::YieldZoneWidth), text(AbutmentField::CalculatedYieldZone));
+    EXPECT_EQ(text(AbutmentField::TrialThickness), text(AbutmentField::LaminationThickness));
 
     // Running again from the settled thickness settles at once.
     form().calculateThickness();
@@ -182,7 +185,7 @@ TEST_F(AbutmentExtentFormTest, AutomaticPassesStopAfterFiftyOneWhenTheThicknessC
     EXPECT_EQ(form().thicknessPasses(), 1 + kFurtherThicknessPasses);
     EXPECT_NEAR(form().values().calculatedYieldZone, 102.582, 1e-3);
     EXPECT_NEAR(form().values().laminationThickness, 43.7207, 1e-4);
-    EXPECT_EQ(text(F::LaminationThickness), FullText(form().values().laminationThickness));
+    EXPECT_EQ(text(AbutmentField::LaminationThickness), FullText(form().values().laminationThickness));
 }
 
 TEST_F(AbutmentExtentFormTest, DecliningTheAutomaticCalculationUnticksItsBox)
@@ -193,21 +196,21 @@ TEST_F(AbutmentExtentFormTest, DecliningTheAutomaticCalculationUnticksItsBox)
     EXPECT_EQ(prompt_.texts(), (std::vector<std::string>{kAutomaticQuestion, kAutomaticDisabledMessage}));
     EXPECT_EQ(form().thicknessPasses(), 0);
     EXPECT_FALSE(form().checked(C::UseCalculatedYieldZone));
-    EXPECT_EQ(text(F::YieldZoneWidth), "20");
-    EXPECT_TRUE(enabled(F::YieldZoneWidth));
-    EXPECT_EQ(text(F::LaminationThickness), "0");
+    EXPECT_EQ(text(AbutmentField::YieldZoneWidth), "20");
+    EXPECT_TRUE(enabled(AbutmentField::YieldZoneWidth));
+    EXPECT_EQ(text(AbutmentField::LaminationThickness), "0");
 }
 
 TEST_F(AbutmentExtentFormTest, OkReadsEveryFieldOrRefusesTextThatIsNotANumber)
 {
     openWith(FootPsiSeam());
-    form().edit(F::CoalStrength, "9OO");
+    form().edit(AbutmentField::CoalStrength, "9OO");
     EXPECT_FALSE(form().accept());
     EXPECT_EQ(prompt_.texts(), std::vector<std::string>{kEnterNumberMessage});
-    EXPECT_EQ(form().takeFocusRequest(), F::CoalStrength);
+    EXPECT_EQ(form().takeFocusRequest(), AbutmentField::CoalStrength);
 
-    form().edit(F::CoalStrength, " 950 ");
-    form().edit(F::SeamDepth, "1000");
+    form().edit(AbutmentField::CoalStrength, " 950 ");
+    form().edit(AbutmentField::SeamDepth, "1000");
     ASSERT_TRUE(form().accept());
     EXPECT_EQ(form().values().coalStrength, 950);
     // The extent shown in its field is what OK keeps.

@@ -49,7 +49,7 @@ TEST(SuggestedLoadShare, BothFormulasGiveOneHalfAtRatioOneOverTwoTanTheta)
     EXPECT_NEAR(SuggestedLoadShare(700, 700, std::atan(0.5) * degreesPerRadian), 0.5, 1e-9);
 }
 
-YieldZoneInputs FootPsiSeam()
+YieldZoneInputs FootPsiYieldZoneInputs()
 {
     YieldZoneInputs in;
     in.unitSystem = 1;
@@ -78,7 +78,7 @@ double Balance(const YieldZoneInputs& in, double xInches)
 
 TEST(CalculatedYieldZone, SolvesTheLoadBalanceInEveryUnitSystem)
 {
-    const YieldZoneInputs feet = FootPsiSeam();
+    const YieldZoneInputs feet = FootPsiYieldZoneInputs();
     const double width = CalculatedYieldZone(feet);
     EXPECT_NEAR(width, 24.8011712268, 1e-8);
     EXPECT_NEAR(Balance(feet, width * 12), 0, 1e-3);
@@ -105,16 +105,16 @@ TEST(CalculatedYieldZone, SolvesTheLoadBalanceInEveryUnitSystem)
 
 TEST(CalculatedYieldZone, GivesZeroWhenNewtonBreaksDownOrDoesNotSettle)
 {
-    YieldZoneInputs in = FootPsiSeam();
+    YieldZoneInputs in = FootPsiYieldZoneInputs();
     in.trialThickness = 0;  // no plate: infinite decay constant
     EXPECT_EQ(CalculatedYieldZone(in), 0);
 
-    in = FootPsiSeam();
+    in = FootPsiYieldZoneInputs();
     in.rockModulus = 0;
     EXPECT_EQ(CalculatedYieldZone(in), 0);
 
     // A narrow gob with strong coal: Newton wanders for all 50 steps.
-    in = FootPsiSeam();
+    in = FootPsiYieldZoneInputs();
     in.rockModulus = 1e6;
     in.seamModulus = 1e5;
     in.seamThickness = 8;

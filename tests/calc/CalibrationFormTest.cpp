@@ -12,8 +12,6 @@
 namespace quarvex {
 namespace {
 
-using F = CalibrationField;
-
 // A panel at 1000 ft in feet and psi.
 CalibrationValues FootPsiPanel()
 {
@@ -40,42 +38,44 @@ TEST_F(CalibrationFormTest, OpeningComputesTheDepthResultsAndKeepsMeasuredDataOf
     CalibrationValues v = FootPsiPanel();
     v.method = 2;  // even with measured data stored
     openWith(v);
-    EXPECT_EQ(text(F::OverburdenStress), "1100");
-    EXPECT_EQ(text(F::SubsidenceFactor), "0.53");  // "%.2lg" of 0.525
-    EXPECT_EQ(text(F::SubsidexOffset), "181");     // "%.4lg" of 180.97
-    EXPECT_EQ(text(F::OffsetPercent), "0.66");
-    EXPECT_EQ(text(F::VelnarOffset), "119");
+    EXPECT_EQ(text(CalibrationField::OverburdenStress), "1100");
+    EXPECT_EQ(text(CalibrationField::SubsidenceFactor), "0.53");  // "%.2lg" of 0.525
+    EXPECT_EQ(text(CalibrationField::SubsidexOffset), "181");     // "%.4lg" of 180.97
+    EXPECT_EQ(text(CalibrationField::OffsetPercent), "0.66");
+    EXPECT_EQ(text(CalibrationField::VelnarOffset), "119");
     EXPECT_EQ(form().method(), 2);
     EXPECT_FALSE(form().measuredDataEnabled());
-    EXPECT_FALSE(form().field(F::MeasuredDrawAngle).enabled);
-    for (F output : {F::Depth, F::OverburdenStress, F::SubsidenceFactor, F::LaminationThickness, F::FinalGobModulus,
-                     F::SubsidexOffset})
+    EXPECT_FALSE(form().field(CalibrationField::MeasuredDrawAngle).enabled);
+    for (CalibrationField output :
+         {CalibrationField::Depth, CalibrationField::OverburdenStress, CalibrationField::SubsidenceFactor,
+          CalibrationField::LaminationThickness, CalibrationField::FinalGobModulus, CalibrationField::SubsidexOffset})
         EXPECT_FALSE(form().field(output).enabled);
-    EXPECT_TRUE(form().field(F::PanelWidth).enabled);
+    EXPECT_TRUE(form().field(CalibrationField::PanelWidth).enabled);
 }
 
 TEST_F(CalibrationFormTest, ChoosingAMethodSetsItsGroupsAndClearsWhatItDoesNotUse)
 {
     openWith(FootPsiPanel());
     form().chooseMethod(1);
-    for (F cleared : {F::SubsidexOffset, F::OffsetPercent, F::VelnarOffset, F::LaminationThickness})
+    for (CalibrationField cleared : {CalibrationField::SubsidexOffset, CalibrationField::OffsetPercent,
+                                     CalibrationField::VelnarOffset, CalibrationField::LaminationThickness})
         EXPECT_EQ(text(cleared), "0");
     EXPECT_EQ(form().values().velnarOffset, 0);
-    EXPECT_EQ(text(F::FinalGobModulus), "12345");
+    EXPECT_EQ(text(CalibrationField::FinalGobModulus), "12345");
     EXPECT_FALSE(form().offsetGroupEnabled());
     EXPECT_FALSE(form().measuredDataEnabled());
 
     form().chooseMethod(2);
-    EXPECT_EQ(text(F::SubsidexOffset), "181");
-    EXPECT_EQ(text(F::FinalGobModulus), "0");
+    EXPECT_EQ(text(CalibrationField::SubsidexOffset), "181");
+    EXPECT_EQ(text(CalibrationField::FinalGobModulus), "0");
     EXPECT_TRUE(form().offsetGroupEnabled());
     EXPECT_TRUE(form().measuredDataEnabled());
-    EXPECT_TRUE(form().field(F::MeasuredSubsidenceFactor).enabled);
+    EXPECT_TRUE(form().field(CalibrationField::MeasuredSubsidenceFactor).enabled);
 
-    form().edit(F::HardRockPercent, "60");
-    EXPECT_EQ(text(F::SubsidenceFactor), "0.36");
+    form().edit(CalibrationField::HardRockPercent, "60");
+    EXPECT_EQ(text(CalibrationField::SubsidenceFactor), "0.36");
     form().chooseMethod(0);
-    EXPECT_EQ(text(F::SubsidenceFactor), "0.53");  // back to the factor from depth
+    EXPECT_EQ(text(CalibrationField::SubsidenceFactor), "0.53");  // back to the factor from depth
     EXPECT_FALSE(form().measuredDataEnabled());
     EXPECT_TRUE(form().offsetGroupEnabled());
 }
@@ -83,12 +83,12 @@ TEST_F(CalibrationFormTest, ChoosingAMethodSetsItsGroupsAndClearsWhatItDoesNotUs
 TEST_F(CalibrationFormTest, PanelAndMeasuredInputsRecomputeTheSubsidenceFactor)
 {
     openWith(FootPsiPanel());
-    form().edit(F::PanelWidth, "800");
-    EXPECT_EQ(text(F::SubsidenceFactor), "0.36");
-    form().edit(F::HardRockPercent, "49");
-    EXPECT_EQ(text(F::SubsidenceFactor), "0.53");
-    form().edit(F::MeasuredSubsidenceFactor, "0.5");
-    EXPECT_EQ(text(F::SubsidenceFactor), "0.612");  // "%.3lg" of 0.5 √1.5
+    form().edit(CalibrationField::PanelWidth, "800");
+    EXPECT_EQ(text(CalibrationField::SubsidenceFactor), "0.36");
+    form().edit(CalibrationField::HardRockPercent, "49");
+    EXPECT_EQ(text(CalibrationField::SubsidenceFactor), "0.53");
+    form().edit(CalibrationField::MeasuredSubsidenceFactor, "0.5");
+    EXPECT_EQ(text(CalibrationField::SubsidenceFactor), "0.612");  // "%.3lg" of 0.5 √1.5
 }
 
 TEST_F(CalibrationFormTest, LeavingAFieldOutOfItsRangeResetsIt)
@@ -96,17 +96,18 @@ TEST_F(CalibrationFormTest, LeavingAFieldOutOfItsRangeResetsIt)
     openWith(FootPsiPanel());
     form().chooseMethod(2);
     struct Case {
-        F field;
+        CalibrationField field;
         const char* typed;
         const char* message;
         const char* reset;
     };
     const Case cases[] = {
-        {F::PanelWidth, "0", "The Panel Width input must be more than zero!", "1"},
-        {F::PanelLength, "-5", "The Panel Length input must be more than zero!", "1"},
-        {F::HardRockPercent, "100.5", "The Percent of Hard Rock input must be between 0 and 100!", "0"},
-        {F::MeasuredSubsidenceFactor, "1.2", "The Measured Subsidence Factor input must be between 0 and 1!", "0"},
-        {F::MeasuredDrawAngle, "-1", "The Measured Angle of Draw input must be between 0 and 90!", "0"},
+        {CalibrationField::PanelWidth, "0", "The Panel Width input must be more than zero!", "1"},
+        {CalibrationField::PanelLength, "-5", "The Panel Length input must be more than zero!", "1"},
+        {CalibrationField::HardRockPercent, "100.5", "The Percent of Hard Rock input must be between 0 and 100!", "0"},
+        {CalibrationField::MeasuredSubsidenceFactor, "1.2",
+         "The Measured Subsidence Factor input must be between 0 and 1!", "0"},
+        {CalibrationField::MeasuredDrawAngle, "-1", "The Measured Angle of Draw input must be between 0 and 90!", "0"},
     };
     for (const Case& c : cases) {
         prompt_.clear();
@@ -117,8 +118,9 @@ TEST_F(CalibrationFormTest, LeavingAFieldOutOfItsRangeResetsIt)
         EXPECT_EQ(form().takeFocusRequest(), c.field);
     }
     // The limits themselves are accepted.
-    for (auto [field, typed] : {std::pair{F::HardRockPercent, "100"}, std::pair{F::MeasuredDrawAngle, "90"},
-                                std::pair{F::MeasuredSubsidenceFactor, "1"}}) {
+    for (auto [field, typed] :
+         {std::pair{CalibrationField::HardRockPercent, "100"}, std::pair{CalibrationField::MeasuredDrawAngle, "90"},
+          std::pair{CalibrationField::MeasuredSubsidenceFactor, "1"}}) {
         form().edit(field, typed);
         EXPECT_TRUE(form().leave(field)) << typed;
     }
@@ -128,11 +130,11 @@ TEST_F(CalibrationFormTest, CalculateShowsTheThicknessOfTheChosenMethod)
 {
     openWith(FootPsiPanel());
     form().calculateThickness();
-    EXPECT_EQ(text(F::LaminationThickness), "19.97");  // "%.4lg"
+    EXPECT_EQ(text(CalibrationField::LaminationThickness), "19.97");  // "%.4lg"
     form().chooseMethod(2);
-    form().edit(F::MeasuredDrawAngle, "30");
+    form().edit(CalibrationField::MeasuredDrawAngle, "30");
     form().calculateThickness();
-    EXPECT_EQ(text(F::LaminationThickness), "88.97");
+    EXPECT_EQ(text(CalibrationField::LaminationThickness), "88.97");
 }
 
 TEST_F(CalibrationFormTest, FinalModulusUsesTheSubsidenceFactorAsShown)
@@ -143,23 +145,23 @@ TEST_F(CalibrationFormTest, FinalModulusUsesTheSubsidenceFactorAsShown)
     const std::optional<double> fromShown = CalibratedFinalGobModulus({1, 0.53, 500, 1100, 3000, 1.75});
     ASSERT_TRUE(fromShown.has_value());
     EXPECT_EQ(form().values().finalGobModulus, *fromShown);
-    EXPECT_EQ(text(F::FinalGobModulus), FormatNumber("%.7lg", *fromShown));
+    EXPECT_EQ(text(CalibrationField::FinalGobModulus), FormatNumber("%.7lg", *fromShown));
     EXPECT_NE(*fromShown, *CalibratedFinalGobModulus({1, SubsidenceFactorFromDepth(1000, 1), 500, 1100, 3000, 1.75}));
 
     // A gob stiffer than the overburden stress from the first modulus: no fit.
-    form().edit(F::InitialGobModulus, "50000");
+    form().edit(CalibrationField::InitialGobModulus, "50000");
     form().calculateFinalModulus();
     EXPECT_EQ(prompt_.texts(), std::vector<std::string>{kNoFinalGobModulusMessage});
-    EXPECT_EQ(text(F::FinalGobModulus), "0");
+    EXPECT_EQ(text(CalibrationField::FinalGobModulus), "0");
 }
 
 TEST_F(CalibrationFormTest, OkReadsEveryFieldAndStoresIntoTheModel)
 {
     openWith(FootPsiPanel());
-    form().edit(F::GobHeightFactor, "x");
+    form().edit(CalibrationField::GobHeightFactor, "x");
     EXPECT_FALSE(form().accept());
-    EXPECT_EQ(form().takeFocusRequest(), F::GobHeightFactor);
-    form().edit(F::GobHeightFactor, "2");
+    EXPECT_EQ(form().takeFocusRequest(), CalibrationField::GobHeightFactor);
+    form().edit(CalibrationField::GobHeightFactor, "2");
     form().chooseMethod(1);
     ASSERT_TRUE(form().accept());
     EXPECT_EQ(form().values().subsidenceFactor, 0.53);  // as shown

@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "tests/cli/CalcRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -7,21 +8,6 @@
 
 namespace quarvex::cli {
 namespace {
-
-struct CalcRun {
-    int code;
-    nlohmann::json output;
-    std::string err;
-};
-
-CalcRun RunCalc(const char* command, const nlohmann::json& input)
-{
-    std::istringstream in(input.dump());
-    std::ostringstream out, err;
-    const int code = RunCli({"calc", command}, in, out, err);
-    const std::string text = out.str();
-    return {code, text.empty() ? nlohmann::json() : nlohmann::json::parse(text), err.str()};
-}
 
 nlohmann::json SixtyFootPillar()
 {

@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "tests/cli/CalcRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -8,20 +9,6 @@
 
 namespace quarvex::cli {
 namespace {
-
-struct CalcRun {
-    int code;
-    nlohmann::json out;
-    std::string err;
-};
-
-CalcRun RunCalc(const char* calculator, const nlohmann::json& input)
-{
-    std::istringstream in(input.dump());
-    std::ostringstream out, err;
-    const int code = RunCli({"calc", calculator}, in, out, err);
-    return {code, out.str().empty() ? nlohmann::json() : nlohmann::json::parse(out.str()), err.str()};
-}
 
 // A 6 ft seam at 1000 ft under a 600 ft gob, in feet and psi.
 nlohmann::json Seam()
@@ -44,14 +31,14 @@ TEST(LaminationCommand, AutomaticIterationWithTheCalculatedYieldZone)
 {
     const CalcRun run = RunCalc("lamination", Seam());
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_NEAR(run.out["suggestedExtent"].get<double>(), 158.113883008, 1e-8);
-    EXPECT_NEAR(run.out["suggestedLoadShare"].get<double>(), 1 - 600 / (4000 * std::tan(21 * 3.1415926535 / 180)),
+    EXPECT_NEAR(run.output["suggestedExtent"].get<double>(), 158.113883008, 1e-8);
+    EXPECT_NEAR(run.output["suggestedLoadShare"].get<double>(), 1 - 600 / (4000 * std::tan(21 * 3.1415926535 / 180)),
                 1e-12);
-    EXPECT_NEAR(run.out["calculatedYieldZone"].get<double>(), 11.0874103918, 1e-7);
-    EXPECT_NEAR(run.out["laminationThickness"].get<double>(), 455.842385965, 1e-6);
-    EXPECT_EQ(run.out["passes"], 11);
+    EXPECT_NEAR(run.output["calculatedYieldZone"].get<double>(), 11.0874103918, 1e-7);
+    EXPECT_NEAR(run.output["laminationThickness"].get<double>(), 455.842385965, 1e-6);
+    EXPECT_EQ(run.output["passes"], 11);
     EXPECT_EQ(
-        Texts(run.out["messages"]),
+        Texts(run.output["messages"]),
         std::vector<std::string>{"This action will generate the yield zone calculation automatically --Continue?"});
 }
 
@@ -64,11 +51,11 @@ TEST(LaminationCommand, OnePassWithTheTypedExtentAndYieldZone)
     ASSERT_EQ(run.code, 0) << run.err;
     const double thickness =
         2 * 3e5 * std::sqrt(12 * 0.9375) / (3e6 * 72) * std::pow((150 - 20) * 12 / std::log(0.1), 2) / 12;
-    EXPECT_NEAR(run.out["laminationThickness"].get<double>(), thickness, 1e-9);
-    EXPECT_EQ(run.out["passes"], 1);
+    EXPECT_NEAR(run.output["laminationThickness"].get<double>(), thickness, 1e-9);
+    EXPECT_EQ(run.output["passes"], 1);
     // The yield zone from the trial thickness is still calculated and shown.
-    EXPECT_NEAR(run.out["calculatedYieldZone"].get<double>(), 24.8011712268, 1e-8);
-    EXPECT_TRUE(run.out["messages"].empty());
+    EXPECT_NEAR(run.output["calculatedYieldZone"].get<double>(), 24.8011712268, 1e-8);
+    EXPECT_TRUE(run.output["messages"].empty());
 }
 
 TEST(LaminationCommand, ZeroDepthIsRefusedAsInTheWizard)
@@ -79,10 +66,10 @@ TEST(LaminationCommand, ZeroDepthIsRefusedAsInTheWizard)
     const CalcRun run = RunCalc("lamination", input);
     ASSERT_EQ(run.code, 0) << run.err;
     // At the reset depth of 1 ft there is no load to balance: no yield zone either.
-    EXPECT_EQ(Texts(run.out["messages"]),
+    EXPECT_EQ(Texts(run.output["messages"]),
               (std::vector<std::string>{"The Depth of Seam input must be more than zero",
                                         "    Invalid result please Check the input parameters    "}));
-    EXPECT_DOUBLE_EQ(run.out["suggestedExtent"].get<double>(), 5);
+    EXPECT_DOUBLE_EQ(run.output["suggestedExtent"].get<double>(), 5);
 }
 
 nlohmann::json Panel()
@@ -107,7 +94,7 @@ TEST(CalibrationCommand, EveryResultOfThePanel)
 {
     const CalcRun run = RunCalc("calibration", Panel());
     ASSERT_EQ(run.code, 0) << run.err;
-    const nlohmann::json& o = run.out;
+    const nlohmann::json& o = run.output;
     EXPECT_DOUBLE_EQ(o["overburdenStress"].get<double>(), 1100);
     EXPECT_NEAR(o["subsidenceFactorFromDepth"].get<double>(), 0.525148521057, 1e-11);
     EXPECT_NEAR(o["subsidenceFactorFromGeometry"].get<double>(), 0.360011126656, 1e-11);
@@ -128,7 +115,7 @@ TEST(CalibrationCommand, MethodWithoutOffsetRangeChecksAndNoFittingModulus)
     input["initialGobModulus"] = 50000;
     const CalcRun run = RunCalc("calibration", input);
     ASSERT_EQ(run.code, 0) << run.err;
-    const nlohmann::json& o = run.out;
+    const nlohmann::json& o = run.output;
     EXPECT_EQ(o["subsidexOffset"], 0);
     EXPECT_EQ(o["velnarOffset"], 0);
     EXPECT_TRUE(o["finalGobModulus"].is_null());

@@ -23,9 +23,9 @@ using testing::WriteWholeFile;
 
 // Stands in for the project form and the grid editor: it records that it
 // ran; the grid editor's stand-in hands back the grid as the editor does.
-class StandInForm : public FormDialog {
+class FileStandInForm : public FormDialog {
 public:
-    StandInForm(Prompt& prompt, QWidget* parent, int id) : FormDialog(prompt, parent), id(id) {}
+    FileStandInForm(Prompt& prompt, QWidget* parent, int id) : FormDialog(prompt, parent), id(id) {}
     const int id;
 };
 
@@ -33,18 +33,18 @@ FormCommandTable StandIns(std::vector<int>& opened)
 {
     FormCommandTable table;
     for (int id : {kProjectParameters, kEditGrids})
-        table[id] = BindForm<StandInForm>({
+        table[id] = BindForm<FileStandInForm>({
             .make =
                 [id, &opened](const FormContext& c) {
                     opened.push_back(id);
-                    return std::make_unique<StandInForm>(c.prompt, c.parent, id);
+                    return std::make_unique<FileStandInForm>(c.prompt, c.parent, id);
                 },
             .copyBack =
-                [](const StandInForm& f, int, ModelRecord& m) {
+                [](const FileStandInForm& f, int, ModelRecord& m) {
                     if (f.id == kEditGrids)
                         m.gridDefined = 1;
                 },
-            .changedModel = [](const StandInForm& f, int) { return f.id != kEditGrids; },
+            .changedModel = [](const FileStandInForm& f, int) { return f.id != kEditGrids; },
         });
     return table;
 }

@@ -20,19 +20,20 @@ using namespace command;
 
 // Stands in for any form of the chain: it edits one number, which its
 // binding copies from and back to maxIterations.
-class StandInForm : public FormDialog {
+class ChainStandInForm : public FormDialog {
 public:
-    StandInForm(Prompt& prompt, int formCommand) : FormDialog(prompt), formCommand(formCommand) {}
+    ChainStandInForm(Prompt& prompt, int formCommand) : FormDialog(prompt), formCommand(formCommand) {}
     const int formCommand;
     int value = 0;
 };
 
 FormCommand StandIn(int formCommand)
 {
-    return BindForm<StandInForm>({
-        .make = [formCommand](const FormContext& c) { return std::make_unique<StandInForm>(c.prompt, formCommand); },
-        .copyIn = [](const ModelRecord& m, StandInForm& f) { f.value = m.maxIterations; },
-        .copyBack = [](const StandInForm& f, int, ModelRecord& m) { m.maxIterations = f.value; },
+    return BindForm<ChainStandInForm>({
+        .make =
+            [formCommand](const FormContext& c) { return std::make_unique<ChainStandInForm>(c.prompt, formCommand); },
+        .copyIn = [](const ModelRecord& m, ChainStandInForm& f) { f.value = m.maxIterations; },
+        .copyBack = [](const ChainStandInForm& f, int, ModelRecord& m) { m.maxIterations = f.value; },
     });
 }
 
@@ -55,7 +56,7 @@ public:
 
     int execute(QDialog& dialog) override
     {
-        auto& form = dynamic_cast<StandInForm&>(dialog);
+        auto& form = dynamic_cast<ChainStandInForm&>(dialog);
         seen.push_back({form.formCommand, form.value});
         if (script_.empty() || script_.front().formCommand != form.formCommand) {
             ADD_FAILURE() << "unexpected form " << form.formCommand;
@@ -117,7 +118,7 @@ TEST_F(FormChainTest, ANewModelRunsThroughEveryFormTheOptionFlagsAskFor)
 {
     for (int flags = 0; flags < 8; ++flags) {
         const bool offSeam = flags & 1, fault = flags & 2, lms = flags & 4;
-        SCOPED_TRACE(testing::Message() << "off-seam " << offSeam << " fault " << fault << " lms " << lms);
+        SCOPED_TRACE(::testing::Message() << "off-seam " << offSeam << " fault " << fault << " lms " << lms);
         model = ModelRecord{};
         model.offSeamEnabled = offSeam;
         model.faultEnabled = fault;
@@ -221,10 +222,10 @@ TEST_F(FormChainTest, OnlyTheAbutmentWizardMarksItselfUsed)
 TEST_F(FormChainTest, TheFirstConfirmedProjectFormAppliesTheUnitDefaultsOnce)
 {
     FormCommandTable table;
-    table[kProjectParameters] = BindForm<StandInForm>({
-        .make = [](const FormContext& c) { return std::make_unique<StandInForm>(c.prompt, kProjectParameters); },
-        .copyIn = [](const ModelRecord& m, StandInForm& f) { f.value = m.unitSystem; },
-        .copyBack = [](const StandInForm& f, int, ModelRecord& m) { m.unitSystem = f.value; },
+    table[kProjectParameters] = BindForm<ChainStandInForm>({
+        .make = [](const FormContext& c) { return std::make_unique<ChainStandInForm>(c.prompt, kProjectParameters); },
+        .copyIn = [](const ModelRecord& m, ChainStandInForm& f) { f.value = m.unitSystem; },
+        .copyBack = [](const ChainStandInForm& f, int, ModelRecord& m) { m.unitSystem = f.value; },
     });
     ApplyUnitDefaults(model);
 
@@ -249,10 +250,10 @@ TEST_F(FormChainTest, TheChainStopsAtAFormThatIsNotThereAndABindingMayKeepTheMod
 {
     FormCommandTable table = AllStandIns();
     table.erase(kRockMass);
-    table[kEditGrids] = BindForm<StandInForm>({
-        .make = [](const FormContext& c) { return std::make_unique<StandInForm>(c.prompt, kEditGrids); },
-        .copyBack = [](const StandInForm&, int, ModelRecord& m) { m.gridDefined = 1; },
-        .changedModel = [](const StandInForm& f, int) { return f.value != 0; },
+    table[kEditGrids] = BindForm<ChainStandInForm>({
+        .make = [](const FormContext& c) { return std::make_unique<ChainStandInForm>(c.prompt, kEditGrids); },
+        .copyBack = [](const ChainStandInForm&, int, ModelRecord& m) { m.gridDefined = 1; },
+        .changedModel = [](const ChainStandInForm& f, int) { return f.value != 0; },
     });
 
     ScriptedHost host({{kSeamGeometry, kSeamGeometryNextForm}, {kEditGrids, kGridEditorClosed, 0}});

@@ -20,7 +20,7 @@ using namespace wizard;
 
 // A 6 ft seam at 400 ft under a 600 ft gob, in feet and psi; the extent and
 // the yield zone come from their boxes, the load share is typed.
-ModelRecord FootPsiModel()
+ModelRecord FootPsiAbutmentModel()
 {
     ModelRecord m = FootPsiDefaults();
     m.rockModulus = 3e6;
@@ -46,7 +46,7 @@ double Tan21() { return std::tan(21 * 3.1415926535 / 180); }
 
 class AbutmentExtentWizardTest : public WizardTest<command::kAbutmentExtentWizard> {
 protected:
-    AbutmentExtentWizardTest() : WizardTest(FootPsiModel()) {}
+    AbutmentExtentWizardTest() : WizardTest(FootPsiAbutmentModel()) {}
     QCheckBox* box(const char* name) { return Child<QCheckBox>(form(), name); }
 };
 

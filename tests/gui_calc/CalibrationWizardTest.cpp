@@ -18,7 +18,7 @@ namespace {
 using namespace wizard;
 
 // An 800 by 2000 ft panel at 1000 ft under 60 percent hard rock, in feet and psi.
-ModelRecord FootPsiModel()
+ModelRecord FootPsiCalibrationModel()
 {
     ModelRecord m = FootPsiDefaults();
     m.seamDepth[1] = 1000;
@@ -43,7 +43,7 @@ const char* const kOutputs[] = {
 
 class CalibrationWizardTest : public WizardTest<command::kCalibrationWizard> {
 protected:
-    CalibrationWizardTest() : WizardTest(FootPsiModel()) {}
+    CalibrationWizardTest() : WizardTest(FootPsiCalibrationModel()) {}
     QRadioButton* method(const char* caption) { return qobject_cast<QRadioButton*>(Button(form(), caption)); }
     QGroupBox* group(const char* title)
     {

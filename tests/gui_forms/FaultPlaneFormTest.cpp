@@ -11,15 +11,15 @@ namespace {
 
 using namespace testing;
 
-struct OpenForm {
+struct OpenFaultForm {
     ScriptedPrompt prompt;
     FaultPlaneForm form{prompt};
 };
 
 // A grid of 100 columns and 80 rows, as the model would give it.
-std::unique_ptr<OpenForm> Opened(const std::function<void(FaultPlaneValues&)>& setUp = {})
+std::unique_ptr<OpenFaultForm> OpenedFaultForm(const std::function<void(FaultPlaneValues&)>& setUp = {})
 {
-    auto opened = std::make_unique<OpenForm>();
+    auto opened = std::make_unique<OpenFaultForm>();
     FaultPlaneValues values{.gridColumns = 100, .gridRows = 80};
     if (setUp)
         setUp(values);
@@ -55,7 +55,7 @@ TEST(FaultPlaneFormTest, TheLimitsOfIndexStartAndEndFollowTheStrike)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.parallelToY ? "Y " : "X ") + c.field + " " + c.typed);
-        auto opened = Opened();
+        auto opened = OpenedFaultForm();
         auto& f = opened->form;
         if (c.parallelToY)
             QTest::mouseClick(Child<QRadioButton>(f, "parallelToY"), Qt::LeftButton);
@@ -95,7 +95,7 @@ TEST(FaultPlaneFormTest, AValueOfZeroOrLessIsResetToOneAndTheIndexCompanionFollo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
-        auto opened = Opened([](FaultPlaneValues& v) { v.faultGridIndex = 30, v.faultGridIndexNext = 31; });
+        auto opened = OpenedFaultForm([](FaultPlaneValues& v) { v.faultGridIndex = 30, v.faultGridIndexNext = 31; });
         auto& f = opened->form;
         QLineEdit* field = Field(f, c.field);
         TypeAndLeave(field, c.typed);
@@ -112,7 +112,7 @@ TEST(FaultPlaneFormTest, AValueOfZeroOrLessIsResetToOneAndTheIndexCompanionFollo
 
 TEST(FaultPlaneFormTest, TheCompanionFollowsTheIndexAsTypedAndIsShownOnceTheIndexIsConfirmed)
 {
-    auto opened = Opened();
+    auto opened = OpenedFaultForm();
     auto& f = opened->form;
     Type(Field(f, "faultGridIndex"), "12.9");
     EXPECT_EQ(f.values().faultGridIndex, 12);
@@ -127,7 +127,7 @@ TEST(FaultPlaneFormTest, TheCompanionFollowsTheIndexAsTypedAndIsShownOnceTheInde
 
 TEST(FaultPlaneFormTest, ScrollBarsStepByOneWithinTheLimitsOfTheStrike)
 {
-    auto opened = Opened([](FaultPlaneValues& v) { v.faultStart = 101; });
+    auto opened = OpenedFaultForm([](FaultPlaneValues& v) { v.faultStart = 101; });
     auto& f = opened->form;
     Bar(f, "faultGridIndexBar")->setSliderPosition(7);
     EXPECT_EQ(Field(f, "faultGridIndex")->text(), "7");
@@ -146,7 +146,7 @@ TEST(FaultPlaneFormTest, ScrollBarsStepByOneWithinTheLimitsOfTheStrike)
 TEST(FaultPlaneFormTest, OpensWithThePositiveValuesAndTheStrikeAndNamesItsLastButtonByTheNextForm)
 {
     for (int lms = 0; lms < 2; ++lms) {
-        auto opened = Opened([lms](FaultPlaneValues& v) {
+        auto opened = OpenedFaultForm([lms](FaultPlaneValues& v) {
             v.lmsEnabled = lms;
             v.faultStrike = 1;
             v.faultGridIndex = 0;
@@ -170,7 +170,7 @@ TEST(FaultPlaneFormTest, OkAndFinishTakeTheWholeNumbersAndEndWithTheirResults)
 {
     for (const auto& [button, result] : {std::pair{"OK", kFormOk}, std::pair{"Finish", kFormNextForm}}) {
         SCOPED_TRACE(button);
-        auto opened = Opened();
+        auto opened = OpenedFaultForm();
         auto& f = opened->form;
         QTest::mouseClick(Child<QRadioButton>(f, "parallelToY"), Qt::LeftButton);
         Type(Field(f, "faultGridIndex"), "44");
@@ -188,7 +188,7 @@ TEST(FaultPlaneFormTest, OkAndFinishStayOpenOnAFractionOrAValueTheNewStrikePutsO
 {
     for (const char* button : {"OK", "Finish"}) {
         SCOPED_TRACE(button);
-        auto opened = Opened();
+        auto opened = OpenedFaultForm();
         auto& f = opened->form;
         TypeAndLeave(Field(f, "faultEnd"), "7.5");
         ExpectRefusedOnClick(f, opened->prompt, Button(f, button), "Please enter an integer.", Field(f, "faultEnd"));

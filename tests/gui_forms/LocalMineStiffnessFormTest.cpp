@@ -11,7 +11,7 @@ using namespace testing;
 
 constexpr const char* kWizardCaption = "VLN Preprocessor Wizard";
 
-struct OpenForm {
+struct OpenStiffnessForm {
     ScriptedPrompt prompt;
     LocalMineStiffnessForm form{prompt};
 
@@ -27,9 +27,9 @@ struct OpenForm {
 
 // Three pillars on a grid of 100 columns and 50 rows: pillar 1 at (5, 6),
 // pillar 2 not yet placed, pillar 3 at (7, 8); pillar 4 holds an old pair.
-std::unique_ptr<OpenForm> Opened(const std::function<void(LocalMineStiffnessValues&)>& setUp = {})
+std::unique_ptr<OpenStiffnessForm> OpenedStiffnessForm(const std::function<void(LocalMineStiffnessValues&)>& setUp = {})
 {
-    auto opened = std::make_unique<OpenForm>();
+    auto opened = std::make_unique<OpenStiffnessForm>();
     LocalMineStiffnessValues values{3, {5, 1, 7, 9, 1}, {6, 1, 8, 9, 1}, 100, 50};
     if (setUp)
         setUp(values);
@@ -40,7 +40,7 @@ std::unique_ptr<OpenForm> Opened(const std::function<void(LocalMineStiffnessValu
 
 TEST(LocalMineStiffnessFormTest, OpensOnPillarOneWithTheScrollRangesOfTheModel)
 {
-    auto opened = Opened();
+    auto opened = OpenedStiffnessForm();
     EXPECT_EQ(opened->count()->text(), "3");
     EXPECT_EQ(opened->shown(), (std::vector<QString>{"1", "5", "6"}));
     EXPECT_EQ(opened->pillarBar()->minimum(), 1);
@@ -52,7 +52,7 @@ TEST(LocalMineStiffnessFormTest, OpensOnPillarOneWithTheScrollRangesOfTheModel)
     EXPECT_EQ(NextFormButton(opened->form)->text(), "Finish");
     EXPECT_TRUE(NextFormButton(opened->form)->isDefault());
 
-    auto single = Opened([](LocalMineStiffnessValues& v) {
+    auto single = OpenedStiffnessForm([](LocalMineStiffnessValues& v) {
         v.lmsPillarCount = 1;
         v.lmsPillarX[0] = 0;
     });
@@ -75,7 +75,7 @@ TEST(LocalMineStiffnessFormTest, TheNumberOfPillarsIsOneToFiveAndSetsTheRangeOfT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        auto opened = Opened();
+        auto opened = OpenedStiffnessForm();
         TypeAndLeave(opened->count(), c.typed);
         EXPECT_EQ(opened->prompt.texts(), c.prompts);
         EXPECT_EQ(opened->count()->text(), c.textAfter);
@@ -101,7 +101,7 @@ TEST(LocalMineStiffnessFormTest, ThePillarTypedMustBeInRangeAndFollowAPlacedPill
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        auto opened = Opened();
+        auto opened = OpenedStiffnessForm();
         TypeAndLeave(opened->pillar(), c.typed);
         EXPECT_EQ(opened->shown(), c.shownAfter);
         EXPECT_EQ(opened->pillarBar()->value(), c.shownAfter[0].toInt());
@@ -121,7 +121,7 @@ TEST(LocalMineStiffnessFormTest, ThePillarTypedMustBeInRangeAndFollowAPlacedPill
 
 TEST(LocalMineStiffnessFormTest, TheScrollBarWalksThroughThePillarsWithoutTheirChecks)
 {
-    auto opened = Opened();
+    auto opened = OpenedStiffnessForm();
     Spin(opened->pillarBar(), QAbstractSlider::SliderSingleStepAdd);
     Spin(opened->pillarBar(), QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(opened->shown(), (std::vector<QString>{"3", "7", "8"}));
@@ -151,7 +151,7 @@ TEST(LocalMineStiffnessFormTest, CoordinatesAreCheckedAgainstTheGridAndStoredInT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " '" + c.typed + "'");
-        auto opened = Opened();
+        auto opened = OpenedStiffnessForm();
         TypeAndLeave(opened->pillar(), "2");
         QLineEdit* field = Field(opened->form, c.field);
         TypeAndLeave(field, c.typed);
@@ -173,7 +173,7 @@ TEST(LocalMineStiffnessFormTest, CoordinatesAreCheckedAgainstTheGridAndStoredInT
 
 TEST(LocalMineStiffnessFormTest, CoordinateScrollBarsStartFromTheTextAndStayOnTheGrid)
 {
-    auto opened = Opened();
+    auto opened = OpenedStiffnessForm();
     Type(opened->x(), "30");
     Spin(opened->xBar(), QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(opened->x()->text(), "31");
@@ -195,7 +195,7 @@ TEST(LocalMineStiffnessFormTest, OkFinishAndEnterStoreTheCountAndAllFivePairs)
     };
     for (const Case c : {Case{"OK", kFormOk}, Case{"Finish", kFormNextForm}, Case{"Enter", kFormNextForm}}) {
         SCOPED_TRACE(c.how);
-        auto opened = Opened();
+        auto opened = OpenedStiffnessForm();
         auto& f = opened->form;
         TypeAndLeave(opened->pillar(), "2");
         TypeAndLeave(opened->x(), "40");
@@ -218,7 +218,7 @@ TEST(LocalMineStiffnessFormTest, OkAndFinishStayOpenWhileAFieldIsNoWholeNumberOr
     for (const char* button : {"OK", "Finish"}) {
         SCOPED_TRACE(button);
         // The grid has shrunk to 50 columns since pillar 3 was placed at 70.
-        auto opened = Opened([](LocalMineStiffnessValues& v) {
+        auto opened = OpenedStiffnessForm([](LocalMineStiffnessValues& v) {
             v.gridColumns = 50;
             v.lmsPillarX[2] = 70;
         });
@@ -241,7 +241,7 @@ TEST(LocalMineStiffnessFormTest, OkAndFinishStayOpenWhileAFieldIsNoWholeNumberOr
 TEST(LocalMineStiffnessFormTest, HelpAndCancelEndWithoutATransfer)
 {
     for (const auto& [button, result] : {std::pair{"Help", kFormHelp}, std::pair{"Cancel", kFormCancel}}) {
-        auto opened = Opened();
+        auto opened = OpenedStiffnessForm();
         Type(opened->count(), "2.5");
         Click(opened->form, button);
         EXPECT_EQ(opened->form.result(), result);

@@ -20,15 +20,16 @@ constexpr const char* kDownwards =
     "The input negative number for Interval in Z Axis means the Off-Seam Plane  will be generated downwards from "
     "the specified origin.   --Continue?";
 
-struct OpenForm {
-    explicit OpenForm(PromptAnswer answer = PromptAnswer::Yes) : prompt(answer) {}
+struct OpenOffSeamForm {
+    explicit OpenOffSeamForm(PromptAnswer answer = PromptAnswer::Yes) : prompt(answer) {}
     ScriptedPrompt prompt;
     OffSeamPlaneForm form{prompt};
 };
 
-std::unique_ptr<OpenForm> Opened(PromptAnswer answer = PromptAnswer::Yes, const OffSeamPlaneValues& values = {})
+std::unique_ptr<OpenOffSeamForm> OpenedOffSeamForm(PromptAnswer answer = PromptAnswer::Yes,
+                                                   const OffSeamPlaneValues& values = {})
 {
-    auto opened = std::make_unique<OpenForm>(answer);
+    auto opened = std::make_unique<OpenOffSeamForm>(answer);
     opened->form.setValues(values);
     OpenAndActivate(opened->form);
     return opened;
@@ -56,14 +57,14 @@ TEST(OffSeamPlaneFormTest, OpensWithUnitLabelsValuesTotalAndSpinnerPositions)
     };
     for (int unitSystem = 0; unitSystem < 4; ++unitSystem) {
         SCOPED_TRACE(unitSystem);
-        auto opened = Opened(PromptAnswer::Yes, {.offSeamOutputDisplacement = 1,
-                                                 .offSeamOriginX = -12.5,
-                                                 .offSeamZInterval = -3,
-                                                 .offSeamPointsX = 20,
-                                                 .offSeamPointsY = 30,
-                                                 .offSeamPointsZ = 4,
-                                                 .offSeamPointsTotal = 7,  // a stale total is not shown
-                                                 .unitSystem = unitSystem});
+        auto opened = OpenedOffSeamForm(PromptAnswer::Yes, {.offSeamOutputDisplacement = 1,
+                                                            .offSeamOriginX = -12.5,
+                                                            .offSeamZInterval = -3,
+                                                            .offSeamPointsX = 20,
+                                                            .offSeamPointsY = 30,
+                                                            .offSeamPointsZ = 4,
+                                                            .offSeamPointsTotal = 7,  // a stale total is not shown
+                                                            .unitSystem = unitSystem});
         const auto& f = opened->form;
         const auto shown = LabelTexts(f);
         for (const QString& label : labels[static_cast<std::size_t>(unitSystem)])
@@ -84,7 +85,7 @@ TEST(OffSeamPlaneFormTest, OpensWithUnitLabelsValuesTotalAndSpinnerPositions)
 TEST(OffSeamPlaneFormTest, NextFormOnlyWhenTheFaultOrTheLocalMineStiffnessFormFollows)
 {
     for (int flags = 0; flags < 4; ++flags) {
-        auto opened = Opened(PromptAnswer::Yes, {.faultEnabled = flags & 1, .lmsEnabled = flags >> 1});
+        auto opened = OpenedOffSeamForm(PromptAnswer::Yes, {.faultEnabled = flags & 1, .lmsEnabled = flags >> 1});
         EXPECT_EQ(NextFormButton(opened->form)->text(), flags ? "Next Form" : "Finish") << flags;
     }
 }
@@ -118,7 +119,7 @@ TEST(OffSeamPlaneFormTest, LeavingAFieldRunsItsCheck)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " '" + c.typed + "'");
-        auto opened = Opened(c.answer);
+        auto opened = OpenedOffSeamForm(c.answer);
         QLineEdit* field = Field(opened->form, c.field);
         TypeAndLeave(field, c.typed);
         const auto& records = opened->prompt.records();
@@ -135,7 +136,7 @@ TEST(OffSeamPlaneFormTest, LeavingAFieldRunsItsCheck)
 
 TEST(OffSeamPlaneFormTest, TheTotalFollowsTheCountsWhetherTypedResetOrScrolled)
 {
-    auto opened = Opened();
+    auto opened = OpenedOffSeamForm();
     auto& f = opened->form;
     QLineEdit* total = Field(f, "offSeamPointsTotal");
     TypeAndLeave(Field(f, "offSeamPointsX"), "20");
@@ -178,7 +179,7 @@ TEST(OffSeamPlaneFormTest, SpinnersMoveInTensAndStayWithinTenTo2000)
         {INT_MAX, stepUp, 2000},
     };
     for (const Case& c : cases) {
-        auto opened = Opened(PromptAnswer::Yes, {.offSeamPointsX = c.count});
+        auto opened = OpenedOffSeamForm(PromptAnswer::Yes, {.offSeamPointsX = c.count});
         QScrollBar* bar = Bar(opened->form, "offSeamPointsXBar");
         c.move(bar);
         SCOPED_TRACE(c.count);
@@ -192,7 +193,7 @@ TEST(OffSeamPlaneFormTest, OkAndNextFormReadEveryFieldAndEndWithTheirResults)
 {
     for (const auto& [button, result] : {std::pair{"OK", kFormOk}, std::pair{"Next Form", kFormNextForm}}) {
         SCOPED_TRACE(button);
-        auto opened = Opened(PromptAnswer::Yes, {.lmsEnabled = 1});
+        auto opened = OpenedOffSeamForm(PromptAnswer::Yes, {.lmsEnabled = 1});
         auto& f = opened->form;
         for (QCheckBox* box : f.findChildren<QCheckBox*>())
             if (box->text() == "Stress")
@@ -231,8 +232,8 @@ TEST(OffSeamPlaneFormTest, OkAndNextFormStayOpenOnATextThatIsNotANumberOrATotalB
     for (const char* button : {"OK", "Next Form"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(button) + " " + c.field);
-            auto opened =
-                Opened(PromptAnswer::Yes, {.offSeamPointsY = 2000, .offSeamPointsZ = 2000, .faultEnabled = 1});
+            auto opened = OpenedOffSeamForm(PromptAnswer::Yes,
+                                            {.offSeamPointsY = 2000, .offSeamPointsZ = 2000, .faultEnabled = 1});
             auto& f = opened->form;
             TypeAndLeave(Field(f, c.field), c.typed);
             Field(f, "offSeamOriginX")->setFocus();
@@ -245,14 +246,14 @@ TEST(OffSeamPlaneFormTest, OkAndNextFormStayOpenOnATextThatIsNotANumberOrATotalB
 // inches) are refused when the field is left: the check gets the unit system.
 TEST(OffSeamPlaneFormTest, ALengthTheFileCannotHoldIsRefusedOnLeaving)
 {
-    auto feet = Opened(PromptAnswer::Yes, {.unitSystem = 1});
+    auto feet = OpenedOffSeamForm(PromptAnswer::Yes, {.unitSystem = 1});
     QLineEdit* field = Field(feet->form, "offSeamBlockSize");
     TypeAndLeave(field, "1e308");
     EXPECT_EQ(feet->prompt.texts(), std::vector<std::string>{"Grid Block Size is too large for the input file"});
     EXPECT_EQ(field->text(), "1");
     EXPECT_EQ(FocusWidget(), field);
 
-    auto inches = Opened(PromptAnswer::Yes, {.unitSystem = 0});
+    auto inches = OpenedOffSeamForm(PromptAnswer::Yes, {.unitSystem = 0});
     TypeAndLeave(Field(inches->form, "offSeamBlockSize"), "1e308");
     EXPECT_TRUE(inches->prompt.texts().empty());
 }

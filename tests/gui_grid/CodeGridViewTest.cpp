@@ -84,7 +84,7 @@ TEST_F(GridView, GridLinesRunAlongTheRightAndBottomEdgesAtEveryCellSize)
                           {false, false, red, red, red}};
     for (int cellSize : {20, 5})
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << cellSize << " " << c.horizontal << c.vertical);
+            SCOPED_TRACE(::testing::Message() << cellSize << " " << c.horizontal << c.vertical);
             Show({"AAA", "AAA"}, cellSize);
             view.setGridLines(c.horizontal, c.vertical);
             const QImage image = view.viewport()->grab().toImage();

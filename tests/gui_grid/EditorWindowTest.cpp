@@ -10,8 +10,6 @@ namespace quarvex::testing {
 namespace {
 
 constexpr const char* kAllA = "AAAA\nAAAA\nAAAA\nAAAA\nAAAA\nAAAA\n";
-constexpr const char* kSeamQuestion = " Do you want to save the current Seam changes ? ";
-constexpr const char* kStepQuestion = " Do you want to save the current Step changes ? ";
 
 using GridEditor = GridEditorTest;
 

@@ -7,8 +7,6 @@
 namespace quarvex::testing {
 namespace {
 
-constexpr const char* kStepQuestion = " Do you want to save the current Step changes ? ";
-
 using SeamStepFieldsInEditor = GridEditorTest;
 
 TEST_F(SeamStepFieldsInEditor, NoToTheStepQuestionShowsTheStoredCodes)

@@ -12,12 +12,12 @@ namespace quarvex {
 namespace {
 
 // A wizard over an empty table of a one-seam model.
-struct Wizard {
+struct CoalPagesWizard {
     WizardSheet sheet;
     CoalPage page;
     std::array<EpSet, kMaxSets> epSets{};
     std::array<SsSet, kMaxSets> ssSets{};
-    explicit Wizard(int unitSystem, double elementWidth)
+    explicit CoalPagesWizard(int unitSystem, double elementWidth)
     {
         ModelRecord model;
         model.unitSystem = unitSystem;
@@ -45,7 +45,7 @@ ElasticPlasticInputs SevenFootSeam(int zones)
 
 TEST(ElasticPlasticPage, TwoZoneSetOfASevenFootSeam)
 {
-    Wizard w(1, 5);
+    CoalPagesWizard w(1, 5);
     ScriptedPrompt prompt(PromptAnswer::Yes);
     const CoalSetResult result = DefineElasticPlasticSet(prompt, w.page, w.sheet, w.epSets, SevenFootSeam(2));
     ASSERT_EQ(result.outcome, SetOutcome::Published);
@@ -72,7 +72,7 @@ TEST(ElasticPlasticPage, TwoZoneSetOfASevenFootSeam)
 
 TEST(ElasticPlasticPage, ZoneMaterialsKeepTheirFifthSlot)
 {
-    Wizard w(1, 5);
+    CoalPagesWizard w(1, 5);
     w.page.table.materialParam[1][4] = 123;
     ScriptedPrompt prompt(PromptAnswer::Yes);
     DefineElasticPlasticSet(prompt, w.page, w.sheet, w.epSets, SevenFootSeam(1));
@@ -119,7 +119,7 @@ TEST(ElasticPlasticPage, ChecksStopDefineSetBeforeAnythingChanges)
          CoalPageField::None},
     };
     for (const Case& c : cases) {
-        Wizard w(1, c.elementWidth);
+        CoalPagesWizard w(1, c.elementWidth);
         ElasticPlasticInputs in = SevenFootSeam(2);
         in.thickness = c.thickness;
         in.coalModulus = c.coalModulus;
@@ -138,7 +138,7 @@ TEST(ElasticPlasticPage, ChecksStopDefineSetBeforeAnythingChanges)
 
 TEST(ElasticPlasticPage, KeptPlasticModulusIsWrittenAfterTheWarning)
 {
-    Wizard w(1, 5);
+    CoalPagesWizard w(1, 5);
     ElasticPlasticInputs in = SevenFootSeam(1);
     in.plasticModulus = 500;
     in.numberOfSets = 3;
@@ -162,7 +162,7 @@ StrainSofteningInputs SofteningSeam(double thickness, SofteningMode mode)
 
 TEST(StrainSofteningPage, DefaultValuesInFeet)
 {
-    Wizard w(1, 5);
+    CoalPagesWizard w(1, 5);
     StrainSofteningInputs in = SofteningSeam(7, SofteningMode::DefaultValue);
     ScriptedPrompt prompt(PromptAnswer::Yes);
     ASSERT_EQ(DefineStrainSofteningSet(prompt, w.page, w.sheet, w.ssSets, in).outcome, SetOutcome::Published);
@@ -180,7 +180,7 @@ TEST(StrainSofteningPage, DefaultValuesInFeet)
 
 TEST(StrainSofteningPage, InchesTakeTheDistanceInFeetButTheThicknessInInches)
 {
-    Wizard w(0, 60);
+    CoalPagesWizard w(0, 60);
     StrainSofteningInputs in = SofteningSeam(84, SofteningMode::DefaultValue);
     ScriptedPrompt prompt(PromptAnswer::Yes);
     ASSERT_EQ(DefineStrainSofteningSet(prompt, w.page, w.sheet, w.ssSets, in).outcome, SetOutcome::Published);
@@ -190,7 +190,7 @@ TEST(StrainSofteningPage, InchesTakeTheDistanceInFeetButTheThicknessInInches)
 
 TEST(StrainSofteningPage, SpecifiedValueShowsThePillarsDropAndKeepsTheParameters)
 {
-    Wizard w(1, 5);
+    CoalPagesWizard w(1, 5);
     StrainSofteningInputs in = SofteningSeam(7, SofteningMode::SpecifiedValue);
     in.pillarWidth = in.pillarLength = 60;
     in.zones = 4;
@@ -206,7 +206,7 @@ TEST(StrainSofteningPage, SpecifiedValueShowsThePillarsDropAndKeepsTheParameters
 
 TEST(StrainSofteningPage, CalculatedValueGeneratesWithTheCalibratedStrengthAndLaw)
 {
-    Wizard w(1, 5);
+    CoalPagesWizard w(1, 5);
     StrainSofteningInputs in = SofteningSeam(7, SofteningMode::CalculatedValue);
     in.pillarWidth = in.pillarLength = 60;
     in.zones = 4;
@@ -230,7 +230,7 @@ TEST(StrainSofteningPage, CalculatedValueGeneratesWithTheCalibratedStrengthAndLa
 
 TEST(StrainSofteningPage, FailedCalibrationIsReportedAndDefinesNothing)
 {
-    Wizard w(1, 20);  // element width 20: the ring model has no rings
+    CoalPagesWizard w(1, 20);  // element width 20: the ring model has no rings
     StrainSofteningInputs in = SofteningSeam(7, SofteningMode::CalculatedValue);
     in.pillarWidth = in.pillarLength = 60;
     in.strengthDropPercent = 30;
@@ -244,7 +244,7 @@ TEST(StrainSofteningPage, FailedCalibrationIsReportedAndDefinesNothing)
 
 TEST(StrainSofteningPage, NegativeStrengthIsRefused)
 {
-    Wizard w(1, 5);
+    CoalPagesWizard w(1, 5);
     StrainSofteningInputs in = SofteningSeam(7, SofteningMode::SpecifiedValue);
     in.coalStrength = -1;
     ScriptedPrompt prompt(PromptAnswer::Yes);
@@ -285,7 +285,7 @@ TEST(CoalPages, ValuesTheFileCannotHoldAreRefusedFirst)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Wizard w(c.unitSystem, 5);
+        CoalPagesWizard w(c.unitSystem, 5);
         ScriptedPrompt prompt(PromptAnswer::Yes);
         ElasticPlasticInputs plastic = SevenFootSeam(2);
         c.setElasticPlastic(plastic);
@@ -314,7 +314,7 @@ TEST(CoalPages, ValuesTheFileCannotHoldAreRefusedFirst)
         {[](StrainSofteningInputs& in) { in.strengthDropPercent = kInfinity; }, CoalPageField::StrengthDrop},
     };
     for (const auto& [set, focus] : softeningOnly) {
-        Wizard w(1, 5);
+        CoalPagesWizard w(1, 5);
         ScriptedPrompt prompt(PromptAnswer::Yes);
         StrainSofteningInputs in = SofteningSeam(7, SofteningMode::SpecifiedValue);
         set(in);

@@ -12,10 +12,10 @@ SetMaterials DistanceMaterials()
     return {300000, 0.33, 3, [](double distance, MaterialSlots& slots) { slots[0] = distance; }};
 }
 
-struct Wizard {
+struct SetDefinitionWizard {
     WizardSheet sheet;
     CoalPage page;
-    Wizard()
+    SetDefinitionWizard()
     {
         ModelRecord model;
         model.elementWidth = 5;
@@ -27,7 +27,7 @@ struct Wizard {
 
 TEST(SetDefinition, FirstSetFillsTheEmptyTableFromTheCoreToTheRib)
 {
-    Wizard w;
+    SetDefinitionWizard w;
     ScriptedPrompt prompt(PromptAnswer::Yes);
     ASSERT_EQ(DefineCoalSet(prompt, w.page, w.sheet, 1, 4, DistanceMaterials()), SetOutcome::Published);
 
@@ -68,7 +68,7 @@ TEST(SetDefinition, FirstSetFillsTheEmptyTableFromTheCoreToTheRib)
 
 TEST(SetDefinition, SecondSetFollowsAndTheNextPageStartsAfterIt)
 {
-    Wizard w;
+    SetDefinitionWizard w;
     ScriptedPrompt prompt(PromptAnswer::Yes);
     ASSERT_EQ(DefineCoalSet(prompt, w.page, w.sheet, 1, 4, DistanceMaterials()), SetOutcome::Published);
     ASSERT_EQ(DefineCoalSet(prompt, w.page, w.sheet, 2, 3, DistanceMaterials()), SetOutcome::Published);
@@ -87,7 +87,7 @@ TEST(SetDefinition, SecondSetFollowsAndTheNextPageStartsAfterIt)
 
 TEST(SetDefinition, RedefiningSetOneLargerOverwritesTheStartOfSetTwo)
 {
-    Wizard w;
+    SetDefinitionWizard w;
     ScriptedPrompt prompt(PromptAnswer::Yes);
     DefineCoalSet(prompt, w.page, w.sheet, 1, 4, DistanceMaterials());
     DefineCoalSet(prompt, w.page, w.sheet, 2, 3, DistanceMaterials());
@@ -108,7 +108,7 @@ TEST(SetDefinition, RedefiningSetOneLargerOverwritesTheStartOfSetTwo)
 
 TEST(SetDefinition, DecliningTheChangedRowStopsBeforeWriting)
 {
-    Wizard w;
+    SetDefinitionWizard w;
     ScriptedPrompt prompt(PromptAnswer::Yes);
     DefineCoalSet(prompt, w.page, w.sheet, 1, 4, DistanceMaterials());
     DefineCoalSet(prompt, w.page, w.sheet, 2, 3, DistanceMaterials());
@@ -126,7 +126,7 @@ TEST(SetDefinition, DecliningTheChangedRowStopsBeforeWriting)
 
 TEST(SetDefinition, DecliningTheLastQuestionKeepsTheSetInThePageOnly)
 {
-    Wizard w;
+    SetDefinitionWizard w;
     ScriptedPrompt prompt(PromptAnswer::Yes);
     prompt.script({PromptAnswer::Yes, PromptAnswer::Yes, PromptAnswer::No});
     EXPECT_EQ(DefineCoalSet(prompt, w.page, w.sheet, 1, 2, DistanceMaterials()), SetOutcome::NotConfirmed);
@@ -139,7 +139,7 @@ TEST(SetDefinition, DecliningTheLastQuestionKeepsTheSetInThePageOnly)
 
 TEST(SetDefinition, ASetNeedsItsPredecessor)
 {
-    Wizard w;
+    SetDefinitionWizard w;
     ScriptedPrompt prompt(PromptAnswer::Yes);
     EXPECT_EQ(DefineCoalSet(prompt, w.page, w.sheet, 3, 2, DistanceMaterials()), SetOutcome::Refused);
     ASSERT_EQ(prompt.records().size(), 1u);
@@ -153,7 +153,7 @@ TEST(SetDefinition, ASetNeedsItsPredecessor)
 
 TEST(SetDefinition, ShearModulusTablesGetTheirElasticMaterialsConverted)
 {
-    Wizard w;
+    SetDefinitionWizard w;
     w.page.elasticSecondIsPoisson = 0;
     ScriptedPrompt prompt(PromptAnswer::Yes);
     ASSERT_EQ(DefineCoalSet(prompt, w.page, w.sheet, 1, 1, DistanceMaterials()), SetOutcome::Published);

@@ -6,8 +6,6 @@
 namespace quarvex {
 namespace {
 
-using F = FaultPlaneField;
-
 std::string RangeMessage(const char* what, int maximum)
 {
     return "The input for the " + std::string(what) + " must be between 1 to " + std::to_string(maximum) + " ";
@@ -28,25 +26,25 @@ TEST(FaultPlaneChecks, LeavingAFieldChecksItAgainstTheLimitsOfTheStrike)
 {
     struct Case {
         int strike;
-        F field;
+        FaultPlaneField field;
         double typed;
         std::string message;  // empty: accepted
     };
     const Case cases[] = {
-        {0, F::GridIndex, 1, ""},
-        {0, F::GridIndex, 79, ""},
-        {0, F::GridIndex, 80, RangeMessage(kIndex, 79)},
-        {0, F::Start, 101, ""},
-        {0, F::Start, 102, RangeMessage(kStart, 101)},
-        {0, F::End, 101.5, RangeMessage(kEnd, 101)},
-        {1, F::GridIndex, 99, ""},
-        {1, F::GridIndex, 100, RangeMessage(kIndex, 99)},
-        {1, F::Start, 81, ""},
-        {1, F::Start, 82, RangeMessage(kStart, 81)},
-        {1, F::End, 82, RangeMessage(kEnd, 81)},
-        {0, F::GridIndex, 0, PositiveMessage(kIndex)},
-        {0, F::Start, -5, PositiveMessage(kStart)},
-        {1, F::End, 0, PositiveMessage(kEnd)},
+        {0, FaultPlaneField::GridIndex, 1, ""},
+        {0, FaultPlaneField::GridIndex, 79, ""},
+        {0, FaultPlaneField::GridIndex, 80, RangeMessage(kIndex, 79)},
+        {0, FaultPlaneField::Start, 101, ""},
+        {0, FaultPlaneField::Start, 102, RangeMessage(kStart, 101)},
+        {0, FaultPlaneField::End, 101.5, RangeMessage(kEnd, 101)},
+        {1, FaultPlaneField::GridIndex, 99, ""},
+        {1, FaultPlaneField::GridIndex, 100, RangeMessage(kIndex, 99)},
+        {1, FaultPlaneField::Start, 81, ""},
+        {1, FaultPlaneField::Start, 82, RangeMessage(kStart, 81)},
+        {1, FaultPlaneField::End, 82, RangeMessage(kEnd, 81)},
+        {0, FaultPlaneField::GridIndex, 0, PositiveMessage(kIndex)},
+        {0, FaultPlaneField::Start, -5, PositiveMessage(kStart)},
+        {1, FaultPlaneField::End, 0, PositiveMessage(kEnd)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.strike) + " " + std::to_string(static_cast<int>(c.field)) + " " +
@@ -69,13 +67,13 @@ TEST(FaultPlaneChecks, OkChecksIndexStartAndEndInThatOrder)
     v.faultStrike = 1;
     auto refusal = CheckFaultPlane(v);
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->field, F::Start);
+    EXPECT_EQ(refusal->field, FaultPlaneField::Start);
     EXPECT_EQ(refusal->message, RangeMessage(kStart, 81));
 
     v.faultGridIndex = 0;
     refusal = CheckFaultPlane(v);
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->field, F::GridIndex);
+    EXPECT_EQ(refusal->field, FaultPlaneField::GridIndex);
     EXPECT_EQ(refusal->message, PositiveMessage(kIndex));
 }
 

@@ -8,8 +8,6 @@
 namespace quarvex {
 namespace {
 
-using F = LocalMineStiffnessField;
-
 constexpr const char* kWizardCaption = "VLN Preprocessor Wizard";
 
 // Three pillars on a grid of 100 columns and 50 rows: pillar 1 at (5, 6),
@@ -32,7 +30,7 @@ TEST(LocalMineStiffnessChecks, TheNumberOfPillarsIsOneToFiveAndNoNumberIsResetWi
         SCOPED_TRACE(count);
         auto values = ThreePillars();
         values.lmsPillarCount = count;
-        ExpectVerdict(CheckPillarCount(values), F::PillarCount, expected);
+        ExpectVerdict(CheckPillarCount(values), LocalMineStiffnessField::PillarCount, expected);
     }
 }
 
@@ -50,14 +48,14 @@ TEST(LocalMineStiffnessChecks, ThePillarChosenMustBeInUseAndFollowAPlacedPillar)
     };
     for (const auto& [pillar, expected] : cases) {
         SCOPED_TRACE(pillar);
-        ExpectVerdict(CheckCurrentPillar(pillar, ThreePillars()), F::CurrentPillar, expected);
+        ExpectVerdict(CheckCurrentPillar(pillar, ThreePillars()), LocalMineStiffnessField::CurrentPillar, expected);
     }
     // A count beyond five from a damaged model names itself but never lets a
     // pillar beyond the five pairs through.
     auto damaged = ThreePillars();
     damaged.lmsPillarCount = 9;
     damaged.lmsPillarX = {5, 6, 7, 8, 9};
-    ExpectVerdict(CheckCurrentPillar(6, damaged), F::CurrentPillar,
+    ExpectVerdict(CheckCurrentPillar(6, damaged), LocalMineStiffnessField::CurrentPillar,
                   {"Number of Pillars must be between 1 to 9 ", "1", rangeCaption, PromptIcon::Error});
     EXPECT_FALSE(CheckCurrentPillar(5, damaged));
 }
@@ -65,7 +63,7 @@ TEST(LocalMineStiffnessChecks, ThePillarChosenMustBeInUseAndFollowAPlacedPillar)
 TEST(LocalMineStiffnessChecks, CoordinatesAreWholeNumbersOnTheGrid)
 {
     struct Case {
-        F axis;
+        LocalMineStiffnessField axis;
         const char* typed;
         Expected expected;
     };
@@ -74,24 +72,24 @@ TEST(LocalMineStiffnessChecks, CoordinatesAreWholeNumbersOnTheGrid)
     const auto yRange = Expected{"Y Coordinate of The Element in Current Pillar Must be between 1 to 50 ", "1",
                                  kWizardCaption, PromptIcon::Error};
     const Case cases[] = {
-        {F::PillarX, "100", {}},
-        {F::PillarX, "12.7", {}},
-        {F::PillarX, "1", {}},
-        {F::PillarX, "101", xRange},
-        {F::PillarX, "1e3", xRange},  // the whole part of the real, not the leading integer 1
-        {F::PillarX, "99999999999999", xRange},
-        {F::PillarX,
+        {LocalMineStiffnessField::PillarX, "100", {}},
+        {LocalMineStiffnessField::PillarX, "12.7", {}},
+        {LocalMineStiffnessField::PillarX, "1", {}},
+        {LocalMineStiffnessField::PillarX, "101", xRange},
+        {LocalMineStiffnessField::PillarX, "1e3", xRange},  // the whole part of the real, not the leading integer 1
+        {LocalMineStiffnessField::PillarX, "99999999999999", xRange},
+        {LocalMineStiffnessField::PillarX,
          "0",
          {"The input for the X Coordinate of one Element in Current Pillar Number must be an integer", "1"}},
-        {F::PillarY, "50", {}},
-        {F::PillarY, "51", yRange},
-        {F::PillarY, "-4", yRange},
-        {F::PillarY,
+        {LocalMineStiffnessField::PillarY, "50", {}},
+        {LocalMineStiffnessField::PillarY, "51", yRange},
+        {LocalMineStiffnessField::PillarY, "-4", yRange},
+        {LocalMineStiffnessField::PillarY,
          "",
          {"The input for the Y Coordinate of one Element in Current Pillar Number must be an integer", "1"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.axis == F::PillarX ? "X '" : "Y '") + c.typed + "'");
+        SCOPED_TRACE(std::string(c.axis == LocalMineStiffnessField::PillarX ? "X '" : "Y '") + c.typed + "'");
         ExpectVerdict(CheckPillarCoordinate(c.axis, c.typed, ThreePillars()), c.axis, c.expected);
     }
     EXPECT_EQ(PillarCoordinateOf("12.7"), 12);
@@ -113,17 +111,17 @@ TEST(LocalMineStiffnessChecks, OkChecksTheCountThenEveryPairInUse)
 
     values.gridColumns = 6;
     EXPECT_EQ(PillarOffTheGrid(values), 3);
-    ExpectVerdict(CheckLocalMineStiffness(values), F::PillarX,
+    ExpectVerdict(CheckLocalMineStiffness(values), LocalMineStiffnessField::PillarX,
                   {"X Coordinate of The Element in Current Pillar Must be between 1 to 6 ", "1", kWizardCaption,
                    PromptIcon::Error});
 
     values.lmsPillarY[0] = 0;  // shown as "0", which is no whole number to the field's check
     EXPECT_EQ(PillarOffTheGrid(values), 1);
-    ExpectVerdict(CheckLocalMineStiffness(values), F::PillarY,
+    ExpectVerdict(CheckLocalMineStiffness(values), LocalMineStiffnessField::PillarY,
                   {"The input for the Y Coordinate of one Element in Current Pillar Number must be an integer", "1"});
 
     values.lmsPillarCount = 0;
-    ExpectVerdict(CheckLocalMineStiffness(values), F::PillarCount, {"", "1"});
+    ExpectVerdict(CheckLocalMineStiffness(values), LocalMineStiffnessField::PillarCount, {"", "1"});
     values.lmsPillarCount = 6;
     EXPECT_EQ(CheckLocalMineStiffness(values)->message,
               "The input for the Number of Pillars must be an integer and between 1 to 5.");

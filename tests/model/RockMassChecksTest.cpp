@@ -11,8 +11,7 @@
 namespace quarvex {
 namespace {
 
-using Field = RockMassField;
-using Refusal = FieldRefusal<Field>;
+using RockMassRefusal = FieldRefusal<RockMassField>;
 
 RockMassValues Valid(int unitSystem)
 {
@@ -42,9 +41,11 @@ TEST(RockMassChecks, LeavingPoissonsRatioAcceptsUpToOneHalfAndResetsTo025)
         RockMassValues values = Valid(0);
         values.rockPoissonsRatio = c.ratio;
         values.rockModulus = -1;  // refused by its own check only
-        const FieldCheck<Field> expected =
-            c.message.empty() ? std::nullopt : FieldCheck<Field>(Refusal{Field::RockPoissonsRatio, c.message, "0.25"});
-        ExpectVerdict(CheckRockMassField(Field::RockPoissonsRatio, values), expected);
+        const FieldCheck<RockMassField> expected =
+            c.message.empty()
+                ? std::nullopt
+                : FieldCheck<RockMassField>(RockMassRefusal{RockMassField::RockPoissonsRatio, c.message, "0.25"});
+        ExpectVerdict(CheckRockMassField(RockMassField::RockPoissonsRatio, values), expected);
     }
 }
 
@@ -72,13 +73,15 @@ TEST(RockMassChecks, LeavingTheModulusRefusesZeroAndValuesAboveTheUnitSystemsMax
         {7, 30000001, outOfRange, "3e+06"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "unit system " << c.unitSystem << ", modulus " << c.modulus);
+        SCOPED_TRACE(::testing::Message() << "unit system " << c.unitSystem << ", modulus " << c.modulus);
         RockMassValues values = Valid(c.unitSystem);
         values.rockModulus = c.modulus;
         values.rockPoissonsRatio = 9;  // refused by its own check only
-        const FieldCheck<Field> expected =
-            c.message.empty() ? std::nullopt : FieldCheck<Field>(Refusal{Field::RockModulus, c.message, c.reset});
-        ExpectVerdict(CheckRockMassField(Field::RockModulus, values), expected);
+        const FieldCheck<RockMassField> expected =
+            c.message.empty()
+                ? std::nullopt
+                : FieldCheck<RockMassField>(RockMassRefusal{RockMassField::RockModulus, c.message, c.reset});
+        ExpectVerdict(CheckRockMassField(RockMassField::RockModulus, values), expected);
     }
 }
 
@@ -87,8 +90,8 @@ TEST(RockMassChecks, LeavingTheThicknessOrTheGradientChecksNothing)
     RockMassValues values = Valid(0);
     values.laminationThickness = -5;
     values.verticalStressGradient = 0;
-    EXPECT_FALSE(CheckRockMassField(Field::LaminationThickness, values));
-    EXPECT_FALSE(CheckRockMassField(Field::VerticalStressGradient, values));
+    EXPECT_FALSE(CheckRockMassField(RockMassField::LaminationThickness, values));
+    EXPECT_FALSE(CheckRockMassField(RockMassField::VerticalStressGradient, values));
 }
 
 // OK, Next Form and the wizard button: Poisson's ratio first (0 passes,
@@ -101,25 +104,25 @@ TEST(RockMassChecks, OkRefusesARatioOutsideZeroToOneHalfThenValuesTheFileCannotH
         const char* what;
         int unitSystem;
         double ratio, modulus, thickness, gradient;
-        std::optional<Field> refused;
+        std::optional<RockMassField> refused;
         std::string message;
     };
     const Case cases[] = {
         {"all valid", 3, 0.25, 20700, 10, 0.025, std::nullopt, ""},
         {"a ratio of 0", 3, 0, 20700, 10, 0.025, std::nullopt, ""},
         {"a ratio of 0.5", 3, 0.5, 20700, 10, 0.025, std::nullopt, ""},
-        {"a ratio above 0.5", 3, 0.7, 20700, 10, 0.025, Field::RockPoissonsRatio, ratioMessage},
-        {"a negative ratio before a modulus too large", 3, -0.1, 1e305, 10, 0.025, Field::RockPoissonsRatio,
+        {"a ratio above 0.5", 3, 0.7, 20700, 10, 0.025, RockMassField::RockPoissonsRatio, ratioMessage},
+        {"a negative ratio before a modulus too large", 3, -0.1, 1e305, 10, 0.025, RockMassField::RockPoissonsRatio,
          ratioMessage},
-        {"a modulus in MPa", 3, 0.25, 1e305, 10, 0.025, Field::RockModulus,
+        {"a modulus in MPa", 3, 0.25, 1e305, 10, 0.025, RockMassField::RockModulus,
          "Elastic Modulus is too large for the input file"},
-        {"a thickness in feet", 1, 0.25, 3e6, 1e308, 1, Field::LaminationThickness,
+        {"a thickness in feet", 1, 0.25, 3e6, 1e308, 1, RockMassField::LaminationThickness,
          "Lamination Thickness is too large for the input file"},
         {"the same thickness in metres", 3, 0.25, 20700, 1e308, 0.025, std::nullopt, ""},
-        {"a gradient in MPa/m", 3, 0.25, 20700, 10, 1e305, Field::VerticalStressGradient,
+        {"a gradient in MPa/m", 3, 0.25, 20700, 10, 1e305, RockMassField::VerticalStressGradient,
          "Vertical Stress Gradient is too large for the input file"},
         {"an infinite gradient", 0, 0.25, 3e6, 10, std::numeric_limits<double>::infinity(),
-         Field::VerticalStressGradient, "Vertical Stress Gradient is too large for the input file"},
+         RockMassField::VerticalStressGradient, "Vertical Stress Gradient is too large for the input file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,8 +132,8 @@ TEST(RockMassChecks, OkRefusesARatioOutsideZeroToOneHalfThenValuesTheFileCannotH
         values.rockModulus = c.modulus;
         values.laminationThickness = c.thickness;
         values.verticalStressGradient = c.gradient;
-        const FieldCheck<Field> expected =
-            c.refused ? FieldCheck<Field>(Refusal{*c.refused, c.message, ""}) : std::nullopt;
+        const FieldCheck<RockMassField> expected =
+            c.refused ? FieldCheck<RockMassField>(RockMassRefusal{*c.refused, c.message, ""}) : std::nullopt;
         ExpectVerdict(CheckRockMass(values), expected);
     }
 }

@@ -15,7 +15,7 @@ TEST(SeamGeometryValues, TheUnitWidthIsOfferedOnlyForAWidthThatWasNeverSet)
         bool offered;
     };
     for (const Case& c : {Case{10, false, true}, Case{7.5, false, false}, Case{10, true, false}}) {
-        SCOPED_TRACE(testing::Message() << "width " << c.elementWidth << (c.hasFile ? ", with a file" : ""));
+        SCOPED_TRACE(::testing::Message() << "width " << c.elementWidth << (c.hasFile ? ", with a file" : ""));
         ModelRecord model;
         model.elementWidth = c.elementWidth;
         model.hasFile = c.hasFile;

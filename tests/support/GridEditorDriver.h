@@ -32,6 +32,10 @@ namespace quarvex::testing {
 using Rows = std::vector<std::string>;
 using Texts = std::vector<std::string>;
 
+// The questions the editor asks before it leaves a changed seam or step.
+inline constexpr const char* kSeamQuestion = " Do you want to save the current Seam changes ? ";
+inline constexpr const char* kStepQuestion = " Do you want to save the current Step changes ? ";
+
 class GridEditorTest : public ::testing::Test {
 protected:
     // 2 seams, 3 steps, a grid of 4 columns by 3 rows, five coal materials;
