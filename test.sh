@@ -18,11 +18,16 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # clang compiles the test programs about three times faster than gcc, and
 # builds the fuzz targets, so one build serves both. Stack traces of a
 # failing test need file and line only, not the full debug information.
+# Both builds are unity builds: the files of a target are compiled a batch
+# at a time, so the headers they share are parsed and their inline code
+# compiled once per batch rather than once per file.
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DQUARVEX_SANITIZE=ON -DQUARVEX_BUILD_BENCH=ON
+  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DQUARVEX_SANITIZE=ON -DQUARVEX_BUILD_BENCH=ON \
+  -DCMAKE_UNITY_BUILD=ON
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVEX_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVEX_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+  -DCMAKE_UNITY_BUILD=ON
 cmake --build build -j "$jobs"
 scripts/check-package.sh build
