@@ -7,60 +7,28 @@
 #include "core/grid/GridEditorSession.h"
 #include "core/grid/PaintTools.h"
 #include "core/prompt/ScriptedPrompt.h"
+#include "bench/LargestGridModel.h"
+#include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
 using quarvex::GridEditorSession;
 using quarvex::GridRect;
 
-constexpr int kSize = 2000;
+using quarvex::bench::LargestGridModel;
+using quarvex::testing::TempFolder;
+
+constexpr int kSize = quarvex::bench::kLargestGridSize;
 const GridRect kWholeGrid{1, kSize, 1, kSize};
 
-class BenchFolder {
-public:
-    BenchFolder() : path_(std::filesystem::temp_directory_path() / ("quarvex-grid-bench-" + std::to_string(getpid())))
-    {
-        std::filesystem::create_directories(path_);
-    }
-    ~BenchFolder() { std::filesystem::remove_all(path_); }
-    std::string folder() const { return path_.string() + "/"; }
-
-private:
-    std::filesystem::path path_;
-};
-
-// 52 coal materials so every letter may be typed, and set 1 of core 'A'
-// with 12 zones up to 'Y'.
-quarvex::ModelRecord LargestModel(const std::string& folder)
-{
-    quarvex::ModelRecord model;
-    model.stepFolder = folder;
-    model.projectTitle = "BENCH";
-    model.seamCount = 4;
-    model.stepCount = 1;
-    model.gridColumns = kSize;
-    model.gridRows = kSize;
-    model.gridDefined = 0;
-    model.materialCount = quarvex::kMaxMaterials;
-    for (std::size_t i = 0; i < quarvex::kMaxMaterials; ++i) {
-        model.materialType[i] = 1;
-        model.materialParam[i][0] = 1.0;
-    }
-    model.materialSetFirst[0] = 1;
-    model.materialSetLast[0] = 25;
-    return model;
-}
-
 struct OpenEditor {
-    BenchFolder folder;
+    TempFolder folder;
     quarvex::ScriptedPrompt prompt;
-    GridEditorSession session{LargestModel(folder.folder()), prompt};
+    GridEditorSession session{LargestGridModel(folder.folder()), prompt};
     OpenEditor() { session.open(); }
 };
 
@@ -111,8 +79,8 @@ BENCHMARK(BM_CopyAndPasteWholeGrid)->Unit(benchmark::kMillisecond);
 
 void BM_OpenEditorOnLargestModel(benchmark::State& state)
 {
-    BenchFolder folder;
-    quarvex::ModelRecord model = LargestModel(folder.folder());
+    TempFolder folder;
+    quarvex::ModelRecord model = LargestGridModel(folder.folder());
     quarvex::ScriptedPrompt prompt;
     GridEditorSession(model, prompt).open();  // writes the step file
     model.gridDefined = 1;

@@ -8,10 +8,12 @@
 // the whole process: Qt's raster engine may hand large image work to its
 // thread pool, which the main thread's clock would not see.
 #include "core/io/SeamCodeStore.h"
+#include "bench/LargestGridModel.h"
 #include "core/prompt/ScriptedPrompt.h"
 #include "gui/grid/GridEditorWindow.h"
 #include "gui/grid/CodeGridView.h"
 #include "gui/widgets/StepSpinner.h"
+#include "support/TempFolder.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -31,7 +33,10 @@ using quarvex::GridEditorWindow;
 using quarvex::CodeGridView;
 using quarvex::GridRect;
 
-constexpr int kSize = 2000;
+using quarvex::bench::LargestGridModel;
+using quarvex::testing::TempFolder;
+
+constexpr int kSize = quarvex::bench::kLargestGridSize;
 // A maximised window on a 2560 x 1600 screen: at 5-pixel cells its grid
 // shows about 150 000 cells.
 const QSize kMaximised(2560, 1600);
@@ -49,39 +54,12 @@ QApplication& App()
     return *app;
 }
 
-class BenchFolder {
-public:
-    BenchFolder() : path_(std::filesystem::temp_directory_path() / ("quarvex-widget-bench-" + std::to_string(getpid())))
-    {
-        std::filesystem::create_directories(path_);
-    }
-    ~BenchFolder() { std::filesystem::remove_all(path_); }
-    std::string folder() const { return path_.string() + "/"; }
-
-private:
-    std::filesystem::path path_;
-};
-
 // Pillars of 40 x 40 'A' between roads of '1' 4 elements wide, in every
 // seam; set 1 has core 'A' and 12 zones up to 'Y'.
 quarvex::ModelRecord PillarModel(const std::string& folder)
 {
-    quarvex::ModelRecord model;
-    model.stepFolder = folder;
-    model.projectTitle = "BENCH";
-    model.seamCount = 4;
-    model.stepCount = 1;
-    model.gridColumns = kSize;
-    model.gridRows = kSize;
+    quarvex::ModelRecord model = LargestGridModel(folder);
     model.gridDefined = 1;
-    model.materialCount = quarvex::kMaxMaterials;
-    for (std::size_t i = 0; i < quarvex::kMaxMaterials; ++i) {
-        model.materialType[i] = 1;
-        model.materialParam[i][0] = 1.0;
-    }
-    model.materialSetCount = 1;
-    model.materialSetFirst[0] = 1;
-    model.materialSetLast[0] = 25;
 
     std::string line(kSize, '1');
     std::ofstream file(quarvex::SeamCodeFileName(folder, 1), std::ios::binary);
@@ -104,7 +82,7 @@ long ResidentMegabytes()
 }
 
 struct Editor {
-    BenchFolder folder;
+    TempFolder folder;
     quarvex::ScriptedPrompt prompt;
     quarvex::ModelRecord model = PillarModel(folder.folder());
     std::unique_ptr<GridEditorWindow> window;
