@@ -132,7 +132,7 @@ int RunGobModulus(CommandIo& io)
     // The law with the modulus found, and the cross-section the run ended
     // on, as the gob page shows them after Calculate.
     if (*series && code >= 0) {
-        law.finalModulus = model.finalGobModulus * (model.unitCode == 3 ? 1e-6 : 1);
+        law.finalModulus = StressInGivenUnits(model.finalGobModulus, model.unitCode);
         output["series"] = PlotJson(GobLawPlot(law));
         output["sectionStress"] = PlotJson(GobSectionStressPlot(model.section, model.unitCode, law.goalStress));
         output["sectionClosure"] = PlotJson(GobSectionClosurePlot(model.section, model.unitCode));

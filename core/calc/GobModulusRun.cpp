@@ -59,7 +59,7 @@ GobModulusRun RunGobModulus(const GobModulusInputs& in, Prompt& prompt)
     }
     model.gobWidth = in.fields.gobWidth;
     result.loadFraction = in.fields.loadOnGob * 0.01;
-    result.goalGobStress = result.loadFraction * result.overburdenStress;
+    result.goalGobStress = GoalGobStress(in.fields.loadOnGob, in.fields.seamDepth, in.fields.verticalStressGradient);
     model.goalGobStress = result.goalGobStress;
     model.gobInitialModulus = in.fields.gobInitialModulus;
     model.gobUpperLimitStress = in.fields.gobUpperLimitStress;
@@ -74,7 +74,7 @@ GobModulusRun RunGobModulus(const GobModulusInputs& in, Prompt& prompt)
         return result;
     }
     result.section = model.section;
-    double modulus = model.finalGobModulus * (in.unitSystem == 3 ? 0.000001 : 1);
+    double modulus = StressInGivenUnits(model.finalGobModulus, in.unitSystem);
     if (modulus == 0) {
         prompt.inform("    Material model not defined    ");
         return result;
@@ -86,6 +86,11 @@ GobModulusRun RunGobModulus(const GobModulusInputs& in, Prompt& prompt)
     result.modulusFound = true;
     result.finalGobModulus = modulus;
     return result;
+}
+
+double GoalGobStress(double loadOnGobPercent, double seamDepth, double stressGradient)
+{
+    return (loadOnGobPercent * 0.01) * (seamDepth * stressGradient);
 }
 
 double SuggestedGobLoadPercent(double gobWidth, double seamDepth)

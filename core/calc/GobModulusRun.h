@@ -45,6 +45,10 @@ GobModulusRun RunGobModulus(const GobModulusInputs& inputs, Prompt& prompt);
 // final gob modulus when the run found one.
 GobModulusRun RunGobModulusOnPage(Prompt& prompt, GobPage& page, const GobFieldValues& fields);
 
+// The stress the gob is to carry: its share (load on gob, in percent) of the
+// overburden stress at the seam.
+double GoalGobStress(double loadOnGobPercent, double seamDepth, double stressGradient);
+
 // Suggested percentage of the overburden load that a gob of width W under
 // depth H carries, with a 21-degree abutment angle: a subcritical panel
 // (W <= 2 H tan 21) carries a triangle of load, a wider one all but the two

@@ -11,10 +11,6 @@ namespace {
 // The model runs in inches and psi or metres and pascals; the page shows
 // feet for unit system 1 and megapascals for 3.
 double LengthOnPage(double internal, int unitSystem) { return unitSystem == 1 ? internal / inchesPerFoot : internal; }
-double StressOnPage(double internal, int unitSystem)
-{
-    return unitSystem == 3 ? internal / pascalsPerMegapascal : internal;
-}
 
 std::string DistanceAxis(int unitSystem)
 {
@@ -82,9 +78,9 @@ Plot GobSectionStressPlot(const LaminatedSection& section, int unitSystem, doubl
     plot.xAxis = DistanceAxis(unitSystem);
     plot.yAxis = UnitText(unitSystem, "Vertical Stress (psi)", "Vertical Stress (psi)", "Vertical Stress (Pa)",
                           "Vertical Stress (MPa)");
-    plot.series.push_back(ElementSeries(kSectionStressSeries, section, section.stress, StressOnPage, unitSystem));
+    plot.series.push_back(ElementSeries(kSectionStressSeries, section, section.stress, StressInGivenUnits, unitSystem));
     plot.markers = RegionMarkers(section, unitSystem);
-    const double overburden = StressOnPage(section.overburdenStress, unitSystem);
+    const double overburden = StressInGivenUnits(section.overburdenStress, unitSystem);
     plot.markers.push_back(
         {PlotMarkerKind::HorizontalLine, MarkerLabel("Overburden Stress", overburden), 0, overburden});
     plot.markers.push_back({PlotMarkerKind::HorizontalLine, MarkerLabel("Goal Stress", goalStress), 0, goalStress});

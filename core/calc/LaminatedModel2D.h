@@ -32,6 +32,10 @@ struct LaminatedSection {
     double overburdenStress = 0;
 };
 
+// A stress of the run back in the units the model was given: the run works
+// in pascals where it was given megapascals (unit system 3).
+inline double StressInGivenUnits(double internal, int unitCode) { return internal * (unitCode == 3 ? 0.000001 : 1); }
+
 // Results of CalculateGobModulus: 0 or more is the number of search
 // iterations of a successful run; a negative value names the failure.
 enum GobModulusCode {

@@ -101,8 +101,7 @@ Plot StrainHardeningGobPage::currentPlot() const
     law.finalModulus = ReadReal(c_.finalModulus);
     law.upperLimitStress = ReadReal(c_.upperLimitStress);
     law.heightFactor = ReadReal(c_.heightFactor);
-    // The stress the gob is to carry: its share of the overburden stress.
-    law.goalStress = ReadReal(c_.loadOnGob) * 0.01 * ReadReal(c_.seamDepth) * ReadReal(c_.stressGradient);
+    law.goalStress = GoalGobStress(ReadReal(c_.loadOnGob), ReadReal(c_.seamDepth), ReadReal(c_.stressGradient));
     return GobLawPlot(law);
 }
 
