@@ -43,6 +43,13 @@ const std::map<std::string, CommandHelp>& AllHelp()
           "{\"result\", \"messages\", \"step\", \"seam\", \"columns\", \"rows\", \"grid\"}: the codes of "
           "the grid, top row first",
           {}}},
+        {"report",
+         {{},
+          "{\"result\", \"messages\", \"written\", \"out\", \"extraction\": [{\"step\", \"seam\", "
+          "\"minedCells\", \"extentCells\", \"extractionRatio\" (mined cells over the cells of the bounding box "
+          "of the open and gob cells; null when nothing is mined)}]}; REPORT.pdf is written under a temporary name "
+          "and renamed; the paper is the locale's (letter in the Americas, A4 elsewhere) unless --paper is given",
+          {}}},
         {"calc yield-zones",
          {{{"grid", "the code grid: 1 to 2000 strings of codes, all of one length, top row first", nullptr},
            {"materialCount", "number of in-seam materials of the model", nullptr},

@@ -12,6 +12,7 @@ int RunLint(CommandIo&);
 int RunSave(CommandIo&);
 int RunConvert(CommandIo&);
 int RunGrid(CommandIo&);
+int RunReport(CommandIo&);
 int RunYieldZones(CommandIo&);
 int RunLamination(CommandIo&);
 int RunCalibration(CommandIo&);
@@ -32,6 +33,10 @@ const std::vector<Command>& AllCommands()
          "read an input file, convert it to unit system N (0 to 3) and save it as OUT", RunConvert},
         {"grid", "FILE.inp --step N --seam I [--answer no]",
          "read an input file and print the code grid of one step and seam, top row first", RunGrid},
+        {"report", "FILE.inp --out REPORT.pdf [--steps N|A-B] [--paper a4|letter] [--answer no]",
+         "read an input file and write its model report as a PDF: forms, materials, findings, and the grid and "
+         "extraction ratio of every step and seam",
+         RunReport},
         {"calc yield-zones", "< grid.json", "applies the yield zones of a material set to a code grid", RunYieldZones},
         {"calc lamination", kSeriesUsage, "lamination thickness from the abutment extent (thickness wizard)",
          RunLamination},

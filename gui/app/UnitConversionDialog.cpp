@@ -2,7 +2,7 @@
 
 #include "gui/widgets/ButtonRow.h"
 
-#include "gui/app/UnitLabels.h"
+#include "core/model/UnitLabels.h"
 #include "gui/widgets/ContentScrollArea.h"
 
 #include <QGroupBox>

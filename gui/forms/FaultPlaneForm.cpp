@@ -1,5 +1,6 @@
 #include "gui/forms/FaultPlaneForm.h"
 
+#include "core/model/FormCaptions.h"
 #include "gui/app/NumberFields.h"
 #include "gui/widgets/ContentScrollArea.h"
 
@@ -18,10 +19,10 @@
 
 namespace quarvex {
 FaultPlaneForm::FaultPlaneForm(Prompt& prompt, QWidget* parent)
-    : FormDialog(prompt, parent), parallelToX_(new QRadioButton("Parallel to X", this)),
-      parallelToY_(new QRadioButton("Parallel to Y", this))
+    : FormDialog(prompt, parent), parallelToX_(new QRadioButton(caption::kFaultStrikes[0], this)),
+      parallelToY_(new QRadioButton(caption::kFaultStrikes[1], this))
 {
-    setWindowTitle("Fault Model");
+    setWindowTitle(caption::kFaultPlaneTitle);
     setWindowIcon(QApplication::windowIcon());
     auto* content = new QVBoxLayout;
     content->addWidget(makeStrikeGroup());
@@ -51,7 +52,7 @@ QLineEdit* FaultPlaneForm::fieldOf(FaultPlaneField field) const
 
 QWidget* FaultPlaneForm::makeStrikeGroup()
 {
-    auto* group = new QGroupBox("Fault Strike", this);
+    auto* group = new QGroupBox(caption::kFaultStrike, this);
     auto* row = new QHBoxLayout(group);
     row->addWidget(parallelToX_);
     row->addWidget(parallelToY_);
@@ -91,11 +92,11 @@ void FaultPlaneForm::addPosition(QGridLayout* grid, FaultPlaneField name, const 
 
 QWidget* FaultPlaneForm::makeLocationGroup()
 {
-    auto* group = new QGroupBox("Fault Location - Grid Index", this);
+    auto* group = new QGroupBox(caption::kFaultLocation, this);
     auto* grid = new QGridLayout(group);
-    addPosition(grid, FaultPlaneField::GridIndex, "Grid Index of the Fault", "faultGridIndex", values_.faultGridIndex);
-    addPosition(grid, FaultPlaneField::Start, "Grid Coordinate Start of Fault", "faultStart", values_.faultStart);
-    addPosition(grid, FaultPlaneField::End, "Grid Coordinate End of Fault", "faultEnd", values_.faultEnd);
+    addPosition(grid, FaultPlaneField::GridIndex, caption::kFaultGridIndex, "faultGridIndex", values_.faultGridIndex);
+    addPosition(grid, FaultPlaneField::Start, caption::kFaultStart, "faultStart", values_.faultStart);
+    addPosition(grid, FaultPlaneField::End, caption::kFaultEnd, "faultEnd", values_.faultEnd);
 
     nextIndexField_ = new QLineEdit(this);
     nextIndexField_->setObjectName("faultGridIndexNext");

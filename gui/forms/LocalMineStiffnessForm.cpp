@@ -1,5 +1,6 @@
 #include "gui/forms/LocalMineStiffnessForm.h"
 
+#include "core/model/FormCaptions.h"
 #include "core/model/NumberText.h"
 #include "core/model/OneBased.h"
 #include "gui/app/NumberFields.h"
@@ -37,7 +38,7 @@ int CoordinateInField(const QLineEdit* field) { return PillarCoordinateOf(field-
 
 LocalMineStiffnessForm::LocalMineStiffnessForm(Prompt& prompt, QWidget* parent) : FormDialog(prompt, parent)
 {
-    setWindowTitle("Local Mine Stiffness Calculations");
+    setWindowTitle(caption::kLocalMineStiffnessTitle);
     setWindowIcon(QApplication::windowIcon());
     auto* content = new QVBoxLayout;
     content->addWidget(makePillarGroup());
@@ -78,9 +79,9 @@ QWidget* LocalMineStiffnessForm::makePillarGroup()
 {
     auto* group = new QGroupBox(this);
     auto* grid = new QGridLayout(group);
-    countField_ = addRow(grid, "Number of Pillar:", "lmsPillarCount", nullptr);
+    countField_ = addRow(grid, caption::kPillarCount, "lmsPillarCount", nullptr);
     pillarBar_ = new StepSpinner(1, 1, this);
-    pillarField_ = addRow(grid, "Current Pillar Number:", "currentPillar", pillarBar_);
+    pillarField_ = addRow(grid, caption::kCurrentPillar, "currentPillar", pillarBar_);
     // A jump to either end of a bar moves nothing.
     connect(pillarBar_, &StepSpinner::stepped, this, [this](SpinStep step, int thumb) {
         if (step != SpinStep::ToEnd)
@@ -91,13 +92,13 @@ QWidget* LocalMineStiffnessForm::makePillarGroup()
 
 QWidget* LocalMineStiffnessForm::makeCoordinateGroup()
 {
-    coordinateGroup_ = new QGroupBox("Coordinates of One Element in Current Pillar", this);
+    coordinateGroup_ = new QGroupBox(caption::kPillarCoordinates, this);
     auto* grid = new QGridLayout(coordinateGroup_);
     StepSpinner* xBar = new StepSpinner(1, 1, this);
     StepSpinner* yBar = new StepSpinner(1, 1, this);
-    x_ = {LocalMineStiffnessField::PillarX, addRow(grid, "X Coordinate:", "lmsPillarX", xBar), xBar,
+    x_ = {LocalMineStiffnessField::PillarX, addRow(grid, caption::kPillarX, "lmsPillarX", xBar), xBar,
           &values_.lmsPillarX, &values_.gridColumns};
-    y_ = {LocalMineStiffnessField::PillarY, addRow(grid, "Y Coordinate:", "lmsPillarY", yBar), yBar,
+    y_ = {LocalMineStiffnessField::PillarY, addRow(grid, caption::kPillarY, "lmsPillarY", yBar), yBar,
           &values_.lmsPillarY, &values_.gridRows};
     for (const Coordinate* c : {&x_, &y_})
         connect(c->bar, &StepSpinner::stepped, this, [this, c](SpinStep step, int thumb) {

@@ -1,7 +1,8 @@
 #include "gui/forms/OffSeamPlaneForm.h"
 
+#include "core/model/FormCaptions.h"
 #include "gui/app/NumberFields.h"
-#include "gui/app/UnitLabels.h"
+#include "core/model/UnitLabels.h"
 #include "gui/widgets/ContentScrollArea.h"
 
 #include <QApplication>
@@ -24,20 +25,15 @@ namespace {
 constexpr int kSpinnerStep = 10;
 constexpr int kSpinnerMinimum = 10;
 
-QString LabelFor(int unitSystem, const std::array<const char*, 4>& texts)
-{
-    return QString::fromStdString(ByUnitSystem(unitSystem, texts));
-}
-
 }  // namespace
 
 OffSeamPlaneForm::OffSeamPlaneForm(Prompt& prompt, QWidget* parent)
-    : FormDialog(prompt, parent), stressBox_(new QCheckBox("Stress", this)),
-      displacementBox_(new QCheckBox("Displacement", this)), originXLabel_(new QLabel(this)),
+    : FormDialog(prompt, parent), stressBox_(new QCheckBox(caption::kOffSeamStress, this)),
+      displacementBox_(new QCheckBox(caption::kOffSeamDisplacement, this)), originXLabel_(new QLabel(this)),
       originYLabel_(new QLabel(this)), depthLabel_(new QLabel(this)), blockSizeLabel_(new QLabel(this)),
       zIntervalLabel_(new QLabel(this))
 {
-    setWindowTitle("Off-Seam Plane Characteristics");
+    setWindowTitle(caption::kOffSeamPlaneTitle);
     setWindowIcon(QApplication::windowIcon());
     auto* content = new QVBoxLayout;
     content->addWidget(makeTypeGroup());
@@ -50,7 +46,7 @@ OffSeamPlaneForm::OffSeamPlaneForm(Prompt& prompt, QWidget* parent)
 
 QWidget* OffSeamPlaneForm::makeTypeGroup()
 {
-    auto* group = new QGroupBox("Off-Seam Grid Type", this);
+    auto* group = new QGroupBox(caption::kOffSeamGridType, this);
     auto* row = new QHBoxLayout(group);
     row->addWidget(stressBox_);
     row->addWidget(displacementBox_);
@@ -63,7 +59,7 @@ QWidget* OffSeamPlaneForm::makeTypeGroup()
 
 QWidget* OffSeamPlaneForm::makeOriginGroup()
 {
-    auto* group = new QGroupBox("Off-Seam Grid Origin", this);
+    auto* group = new QGroupBox(caption::kOffSeamGridOrigin, this);
     auto* grid = new QGridLayout(group);
     originXField_ = addField(grid, originXLabel_, "offSeamOriginX");
     originYField_ = addField(grid, originYLabel_, "offSeamOriginY");
@@ -78,7 +74,7 @@ QWidget* OffSeamPlaneForm::makeOriginGroup()
 void OffSeamPlaneForm::addCount(QGridLayout* grid, OffSeamPlaneField name, const char* axis, int& value)
 {
     const QString objectName = QString("offSeamPoints") + axis;
-    auto* label = new QLabel(QString("Number of Grid Points in %1 Axis").arg(axis), this);
+    auto* label = new QLabel(QString::fromStdString(caption::OffSeamPoints(axis)), this);
     QLineEdit* field = addField(grid, label, objectName.toLatin1().constData());
     StepSpinner* bar = new StepSpinner(1, 1, this);
     bar->setObjectName(objectName + "Bar");
@@ -90,7 +86,7 @@ void OffSeamPlaneForm::addCount(QGridLayout* grid, OffSeamPlaneField name, const
 
 QWidget* OffSeamPlaneForm::makeGeometryGroup()
 {
-    auto* group = new QGroupBox("Off-Seam Grid Geometry", this);
+    auto* group = new QGroupBox(caption::kOffSeamGridGeometry, this);
     auto* grid = new QGridLayout(group);
     blockSizeField_ = addField(grid, blockSizeLabel_, "offSeamBlockSize");
     zIntervalField_ = addField(grid, zIntervalLabel_, "offSeamZInterval");
@@ -100,7 +96,7 @@ QWidget* OffSeamPlaneForm::makeGeometryGroup()
     addCount(grid, OffSeamPlaneField::PointsX, "X", values_.offSeamPointsX);
     addCount(grid, OffSeamPlaneField::PointsY, "Y", values_.offSeamPointsY);
     addCount(grid, OffSeamPlaneField::PointsZ, "Z", values_.offSeamPointsZ);
-    totalField_ = addField(grid, new QLabel("Total Number of Grid Points", this), "offSeamPointsTotal");
+    totalField_ = addField(grid, new QLabel(caption::kOffSeamPointsTotal, this), "offSeamPointsTotal");
     totalField_->setEnabled(false);
     BindInt(totalField_, values_.offSeamPointsTotal);
     grid->setColumnMinimumWidth(1, 120);
@@ -158,19 +154,11 @@ void OffSeamPlaneForm::showValues()
 void OffSeamPlaneForm::showUnitLabels()
 {
     const int unitSystem = values_.unitSystem;
-    blockSizeLabel_->setText(
-        LabelFor(unitSystem, {"Grid Block Size in X and Y Axis ( in )", "Grid Block Size in X and Y Axis (ft)",
-                              "Grid Block Size in X and Y Axis (m)", "Grid Block Size in X and Y Axis (m)"}));
-    zIntervalLabel_->setText(LabelFor(unitSystem, {"Intervals in Z Axis ( in )", "Intervals in Z Axis ( ft )",
-                                                   "Intervals in Z Axis ( m )", "Intervals in Z Axis ( m )"}));
-    originXLabel_->setText(
-        LabelFor(unitSystem, {"X coordinate of Grid Origin ( in )", "X coordinate of Grid Origin ( ft )",
-                              "X coordinate of Grid Origin ( m )", "X coordinate of Grid Origin ( m )"}));
-    originYLabel_->setText(
-        LabelFor(unitSystem, {"Y coordinate of Grid Origin ( in )", "Y coordinate of Grid Origin ( ft )",
-                              "Y coordinate of Grid Origin ( m )", "Y coordinate of Grid Origin ( m )"}));
-    depthLabel_->setText(LabelFor(unitSystem, {"Depth of Grid Origin ( in )", "Depth of Grid Origin ( ft )",
-                                               "Depth of Grid Origin ( m )", "Depth of Grid Origin ( m )"}));
+    blockSizeLabel_->setText(QString::fromStdString(caption::OffSeamBlockSize(unitSystem)));
+    zIntervalLabel_->setText(QString::fromStdString(caption::OffSeamZInterval(unitSystem)));
+    originXLabel_->setText(QString::fromStdString(caption::OffSeamOriginX(unitSystem)));
+    originYLabel_->setText(QString::fromStdString(caption::OffSeamOriginY(unitSystem)));
+    depthLabel_->setText(QString::fromStdString(caption::OffSeamOriginDepth(unitSystem)));
 }
 
 // The total always follows the three counts, whichever way they changed,

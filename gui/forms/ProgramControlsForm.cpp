@@ -1,7 +1,8 @@
 #include "gui/forms/ProgramControlsForm.h"
 
+#include "core/model/FormCaptions.h"
 #include "gui/app/NumberFields.h"
-#include "gui/app/UnitLabels.h"
+#include "core/model/UnitLabels.h"
 #include "gui/widgets/ContentScrollArea.h"
 
 #include <QApplication>
@@ -17,12 +18,6 @@
 namespace quarvex {
 namespace {
 
-std::string ConvergenceLabel(int unitSystem)
-{
-    return ByUnitSystem(unitSystem, {"Displacement Convergence Level ( in )", "Displacement Convergence Level (ft)",
-                                     "Displacement Convergence Level (m)", "Displacement Convergence Level (m)"});
-}
-
 bool AnyOptionalForm(const ProgramControlsValues& values)
 {
     return values.offSeamEnabled == 1 || values.faultEnabled == 1 || values.lmsEnabled == 1;
@@ -33,7 +28,7 @@ bool AnyOptionalForm(const ProgramControlsValues& values)
 ProgramControlsForm::ProgramControlsForm(Prompt& prompt, QWidget* parent)
     : FormDialog(prompt, parent), convergenceLabel_(new QLabel(this))
 {
-    setWindowTitle("Program Control Parameters");
+    setWindowTitle(caption::kProgramControlsTitle);
     setWindowIcon(QApplication::windowIcon());
     auto* content = new QVBoxLayout;
     content->addWidget(makeControlOptions());
@@ -44,30 +39,30 @@ ProgramControlsForm::ProgramControlsForm(Prompt& prompt, QWidget* parent)
 
 QWidget* ProgramControlsForm::makeControlOptions()
 {
-    auto* group = new QGroupBox("Control Options", this);
+    auto* group = new QGroupBox(caption::kControlOptions, this);
     auto* grid = new QGridLayout(group);
-    relaxationField_ = addField(grid, new QLabel("Over - Relaxation Factor", this), "overRelaxationFactor");
+    relaxationField_ = addField(grid, new QLabel(caption::kOverRelaxationFactor, this), "overRelaxationFactor");
     convergenceField_ = addField(grid, convergenceLabel_, "convergenceLevel");
-    iterationsField_ = addField(grid, new QLabel("Maximum Number of Iteration", this), "maxIterations");
-    initialStepField_ = addField(grid, new QLabel("Initial Step Number", this), "initialStepNumber");
+    iterationsField_ = addField(grid, new QLabel(caption::kMaxIterations, this), "maxIterations");
+    initialStepField_ = addField(grid, new QLabel(caption::kInitialStepNumber, this), "initialStepNumber");
     grid->setColumnMinimumWidth(1, 120);
     return group;
 }
 
 QWidget* ProgramControlsForm::makeSolutionOptions()
 {
-    auto* group = new QGroupBox("Solution Options", this);
+    auto* group = new QGroupBox(caption::kSolutionOptions, this);
     auto* column = new QVBoxLayout(group);
     const std::pair<const char*, int*> options[] = {
-        {"   Include Free Surface Effects", &values_.freeSurfaceEffects},
-        {"   Input Topography from Topographic File", &values_.topographyFile},
-        {"   Calculate Safety Factors", &values_.safetyFactors},
-        {"   Calculate Multiple Seam Subsidence", &values_.multipleSeamSubsidence},
-        {"   Include Energy Calculations", &values_.energyCalculations},
-        {"   Include Roof Beam Bending Stresses", &values_.roofBeamBending},
+        {caption::kFreeSurfaceEffects, &values_.freeSurfaceEffects},
+        {caption::kTopographyFile, &values_.topographyFile},
+        {caption::kSafetyFactors, &values_.safetyFactors},
+        {caption::kMultipleSeamSubsidence, &values_.multipleSeamSubsidence},
+        {caption::kEnergyCalculations, &values_.energyCalculations},
+        {caption::kRoofBeamBending, &values_.roofBeamBending},
     };
     for (const auto& [text, value] : options) {
-        auto* box = new QCheckBox(text, this);
+        auto* box = new QCheckBox(QStringLiteral("   ") + text, this);
         column->addWidget(box);
         connect(box, &QCheckBox::toggled, this, [target = value](bool checked) { *target = checked ? 1 : 0; });
         options_.push_back({box, value});

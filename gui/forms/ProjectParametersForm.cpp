@@ -1,5 +1,6 @@
 #include "gui/forms/ProjectParametersForm.h"
 
+#include "core/model/FormCaptions.h"
 #include "gui/app/NumberFields.h"
 #include "gui/forms/HatchedPanel.h"
 #include "gui/forms/TabOrder.h"
@@ -28,7 +29,7 @@ ProjectParametersForm::ProjectParametersForm(Prompt& prompt, QWidget* parent)
                                            {ProjectParametersField::MaterialCount},
                                            {ProjectParametersField::StepCount}}}
 {
-    setWindowTitle("General  Model Information");
+    setWindowTitle(caption::kProjectParametersTitle);
 
     titleField_ = new QLineEdit(this);
     titleField_->setObjectName("projectTitle");
@@ -37,10 +38,10 @@ ProjectParametersForm::ProjectParametersForm(Prompt& prompt, QWidget* parent)
             [this](const QString& text) { values_.projectTitle = text.toStdString(); });
     selectAllOnClick(titleField_);
     auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(new QLabel("Project Title:", this));
+    titleRow->addWidget(new QLabel(caption::kProjectTitle, this));
     titleRow->addWidget(titleField_, 1);
 
-    lmsBox_ = new QCheckBox("Local Mine Stiffness Calculations", this);
+    lmsBox_ = new QCheckBox(caption::kLmsEnabled, this);
     lmsBox_->setObjectName("lmsEnabled");
     connect(lmsBox_, &QCheckBox::toggled, this, [this](bool on) { values_.lmsEnabled = on; });
 
@@ -71,16 +72,16 @@ ProjectParametersForm::ProjectParametersForm(Prompt& prompt, QWidget* parent)
 
 QWidget* ProjectParametersForm::buildGeneralGroup()
 {
-    auto* group = new QGroupBox("General Parameters", this);
+    auto* group = new QGroupBox(caption::kGeneralParameters, this);
     auto* grid = new QGridLayout(group);
-    addCountRow(grid, 0, "Number of Seams", "seamCount", counts_[0]);
-    addCountRow(grid, 1, "Number of In-Seam Materials", "materialCount", counts_[1]);
-    addCountRow(grid, 2, "Number of Steps", "stepCount", counts_[2]);
+    addCountRow(grid, 0, caption::kSeamCount, "seamCount", counts_[0]);
+    addCountRow(grid, 1, caption::kMaterialCount, "materialCount", counts_[1]);
+    addCountRow(grid, 2, caption::kStepCount, "stepCount", counts_[2]);
 
-    offSeamBox_ = new QCheckBox("Define Off-Seam Plane", group);
+    offSeamBox_ = new QCheckBox(caption::kOffSeamEnabled, group);
     offSeamBox_->setObjectName("offSeamEnabled");
     connect(offSeamBox_, &QCheckBox::toggled, this, [this](bool on) { values_.offSeamEnabled = on; });
-    faultBox_ = new QCheckBox("Define Fault Plane", group);
+    faultBox_ = new QCheckBox(caption::kFaultEnabled, group);
     faultBox_->setObjectName("faultEnabled");
     connect(faultBox_, &QCheckBox::toggled, this, [this](bool on) { values_.faultEnabled = on; });
     grid->addWidget(offSeamBox_, 3, 0, 1, 3);
@@ -105,13 +106,13 @@ void ProjectParametersForm::addCountRow(QGridLayout* grid, int row, const char* 
 
 QWidget* ProjectParametersForm::buildUnitsGroup()
 {
-    auto* group = new QGroupBox("Current Units", this);
+    auto* group = new QGroupBox(caption::kCurrentUnits, this);
     auto* column = new QVBoxLayout(group);
     units_ = AddChoiceButtons(column,
-                              {{"Inches and pounds per sq.inch [in, psi]", "unitSystem0"},
-                               {"Feet and pounds per sq.inch [ft, psi]", "unitSystem1"},
-                               {"Meters and pascal [m, Pa]", "unitSystem2"},
-                               {"Meters and megapascals [m, MPa]", "unitSystem3"}},
+                              {{caption::kUnitSystems[0], "unitSystem0"},
+                               {caption::kUnitSystems[1], "unitSystem1"},
+                               {caption::kUnitSystems[2], "unitSystem2"},
+                               {caption::kUnitSystems[3], "unitSystem3"}},
                               values_.unitSystem);
     return group;
 }

@@ -1,7 +1,8 @@
 #include "gui/forms/RockMassForm.h"
 
+#include "core/model/FormCaptions.h"
 #include "gui/app/NumberFields.h"
-#include "gui/app/UnitLabels.h"
+#include "core/model/UnitLabels.h"
 #include "gui/forms/TabOrder.h"
 #include "gui/forms/WrappingButton.h"
 #include "gui/widgets/ChoiceButtons.h"
@@ -23,12 +24,6 @@
 namespace quarvex {
 namespace {
 
-QString LabelText(int unitSystem, const std::array<const char*, 4>& texts, const char* bare)
-{
-    const std::string text = ByUnitSystem(unitSystem, texts);
-    return QString::fromStdString(text.empty() ? bare : text);
-}
-
 QLineEdit* NewField(const char* name, QWidget* parent)
 {
     auto* field = new QLineEdit(parent);
@@ -41,7 +36,7 @@ QLineEdit* NewField(const char* name, QWidget* parent)
 
 RockMassForm::RockMassForm(Prompt& prompt, QWidget* parent) : FormDialog(prompt, parent)
 {
-    setWindowTitle("OverBurden / Rock Mass Parameters");
+    setWindowTitle(caption::kRockMassTitle);
 
     const ChainButtons buttons = makeChainButtons(
         QStringLiteral("Next Form"), kFormNextForm, [this] { return readAndCheckValues(); }, ButtonRowDirection::Row,
@@ -59,17 +54,17 @@ RockMassForm::RockMassForm(Prompt& prompt, QWidget* parent) : FormDialog(prompt,
 
 QWidget* RockMassForm::buildValuesGroup()
 {
-    auto* group = new QGroupBox("Overburden / RockMass Parameters", this);
+    auto* group = new QGroupBox(caption::kRockMass, this);
     auto* grid = new QGridLayout(group);
     poissonField_ = NewField("rockPoissonsRatio", group);
     modulusField_ = NewField("rockModulus", group);
     thicknessField_ = NewField("laminationThickness", group);
     gradientField_ = NewField("verticalStressGradient", group);
-    modulusLabel_ = new QLabel("Elastic Modulus", group);
-    thicknessLabel_ = new QLabel("Lamination (Layer ) Thickness", group);
-    gradientLabel_ = new QLabel("Vertical Stress Gradient", group);
+    modulusLabel_ = new QLabel(group);
+    thicknessLabel_ = new QLabel(group);
+    gradientLabel_ = new QLabel(group);
 
-    QLabel* labels[] = {new QLabel("Poisson's Ratio", group), modulusLabel_, thicknessLabel_, gradientLabel_};
+    QLabel* labels[] = {new QLabel(caption::kPoissonsRatio, group), modulusLabel_, thicknessLabel_, gradientLabel_};
     QLineEdit* fields[] = {poissonField_, modulusField_, thicknessField_, gradientField_};
     double* values[] = {&values_.rockPoissonsRatio, &values_.rockModulus, &values_.laminationThickness,
                         &values_.verticalStressGradient};
@@ -98,8 +93,9 @@ QWidget* RockMassForm::buildWizardColumn()
     connectButton(wizard, [this] { openWizard(); });
     layout->addWidget(wizard, 1);
 
-    wizardKind_ = AddChoiceButtons(layout, {{"Stress", "stress"}, {"Displacement", "displacement"}},
-                                   values_.laminationWizardKind);
+    wizardKind_ = AddChoiceButtons(
+        layout, {{caption::kLaminationWizardKinds[0], "stress"}, {caption::kLaminationWizardKinds[1], "displacement"}},
+        values_.laminationWizardKind);
     return column;
 }
 
@@ -115,17 +111,9 @@ void RockMassForm::showValues()
     ShowChoice(wizardKind_, values_.laminationWizardKind);
 
     const int unitSystem = values_.unitSystem;
-    modulusLabel_->setText(LabelText(
-        unitSystem, {"Elastic Modulus (psi)", "Elastic Modulus (psi)", "Elastic Modulus (Pa)", "Elastic Modulus (MPa)"},
-        "Elastic Modulus"));
-    thicknessLabel_->setText(LabelText(unitSystem,
-                                       {"Lamination (Layer ) Thickness ( in )", "Lamination (Layer ) Thickness (ft)",
-                                        "Lamination (Layer ) Thickness (m)", "Lamination (Layer ) Thickness (m)"},
-                                       "Lamination (Layer ) Thickness"));
-    gradientLabel_->setText(LabelText(unitSystem,
-                                      {"Vertical Stress Gradient (psi/in )", "Vertical Stress Gradient (psi/ft)",
-                                       "Vertical Stress Gradient (Pa/m)", "Vertical Stress Gradient (MPa/m)"},
-                                      "Vertical Stress Gradient"));
+    modulusLabel_->setText(QString::fromStdString(caption::RockModulus(unitSystem)));
+    thicknessLabel_->setText(QString::fromStdString(caption::LaminationThickness(unitSystem)));
+    gradientLabel_->setText(QString::fromStdString(caption::VerticalStressGradient(unitSystem)));
 
     ShowReal(modulusField_, values_.rockModulus);
     ShowReal(poissonField_, values_.rockPoissonsRatio);

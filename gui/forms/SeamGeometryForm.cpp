@@ -1,7 +1,8 @@
 #include "gui/forms/SeamGeometryForm.h"
 
+#include "core/model/FormCaptions.h"
 #include "gui/app/NumberFields.h"
-#include "gui/app/UnitLabels.h"
+#include "core/model/UnitLabels.h"
 #include "gui/forms/HatchedPanel.h"
 #include "gui/forms/TabOrder.h"
 #include "gui/widgets/ChoiceButtons.h"
@@ -29,12 +30,6 @@ constexpr const char* kSeamFormat = "%18.12lg";
 
 // A label with the unit of the unit system, or the bare name when the unit
 // system is unknown.
-QString UnitText(int unitSystem, const char* bare, const std::array<const char*, 4>& texts)
-{
-    const std::string text = ByUnitSystem(unitSystem, texts);
-    return QString::fromStdString(text.empty() ? bare : text);
-}
-
 // Wide enough for a number written with "%18.12lg".
 void FitSeamNumber(QLineEdit* field)
 {
@@ -53,7 +48,7 @@ SeamGeometryForm::SeamGeometryForm(Prompt& prompt, QWidget* parent)
       boundaryValues_{&SeamGeometryValues::boundaryNorth, &SeamGeometryValues::boundaryWest,
                       &SeamGeometryValues::boundaryEast, &SeamGeometryValues::boundarySouth}
 {
-    setWindowTitle("Seam Geometry Boundary Conditions");
+    setWindowTitle(caption::kSeamGeometryTitle);
 
     auto* top = new QHBoxLayout;
     top->addWidget(buildGeometryGroup());
@@ -76,9 +71,9 @@ SeamGeometryForm::SeamGeometryForm(Prompt& prompt, QWidget* parent)
 
 QWidget* SeamGeometryForm::buildGeometryGroup()
 {
-    auto* group = new QGroupBox("Seam Geometry", this);
+    auto* group = new QGroupBox(caption::kSeamGeometry, this);
     auto* grid = new QGridLayout(group);
-    widthLabel_ = new QLabel("Element Width", group);
+    widthLabel_ = new QLabel(group);
     widthField_ = new QLineEdit(group);
     widthField_->setObjectName("elementWidth");
     FitSeamNumber(widthField_);
@@ -86,13 +81,13 @@ QWidget* SeamGeometryForm::buildGeometryGroup()
     grid->addWidget(widthLabel_, 0, 0);
     grid->addWidget(widthField_, 0, 1, 1, 2);
 
-    addElementRow(grid, 1, "Number of Elements in X axis", "gridColumns", elements_[0]);
-    addElementRow(grid, 2, "Number of Elements in Y axis", "gridRows", elements_[1]);
+    addElementRow(grid, 1, caption::kGridColumns, "gridColumns", elements_[0]);
+    addElementRow(grid, 2, caption::kGridRows, "gridRows", elements_[1]);
 
     totalField_ = new QLineEdit(group);
     totalField_->setObjectName("totalPoints");
     totalField_->setEnabled(false);
-    grid->addWidget(new QLabel("Total number of Grid Points", group), 3, 0);
+    grid->addWidget(new QLabel(caption::kGridPoints, group), 3, 0);
     grid->addWidget(totalField_, 3, 1, 1, 2);
     grid->setRowStretch(4, 1);
     return group;
@@ -119,10 +114,10 @@ void SeamGeometryForm::addElementRow(QGridLayout* grid, int row, const char* lab
 
 QWidget* SeamGeometryForm::buildLocationGroup()
 {
-    auto* group = new QGroupBox("Seam Location", this);
+    auto* group = new QGroupBox(caption::kSeamLocation, this);
     auto* grid = new QGridLayout(group);
 
-    const CountRow seamRow = AddCountRow(grid, 0, "Current Seam Number", "currentSeam", 1);
+    const CountRow seamRow = AddCountRow(grid, 0, caption::kCurrentSeam, "currentSeam", 1);
     seamField_ = seamRow.field;
     seamSpinner_ = seamRow.spinner;
     // Typing a seam number only moves the spinner; the seam shown changes
@@ -132,10 +127,10 @@ QWidget* SeamGeometryForm::buildLocationGroup()
     selectAllOnClick(seamField_);
     checkOnLeave(seamField_, [this] { return checkSeamNumber(); });
 
-    depthLabel_ = new QLabel("Overburden Depth", group);
-    thicknessLabel_ = new QLabel("Seam Thickness", group);
-    QLabel* labels[] = {new QLabel("X coordinate of Grid Origin", group),
-                        new QLabel("Y coordinate of Grid Origin", group), depthLabel_, thicknessLabel_};
+    depthLabel_ = new QLabel(group);
+    thicknessLabel_ = new QLabel(group);
+    QLabel* labels[] = {new QLabel(caption::kSeamOriginX, group), new QLabel(caption::kSeamOriginY, group), depthLabel_,
+                        thicknessLabel_};
     const char* names[] = {"seamOriginX", "seamOriginY", "seamDepth", "seamThickness"};
     for (std::size_t i = 0; i < seamValues_.size(); ++i) {
         SeamValue& value = seamValues_[i];
@@ -155,12 +150,12 @@ QWidget* SeamGeometryForm::buildLocationGroup()
 
 QWidget* SeamGeometryForm::buildBoundaryGroup()
 {
-    auto* group = new QGroupBox("Seam Boundary Conditions", this);
+    auto* group = new QGroupBox(caption::kSeamBoundaries, this);
     auto* grid = new QGridLayout(group);
-    boundaries_[0] = addBoundaryPair(grid, 0, 1, "North", values_.boundaryNorth);
-    boundaries_[1] = addBoundaryPair(grid, 1, 0, "West", values_.boundaryWest);
-    boundaries_[2] = addBoundaryPair(grid, 1, 2, "East", values_.boundaryEast);
-    boundaries_[3] = addBoundaryPair(grid, 2, 1, "South", values_.boundarySouth);
+    boundaries_[0] = addBoundaryPair(grid, 0, 1, caption::kNorth, values_.boundaryNorth);
+    boundaries_[1] = addBoundaryPair(grid, 1, 0, caption::kWest, values_.boundaryWest);
+    boundaries_[2] = addBoundaryPair(grid, 1, 2, caption::kEast, values_.boundaryEast);
+    boundaries_[3] = addBoundaryPair(grid, 2, 1, caption::kSouth, values_.boundarySouth);
     grid->addWidget(new HatchedPanel("SEAM GRID", {Qt::red, Qt::black, Qt::black}, QSize(180, 40), group), 1, 1,
                     Qt::AlignCenter);
     return group;
@@ -172,8 +167,9 @@ QButtonGroup* SeamGeometryForm::addBoundaryPair(QGridLayout* grid, int row, int 
     const bool acrossTheTop = row != 1;
     QBoxLayout* pairLayout = acrossTheTop ? static_cast<QBoxLayout*>(new QHBoxLayout(box)) : new QVBoxLayout(box);
     const QString name = QString(edge).toLower();
-    QButtonGroup* pair =
-        AddChoiceButtons(pairLayout, {{"Rigid", name + "Rigid"}, {"Symmetric", name + "Symmetric"}}, value);
+    QButtonGroup* pair = AddChoiceButtons(
+        pairLayout,
+        {{caption::kBoundaryChoices[0], name + "Rigid"}, {caption::kBoundaryChoices[1], name + "Symmetric"}}, value);
     grid->addWidget(box, row, column, Qt::AlignCenter);
     return pair;
 }
@@ -197,15 +193,9 @@ void SeamGeometryForm::showValues()
         ShowChoice(boundaries_[edge], values_.*boundaryValues_[edge]);
 
     const int unitSystem = values_.unitSystem;
-    widthLabel_->setText(
-        UnitText(unitSystem, "Element Width",
-                 {"Element Width ( in )", "Element Width (ft)", "Element Width (m)", "Element Width (m)"}));
-    depthLabel_->setText(
-        UnitText(unitSystem, "Overburden Depth",
-                 {"Overburden Depth ( in )", "Overburden Depth (ft)", "Overburden Depth (m)", "Overburden Depth (m)"}));
-    thicknessLabel_->setText(
-        UnitText(unitSystem, "Seam Thickness",
-                 {"Seam Thickness ( in )", "Seam Thickness (ft)", "Seam Thickness (m)", "Seam Thickness (m)"}));
+    widthLabel_->setText(QString::fromStdString(caption::ElementWidth(unitSystem)));
+    depthLabel_->setText(QString::fromStdString(caption::SeamDepth(unitSystem)));
+    thicknessLabel_->setText(QString::fromStdString(caption::SeamThickness(unitSystem)));
     const std::string usualWidth = ByUnitSystem(unitSystem, {"120", "10", "3", "3"});
     if (values_.offerUnitWidth && !usualWidth.empty())
         widthField_->setText(QString::fromStdString(usualWidth));

@@ -4,7 +4,7 @@
 #include "gui/app/FormDialog.h"
 #include "gui/app/NumberFields.h"
 #include "gui/app/QtPrompt.h"
-#include "gui/app/UnitLabels.h"
+#include "core/model/UnitLabels.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "gui/app/UnitLabels.h"
+#include "core/model/UnitLabels.h"
 
 namespace quarvex {
 

@@ -1,0 +1,302 @@
+#include "core/report/ReportSections.h"
+
+#include "core/calc/AbutmentDecayPlot.h"
+#include "core/calc/AbutmentExtentLabels.h"
+#include "core/calc/CalibrationLabels.h"
+#include "core/calc/CoalSetPlot.h"
+#include "core/calc/GobLawPlot.h"
+#include "core/calc/GobModulusRun.h"
+#include "core/calc/SubsidencePlot.h"
+#include "core/materials/CoalPageFields.h"
+#include "core/materials/ElasticPlasticSet.h"
+#include "core/materials/MaterialFields.h"
+#include "core/materials/MaterialSummary.h"
+#include "core/materials/StrainSofteningSet.h"
+#include "core/model/FaultPlaneValues.h"
+#include "core/model/FormCaptions.h"
+#include "core/model/LocalMineStiffnessValues.h"
+#include "core/model/ModelOperations.h"
+#include "core/model/NumberText.h"
+#include "core/model/OffSeamPlaneValues.h"
+#include "core/model/OneBased.h"
+#include "core/model/ProgramControlsValues.h"
+#include "core/model/ProjectParametersValues.h"
+#include "core/model/RockMassValues.h"
+#include "core/model/SeamGeometryValues.h"
+
+#include <algorithm>
+
+namespace quarvex {
+namespace {
+
+std::string Real(double value) { return FullText(value); }
+std::string Whole(std::int64_t value) { return std::to_string(value); }
+
+ReportSection ProjectSection(const ModelRecord& model)
+{
+    const ProjectParametersValues v = LoadProjectParameters(model);
+    return {caption::kProjectParametersTitle,
+            {{caption::kProjectTitle, v.projectTitle},
+             {caption::kSeamCount, Whole(v.seamCount)},
+             {caption::kMaterialCount, Whole(v.materialCount)},
+             {caption::kStepCount, Whole(v.stepCount)},
+             {caption::kOffSeamEnabled, ReportSwitchText(v.offSeamEnabled)},
+             {caption::kFaultEnabled, ReportSwitchText(v.faultEnabled)},
+             {caption::kLmsEnabled, ReportSwitchText(v.lmsEnabled)},
+             {caption::kCurrentUnits, caption::UnitSystemName(v.unitSystem)}}};
+}
+
+void AddSeamGeometrySections(const ModelRecord& model, std::vector<ReportSection>& sections)
+{
+    const SeamGeometryValues v = LoadSeamGeometry(model);
+    const int units = v.unitSystem;
+    const auto boundary = [](int value) { return std::string(caption::kBoundaryChoices[value != 0 ? 1 : 0]); };
+    sections.push_back(
+        {std::string(caption::kSeamGeometryTitle) + " - " + caption::kSeamGeometry,
+         {{caption::ElementWidth(units), Real(v.elementWidth)},
+          {caption::kGridColumns, Whole(v.gridColumns)},
+          {caption::kGridRows, Whole(v.gridRows)},
+          {caption::kGridPoints, Whole(static_cast<std::int64_t>(v.gridColumns) * v.gridRows)},
+          {std::string(caption::kSeamBoundaries) + " - " + caption::kNorth, boundary(v.boundaryNorth)},
+          {std::string(caption::kSeamBoundaries) + " - " + caption::kWest, boundary(v.boundaryWest)},
+          {std::string(caption::kSeamBoundaries) + " - " + caption::kEast, boundary(v.boundaryEast)},
+          {std::string(caption::kSeamBoundaries) + " - " + caption::kSouth, boundary(v.boundarySouth)}}});
+    for (int seam = 1; seam <= std::clamp(v.seamCount, 0, kMaxSeams); ++seam)
+        sections.push_back({std::string(caption::kSeamLocation) + " - " + caption::kCurrentSeam + " " + Whole(seam),
+                            {{caption::kSeamOriginX, Real(OneBased(v.seamOriginX, seam))},
+                             {caption::kSeamOriginY, Real(OneBased(v.seamOriginY, seam))},
+                             {caption::SeamDepth(units), Real(OneBased(v.seamDepth, seam))},
+                             {caption::SeamThickness(units), Real(OneBased(v.seamThickness, seam))}}});
+}
+
+ReportSection RockMassSection(const ModelRecord& model)
+{
+    const RockMassValues v = LoadRockMass(model);
+    return {caption::kRockMassTitle,
+            {{caption::kPoissonsRatio, Real(v.rockPoissonsRatio)},
+             {caption::RockModulus(v.unitSystem), Real(v.rockModulus)},
+             {caption::LaminationThickness(v.unitSystem), Real(v.laminationThickness)},
+             {caption::VerticalStressGradient(v.unitSystem), Real(v.verticalStressGradient)}}};
+}
+
+ReportSection ProgramControlsSection(const ModelRecord& model)
+{
+    const ProgramControlsValues v = LoadProgramControls(model);
+    return {caption::kProgramControlsTitle,
+            {{caption::kOverRelaxationFactor, Real(v.overRelaxationFactor)},
+             {caption::ConvergenceLevel(v.unitSystem), Real(v.convergenceLevel)},
+             {caption::kMaxIterations, Whole(v.maxIterations)},
+             {caption::kInitialStepNumber, Whole(v.initialStepNumber)},
+             {caption::kFreeSurfaceEffects, ReportSwitchText(v.freeSurfaceEffects)},
+             {caption::kTopographyFile, ReportSwitchText(v.topographyFile)},
+             {caption::kSafetyFactors, ReportSwitchText(v.safetyFactors)},
+             {caption::kMultipleSeamSubsidence, ReportSwitchText(v.multipleSeamSubsidence)},
+             {caption::kEnergyCalculations, ReportSwitchText(v.energyCalculations)},
+             {caption::kRoofBeamBending, ReportSwitchText(v.roofBeamBending)}}};
+}
+
+ReportSection OffSeamPlaneSection(const ModelRecord& model)
+{
+    const OffSeamPlaneValues v = LoadOffSeamPlane(model);
+    const int units = v.unitSystem;
+    return {caption::kOffSeamPlaneTitle,
+            {{std::string(caption::kOffSeamGridType) + " - " + caption::kOffSeamStress,
+              ReportSwitchText(v.offSeamOutputStress)},
+             {std::string(caption::kOffSeamGridType) + " - " + caption::kOffSeamDisplacement,
+              ReportSwitchText(v.offSeamOutputDisplacement)},
+             {caption::OffSeamOriginX(units), Real(v.offSeamOriginX)},
+             {caption::OffSeamOriginY(units), Real(v.offSeamOriginY)},
+             {caption::OffSeamOriginDepth(units), Real(v.offSeamOriginDepth)},
+             {caption::OffSeamBlockSize(units), Real(v.offSeamBlockSize)},
+             {caption::OffSeamZInterval(units), Real(v.offSeamZInterval)},
+             {caption::OffSeamPoints("X"), Whole(v.offSeamPointsX)},
+             {caption::OffSeamPoints("Y"), Whole(v.offSeamPointsY)},
+             {caption::OffSeamPoints("Z"), Whole(v.offSeamPointsZ)},
+             {caption::kOffSeamPointsTotal, Whole(v.offSeamPointsTotal)}}};
+}
+
+ReportSection FaultPlaneSection(const ModelRecord& model)
+{
+    const FaultPlaneValues v = LoadFaultPlane(model);
+    return {caption::kFaultPlaneTitle,
+            {{caption::kFaultStrike, caption::kFaultStrikes[v.faultStrike != 0 ? 1 : 0]},
+             {caption::kFaultGridIndex, Whole(v.faultGridIndex)},
+             {caption::kFaultStart, Whole(v.faultStart)},
+             {caption::kFaultEnd, Whole(v.faultEnd)}}};
+}
+
+ReportSection LocalMineStiffnessSection(const ModelRecord& model)
+{
+    const LocalMineStiffnessValues v = LoadLocalMineStiffness(model);
+    ReportSection section{caption::kLocalMineStiffnessTitle, {{caption::kPillarCount, Whole(v.lmsPillarCount)}}};
+    for (int pillar = 1; pillar <= std::clamp(v.lmsPillarCount, 0, kMaxPillars); ++pillar) {
+        const std::string prefix = std::string(caption::kCurrentPillar) + " " + Whole(pillar) + " - ";
+        section.fields.push_back({prefix + caption::kPillarX, Whole(OneBased(v.lmsPillarX, pillar))});
+        section.fields.push_back({prefix + caption::kPillarY, Whole(OneBased(v.lmsPillarY, pillar))});
+    }
+    return section;
+}
+
+// The set's plot from its wizard record: the zone materials the page would
+// write from it, at the model's element width.
+std::optional<Plot> CoalSetPlotOf(const ModelRecord& model, int set)
+{
+    const int core = SetCoreNumber(set, model.materialSetEnd);
+    const int end = OneBased(model.materialSetEnd, set);
+    if (core < 1 || end <= core || end > std::min(model.materialCount, kMaxMaterials))
+        return std::nullopt;
+    const int zones = (end - core) / 2;
+    const CoalSetPlace place{core, zones, model.elementWidth, model.unitSystem};
+    const int zoneType = OneBased(model.materialType, core + 1);
+    Plot plot;
+    if (zoneType == 2) {
+        const SsSet& record = OneBased(model.ssSet, set);
+        if (record.ssSeamNumber < 1 || record.ssCoalModulus <= 0)
+            return std::nullopt;
+        StrainSofteningInputs in;
+        in.seamNumber = record.ssSeamNumber;
+        in.pillarWidth = record.ssPillarWidth;
+        in.pillarLength = record.ssPillarLength;
+        in.coalModulus = record.ssCoalModulus;
+        in.coalStrength = record.ssCoalStrength;
+        in.residualStrainFactor = record.ssResidualStrainFactor;
+        in.paramA = record.ssParamA;
+        in.paramB = record.ssParamB;
+        in.strengthDropPercent = record.ssStrengthDropPercent;
+        in.mode = record.ssMode >= 1 && record.ssMode <= 3 ? static_cast<SofteningMode>(record.ssMode)
+                                                           : SofteningMode::DefaultValue;
+        in.setNumber = set;
+        in.zones = zones;
+        plot = CoalSetPlot(StrainSofteningMaterials(in, model.coalWizardPoissonsRatio, model.unitSystem), place,
+                           PillarModelOf(in, model.elementWidth, model.unitSystem));
+    } else if (zoneType == 3) {
+        const EpSet& record = OneBased(model.epSet, set);
+        if (record.epSeamNumber < 1 || record.epCoalModulus <= 0)
+            return std::nullopt;
+        ElasticPlasticInputs in;
+        in.seamNumber = record.epSeamNumber;
+        in.coalModulus = record.epCoalModulus;
+        in.plasticModulus = record.epPlasticModulus;
+        in.coalStrength = record.epCoalStrength;
+        in.setNumber = set;
+        in.zones = zones;
+        plot = CoalSetPlot(ElasticPlasticMaterials(in, model.coalWizardPoissonsRatio), place);
+    } else {
+        return std::nullopt;
+    }
+    plot.title = "Coal Set " + Whole(set) + ": " + plot.title;
+    return plot;
+}
+
+}  // namespace
+
+const char* ReportSwitchText(int value) { return value != 0 ? "Yes" : "No"; }
+
+std::vector<ReportSection> ReportFormSections(const ModelRecord& model)
+{
+    std::vector<ReportSection> sections{ProjectSection(model)};
+    AddSeamGeometrySections(model, sections);
+    sections.push_back(RockMassSection(model));
+    sections.push_back(ProgramControlsSection(model));
+    if (model.offSeamEnabled != 0)
+        sections.push_back(OffSeamPlaneSection(model));
+    if (model.faultEnabled != 0)
+        sections.push_back(FaultPlaneSection(model));
+    if (model.lmsEnabled != 0)
+        sections.push_back(LocalMineStiffnessSection(model));
+    return sections;
+}
+
+ReportTable ReportMaterialTable(const ModelRecord& model)
+{
+    ReportTable table;
+    table.title = "In-Seam Material Models";
+    table.header = {"CHAR", "#", "Model Type", "Parameter", "Value"};
+    const int count = std::clamp(model.materialCount, 0, kMaxMaterials);
+    for (int number = 1; number <= count; ++number) {
+        const int type = OneBased(model.materialType, number);
+        const auto& slots = OneBased(model.materialParam, number);
+        const std::string code(1, MaterialCodeOf(number));
+        const std::string title = type >= 1 && type <= 6 ? MaterialTypeTitle(type) : SummaryTypeName(type);
+        const auto labels = FieldLabels(type, model.unitSystem);
+        const int fields = FieldSlotCount(type);
+        if (fields == 0) {
+            table.rows.push_back({code, Whole(number), title, "", ""});
+            table.firstCellColours.push_back(MaterialColour(number));
+            continue;
+        }
+        for (int slot = 0; slot < fields; ++slot) {
+            const bool first = slot == 0;
+            table.rows.push_back({first ? code : "", first ? Whole(number) : "", first ? title : "",
+                                  labels[static_cast<std::size_t>(slot)], Real(slots[static_cast<std::size_t>(slot)])});
+            table.firstCellColours.push_back(first ? std::optional<Rgb>(MaterialColour(number)) : std::nullopt);
+        }
+    }
+    return table;
+}
+
+std::vector<Plot> ReportMaterialPlots(const ModelRecord& model)
+{
+    std::vector<Plot> plots;
+    for (int set = 1; set <= std::clamp(model.materialSetCount, 0, kMaxSets); ++set)
+        if (auto plot = CoalSetPlotOf(model, set))
+            plots.push_back(std::move(*plot));
+    for (int number = 1; number <= std::clamp(model.gobCount, 0, kMaxMaterials); ++number) {
+        const GobRecord& gob = OneBased(model.gob, number);
+        if (gob.gobInitialModulus <= 0 || gob.gobFinalModulus <= 0)
+            continue;
+        GobLawInputs law;
+        law.unitSystem = model.unitSystem;
+        law.initialModulus = gob.gobInitialModulus;
+        law.finalModulus = gob.gobFinalModulus;
+        law.upperLimitStress = gob.gobUpperLimitStress;
+        law.heightFactor = gob.gobHeightFactor;
+        law.goalStress = GoalGobStress(gob.gobLoad, gob.gobSeamDepth, model.verticalStressGradient);
+        Plot plot = GobLawPlot(law);
+        plot.title = "Gob " + Whole(number) + " (material " + Whole(gob.gobNumber) + "): " + plot.title;
+        plots.push_back(std::move(plot));
+    }
+    return plots;
+}
+
+void AddReportWizardResults(const ModelRecord& model, std::vector<ReportSection>& sections, std::vector<Plot>& plots)
+{
+    if (model.abutWizardUsed != 0) {
+        const AbutmentExtentValues v = LoadAbutmentExtent(model);
+        const AbutmentExtentLabels l = AbutmentExtentLabelsFor(v.unitSystem);
+        sections.push_back({"Lamination Thickness Wizard",
+                            {{l.seamModulus, Real(v.seamModulus)},
+                             {l.seamThickness, Real(v.seamThickness)},
+                             {l.seamDepth, Real(v.seamDepth)},
+                             {l.gobWidth, Real(v.gobWidth)},
+                             {l.coalStrength, Real(v.coalStrength)},
+                             {l.suggestedExtent, Real(v.suggestedExtent)},
+                             {l.loadExtent, Real(v.loadExtent)},
+                             {l.loadPortion, Real(v.loadPortion)},
+                             {l.calculatedYieldZone, Real(v.calculatedYieldZone)},
+                             {l.yieldZoneWidth, Real(v.yieldZoneWidth)},
+                             {l.laminationThickness, Real(v.laminationThickness)}}});
+        plots.push_back(AbutmentDecayPlot(v));
+    }
+    if (model.calibLaminationThickness > 0 || model.calibFinalGobModulus > 0) {
+        const CalibrationValues v = LoadCalibration(model);
+        const CalibrationLabels l = CalibrationLabelsFor(v.unitSystem);
+        sections.push_back({"Calibration Wizard",
+                            {{l.depth, Real(v.depth)},
+                             {l.overburdenStress, Real(v.overburdenStress)},
+                             {l.panelWidth, Real(v.panelWidth)},
+                             {l.panelLength, Real(v.panelLength)},
+                             {l.hardRockPercent, Real(v.hardRockPercent)},
+                             {kSubsidenceSeries, Real(v.subsidenceFactor)},
+                             {l.laminationThickness, Real(v.laminationThickness)},
+                             {l.initialGobModulus, Real(v.initialGobModulus)},
+                             {l.gobStressLimit, Real(v.gobStressLimit)},
+                             {l.finalGobModulus, Real(v.finalGobModulus)},
+                             {l.subsidexOffset, Real(v.subsidexOffset)},
+                             {l.offsetPercent, Real(v.offsetPercent)},
+                             {l.velnarOffset, Real(v.velnarOffset)}}});
+        plots.push_back(SubsidencePlot(v));
+    }
+}
+
+}  // namespace quarvex
