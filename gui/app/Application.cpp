@@ -8,6 +8,7 @@
 #include "gui/app/DocumentCommands.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/app/HelpWindow.h"
+#include "gui/app/ModelReportCommand.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -77,6 +78,10 @@ void Application::wireCommands()
     frame.setHandler(kOpen, [&commands] { commands.fileOpen(); });
     frame.setHandler(kSave, [&commands] { commands.fileSave(); });
     frame.setHandler(kSaveAs, [&commands] { commands.fileSaveAs(); });
+    frame.setHandler(kModelReport, [this] {
+        WriteModelReport(document_->model(), services_.prompt, *services_.fileDialogs, PaperOfPrinter(*printer_),
+                         frame_.get());
+    });
     frame.setHandler(kPrint, [this] { print(); });
     frame.setHandler(kPrintPreview, [this] { printPreview(); });
     frame.setHandler(kPrintSetup, [this] { printSetup(); });
@@ -140,14 +145,14 @@ void Application::print()
 {
     QPrintDialog dialog(printer_.get(), frame_.get());
     if (dialog.exec() == QDialog::Accepted)
-        frame_->view()->print(*printer_);
+        PrintModelReport(document_->model(), *printer_, frame_.get());
 }
 
 void Application::printPreview()
 {
     QPrintPreviewDialog preview(printer_.get(), frame_.get());
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, frame_.get(),
-                     [this](QPrinter* printer) { frame_->view()->print(*printer); });
+                     [this](QPrinter* printer) { PrintModelReport(document_->model(), *printer, frame_.get()); });
     preview.exec();
 }
 

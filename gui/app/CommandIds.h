@@ -13,6 +13,7 @@ inline constexpr int kSaveAs = 57604;
 inline constexpr int kPrintSetup = 57606;
 inline constexpr int kPrint = 57607;
 inline constexpr int kPrintPreview = 57609;
+inline constexpr int kModelReport = 32890;
 inline constexpr int kRecentFileFirst = 57616;  // recent file n is kRecentFileFirst + n - 1
 inline constexpr int kRecentFileLast = 57631;
 inline constexpr int kExit = 57665;

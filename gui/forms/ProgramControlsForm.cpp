@@ -87,7 +87,7 @@ void ProgramControlsForm::setValues(const ProgramControlsValues& values)
 
 void ProgramControlsForm::showValues()
 {
-    convergenceLabel_->setText(QString::fromStdString(ConvergenceLabel(values_.unitSystem)));
+    convergenceLabel_->setText(QString::fromStdString(caption::ConvergenceLevel(values_.unitSystem)));
     ShowReal(relaxationField_, values_.overRelaxationFactor);
     ShowReal(convergenceField_, values_.convergenceLevel);
     ShowInt(iterationsField_, values_.maxIterations);

@@ -94,6 +94,7 @@ TEST(CommandIds, KeepTheirNumbers)
         {kPrintSetup, 57606},
         {kPrint, 57607},
         {kPrintPreview, 57609},
+        {kModelReport, 32890},
         {kRecentFileFirst, 57616},
         {kRecentFileLast, 57631},
         {kExit, 57665},
@@ -132,8 +133,8 @@ TEST_F(MainWindowTest, TheMenusHoldEveryCommandInItsPlace)
 {
     const std::vector<std::pair<QString, std::vector<int>>> menus = {
         {"&File",
-         {kNew, kOpen, kSave, kSaveAs, 0, kPrint, kPrintPreview, kPrintSetup, 0, kRecentFileFirst, kRecentFileFirst + 1,
-          kRecentFileFirst + 2, kRecentFileFirst + 3, 0, kExit}},
+         {kNew, kOpen, kSave, kSaveAs, 0, kModelReport, kPrint, kPrintPreview, kPrintSetup, 0, kRecentFileFirst,
+          kRecentFileFirst + 1, kRecentFileFirst + 2, kRecentFileFirst + 3, 0, kExit}},
         {"Edit-&Data",
          {kProjectParameters, kSeamGeometry, kRockMass, -1, kMaterialEditor, kMaterialWizard, -1, kProgramControls,
           kOffSeamPlane, kFaultPlane, kLocalMineStiffness}},
@@ -158,6 +159,7 @@ TEST_F(MainWindowTest, CommandsCarryTheirTextsAndAccelerators)
         {kOpen, "&Open...\tCtrl+O"},
         {kSave, "&Save\tCtrl+S"},
         {kSaveAs, "Save &As..."},
+        {kModelReport, "&Model Report..."},
         {kPrint, "&Print...\tCtrl+P"},
         {kPrintPreview, "Print Pre&view"},
         {kPrintSetup, "P&rint Setup..."},
