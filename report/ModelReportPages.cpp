@@ -28,6 +28,8 @@ constexpr double kGridShare = 0.55;     // of the page height under the heading
 QFont ReportFont(double pixels, bool bold = false)
 {
     QFont font(QStringLiteral("Helvetica"));
+    // Without ligatures, so that the PDF's text reads (and is found) letter by letter.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     font.setBold(bold);
     return font;
@@ -359,6 +361,8 @@ ReportPaintResult PaintModelReport(const ModelReport& report, QPagedPaintDevice&
     if (!painter.begin(&device))
         return ReportPaintResult::Failed;
     painter.setRenderHint(QPainter::Antialiasing);
+    // The grids' codes keep their exact colours: no lossy image compression.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     PagePainter pages(device, painter, report);
     const int total = static_cast<int>(report.grids.size()) + 2;
     int done = 0;

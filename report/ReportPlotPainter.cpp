@@ -28,6 +28,8 @@ QColor SeriesColour(const PlotSeries& series, std::size_t index)
 QFont PlotFont(double pixels, bool bold = false)
 {
     QFont font(QStringLiteral("Helvetica"));
+    // Without ligatures, so that the PDF's text reads (and is found) letter by letter.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     font.setBold(bold);
     return font;
