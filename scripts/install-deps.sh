@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
-  time clang-format
+  time clang-format poppler-utils
   dpkg-dev desktop-file-utils appstream
 )
 
