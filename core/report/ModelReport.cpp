@@ -247,8 +247,9 @@ std::optional<ModelReport> BuildModelReport(const ModelRecord& model, const Repo
                 grid.columns = model.gridColumns;
                 grid.rows = model.gridRows;
                 grid.elementWidth = model.elementWidth;
-                grid.originX = OneBased(model.seamOriginX, seam);
-                grid.originY = OneBased(model.seamOriginY, seam);
+                grid.originX =
+                    model.seamOriginX[static_cast<std::size_t>(seam)];  // seam arrays are indexed by seam number
+                grid.originY = model.seamOriginY[static_cast<std::size_t>(seam)];
                 if (readable) {
                     const CharMatrix& plane = (*cube)[seam];
                     const auto s = static_cast<std::size_t>(seam);

@@ -63,10 +63,10 @@ void AddSeamGeometrySections(const ModelRecord& model, std::vector<ReportSection
           {std::string(caption::kSeamBoundaries) + " - " + caption::kSouth, boundary(v.boundarySouth)}}});
     for (int seam = 1; seam <= std::clamp(v.seamCount, 0, kMaxSeams); ++seam)
         sections.push_back({std::string(caption::kSeamLocation) + " - " + caption::kCurrentSeam + " " + Whole(seam),
-                            {{caption::kSeamOriginX, Real(OneBased(v.seamOriginX, seam))},
-                             {caption::kSeamOriginY, Real(OneBased(v.seamOriginY, seam))},
-                             {caption::SeamDepth(units), Real(OneBased(v.seamDepth, seam))},
-                             {caption::SeamThickness(units), Real(OneBased(v.seamThickness, seam))}}});
+                            {{caption::kSeamOriginX, Real(v.seamOriginX[static_cast<std::size_t>(seam)])},
+                             {caption::kSeamOriginY, Real(v.seamOriginY[static_cast<std::size_t>(seam)])},
+                             {caption::SeamDepth(units), Real(v.seamDepth[static_cast<std::size_t>(seam)])},
+                             {caption::SeamThickness(units), Real(v.seamThickness[static_cast<std::size_t>(seam)])}}});
 }
 
 ReportSection RockMassSection(const ModelRecord& model)

@@ -73,6 +73,9 @@ TEST_F(ModelReportTest, ExtractionOfEveryStepAndSeamIsCountedFromItsGrid)
                 cells += count.cells;
             EXPECT_EQ(cells, 100);
         }
+    // Each seam's grid is placed at its own origin.
+    EXPECT_EQ(gridOf(*report, 1, 2).originX, 100);
+    EXPECT_EQ(gridOf(*report, 1, 2).originY, 200);
     // The extent of step 1, seam 1 in model rows: grid rows 3 to 5 from the top.
     const ReportGrid& first = gridOf(*report, 1, 1);
     EXPECT_EQ(first.extentFirstColumn, 2);
@@ -171,6 +174,18 @@ TEST_F(ModelReportTest, FormsShowTheFixtureValuesUnderTheirCaptions)
     };
     for (const auto& [caption, value] : expected)
         EXPECT_EQ(valueOf(caption), value) << caption;
+    // Each seam's location under its own number, as the file gives them.
+    const auto seamField = [&](int seam, std::size_t field) {
+        for (const ReportSection& section : sections)
+            if (section.title == "Seam Location - Current Seam Number " + std::to_string(seam))
+                return section.fields.at(field).value;
+        return std::string("(no seam)");
+    };
+    const std::tuple<int, std::size_t, const char*> seams[] = {
+        {1, 0, "0"}, {1, 2, "500"}, {1, 3, "6"}, {2, 0, "100"}, {2, 1, "200"}, {2, 2, "650.5"}, {2, 3, "4.5"},
+    };
+    for (const auto& [seam, field, value] : seams)
+        EXPECT_EQ(seamField(seam, field), value) << "seam " << seam << ", field " << field;
     EXPECT_EQ(sections.back().title, "Local Mine Stiffness Calculations");
 
     // The optional forms only when the project asks for them.
