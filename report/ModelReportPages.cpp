@@ -102,13 +102,15 @@ public:
     void heading(const std::string& text, double size = kHeadingText)
     {
         const QFont font = ReportFont(size, true);
-        const double height = QFontMetricsF(font).height();
-        ensure(height * 3);
-        y_ += height * 0.4;
+        const double line = QFontMetricsF(font).height();
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+        const double height =
+            QFontMetricsF(font).boundingRect(QRectF(0, 0, content_.width(), 10000), flags, Text(text)).height();
+        ensure(height + line * 2);
+        y_ += line * 0.4;
         painter_.setFont(font);
         painter_.setPen(Qt::black);
-        painter_.drawText(QRectF(content_.left(), y_, content_.width(), height), Qt::AlignLeft | Qt::AlignVCenter,
-                          Text(text));
+        painter_.drawText(QRectF(content_.left(), y_, content_.width(), height), flags, Text(text));
         y_ += height + 3;
     }
 
@@ -160,12 +162,21 @@ public:
         }
         if (!table.title.empty())
             heading(table.title, kBodyText + 2);
+        // A cell's text wraps at word breaks; the row is as high as its tallest cell.
         const auto drawRow = [&](const std::vector<std::string>& cells, const std::optional<Rgb>& firstColour,
                                  bool header) {
-            ensure(rowHeight);
+            const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+            double height = rowHeight;
+            for (std::size_t c = 0; c < columns && c < cells.size(); ++c) {
+                const QRectF bounds =
+                    QFontMetricsF(header ? bold : font)
+                        .boundingRect(QRectF(0, 0, shares[c] * content_.width() - 6, 10000), flags, Text(cells[c]));
+                height = std::max(height, bounds.height() + 5);
+            }
+            ensure(height);
             double x = content_.left();
             for (std::size_t c = 0; c < columns; ++c) {
-                const QRectF cell(x, y_, shares[c] * content_.width(), rowHeight);
+                const QRectF cell(x, y_, shares[c] * content_.width(), height);
                 if (header)
                     painter_.fillRect(cell, QColor(230, 230, 230));
                 else if (c == 0 && firstColour)
@@ -174,12 +185,10 @@ public:
                 painter_.drawRect(cell);
                 painter_.setPen(!header && c == 0 && firstColour ? TextOn(*firstColour) : QColor(Qt::black));
                 painter_.setFont(header ? bold : font);
-                const QString text = c < cells.size() ? Text(cells[c]) : QString();
-                painter_.drawText(cell.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                                  metrics.elidedText(text, Qt::ElideRight, cell.width() - 6));
+                painter_.drawText(cell.adjusted(3, 0, -3, 0), flags, c < cells.size() ? Text(cells[c]) : QString());
                 x += cell.width();
             }
-            y_ += rowHeight;
+            y_ += height;
         };
         if (!table.header.empty())
             drawRow(table.header, std::nullopt, true);
@@ -239,9 +248,16 @@ private:
             colours[code] = qRgb(rgb.red, rgb.green, rgb.blue);
         }
         image.setColorTable(colours);
+        // A viewer smooths an image it enlarges a little; a grid of few
+        // blocks is stored enlarged by whole pixels so that its cells keep
+        // sharp edges at any zoom.
+        const int enlargement = std::clamp(600 / std::max(grid.blockColumns, grid.blockRows), 1, 16);
+        if (enlargement > 1)
+            image = image.scaled(grid.blockColumns * enlargement, grid.blockRows * enlargement, Qt::IgnoreAspectRatio,
+                                 Qt::FastTransformation);
         // The last blocks may hold fewer cells: the source ends inside them.
-        const QRectF source(0, 0, static_cast<double>(grid.columns) / grid.factor,
-                            static_cast<double>(grid.rows) / grid.factor);
+        const QRectF source(0, 0, static_cast<double>(grid.columns) * enlargement / grid.factor,
+                            static_cast<double>(grid.rows) * enlargement / grid.factor);
         painter_.drawImage(target, image, source);
         painter_.setPen(QPen(Qt::black, 0.6));
         painter_.setBrush(Qt::NoBrush);
@@ -262,13 +278,13 @@ private:
             const double px = image.left() + (x - xLow) / (xHigh - xLow) * image.width();
             painter_.drawLine(QPointF(px, image.bottom()), QPointF(px, image.bottom() + 3));
             painter_.drawText(QRectF(px - 40, image.bottom() + 3, 80, line), Qt::AlignHCenter | Qt::AlignTop,
-                              Text(FormatNumber("%.6g", x)));
+                              Text(FormatNumber("%.6g", x + 0.0)));
         }
         for (const double y : ReportTicks(yLow, yHigh, 5)) {
             const double py = image.bottom() - (y - yLow) / (yHigh - yLow) * image.height();
             painter_.drawLine(QPointF(image.left() - 3, py), QPointF(image.left(), py));
             painter_.drawText(QRectF(image.left() - kGridAxisWidth, py - line / 2, kGridAxisWidth - 5, line),
-                              Qt::AlignRight | Qt::AlignVCenter, Text(FormatNumber("%.6g", y)));
+                              Qt::AlignRight | Qt::AlignVCenter, Text(FormatNumber("%.6g", y + 0.0)));
         }
         const QString unit = LengthUnitName(report_.unitSystem);
         painter_.drawText(QRectF(image.left(), image.bottom() + line + 4, image.width(), line), Qt::AlignHCenter,
