@@ -18,6 +18,8 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+
 namespace {
 
 using quarvex::ModelRecord;
@@ -61,14 +63,18 @@ void BM_ReportOfLargestModel(benchmark::State& state)
     const ModelRecord model = ReportBenchModel(folder.folder());
     const double before = PeakResidentMegabytes();
     std::size_t bytes = 0;
+    int readable = 0;
     for (auto _ : state) {
         const auto report = quarvex::BuildModelReport(model, {});
+        readable = static_cast<int>(std::count_if(report->grids.begin(), report->grids.end(),
+                                                  [](const quarvex::ReportGrid& grid) { return grid.readable; }));
         const quarvex::ReportPdf pdf = quarvex::ModelReportPdf(*report, quarvex::ReportPaper::A4);
         bytes = pdf.bytes.size();
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["peakRssMB"] = PeakResidentMegabytes();
     state.counters["peakRssBeforeMB"] = before;
+    state.counters["gridsRead"] = readable;
     state.counters["pdfMB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_ReportOfLargestModel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
