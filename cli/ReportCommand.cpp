@@ -21,7 +21,7 @@ struct ReportArguments {
 };
 
 // "3" or "1-5"; false when the text is neither.
-bool ParseSteps(const std::string& text, int& first, int& last)
+bool ParseReportSteps(const std::string& text, int& first, int& last)
 {
     const auto dash = text.find('-');
     const auto number = [](const std::string& part, int& value) {
@@ -55,7 +55,7 @@ std::optional<ReportArguments> ParseReportArguments(CommandIo& io)
             parsed.out = value;
             haveOut = !value.empty();
         } else if (a == "--steps") {
-            if (!ParseSteps(value, parsed.firstStep, parsed.lastStep)) {
+            if (!ParseReportSteps(value, parsed.firstStep, parsed.lastStep)) {
                 io.err << "quarvex-cli: --steps takes a step N or a range A-B\n";
                 return std::nullopt;
             }
@@ -75,7 +75,7 @@ std::optional<ReportArguments> ParseReportArguments(CommandIo& io)
 
 // Qt draws text only with an application object; the batch tool has no
 // window, so it draws on the offscreen platform unless one is chosen.
-std::unique_ptr<QGuiApplication> DrawingApplication()
+std::unique_ptr<QGuiApplication> ReportDrawingApplication()
 {
     if (QGuiApplication::instance() != nullptr)
         return nullptr;
@@ -116,7 +116,7 @@ int RunReport(CommandIo& io)
     options.lastStep = report->lastStep;
     const ModelReport content = *BuildModelReport(model, options);
 
-    const auto application = DrawingApplication();
+    const auto application = ReportDrawingApplication();
     const ReportWriteResult written = WriteModelReportPdf(content, report->out, report->paper);
     if (written != ReportWriteResult::Written) {
         io.err << "quarvex-cli: " << ReportWriteMessage(written, report->out) << "\n";

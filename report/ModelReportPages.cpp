@@ -35,12 +35,12 @@ QFont ReportFont(double pixels, bool bold = false)
     return font;
 }
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString ReportText(const std::string& text) { return QString::fromStdString(text); }
 
-QColor ColourOf(const Rgb& rgb) { return {rgb.red, rgb.green, rgb.blue}; }
+QColor ReportColour(const Rgb& rgb) { return {rgb.red, rgb.green, rgb.blue}; }
 
 // Black on light colours, white on dark ones.
-QColor TextOn(const Rgb& rgb)
+QColor ReportTextOn(const Rgb& rgb)
 {
     return 0.299 * rgb.red + 0.587 * rgb.green + 0.114 * rgb.blue < 110 ? Qt::white : Qt::black;
 }
@@ -48,7 +48,7 @@ QColor TextOn(const Rgb& rgb)
 // "ft" from "(ft)" or "( m )".
 QString LengthUnitName(int unitSystem)
 {
-    QString unit = Text(LengthUnitLabel(unitSystem));
+    QString unit = ReportText(LengthUnitLabel(unitSystem));
     unit.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
     return unit.trimmed();
 }
@@ -105,12 +105,12 @@ public:
         const double line = QFontMetricsF(font).height();
         const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
         const double height =
-            QFontMetricsF(font).boundingRect(QRectF(0, 0, content_.width(), 10000), flags, Text(text)).height();
+            QFontMetricsF(font).boundingRect(QRectF(0, 0, content_.width(), 10000), flags, ReportText(text)).height();
         ensure(height + line * 2);
         y_ += line * 0.4;
         painter_.setFont(font);
         painter_.setPen(Qt::black);
-        painter_.drawText(QRectF(content_.left(), y_, content_.width(), height), flags, Text(text));
+        painter_.drawText(QRectF(content_.left(), y_, content_.width(), height), flags, ReportText(text));
         y_ += height + 3;
     }
 
@@ -118,11 +118,11 @@ public:
     {
         painter_.setFont(ReportFont(kBodyText, bold));
         const QRectF bounds = painter_.boundingRect(QRectF(content_.left(), 0, content_.width(), 10000),
-                                                    Qt::TextWordWrap | Qt::AlignLeft, Text(text));
+                                                    Qt::TextWordWrap | Qt::AlignLeft, ReportText(text));
         ensure(bounds.height());
         painter_.setPen(Qt::black);
         painter_.drawText(QRectF(content_.left(), y_, content_.width(), bounds.height()),
-                          Qt::TextWordWrap | Qt::AlignLeft, Text(text));
+                          Qt::TextWordWrap | Qt::AlignLeft, ReportText(text));
         y_ += bounds.height() + 2;
     }
 
@@ -149,10 +149,10 @@ public:
         if (shares.size() != columns) {
             std::vector<double> widest(columns, 12.0);
             for (std::size_t c = 0; c < table.header.size(); ++c)
-                widest[c] = std::max(widest[c], QFontMetricsF(bold).horizontalAdvance(Text(table.header[c])));
+                widest[c] = std::max(widest[c], QFontMetricsF(bold).horizontalAdvance(ReportText(table.header[c])));
             for (const auto& row : table.rows)
                 for (std::size_t c = 0; c < row.size() && c < columns; ++c)
-                    widest[c] = std::max(widest[c], metrics.horizontalAdvance(Text(row[c])));
+                    widest[c] = std::max(widest[c], metrics.horizontalAdvance(ReportText(row[c])));
             double sum = 0;
             for (double& width : widest)
                 sum += width += 10;
@@ -168,9 +168,9 @@ public:
             const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
             double height = rowHeight;
             for (std::size_t c = 0; c < columns && c < cells.size(); ++c) {
-                const QRectF bounds =
-                    QFontMetricsF(header ? bold : font)
-                        .boundingRect(QRectF(0, 0, shares[c] * content_.width() - 6, 10000), flags, Text(cells[c]));
+                const QRectF bounds = QFontMetricsF(header ? bold : font)
+                                          .boundingRect(QRectF(0, 0, shares[c] * content_.width() - 6, 10000), flags,
+                                                        ReportText(cells[c]));
                 height = std::max(height, bounds.height() + 5);
             }
             ensure(height);
@@ -180,12 +180,13 @@ public:
                 if (header)
                     painter_.fillRect(cell, QColor(230, 230, 230));
                 else if (c == 0 && firstColour)
-                    painter_.fillRect(cell, ColourOf(*firstColour));
+                    painter_.fillRect(cell, ReportColour(*firstColour));
                 painter_.setPen(QPen(QColor(160, 160, 160), 0.5));
                 painter_.drawRect(cell);
-                painter_.setPen(!header && c == 0 && firstColour ? TextOn(*firstColour) : QColor(Qt::black));
+                painter_.setPen(!header && c == 0 && firstColour ? ReportTextOn(*firstColour) : QColor(Qt::black));
                 painter_.setFont(header ? bold : font);
-                painter_.drawText(cell.adjusted(3, 0, -3, 0), flags, c < cells.size() ? Text(cells[c]) : QString());
+                painter_.drawText(cell.adjusted(3, 0, -3, 0), flags,
+                                  c < cells.size() ? ReportText(cells[c]) : QString());
                 x += cell.width();
             }
             y_ += height;
@@ -278,13 +279,13 @@ private:
             const double px = image.left() + (x - xLow) / (xHigh - xLow) * image.width();
             painter_.drawLine(QPointF(px, image.bottom()), QPointF(px, image.bottom() + 3));
             painter_.drawText(QRectF(px - 40, image.bottom() + 3, 80, line), Qt::AlignHCenter | Qt::AlignTop,
-                              Text(FormatNumber("%.6g", x + 0.0)));
+                              ReportText(FormatNumber("%.6g", x + 0.0)));
         }
         for (const double y : ReportTicks(yLow, yHigh, 5)) {
             const double py = image.bottom() - (y - yLow) / (yHigh - yLow) * image.height();
             painter_.drawLine(QPointF(image.left() - 3, py), QPointF(image.left(), py));
             painter_.drawText(QRectF(image.left() - kGridAxisWidth, py - line / 2, kGridAxisWidth - 5, line),
-                              Qt::AlignRight | Qt::AlignVCenter, Text(FormatNumber("%.6g", y + 0.0)));
+                              Qt::AlignRight | Qt::AlignVCenter, ReportText(FormatNumber("%.6g", y + 0.0)));
         }
         const QString unit = LengthUnitName(report_.unitSystem);
         painter_.drawText(QRectF(image.left(), image.bottom() + line + 4, image.width(), line), Qt::AlignHCenter,
@@ -332,7 +333,7 @@ private:
         painter_.drawRect(bar);
         painter_.drawText(
             QRectF(bar.right() + 4, top - line / 2 + 2, 120, line), Qt::AlignLeft | Qt::AlignVCenter,
-            QStringLiteral("%1 %2").arg(Text(FormatNumber("%g", length)), LengthUnitName(report_.unitSystem)));
+            QStringLiteral("%1 %2").arg(ReportText(FormatNumber("%g", length)), LengthUnitName(report_.unitSystem)));
         return top + line;
     }
 
@@ -343,7 +344,7 @@ private:
         const QRectF footer(kReportMargin, page_.height() - kReportMargin + 4, page_.width() - 2 * kReportMargin, 12);
         painter_.drawLine(QPointF(footer.left(), footer.top() - 3), QPointF(footer.right(), footer.top() - 3));
         painter_.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter,
-                          Text(report_.title.projectTitle + " - " + kReportTitle));
+                          ReportText(report_.title.projectTitle + " - " + kReportTitle));
         painter_.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Page %1").arg(pageNumber_));
     }
 

@@ -18,7 +18,7 @@ namespace {
 // Colours of curves that carry none of their own.
 constexpr QRgb kPlotSeriesColours[] = {0x1f77b4, 0xd62728, 0x2ca02c, 0x9467bd, 0xff7f0e, 0x8c564b, 0xe377c2};
 
-QColor SeriesColour(const PlotSeries& series, std::size_t index)
+QColor PlotSeriesColour(const PlotSeries& series, std::size_t index)
 {
     if (series.colour)
         return {series.colour->red, series.colour->green, series.colour->blue};
@@ -35,7 +35,7 @@ QFont PlotFont(double pixels, bool bold = false)
     return font;
 }
 
-QString TickText(double value)
+QString PlotTickText(double value)
 {
     return QString::fromStdString(FormatNumber("%.6g", std::abs(value) < 1e-12 ? 0 : value));
 }
@@ -132,7 +132,7 @@ void PaintReportPlot(QPainter& painter, const QRectF& area, const Plot& plot)
         painter.drawLine(QPointF(px, frame.top()), QPointF(px, frame.bottom()));
         painter.setPen(Qt::black);
         painter.drawText(QRectF(px - 40, frame.bottom() + 2, 80, line), Qt::AlignHCenter | Qt::AlignTop,
-                         TickText(tick));
+                         PlotTickText(tick));
     }
     for (const double tick : ReportTicks(y.low, y.high, 5)) {
         const double py = toY(tick);
@@ -140,7 +140,7 @@ void PaintReportPlot(QPainter& painter, const QRectF& area, const Plot& plot)
         painter.drawLine(QPointF(frame.left(), py), QPointF(frame.right(), py));
         painter.setPen(Qt::black);
         painter.drawText(QRectF(frame.left() - 3 * line - 4, py - line / 2, 3 * line, line),
-                         Qt::AlignRight | Qt::AlignVCenter, TickText(tick));
+                         Qt::AlignRight | Qt::AlignVCenter, PlotTickText(tick));
     }
     painter.setPen(QPen(Qt::black, 0.8));
     painter.setBrush(Qt::NoBrush);
@@ -170,10 +170,10 @@ void PaintReportPlot(QPainter& painter, const QRectF& area, const Plot& plot)
                 path.moveTo(at);
             started = true;
         }
-        painter.setPen(QPen(SeriesColour(series, s), 1.2));
+        painter.setPen(QPen(PlotSeriesColour(series, s), 1.2));
         painter.drawPath(path);
         if (series.points.size() <= 25) {
-            painter.setBrush(SeriesColour(series, s));
+            painter.setBrush(PlotSeriesColour(series, s));
             for (const PlotPoint& point : series.points)
                 painter.drawEllipse(QPointF(toX(point.x), toY(point.y)), 1.8, 1.8);
             painter.setBrush(Qt::NoBrush);
@@ -210,7 +210,7 @@ void PaintReportPlot(QPainter& painter, const QRectF& area, const Plot& plot)
     for (std::size_t s = 0; s < plot.series.size(); ++s) {
         const double left = frame.left() + static_cast<double>(s % 3) * entryWidth;
         const double top = legendTop + static_cast<double>(s / 3) * (line + 1);
-        painter.setPen(QPen(SeriesColour(plot.series[s], s), 2));
+        painter.setPen(QPen(PlotSeriesColour(plot.series[s], s), 2));
         painter.drawLine(QPointF(left, top + line / 2), QPointF(left + 14, top + line / 2));
         painter.setPen(Qt::black);
         painter.drawText(

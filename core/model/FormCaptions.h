@@ -46,6 +46,8 @@ inline constexpr const char* kSouth = "South";
 // A boundary's two choices, by its value (0 rigid, 1 symmetric).
 inline constexpr std::array<const char*, 2> kBoundaryChoices = {"Rigid", "Symmetric"};
 std::string ElementWidth(int unitSystem);
+// How the form writes the element width and the seams' values (printf style).
+inline constexpr const char* kSeamNumberFormat = "%18.12lg";
 std::string SeamDepth(int unitSystem);
 std::string SeamThickness(int unitSystem);
 
@@ -58,6 +60,8 @@ inline constexpr std::array<const char*, 2> kLaminationWizardKinds = {"Stress", 
 std::string RockModulus(int unitSystem);
 std::string LaminationThickness(int unitSystem);
 std::string VerticalStressGradient(int unitSystem);
+// How the form writes the vertical stress gradient (printf style).
+inline constexpr const char* kStressGradientFormat = "%12.6g";
 
 // Program Control Parameters.
 inline constexpr const char* kProgramControlsTitle = "Program Control Parameters";

@@ -29,17 +29,25 @@
 namespace quarvex {
 namespace {
 
-std::string Real(double value) { return FullText(value); }
-std::string Whole(std::int64_t value) { return std::to_string(value); }
+std::string ReportReal(double value) { return FullText(value); }
+std::string ReportWhole(std::int64_t value) { return std::to_string(value); }
+
+// A number as a form writes it with a printf format, without its padding.
+std::string ReportFormatted(const char* format, double value)
+{
+    const std::string text = FormatNumber(format, value);
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? text : text.substr(first);
+}
 
 ReportSection ProjectSection(const ModelRecord& model)
 {
     const ProjectParametersValues v = LoadProjectParameters(model);
     return {caption::kProjectParametersTitle,
             {{caption::kProjectTitle, v.projectTitle},
-             {caption::kSeamCount, Whole(v.seamCount)},
-             {caption::kMaterialCount, Whole(v.materialCount)},
-             {caption::kStepCount, Whole(v.stepCount)},
+             {caption::kSeamCount, ReportWhole(v.seamCount)},
+             {caption::kMaterialCount, ReportWhole(v.materialCount)},
+             {caption::kStepCount, ReportWhole(v.stepCount)},
              {caption::kOffSeamEnabled, ReportSwitchText(v.offSeamEnabled)},
              {caption::kFaultEnabled, ReportSwitchText(v.faultEnabled)},
              {caption::kLmsEnabled, ReportSwitchText(v.lmsEnabled)},
@@ -53,40 +61,46 @@ void AddSeamGeometrySections(const ModelRecord& model, std::vector<ReportSection
     const auto boundary = [](int value) { return std::string(caption::kBoundaryChoices[value != 0 ? 1 : 0]); };
     sections.push_back(
         {std::string(caption::kSeamGeometryTitle) + " - " + caption::kSeamGeometry,
-         {{caption::ElementWidth(units), Real(v.elementWidth)},
-          {caption::kGridColumns, Whole(v.gridColumns)},
-          {caption::kGridRows, Whole(v.gridRows)},
-          {caption::kGridPoints, Whole(static_cast<std::int64_t>(v.gridColumns) * v.gridRows)},
+         {{caption::ElementWidth(units), ReportFormatted(caption::kSeamNumberFormat, v.elementWidth)},
+          {caption::kGridColumns, ReportWhole(v.gridColumns)},
+          {caption::kGridRows, ReportWhole(v.gridRows)},
+          {caption::kGridPoints, ReportWhole(static_cast<std::int64_t>(v.gridColumns) * v.gridRows)},
           {std::string(caption::kSeamBoundaries) + " - " + caption::kNorth, boundary(v.boundaryNorth)},
           {std::string(caption::kSeamBoundaries) + " - " + caption::kWest, boundary(v.boundaryWest)},
           {std::string(caption::kSeamBoundaries) + " - " + caption::kEast, boundary(v.boundaryEast)},
           {std::string(caption::kSeamBoundaries) + " - " + caption::kSouth, boundary(v.boundarySouth)}}});
     for (int seam = 1; seam <= std::clamp(v.seamCount, 0, kMaxSeams); ++seam)
-        sections.push_back({std::string(caption::kSeamLocation) + " - " + caption::kCurrentSeam + " " + Whole(seam),
-                            {{caption::kSeamOriginX, Real(v.seamOriginX[static_cast<std::size_t>(seam)])},
-                             {caption::kSeamOriginY, Real(v.seamOriginY[static_cast<std::size_t>(seam)])},
-                             {caption::SeamDepth(units), Real(v.seamDepth[static_cast<std::size_t>(seam)])},
-                             {caption::SeamThickness(units), Real(v.seamThickness[static_cast<std::size_t>(seam)])}}});
+        sections.push_back(
+            {std::string(caption::kSeamLocation) + " - " + caption::kCurrentSeam + " " + ReportWhole(seam),
+             {{caption::kSeamOriginX,
+               ReportFormatted(caption::kSeamNumberFormat, v.seamOriginX[static_cast<std::size_t>(seam)])},
+              {caption::kSeamOriginY,
+               ReportFormatted(caption::kSeamNumberFormat, v.seamOriginY[static_cast<std::size_t>(seam)])},
+              {caption::SeamDepth(units),
+               ReportFormatted(caption::kSeamNumberFormat, v.seamDepth[static_cast<std::size_t>(seam)])},
+              {caption::SeamThickness(units),
+               ReportFormatted(caption::kSeamNumberFormat, v.seamThickness[static_cast<std::size_t>(seam)])}}});
 }
 
 ReportSection RockMassSection(const ModelRecord& model)
 {
     const RockMassValues v = LoadRockMass(model);
     return {caption::kRockMassTitle,
-            {{caption::kPoissonsRatio, Real(v.rockPoissonsRatio)},
-             {caption::RockModulus(v.unitSystem), Real(v.rockModulus)},
-             {caption::LaminationThickness(v.unitSystem), Real(v.laminationThickness)},
-             {caption::VerticalStressGradient(v.unitSystem), Real(v.verticalStressGradient)}}};
+            {{caption::kPoissonsRatio, ReportReal(v.rockPoissonsRatio)},
+             {caption::RockModulus(v.unitSystem), ReportReal(v.rockModulus)},
+             {caption::LaminationThickness(v.unitSystem), ReportReal(v.laminationThickness)},
+             {caption::VerticalStressGradient(v.unitSystem),
+              ReportFormatted(caption::kStressGradientFormat, v.verticalStressGradient)}}};
 }
 
 ReportSection ProgramControlsSection(const ModelRecord& model)
 {
     const ProgramControlsValues v = LoadProgramControls(model);
     return {caption::kProgramControlsTitle,
-            {{caption::kOverRelaxationFactor, Real(v.overRelaxationFactor)},
-             {caption::ConvergenceLevel(v.unitSystem), Real(v.convergenceLevel)},
-             {caption::kMaxIterations, Whole(v.maxIterations)},
-             {caption::kInitialStepNumber, Whole(v.initialStepNumber)},
+            {{caption::kOverRelaxationFactor, ReportReal(v.overRelaxationFactor)},
+             {caption::ConvergenceLevel(v.unitSystem), ReportReal(v.convergenceLevel)},
+             {caption::kMaxIterations, ReportWhole(v.maxIterations)},
+             {caption::kInitialStepNumber, ReportWhole(v.initialStepNumber)},
              {caption::kFreeSurfaceEffects, ReportSwitchText(v.freeSurfaceEffects)},
              {caption::kTopographyFile, ReportSwitchText(v.topographyFile)},
              {caption::kSafetyFactors, ReportSwitchText(v.safetyFactors)},
@@ -104,15 +118,15 @@ ReportSection OffSeamPlaneSection(const ModelRecord& model)
               ReportSwitchText(v.offSeamOutputStress)},
              {std::string(caption::kOffSeamGridType) + " - " + caption::kOffSeamDisplacement,
               ReportSwitchText(v.offSeamOutputDisplacement)},
-             {caption::OffSeamOriginX(units), Real(v.offSeamOriginX)},
-             {caption::OffSeamOriginY(units), Real(v.offSeamOriginY)},
-             {caption::OffSeamOriginDepth(units), Real(v.offSeamOriginDepth)},
-             {caption::OffSeamBlockSize(units), Real(v.offSeamBlockSize)},
-             {caption::OffSeamZInterval(units), Real(v.offSeamZInterval)},
-             {caption::OffSeamPoints("X"), Whole(v.offSeamPointsX)},
-             {caption::OffSeamPoints("Y"), Whole(v.offSeamPointsY)},
-             {caption::OffSeamPoints("Z"), Whole(v.offSeamPointsZ)},
-             {caption::kOffSeamPointsTotal, Whole(v.offSeamPointsTotal)}}};
+             {caption::OffSeamOriginX(units), ReportReal(v.offSeamOriginX)},
+             {caption::OffSeamOriginY(units), ReportReal(v.offSeamOriginY)},
+             {caption::OffSeamOriginDepth(units), ReportReal(v.offSeamOriginDepth)},
+             {caption::OffSeamBlockSize(units), ReportReal(v.offSeamBlockSize)},
+             {caption::OffSeamZInterval(units), ReportReal(v.offSeamZInterval)},
+             {caption::OffSeamPoints("X"), ReportWhole(v.offSeamPointsX)},
+             {caption::OffSeamPoints("Y"), ReportWhole(v.offSeamPointsY)},
+             {caption::OffSeamPoints("Z"), ReportWhole(v.offSeamPointsZ)},
+             {caption::kOffSeamPointsTotal, ReportWhole(v.offSeamPointsTotal)}}};
 }
 
 ReportSection FaultPlaneSection(const ModelRecord& model)
@@ -120,19 +134,19 @@ ReportSection FaultPlaneSection(const ModelRecord& model)
     const FaultPlaneValues v = LoadFaultPlane(model);
     return {caption::kFaultPlaneTitle,
             {{caption::kFaultStrike, caption::kFaultStrikes[v.faultStrike != 0 ? 1 : 0]},
-             {caption::kFaultGridIndex, Whole(v.faultGridIndex)},
-             {caption::kFaultStart, Whole(v.faultStart)},
-             {caption::kFaultEnd, Whole(v.faultEnd)}}};
+             {caption::kFaultGridIndex, ReportWhole(v.faultGridIndex)},
+             {caption::kFaultStart, ReportWhole(v.faultStart)},
+             {caption::kFaultEnd, ReportWhole(v.faultEnd)}}};
 }
 
 ReportSection LocalMineStiffnessSection(const ModelRecord& model)
 {
     const LocalMineStiffnessValues v = LoadLocalMineStiffness(model);
-    ReportSection section{caption::kLocalMineStiffnessTitle, {{caption::kPillarCount, Whole(v.lmsPillarCount)}}};
+    ReportSection section{caption::kLocalMineStiffnessTitle, {{caption::kPillarCount, ReportWhole(v.lmsPillarCount)}}};
     for (int pillar = 1; pillar <= std::clamp(v.lmsPillarCount, 0, kMaxPillars); ++pillar) {
-        const std::string prefix = std::string(caption::kCurrentPillar) + " " + Whole(pillar) + " - ";
-        section.fields.push_back({prefix + caption::kPillarX, Whole(OneBased(v.lmsPillarX, pillar))});
-        section.fields.push_back({prefix + caption::kPillarY, Whole(OneBased(v.lmsPillarY, pillar))});
+        const std::string prefix = std::string(caption::kCurrentPillar) + " " + ReportWhole(pillar) + " - ";
+        section.fields.push_back({prefix + caption::kPillarX, ReportWhole(OneBased(v.lmsPillarX, pillar))});
+        section.fields.push_back({prefix + caption::kPillarY, ReportWhole(OneBased(v.lmsPillarY, pillar))});
     }
     return section;
 }
@@ -184,7 +198,7 @@ std::optional<Plot> CoalSetPlotOf(const ModelRecord& model, int set)
     } else {
         return std::nullopt;
     }
-    plot.title = "Coal Set " + Whole(set) + ": " + plot.title;
+    plot.title = "Coal Set " + ReportWhole(set) + ": " + plot.title;
     return plot;
 }
 
@@ -221,14 +235,15 @@ ReportTable ReportMaterialTable(const ModelRecord& model)
         const auto labels = FieldLabels(type, model.unitSystem);
         const int fields = FieldSlotCount(type);
         if (fields == 0) {
-            table.rows.push_back({code, Whole(number), title, "", ""});
+            table.rows.push_back({code, ReportWhole(number), title, "", ""});
             table.firstCellColours.push_back(MaterialColour(number));
             continue;
         }
         for (int slot = 0; slot < fields; ++slot) {
             const bool first = slot == 0;
-            table.rows.push_back({first ? code : "", first ? Whole(number) : "", first ? title : "",
-                                  labels[static_cast<std::size_t>(slot)], Real(slots[static_cast<std::size_t>(slot)])});
+            table.rows.push_back({first ? code : "", first ? ReportWhole(number) : "", first ? title : "",
+                                  labels[static_cast<std::size_t>(slot)],
+                                  ReportReal(slots[static_cast<std::size_t>(slot)])});
             table.firstCellColours.push_back(first ? std::optional<Rgb>(MaterialColour(number)) : std::nullopt);
         }
     }
@@ -253,7 +268,7 @@ std::vector<Plot> ReportMaterialPlots(const ModelRecord& model)
         law.heightFactor = gob.gobHeightFactor;
         law.goalStress = GoalGobStress(gob.gobLoad, gob.gobSeamDepth, model.verticalStressGradient);
         Plot plot = GobLawPlot(law);
-        plot.title = "Gob " + Whole(number) + " (material " + Whole(gob.gobNumber) + "): " + plot.title;
+        plot.title = "Gob " + ReportWhole(number) + " (material " + ReportWhole(gob.gobNumber) + "): " + plot.title;
         plots.push_back(std::move(plot));
     }
     return plots;
@@ -265,36 +280,36 @@ void AddReportWizardResults(const ModelRecord& model, std::vector<ReportSection>
         const AbutmentExtentValues v = LoadAbutmentExtent(model);
         const AbutmentExtentLabels l = AbutmentExtentLabelsFor(v.unitSystem);
         sections.push_back({"Lamination Thickness Wizard",
-                            {{l.seamModulus, Real(v.seamModulus)},
-                             {l.seamThickness, Real(v.seamThickness)},
-                             {l.seamDepth, Real(v.seamDepth)},
-                             {l.gobWidth, Real(v.gobWidth)},
-                             {l.coalStrength, Real(v.coalStrength)},
-                             {l.suggestedExtent, Real(v.suggestedExtent)},
-                             {l.loadExtent, Real(v.loadExtent)},
-                             {l.loadPortion, Real(v.loadPortion)},
-                             {l.calculatedYieldZone, Real(v.calculatedYieldZone)},
-                             {l.yieldZoneWidth, Real(v.yieldZoneWidth)},
-                             {l.laminationThickness, Real(v.laminationThickness)}}});
+                            {{l.seamModulus, ReportReal(v.seamModulus)},
+                             {l.seamThickness, ReportReal(v.seamThickness)},
+                             {l.seamDepth, ReportReal(v.seamDepth)},
+                             {l.gobWidth, ReportReal(v.gobWidth)},
+                             {l.coalStrength, ReportReal(v.coalStrength)},
+                             {l.suggestedExtent, ReportReal(v.suggestedExtent)},
+                             {l.loadExtent, ReportReal(v.loadExtent)},
+                             {l.loadPortion, ReportReal(v.loadPortion)},
+                             {l.calculatedYieldZone, ReportReal(v.calculatedYieldZone)},
+                             {l.yieldZoneWidth, ReportReal(v.yieldZoneWidth)},
+                             {l.laminationThickness, ReportReal(v.laminationThickness)}}});
         plots.push_back(AbutmentDecayPlot(v));
     }
     if (model.calibLaminationThickness > 0 || model.calibFinalGobModulus > 0) {
         const CalibrationValues v = LoadCalibration(model);
         const CalibrationLabels l = CalibrationLabelsFor(v.unitSystem);
         sections.push_back({"Calibration Wizard",
-                            {{l.depth, Real(v.depth)},
-                             {l.overburdenStress, Real(v.overburdenStress)},
-                             {l.panelWidth, Real(v.panelWidth)},
-                             {l.panelLength, Real(v.panelLength)},
-                             {l.hardRockPercent, Real(v.hardRockPercent)},
-                             {kSubsidenceSeries, Real(v.subsidenceFactor)},
-                             {l.laminationThickness, Real(v.laminationThickness)},
-                             {l.initialGobModulus, Real(v.initialGobModulus)},
-                             {l.gobStressLimit, Real(v.gobStressLimit)},
-                             {l.finalGobModulus, Real(v.finalGobModulus)},
-                             {l.subsidexOffset, Real(v.subsidexOffset)},
-                             {l.offsetPercent, Real(v.offsetPercent)},
-                             {l.velnarOffset, Real(v.velnarOffset)}}});
+                            {{l.depth, ReportReal(v.depth)},
+                             {l.overburdenStress, ReportReal(v.overburdenStress)},
+                             {l.panelWidth, ReportReal(v.panelWidth)},
+                             {l.panelLength, ReportReal(v.panelLength)},
+                             {l.hardRockPercent, ReportReal(v.hardRockPercent)},
+                             {kSubsidenceSeries, ReportReal(v.subsidenceFactor)},
+                             {l.laminationThickness, ReportReal(v.laminationThickness)},
+                             {l.initialGobModulus, ReportReal(v.initialGobModulus)},
+                             {l.gobStressLimit, ReportReal(v.gobStressLimit)},
+                             {l.finalGobModulus, ReportReal(v.finalGobModulus)},
+                             {l.subsidexOffset, ReportReal(v.subsidexOffset)},
+                             {l.offsetPercent, ReportReal(v.offsetPercent)},
+                             {l.velnarOffset, ReportReal(v.velnarOffset)}}});
         plots.push_back(SubsidencePlot(v));
     }
 }

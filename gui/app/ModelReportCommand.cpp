@@ -11,14 +11,14 @@
 namespace quarvex {
 namespace {
 
-// The whole task runs from 0 to 2 * kProgressHalf: building the content
+// The whole task runs from 0 to 2 * kReportProgressHalf: building the content
 // takes the first half, drawing the pages the second.
-constexpr int kProgressHalf = 500;
+constexpr int kReportProgressHalf = 500;
 
-QProgressDialog* NewProgressDialog(QWidget* parent)
+QProgressDialog* NewReportProgressDialog(QWidget* parent)
 {
     auto* dialog = new QProgressDialog(QString::fromLatin1(kReportProgressText), QObject::tr("Cancel"), 0,
-                                       2 * kProgressHalf, parent);
+                                       2 * kReportProgressHalf, parent);
     dialog->setWindowTitle(QString::fromLatin1(kReportTitle));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setMinimumDuration(300);
@@ -28,9 +28,10 @@ QProgressDialog* NewProgressDialog(QWidget* parent)
 }
 
 // Progress of one half: done of total pieces, offset by the halves before.
-bool Advance(QProgressDialog& dialog, int half, int done, int total)
+bool AdvanceReportProgress(QProgressDialog& dialog, int half, int done, int total)
 {
-    dialog.setValue(half * kProgressHalf + (total > 0 ? done * kProgressHalf / total : kProgressHalf));
+    dialog.setValue(half * kReportProgressHalf +
+                    (total > 0 ? done * kReportProgressHalf / total : kReportProgressHalf));
     return !dialog.wasCanceled();
 }
 
@@ -51,9 +52,10 @@ ReportPaper PaperOfPrinter(const QPrinter& printer)
 
 std::optional<ModelReport> BuildReportWithProgress(const ModelRecord& model, QWidget* parent)
 {
-    QProgressDialog* dialog = NewProgressDialog(parent);
-    auto report = BuildModelReport(model, ReportOptions{},
-                                   [dialog](int done, int total) { return Advance(*dialog, 0, done, total); });
+    QProgressDialog* dialog = NewReportProgressDialog(parent);
+    auto report = BuildModelReport(model, ReportOptions{}, [dialog](int done, int total) {
+        return AdvanceReportProgress(*dialog, 0, done, total);
+    });
     dialog->close();
     return report;
 }
@@ -64,13 +66,15 @@ std::string WriteModelReport(const ModelRecord& model, Prompt& prompt, FileDialo
     const std::string path = dialogs.chooseFileToSave(ProposedReportName(model), kReportFilter, ".pdf");
     if (path.empty())
         return {};
-    QProgressDialog* dialog = NewProgressDialog(parent);
-    const auto report = BuildModelReport(model, ReportOptions{},
-                                         [dialog](int done, int total) { return Advance(*dialog, 0, done, total); });
+    QProgressDialog* dialog = NewReportProgressDialog(parent);
+    const auto report = BuildModelReport(model, ReportOptions{}, [dialog](int done, int total) {
+        return AdvanceReportProgress(*dialog, 0, done, total);
+    });
     ReportWriteResult result = ReportWriteResult::Cancelled;
     if (report)
-        result = WriteModelReportPdf(*report, path, paper,
-                                     [dialog](int done, int total) { return Advance(*dialog, 1, done, total); });
+        result = WriteModelReportPdf(*report, path, paper, [dialog](int done, int total) {
+            return AdvanceReportProgress(*dialog, 1, done, total);
+        });
     dialog->close();
     if (result == ReportWriteResult::Written)
         return path;

@@ -118,7 +118,7 @@ void RockMassForm::showValues()
     ShowReal(modulusField_, values_.rockModulus);
     ShowReal(poissonField_, values_.rockPoissonsRatio);
     ShowReal(thicknessField_, values_.laminationThickness);
-    gradientField_->setText(FormattedReal("%12.6g", values_.verticalStressGradient));
+    gradientField_->setText(FormattedReal(caption::kStressGradientFormat, values_.verticalStressGradient));
 }
 
 QLineEdit* RockMassForm::fieldOf(RockMassField id) const

@@ -26,8 +26,6 @@
 namespace quarvex {
 namespace {
 
-constexpr const char* kSeamFormat = "%18.12lg";
-
 // A label with the unit of the unit system, or the bare name when the unit
 // system is unknown.
 // Wide enough for a number written with "%18.12lg".
@@ -184,7 +182,7 @@ void SeamGeometryForm::showEvent(QShowEvent* event)
 void SeamGeometryForm::showValues()
 {
     showSeam(1);
-    widthField_->setText(FormattedReal(kSeamFormat, values_.elementWidth));
+    widthField_->setText(FormattedReal(caption::kSeamNumberFormat, values_.elementWidth));
     for (ElementCount& count : elements_)
         count.field->setText(IntText(values_.*count.value));
     seamSpinner_->setRange(1, SeamsInUse(values_));
@@ -207,7 +205,7 @@ void SeamGeometryForm::showSeam(int seam)
     // Showing a value is a change of its field, so the seam keeps the value
     // as shown.
     for (SeamValue& value : seamValues_)
-        value.field->setText(FormattedReal(kSeamFormat, (values_.*value.values)[seam]));
+        value.field->setText(FormattedReal(caption::kSeamNumberFormat, (values_.*value.values)[seam]));
 }
 
 void SeamGeometryForm::storeSeamFields()

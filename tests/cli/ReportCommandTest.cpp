@@ -74,7 +74,7 @@ protected:
 };
 
 // A line of the text holds both, the second after the first.
-bool HasLineWith(const std::string& text, const std::string& first, const std::string& second)
+bool ReportHasLineWith(const std::string& text, const std::string& first, const std::string& second)
 {
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);)
@@ -86,7 +86,7 @@ bool HasLineWith(const std::string& text, const std::string& first, const std::s
 
 // A line of the text reads as the cells, one blank between them (pdftotext
 // lays out columns with runs of blanks).
-bool HasRow(const std::string& text, const std::vector<std::string>& cells)
+bool ReportHasRow(const std::string& text, const std::vector<std::string>& cells)
 {
     std::string wanted;
     for (const std::string& cell : cells)
@@ -103,7 +103,7 @@ bool HasRow(const std::string& text, const std::vector<std::string>& cells)
     return false;
 }
 
-std::string SingleSpaced(const std::string& text)
+std::string ReportSingleSpaced(const std::string& text)
 {
     std::istringstream words(text);
     std::string joined;
@@ -121,9 +121,9 @@ TEST_F(ReportCommandTest, ReportHoldsEveryFormValueMaterialParameterAndExtractio
 
     const ModelRecord model = readFixture();
     for (const ReportSection& section : ReportFormSections(model)) {
-        EXPECT_NE(text.find(SingleSpaced(section.title)), std::string::npos) << section.title;
+        EXPECT_NE(text.find(ReportSingleSpaced(section.title)), std::string::npos) << section.title;
         for (const ReportField& field : section.fields)
-            EXPECT_TRUE(HasLineWith(text, field.caption, field.value)) << field.caption << " = " << field.value;
+            EXPECT_TRUE(ReportHasLineWith(text, field.caption, field.value)) << field.caption << " = " << field.value;
     }
     // Every material parameter, as the fixture file holds it, beside its label.
     const std::pair<const char*, const char*> parameters[] = {
@@ -146,7 +146,7 @@ TEST_F(ReportCommandTest, ReportHoldsEveryFormValueMaterialParameterAndExtractio
         {"Gob Height Factor", "1.2"},
     };
     for (const auto& [label, value] : parameters)
-        EXPECT_TRUE(HasLineWith(text, label, value)) << label << " = " << value;
+        EXPECT_TRUE(ReportHasLineWith(text, label, value)) << label << " = " << value;
     for (const char* type : {"Linear Elastic for Intact Material", "Elastic Plastic for Intact Material",
                              "Strain Softening for Intact Material", "Strain Hardening for Gob"})
         EXPECT_NE(text.find(type), std::string::npos) << type;
@@ -157,11 +157,11 @@ TEST_F(ReportCommandTest, ReportHoldsEveryFormValueMaterialParameterAndExtractio
     const std::string step2 = testing::CountExtraction(codes[1][0]).ratioText;
     const std::string step2Seam2 = testing::CountExtraction(codes[1][1]).ratioText;
     for (const std::string& ratio : {step1, step2, step2Seam2})
-        EXPECT_TRUE(HasLineWith(text, "Extraction ratio:", ratio)) << ratio;
-    EXPECT_TRUE(HasRow(text, {"1", step1, "-"}));
-    EXPECT_TRUE(HasRow(text, {"2", step2, step2Seam2}));
-    EXPECT_TRUE(HasLineWith(text, "Cells mined since the step before:",
-                            std::to_string(testing::CountNewlyMined(codes[0][0], codes[1][0]))));
+        EXPECT_TRUE(ReportHasLineWith(text, "Extraction ratio:", ratio)) << ratio;
+    EXPECT_TRUE(ReportHasRow(text, {"1", step1, "-"}));
+    EXPECT_TRUE(ReportHasRow(text, {"2", step2, step2Seam2}));
+    EXPECT_TRUE(ReportHasLineWith(text, "Cells mined since the step before:",
+                                  std::to_string(testing::CountNewlyMined(codes[0][0], codes[1][0]))));
     EXPECT_NE(text.find("bounding box of the mined"), std::string::npos);
     // The findings of Check Model (long ones wrap: their first words).
     for (const ModelFinding& finding : CheckModel(model))
@@ -213,8 +213,8 @@ TEST_F(ReportCommandTest, ChosenStepsAndPaperAreReported)
     EXPECT_EQ(text.find("Step 1, Seam 1"), std::string::npos);
     // The change of step 2 is counted against step 1, which is not reported.
     const auto codes = testing::ReportFixtureCodes();
-    EXPECT_TRUE(HasLineWith(text, "Cells mined since the step before:",
-                            std::to_string(testing::CountNewlyMined(codes[0][0], codes[1][0]))));
+    EXPECT_TRUE(ReportHasLineWith(text, "Cells mined since the step before:",
+                                  std::to_string(testing::CountNewlyMined(codes[0][0], codes[1][0]))));
     EXPECT_NE(CommandOutput("pdfinfo '" + pdf + "'").find("612 x 792 pts (letter)"), std::string::npos);
 }
 

@@ -21,7 +21,7 @@ namespace {
 using namespace testing;
 
 // The text without the report's date, which is the minute it was written.
-std::string UndatedText(const std::string& pdf)
+std::string ReportUndatedText(const std::string& pdf)
 {
     std::istringstream lines(PdfText(pdf));
     std::string text;
@@ -62,9 +62,9 @@ TEST_F(ModelReportCommandTest, ApplicationAndBatchToolWriteTheSameReport)
     ASSERT_FALSE(CommandOutput(std::string(QUARVEX_CLI_BINARY) + " report '" + input + "' --out '" + batch +
                                "' --paper " + paper + " 2>/dev/null")
                      .empty());
-    const std::string text = UndatedText(written);
+    const std::string text = ReportUndatedText(written);
     EXPECT_NE(text.find("Step 2, Seam 2"), std::string::npos);
-    EXPECT_EQ(text, UndatedText(batch));
+    EXPECT_EQ(text, ReportUndatedText(batch));
 }
 
 TEST_F(ModelReportCommandTest, ReportThatCannotBeWrittenIsToldOnce)
