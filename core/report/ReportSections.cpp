@@ -151,6 +151,13 @@ ReportSection LocalMineStiffnessSection(const ModelRecord& model)
     return section;
 }
 
+// The extraction thickness the coal page shows for the set's seam (seam
+// arrays are indexed by seam number).
+double SeamThicknessOf(const ModelRecord& model, int seam)
+{
+    return model.seamThickness[static_cast<std::size_t>(std::clamp(seam, 1, kMaxSeams))];
+}
+
 // The set's plot from its wizard record: the zone materials the page would
 // write from it, at the model's element width.
 std::optional<Plot> CoalSetPlotOf(const ModelRecord& model, int set)
@@ -169,6 +176,7 @@ std::optional<Plot> CoalSetPlotOf(const ModelRecord& model, int set)
             return std::nullopt;
         StrainSofteningInputs in;
         in.seamNumber = record.ssSeamNumber;
+        in.thickness = SeamThicknessOf(model, record.ssSeamNumber);
         in.pillarWidth = record.ssPillarWidth;
         in.pillarLength = record.ssPillarLength;
         in.coalModulus = record.ssCoalModulus;
@@ -189,6 +197,7 @@ std::optional<Plot> CoalSetPlotOf(const ModelRecord& model, int set)
             return std::nullopt;
         ElasticPlasticInputs in;
         in.seamNumber = record.epSeamNumber;
+        in.thickness = SeamThicknessOf(model, record.epSeamNumber);
         in.coalModulus = record.epCoalModulus;
         in.plasticModulus = record.epPlasticModulus;
         in.coalStrength = record.epCoalStrength;

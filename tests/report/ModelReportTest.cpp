@@ -218,6 +218,32 @@ TEST_F(ModelReportTest, MaterialTableHoldsEveryParameterUnderTheEditorsLabel)
     EXPECT_EQ(ReportMaterialTable(model).rows[0][3], "Elastic Modulus (MPa)");
 }
 
+// The plots are those of the wizard pages: the zone materials of each set at
+// the thickness of the set's seam, and each gob's law.
+TEST_F(ModelReportTest, CoalSetsAndGobArePlottedAsTheWizardPagesPlotThem)
+{
+    read();
+    const std::vector<Plot> plots = ReportMaterialPlots(model);
+    ASSERT_EQ(plots.size(), 3u);  // two coal sets, one gob
+    EXPECT_TRUE(plots[0].title.starts_with("Coal Set 1: "));
+    EXPECT_TRUE(plots[1].title.starts_with("Coal Set 2: "));
+    EXPECT_TRUE(plots[2].title.starts_with("Gob 1 (material 6): "));
+    // The side zone of the elastic-plastic set (zone 1 of 1, 5 in from the
+    // rib at an element width of 10 in) yields at (2.16 d / h + 0.64) times
+    // the coal strength, h the thickness of the set's seam, and hardens with
+    // the plastic modulus after: its curve ends at the strain 0.199 there.
+    const EpSet& set = model.epSet[0];
+    const double thickness = model.seamThickness[static_cast<std::size_t>(set.epSeamNumber)];
+    ASSERT_GT(thickness, 0);
+    const double peak = (2.16 * 5 / thickness + 0.64) * set.epCoalStrength;
+    const double end = peak + set.epPlasticModulus * (0.199 - peak / set.epCoalModulus);
+    const auto side = std::find_if(plots[0].series.begin(), plots[0].series.end(),
+                                   [](const PlotSeries& series) { return series.name.starts_with("Side"); });
+    ASSERT_NE(side, plots[0].series.end());
+    EXPECT_NEAR(side->points.back().x, 0.199, 1e-9);
+    EXPECT_NEAR(side->points.back().y, end, end * 1e-6);
+}
+
 TEST(ModelReportWithoutGrids, ModelWithoutMaterialsOrStepFilesStillReports)
 {
     ModelRecord model;
