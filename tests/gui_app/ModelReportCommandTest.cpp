@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace quarvex {
@@ -87,6 +88,41 @@ TEST_F(ModelReportCommandTest, PrintingDrawsTheReport)
     const std::string text = PdfText(printed);
     EXPECT_NE(text.find("Model Report: Panel 7, north district"), std::string::npos);
     EXPECT_NE(text.find("Extraction Ratio per Step and Seam"), std::string::npos);
+}
+
+// Written under a temporary name and renamed: a cancelled report leaves the
+// older one as it was and nothing beside it.
+TEST_F(ModelReportCommandTest, CancelledReportLeavesTheOlderOneWhole)
+{
+    const std::string path = folder.file("panel.pdf");
+    std::ofstream(path) << "older report";
+    const auto report = BuildModelReport(driver.model(), {});
+    ASSERT_TRUE(report);
+    int pages = 0;
+    EXPECT_EQ(WriteModelReportPdf(*report, path, ReportPaper::A4, [&](int done, int) { return (pages = done) < 2; }),
+              ReportWriteResult::Cancelled);
+    EXPECT_EQ(pages, 2);
+    std::ifstream older(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(older), {}), "older report");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);  // the model and the report
+
+    EXPECT_EQ(WriteModelReportPdf(*report, path, ReportPaper::A4), ReportWriteResult::Written);
+    EXPECT_NE(PdfText(path).find("Step 1, Seam 1"), std::string::npos);
+}
+
+TEST(ModelReportOfAnEmptyModel, ModelWithoutMaterialsOrGridsIsDrawn)
+{
+    ModelRecord model;
+    model.materialCount = 0;
+    const auto report = BuildModelReport(model, {});
+    ASSERT_TRUE(report);
+    TempFolder folder;
+    const std::string path = folder.file("empty.pdf");
+    ASSERT_EQ(WriteModelReportPdf(*report, path, ReportPaper::Letter), ReportWriteResult::Written);
+    const std::string text = PdfText(path);
+    EXPECT_NE(text.find("In-Seam Material Models"), std::string::npos);
+    EXPECT_NE(text.find("Extraction Ratio per Step and Seam"), std::string::npos);
+    EXPECT_EQ(text.find("Step 1, Seam 1"), std::string::npos);
 }
 
 }  // namespace
