@@ -218,6 +218,26 @@ TEST_F(ReportCommandTest, ChosenStepsAndPaperAreReported)
     EXPECT_NE(CommandOutput("pdfinfo '" + pdf + "'").find("612 x 792 pts (letter)"), std::string::npos);
 }
 
+TEST_F(ReportCommandTest, ModelOfOneStepIsReported)
+{
+    // The fixture's program controls hold its number of steps: 2 becomes 1,
+    // and only the grids of step 1 follow.
+    auto grids = testing::ReportFixtureCodes();
+    grids[1] = {};
+    std::string text = testing::ReportFixtureInput(grids);
+    const std::string twoSteps = "20000,   1,   2,";
+    ASSERT_NE(text.find(twoSteps), std::string::npos);
+    text.replace(text.find(twoSteps), twoSteps.size(), "20000,   1,   1,");
+    std::ofstream(input, std::ios::binary | std::ios::trunc) << text;
+
+    ASSERT_EQ(run("report '" + input + "' --out '" + pdf + "'"), 0) << err;
+    const std::string report = PdfText(pdf);
+    EXPECT_NE(report.find("Step 1, Seam 2"), std::string::npos);
+    EXPECT_EQ(report.find("Step 2, Seam 1"), std::string::npos);
+    EXPECT_TRUE(ReportHasRow(report, {"1", testing::CountExtraction(grids[0][0]).ratioText, "-"}));
+    EXPECT_TRUE(ReportHasRow(report, {"Steps reported", "1 to 1"}));
+}
+
 TEST_F(ReportCommandTest, RefusalsAreToldAndLeaveNoFile)
 {
     std::ofstream(folder.file("garbage.inp")) << "not an input file\n";
