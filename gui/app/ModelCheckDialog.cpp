@@ -1,6 +1,7 @@
 #include "gui/app/ModelCheckDialog.h"
 
 #include "gui/app/FindingPlacement.h"
+#include "core/model/NumberText.h"
 #include "gui/app/MainMenu.h"
 #include "gui/widgets/ButtonRow.h"
 #include "gui/widgets/ScreenFit.h"
@@ -55,12 +56,13 @@ ModelCheckDialog::ModelCheckDialog(std::vector<ModelFinding> findings, QWidget* 
     int errors = 0;
     for (const ModelFinding& f : findings_)
         errors += f.severity == FindingSeverity::Error;
+    const auto warnings = static_cast<long long>(findings_.size()) - errors;
     auto* summary =
-        new QLabel(QStringLiteral("%1 errors (the solver cannot run the model), %2 warnings (very likely a mistake). "
-                                  "Go To opens the form or the grid where the finding is mended.")
-                       .arg(errors)
-                       .arg(static_cast<int>(findings_.size()) - errors),
+        new QLabel(QString::fromStdString(CountText(errors, "error") + " (the solver cannot run the model), " +
+                                          CountText(warnings, "warning") + " (very likely a mistake). ") +
+                       QStringLiteral("Go To opens the form or the grid where the finding is mended."),
                    this);
+    summary->setObjectName("summary");
     summary->setWordWrap(true);
     layout->addWidget(summary);
 

@@ -16,6 +16,7 @@
 #include "gui/materials/StrainSofteningCoalPage.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -58,6 +59,7 @@ protected:
         driver.formScript = [=, this](QDialog& window) {
             windows.push_back(window.metaObject()->className());
             if (auto* check = dynamic_cast<ModelCheckDialog*>(&window)) {
+                summary = check->findChild<QLabel*>("summary")->text().toStdString();
                 lines.clear();
                 for (int i = 0; i < check->list().topLevelItemCount(); ++i) {
                     const QTreeWidgetItem* item = check->list().topLevelItem(i);
@@ -75,6 +77,7 @@ protected:
     TempFolder folder;
     AppDriver driver;
     std::vector<std::string> windows, lines;
+    std::string summary;
 };
 
 TEST_F(ModelCheckCommandTest, FindingsOpenTheirFormOnTheFieldAndTheGridEditorOnTheCell)
@@ -135,6 +138,30 @@ TEST_F(ModelCheckCommandTest, AnUndefinedMaterialOpensTheMaterialEditorOnIt)
     EXPECT_EQ(lines, std::vector<std::string>{
                          "Error | Material 7 is counted in the model but not defined | Edit In-Seam Materials Models, "
                          "material 7"});
+}
+
+// A parameter out of its type's range opens the editor on the material
+// with the parameter's field focused; the summary counts in whole words.
+TEST_F(ModelCheckCommandTest, AMaterialParameterFindingOpensTheEditorOnItsField)
+{
+    open("clean.inp");
+    driver.model().materialParam[5][1] = 50;  // the gob's final modulus, below its initial 100
+    goTo(
+        0,
+        [](QDialog& window) {
+            auto* editor = dynamic_cast<MaterialEditorDialog*>(&window);
+            ASSERT_NE(editor, nullptr);
+            ShowAndSettle(*editor);
+            EXPECT_EQ(editor->currentMaterial(), 6);
+            EXPECT_EQ(QApplication::focusWidget(), editor->field(1));
+            editor->hide();
+        },
+        kFormCancel);
+    EXPECT_EQ(lines,
+              std::vector<std::string>{"Error | Material 6: Final Modulus should be greater than Initial Modulus "
+                                       "| Edit In-Seam Materials Models, material 6"});
+    EXPECT_EQ(summary.find("1 error (the solver cannot run the model), 0 warnings (very likely a mistake)."), 0u)
+        << summary;
 }
 
 TEST_F(ModelCheckCommandTest, ASetFindingOpensTheMaterialWizardOnTheSetsPage)
