@@ -240,13 +240,11 @@ SuggestedThickness DisplacementMethodThickness(const ModelRecord& model)
 
 std::vector<ModelFinding> CheckLaminationThickness(const ModelRecord& model)
 {
-    const double t = model.laminationThickness;
-    // The rock-mass rules report these; a suggestion worked out from them
-    // would say nothing more.
-    const bool rockUsable = model.rockModulus > 0 && model.rockPoissonsRatio >= 0 && model.rockPoissonsRatio < 0.5 &&
-                            model.verticalStressGradient > 0;
-    if (!(t > 0) || !rockUsable)
+    // A rock mass out of range is reported by its own rules; a suggestion
+    // worked out from it would say nothing more.
+    if (!CheckRockMassValues(model).empty())
         return {};
+    const double t = model.laminationThickness;
     const bool displacement = model.laminationWizardKind == kDisplacementLaminationMethod;
     const SuggestedThickness s = displacement ? DisplacementMethodThickness(model) : StressMethodThickness(model);
     if (!(s.high > 0))

@@ -1,5 +1,6 @@
 #include "core/model/ModelFinding.h"
 
+#include "core/model/ModelRecord.h"
 #include "core/model/NumberText.h"
 
 #include <cstdio>
@@ -91,12 +92,12 @@ std::string LaminationSuggestion(const ModelFinding& f)
     const auto number = [&](double v) { return FormatNumber("%.4g", v); };
     const std::string unit = f.unit.empty() ? "" : " " + f.unit;
     if (f.other == kDisplacementLaminationMethod)
-        return "the thickness " + number(f.high) + unit +
-               " the Displacement method of the lamination thickness wizard suggests for this depth, panel width "
-               "and calibration method";
+        return number(f.high) + unit +
+               ", the thickness the Displacement method of the lamination thickness wizard suggests for this depth, "
+               "panel width and calibration method";
     // Without a yield zone to thin it the wizard suggests one thickness.
-    const std::string suggested = f.low == f.high ? "the thickness " + number(f.high) + unit
-                                                  : "the range " + number(f.low) + " to " + number(f.high) + unit;
+    const std::string suggested = f.low == f.high ? number(f.high) + unit + ", the thickness"
+                                                  : number(f.low) + " to " + number(f.high) + unit + ", the range";
     return suggested + " the Stress method of the lamination thickness wizard suggests for this depth and panel width";
 }
 

@@ -277,9 +277,10 @@ TEST_F(ModelCheckFixture, TheLaminationRangeFollowsTheDepthAndIsNamedInTheMessag
     ASSERT_EQ(shallow.size(), 1u);
     EXPECT_GT(shallow[0].high, shallow[0].low) << "a yield zone thins the suggestion";
     EXPECT_EQ(FindingMessage(shallow[0]),
-              "The lamination thickness 20 ft lies far from the range " + FormatNumber("%.4g", shallow[0].low) +
-                  " to " + FormatNumber("%.4g", shallow[0].high) +
-                  " ft the Stress method of the lamination thickness wizard suggests for this depth and panel width");
+              "The lamination thickness 20 ft lies far from " + FormatNumber("%.4g", shallow[0].low) + " to " +
+                  FormatNumber("%.4g", shallow[0].high) +
+                  " ft, the range the Stress method of the lamination thickness wizard suggests for this depth and "
+                  "panel width");
 
     // Four times the depth doubles the suggested extent and so roughly
     // quadruples the thickness: 20 ft is even further off, 2000 ft is not.
@@ -313,9 +314,10 @@ TEST_F(ModelCheckFixture, TheLaminationThicknessIsJudgedByTheMethodTheModelUses)
     const auto found = CheckLaminationThickness(m);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(FindingMessage(found[0]), "The lamination thickness " + FormatNumber("%.6g", calibrated * 4) +
-                                            " ft lies far from the thickness " + FormatNumber("%.4g", calibrated) +
-                                            " ft the Displacement method of the lamination thickness wizard "
-                                            "suggests for this depth, panel width and calibration method");
+                                            " ft lies far from " + FormatNumber("%.4g", calibrated) +
+                                            " ft, the thickness the Displacement method of the lamination "
+                                            "thickness wizard suggests for this depth, panel width and calibration "
+                                            "method");
     m.calibLaminationThickness = 0;
     EXPECT_TRUE(CheckLaminationThickness(m).empty()) << "no calibration made yet: nothing to judge by";
 }
