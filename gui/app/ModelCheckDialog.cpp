@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +30,23 @@ QString NumberNoun(const FindingPlace& place)
     default: return {};
     }
 }
+
+// Rows as high as their wrapped text in the width of its column, so that a
+// long message is read whole rather than cut off at the column's edge.
+class WrappedRowsDelegate : public QStyledItemDelegate {
+public:
+    explicit WrappedRowsDelegate(QTreeView* view) : QStyledItemDelegate(view), view_(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem inColumn = option;
+        inColumn.rect = QRect(0, 0, view_->columnWidth(index.column()), QWIDGETSIZE_MAX);
+        return QStyledItemDelegate::sizeHint(inColumn, index);
+    }
+
+private:
+    QTreeView* view_;
+};
 
 }  // namespace
 
@@ -69,7 +87,11 @@ ModelCheckDialog::ModelCheckDialog(std::vector<ModelFinding> findings, QWidget* 
     list_ = new QTreeWidget(this);
     list_->setObjectName("findings");
     list_->setRootIsDecorated(false);
-    list_->setUniformRowHeights(true);
+    list_->setWordWrap(true);
+    list_->setTextElideMode(Qt::ElideNone);
+    list_->setItemDelegate(new WrappedRowsDelegate(list_));
+    // A wider or narrower message column wraps its rows anew.
+    connect(list_->header(), &QHeaderView::sectionResized, list_, [list = list_] { list->doItemsLayout(); });
     list_->setHeaderLabels({QStringLiteral("Severity"), QStringLiteral("Message"), QStringLiteral("Where")});
     for (const ModelFinding& f : findings_) {
         const QString message = QString::fromStdString(FindingMessage(f));

@@ -225,5 +225,27 @@ TEST_F(ModelCheckCommandTest, AModelWithoutFindingsIsReportedInAMessage)
     EXPECT_EQ(driver.prompt.texts(), std::vector<std::string>{kModelCheckClean});
 }
 
+// A message longer than its column is wrapped onto more lines, not cut.
+TEST(ModelCheckDialogRows, ALongMessageWrapsInsteadOfBeingCut)
+{
+    ModelFinding overlap;
+    overlap.rule = FindingRule::SeamsOverlap;
+    overlap.place = {FindingForm::SeamGeometry, "seamDepth", 2};
+    ModelFinding lamination;
+    lamination.severity = FindingSeverity::Warning;
+    lamination.rule = FindingRule::LaminationThicknessFarOff;
+    lamination.place = {FindingForm::RockMass, "laminationThickness"};
+    lamination.value = 600;
+    lamination.high = lamination.low = 29.02;
+    lamination.unit = "in";
+    lamination.other = kDisplacementLaminationMethod;
+    ModelCheckDialog dialog({overlap, lamination});
+    dialog.resize(dialog.minimumWidth(), 400);
+    ShowAndSettle(dialog);
+    const QTreeWidget& list = dialog.list();
+    EXPECT_GE(list.visualItemRect(list.topLevelItem(1)).height(),
+              2 * list.visualItemRect(list.topLevelItem(0)).height());
+}
+
 }  // namespace
 }  // namespace quarvex
