@@ -43,15 +43,15 @@ void CheckSizes(const ModelRecord& m, std::vector<ModelFinding>& findings)
 {
     const std::string length = UnitSymbol(Quantity::Length, m.unitSystem);
     if (!(m.elementWidth > 0))
-        findings.push_back(
-            ValueOutOfRangeFinding(FindingForm::SeamGeometry, "elementWidth", 0, m.elementWidth, length, 0));
+        findings.push_back(ValueOutOfRangeFinding(FindingForm::SeamGeometry, "elementWidth", 0, m.elementWidth, length,
+                                                  ValueBounds::Above, 0));
     for (int s = 1; s <= HeldSeams(m); ++s) {
         if (!(m.seamDepth[s] > 0))
-            findings.push_back(
-                ValueOutOfRangeFinding(FindingForm::SeamGeometry, "seamDepth", s, m.seamDepth[s], length, 0));
+            findings.push_back(ValueOutOfRangeFinding(FindingForm::SeamGeometry, "seamDepth", s, m.seamDepth[s], length,
+                                                      ValueBounds::Above, 0));
         if (!(m.seamThickness[s] > 0))
-            findings.push_back(
-                ValueOutOfRangeFinding(FindingForm::SeamGeometry, "seamThickness", s, m.seamThickness[s], length, 0));
+            findings.push_back(ValueOutOfRangeFinding(FindingForm::SeamGeometry, "seamThickness", s, m.seamThickness[s],
+                                                      length, ValueBounds::Above, 0));
     }
 }
 

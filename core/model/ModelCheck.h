@@ -28,11 +28,13 @@ std::vector<ModelFinding> CheckRockMassValues(const ModelRecord& model);
 // works from are themselves out of range (found by the other rules).
 std::vector<ModelFinding> CheckLaminationThickness(const ModelRecord& model);
 
+// The program controls the solver iterates by.
+std::vector<ModelFinding> CheckProgramControls(const ModelRecord& model);
+
 // A value out of range: the rule, its form and field (and seam), the value
-// with its unit, and the bounds it misses ("above low" when high is not
-// above low, "from low to less than high" otherwise).
+// with its unit, and the bounds it misses.
 ModelFinding ValueOutOfRangeFinding(FindingForm form, const char* field, int number, double value,
-                                    const std::string& unit, double low, double high = 0);
+                                    const std::string& unit, ValueBounds bounds, double low, double high = 0);
 
 // The rules of the code grids: unknown codes, gob that turns coal again,
 // and the local-mine-stiffness pillars against the last step. One pass over

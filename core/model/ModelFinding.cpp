@@ -81,6 +81,14 @@ std::string ValueName(const FindingPlace& p)
         return "The thickness of seam " + seam;
     if (p.field == "seamDepth")
         return "The overburden depth of seam " + seam;
+    if (p.field == "overRelaxationFactor")
+        return "The over-relaxation factor";
+    if (p.field == "convergenceLevel")
+        return "The displacement convergence level";
+    if (p.field == "maxIterations")
+        return "The maximum number of iterations";
+    if (p.field == "initialStepNumber")
+        return "The initial step number";
     return "The value of " + p.field;
 }
 
@@ -99,6 +107,19 @@ std::string LaminationSuggestion(const ModelFinding& f)
     const std::string suggested = f.low == f.high ? number(f.high) + unit + ", the thickness"
                                                   : number(f.low) + " to " + number(f.high) + unit + ", the range";
     return suggested + " the Stress method of the lamination thickness wizard suggests for this depth and panel width";
+}
+
+std::string BoundsText(const ModelFinding& f)
+{
+    const std::string low = FormatNumber("%g", f.low);
+    const std::string high = FormatNumber("%g", f.high);
+    switch (f.bounds) {
+    case ValueBounds::Above: return "above " + low;
+    case ValueBounds::FromToBelow: return "from " + low + " to less than " + high;
+    case ValueBounds::AboveAndBelow: return "above " + low + " and below " + high;
+    case ValueBounds::FromTo: return "from " + low + " to " + high;
+    }
+    return {};
 }
 
 }  // namespace
@@ -137,9 +158,7 @@ std::string FindingMessage(const ModelFinding& f)
     case FindingRule::StepGridsUnreadable:
         return "The code grids of step " + std::to_string(p.step) + " could not be read whole";
     case FindingRule::ValueOutOfRange:
-        return ValueName(p) + " is " + ValueText(f.value, f.unit) + ": the solver needs a value " +
-               (f.high > f.low ? "from " + FormatNumber("%g", f.low) + " to less than " + FormatNumber("%g", f.high)
-                               : "above " + FormatNumber("%g", f.low));
+        return ValueName(p) + " is " + ValueText(f.value, f.unit) + ": the solver needs a value " + BoundsText(f);
     case FindingRule::MaterialParameterOutOfRange: return "Material " + n + ": " + f.refusal;
     }
     return {};
@@ -178,6 +197,7 @@ const char* FormName(FindingForm form)
     case FindingForm::RockMass: return "rock-mass";
     case FindingForm::MaterialEditor: return "material-editor";
     case FindingForm::MaterialWizard: return "material-wizard";
+    case FindingForm::ProgramControls: return "program-controls";
     case FindingForm::OffSeamPlane: return "off-seam-plane";
     case FindingForm::FaultPlane: return "fault-plane";
     case FindingForm::LocalMineStiffness: return "local-mine-stiffness";

@@ -29,7 +29,7 @@ enum class FindingRule {
     SeamsOverlap,                 // two seams overlap by their thickness
     LaminationThicknessFarOff,    // far outside the lamination wizard's range
     StepGridsUnreadable,          // the code grids of a step could not be read whole
-    ValueOutOfRange,              // a rock-mass or geometry value the solver needs above 0 or within bounds
+    ValueOutOfRange,              // a rock-mass, geometry or control value the solver needs in bounds
     MaterialParameterOutOfRange,  // a material parameter outside the valid range of its type
 };
 
@@ -40,6 +40,7 @@ enum class FindingForm {
     RockMass,
     MaterialEditor,
     MaterialWizard,
+    ProgramControls,
     OffSeamPlane,
     FaultPlane,
     LocalMineStiffness,
@@ -61,6 +62,14 @@ struct FindingPlace {
     friend bool operator==(const FindingPlace&, const FindingPlace&) = default;
 };
 
+// The range a value out of range misses, as its message words it.
+enum class ValueBounds {
+    Above,          // above low
+    FromToBelow,    // from low to less than high
+    AboveAndBelow,  // above low and below high
+    FromTo,         // from low to high
+};
+
 struct ModelFinding {
     FindingSeverity severity = FindingSeverity::Error;
     FindingRule rule = FindingRule::UnknownGridCode;
@@ -75,6 +84,7 @@ struct ModelFinding {
     char code = 0;
     std::int64_t cells = 0;
     double value = 0, low = 0, high = 0;
+    ValueBounds bounds = ValueBounds::Above;
     std::string unit;
     // A material parameter's refusal in the material editor's own words.
     std::string refusal;

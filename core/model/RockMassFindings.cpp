@@ -9,21 +9,20 @@ std::vector<ModelFinding> CheckRockMassValues(const ModelRecord& model)
 {
     std::vector<ModelFinding> findings;
     const int u = model.unitSystem;
+    const auto add = [&](const char* field, double value, const std::string& unit, ValueBounds bounds, double high) {
+        findings.push_back(ValueOutOfRangeFinding(FindingForm::RockMass, field, 0, value, unit, bounds, 0, high));
+    };
     // Written so that a value that is not a number fails too.
     if (!(model.rockModulus > 0))
-        findings.push_back(ValueOutOfRangeFinding(FindingForm::RockMass, "rockModulus", 0, model.rockModulus,
-                                                  UnitSymbol(Quantity::Stress, u), 0));
+        add("rockModulus", model.rockModulus, UnitSymbol(Quantity::Stress, u), ValueBounds::Above, 0);
     // The elastic solution divides by 1 - 2 nu; 0 is a rock without lateral strain.
     if (!(model.rockPoissonsRatio >= 0 && model.rockPoissonsRatio < 0.5))
-        findings.push_back(
-            ValueOutOfRangeFinding(FindingForm::RockMass, "rockPoissonsRatio", 0, model.rockPoissonsRatio, "", 0, 0.5));
+        add("rockPoissonsRatio", model.rockPoissonsRatio, "", ValueBounds::FromToBelow, 0.5);
     if (!(model.laminationThickness > 0))
-        findings.push_back(ValueOutOfRangeFinding(FindingForm::RockMass, "laminationThickness", 0,
-                                                  model.laminationThickness, UnitSymbol(Quantity::Length, u), 0));
+        add("laminationThickness", model.laminationThickness, UnitSymbol(Quantity::Length, u), ValueBounds::Above, 0);
     if (!(model.verticalStressGradient > 0))
-        findings.push_back(ValueOutOfRangeFinding(FindingForm::RockMass, "verticalStressGradient", 0,
-                                                  model.verticalStressGradient, UnitSymbol(Quantity::StressGradient, u),
-                                                  0));
+        add("verticalStressGradient", model.verticalStressGradient, UnitSymbol(Quantity::StressGradient, u),
+            ValueBounds::Above, 0);
     return findings;
 }
 

@@ -122,6 +122,7 @@ int CommandOfFindingForm(FindingForm form)
     case FindingForm::RockMass: return command::kRockMass;
     case FindingForm::MaterialEditor: return command::kMaterialEditor;
     case FindingForm::MaterialWizard: return command::kMaterialWizard;
+    case FindingForm::ProgramControls: return command::kProgramControls;
     case FindingForm::OffSeamPlane: return command::kOffSeamPlane;
     case FindingForm::FaultPlane: return command::kFaultPlane;
     case FindingForm::LocalMineStiffness: return command::kLocalMineStiffness;

@@ -248,6 +248,29 @@ TEST_F(ModelCheckFixture, EachRecordRuleFiresOnItsFaultAndNotJustInsideIt)
          S::Warning,
          {.form = F::MaterialEditor, .field = "materialParam", .number = 1, .slot = 0}},
         {"material beyond the count is not judged", [](ModelRecord& r) { r.materialType[2] = 2; }, std::nullopt},
+        // The solver's iteration.
+        {"over-relaxation factor 2",
+         [](ModelRecord& r) { r.overRelaxationFactor = 2; },
+         Rule::ValueOutOfRange,
+         S::Error,
+         {F::ProgramControls, "overRelaxationFactor"}},
+        {"over-relaxation factor 1.99", [](ModelRecord& r) { r.overRelaxationFactor = 1.99; }, std::nullopt},
+        {"convergence level 0",
+         [](ModelRecord& r) { r.convergenceLevel = 0; },
+         Rule::ValueOutOfRange,
+         S::Error,
+         {F::ProgramControls, "convergenceLevel"}},
+        {"no iterations",
+         [](ModelRecord& r) { r.maxIterations = 0; },
+         Rule::ValueOutOfRange,
+         S::Error,
+         {F::ProgramControls, "maxIterations"}},
+        {"starting past the last step",
+         [](ModelRecord& r) { r.initialStepNumber = 3; },
+         Rule::ValueOutOfRange,
+         S::Error,
+         {F::ProgramControls, "initialStepNumber"}},
+        {"starting at the last step", [](ModelRecord& r) { r.initialStepNumber = 2; }, std::nullopt},
     };
     const ModelRecord base = m;
     for (const RecordCase& c : cases) {
@@ -255,7 +278,8 @@ TEST_F(ModelCheckFixture, EachRecordRuleFiresOnItsFaultAndNotJustInsideIt)
         m = base;
         c.change(m);
         std::vector<ModelFinding> found;
-        for (auto&& family : {CheckMaterials(m), CheckGeometry(m), CheckRockMassValues(m), CheckLaminationThickness(m)})
+        for (auto&& family : {CheckMaterials(m), CheckGeometry(m), CheckRockMassValues(m), CheckLaminationThickness(m),
+                              CheckProgramControls(m)})
             found.insert(found.end(), family.begin(), family.end());
         if (!c.rule) {
             for (const ModelFinding& f : found)
@@ -346,6 +370,10 @@ TEST_F(ModelCheckFixture, ValueFindingsNameTheValueItsUnitAndTheBound)
          "The Poisson's ratio of the rock mass is 0.7: the solver needs a value from 0 to less than 0.5"},
         {2, [](ModelRecord& r) { r.seamThickness[2] = 0; },
          "The thickness of seam 2 is 0 m: the solver needs a value above 0"},
+        {1, [](ModelRecord& r) { r.overRelaxationFactor = 2.5; },
+         "The over-relaxation factor is 2.5: the solver needs a value above 0 and below 2"},
+        {1, [](ModelRecord& r) { r.initialStepNumber = 3; },
+         "The initial step number is 3: the solver needs a value from 1 to 2"},
         {0, [](ModelRecord& r) { r.materialParam[1][1] = 50; },
          "Material 2: Final Modulus should be greater than Initial Modulus"},
     };
