@@ -18,6 +18,8 @@ nlohmann::json WhereJson(const FindingPlace& p)
     nlohmann::json where = {{"form", FormName(p.form)}, {"field", p.field}};
     if (p.number > 0)
         where["number"] = p.number;
+    if (p.slot >= 0)
+        where["slot"] = p.slot;
     return where;
 }
 

@@ -61,9 +61,15 @@ std::string SetLineB(const ModelRecord& m, int s)
     }
     case 2: {
         const SsSet& r = m.ssSet[s];
-        return Format("%12d, %12d, %12d, %12d, %12g, %12g, %12g, %12g, %12g, %12.3g, %12.3g, %12.3g\n", 2, r.ssMode,
-                      r.ssSeamNumber, r.ssSetNumber, r.ssPillarWidth, r.ssPillarLength, r.ssCoalModulus,
-                      r.ssCoalStrength, r.ssResidualStrainFactor, r.ssParamA, r.ssParamB, r.ssStrengthDropPercent);
+        // A and B of a calculated set are fitted to the strength drop; three
+        // digits would change the drop the set gives once read back. They and
+        // the drop keep every digit they need (three at least, as they were
+        // always written).
+        return Format("%12d, %12d, %12d, %12d, %12g, %12g, %12g, %12g, %12g, ", 2, r.ssMode, r.ssSeamNumber,
+                      r.ssSetNumber, r.ssPillarWidth, r.ssPillarLength, r.ssCoalModulus, r.ssCoalStrength,
+                      r.ssResidualStrainFactor) +
+               ExactReal(12, 3, r.ssParamA) + ", " + ExactReal(12, 3, r.ssParamB) + ", " +
+               ExactReal(12, 3, r.ssStrengthDropPercent) + "\n";
     }
     default: return "\n";
     }

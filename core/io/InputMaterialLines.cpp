@@ -6,6 +6,9 @@
 #include "core/io/UnitScaling.h"
 #include "core/model/ModelOperations.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace quarvex {
 namespace {
 
@@ -32,6 +35,18 @@ void ParseStrainSofteningSet(const LineFields& f, SsSet& r)
     r.ssParamA = f.real(9);
     r.ssParamB = f.real(10);
     r.ssStrengthDropPercent = f.real(11);
+}
+
+// A set is a core material and two materials per yield zone, from its first
+// to its last material; the strain-softening record does not carry the
+// count in the file.
+int YieldZonesOfSet(double firstMaterial, double lastMaterial)
+{
+    const int first = TruncateToInt(firstMaterial);
+    const int last = TruncateToInt(lastMaterial);
+    if (last <= first)
+        return 0;
+    return static_cast<int>(std::min<int64_t>((int64_t{last} - first) / 2, kMaxMaterials));
 }
 
 }  // namespace
@@ -109,7 +124,10 @@ void ReadSetLines(InputSource& src, const FileCounts& counts)
             continue;
         switch (SetRecordKind(m, s)) {
         case 3: ParseElasticPlasticSet(src.numbers(7), m.epSet[s]); break;
-        case 2: ParseStrainSofteningSet(src.numbers(12), m.ssSet[s]); break;
+        case 2:
+            ParseStrainSofteningSet(src.numbers(12), m.ssSet[s]);
+            m.ssSet[s].ssYieldZones = YieldZonesOfSet(m.materialSetFirst[s], m.materialSetLast[s]);
+            break;
         default: break;
         }
     }

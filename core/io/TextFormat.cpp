@@ -1,7 +1,9 @@
 #include "core/io/TextFormat.h"
 
 #include <cstdarg>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace quarvex {
 
@@ -23,6 +25,18 @@ std::string Format(const char* format, ...)
         std::vsnprintf(text.data(), text.size() + 1, format, again);
     }
     va_end(again);
+    return text;
+}
+
+std::string ExactReal(int width, int minDigits, double value)
+{
+    constexpr int kRoundTripDigits = 17;
+    std::string text;
+    for (int digits = minDigits; digits <= kRoundTripDigits; ++digits) {
+        text = Format("%*.*g", width, digits, value);
+        if (!std::isfinite(value) || std::strtod(text.c_str(), nullptr) == value)
+            break;
+    }
     return text;
 }
 

@@ -64,13 +64,16 @@ void SetConvergenceLevel(ModelRecord& m, int from, int to)
 void Rescale(ModelRecord& model, int from, int to)
 {
     const ClassFactors f = kFactors[from][to];
-    if (!f.length.isOne())
-        ForEachLengthField(model, true, [&](double& v) { v = f.length.apply(v); });
+    constexpr FieldScope every = FieldScope::EveryStoredEntry;
+    if (!f.length.isOne()) {
+        const auto scale = [&](double& v) { v = f.length.apply(v); };
+        ForEachLengthField(model, every, scale);
+        ForEachUnscaledLengthField(model, scale);
+    }
     if (!f.stress.isOne()) {
-        ForEachStressField(model, true, [&](double& v) { v = f.stress.apply(v); });
-        // Stresses the input file keeps as entered but which are stresses all the same.
-        for (double* v : {&model.calibInitialGobModulus, &model.calibOverburdenStress, &model.calibGobStressLimit})
-            *v = f.stress.apply(*v);
+        const auto scale = [&](double& v) { v = f.stress.apply(v); };
+        ForEachStressField(model, every, scale);
+        ForEachUnscaledStressField(model, scale);
     }
     model.verticalStressGradient = f.length.applyInverse(f.stress.apply(model.verticalStressGradient));
 }
@@ -84,10 +87,12 @@ bool FitsTheFile(ModelRecord& m)
     const auto check = [&](Quantity quantity) {
         return [&, quantity](double& v) { fits = fits && FitsFileUnits(v, m.unitSystem, quantity); };
     };
-    ForEachLengthField(m, true, check(Quantity::Length));
-    ForEachStressField(m, true, check(Quantity::Stress));
-    for (double* v : {&m.calibInitialGobModulus, &m.calibOverburdenStress, &m.calibGobStressLimit})
-        check(Quantity::Ratio)(*v);
+    constexpr FieldScope every = FieldScope::EveryStoredEntry;
+    ForEachLengthField(m, every, check(Quantity::Length));
+    ForEachStressField(m, every, check(Quantity::Stress));
+    // Written as they stand, whatever their class.
+    ForEachUnscaledLengthField(m, check(Quantity::Ratio));
+    ForEachUnscaledStressField(m, check(Quantity::Ratio));
     check(Quantity::StressGradient)(m.verticalStressGradient);
     return fits;
 }

@@ -14,15 +14,15 @@ enum class Way { ToFile, FromFile };
 
 void ScaleRecord(ModelRecord& m, Way way)
 {
-    const bool wizard = HasWizardLines(m.fileFormatVersion);
+    const FieldScope scope = FileFieldScope(m.fileFormatVersion);
     const int unit = m.unitSystem;
     const auto scaler = [&](Quantity quantity) {
         return [=](double& v) {
             v = way == Way::ToFile ? ToFileUnit(v, quantity, unit) : FromFileUnit(v, quantity, unit);
         };
     };
-    ForEachLengthField(m, wizard, scaler(Quantity::Length));
-    ForEachStressField(m, wizard, scaler(Quantity::Stress));
+    ForEachLengthField(m, scope, scaler(Quantity::Length));
+    ForEachStressField(m, scope, scaler(Quantity::Stress));
     scaler(Quantity::StressGradient)(m.verticalStressGradient);
 }
 

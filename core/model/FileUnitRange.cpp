@@ -3,6 +3,7 @@
 #include "core/model/ModelRecord.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace quarvex {
 
@@ -23,6 +24,21 @@ double FileUnitFactor(int unitSystem, Quantity quantity)
 bool FitsFileUnits(double value, int unitSystem, Quantity quantity)
 {
     return std::isfinite(value) && std::isfinite(value * FileUnitFactor(unitSystem, quantity));
+}
+
+std::string UnitSymbol(Quantity quantity, int unitSystem)
+{
+    static constexpr const char* kLengths[] = {"in", "ft", "m", "m"};
+    static constexpr const char* kStresses[] = {"psi", "psi", "Pa", "MPa"};
+    static constexpr const char* kGradients[] = {"psi/in", "psi/ft", "Pa/m", "MPa/m"};
+    const std::size_t u = unitSystem >= 0 && unitSystem <= 3 ? static_cast<std::size_t>(unitSystem) : 0;
+    switch (quantity) {
+    case Quantity::Length: return kLengths[u];
+    case Quantity::Stress: return kStresses[u];
+    case Quantity::StressGradient: return kGradients[u];
+    case Quantity::Ratio: return {};
+    }
+    return {};
 }
 
 std::string TooLargeForFile(const std::string& what) { return what + " is too large for the input file"; }

@@ -24,6 +24,11 @@ double FileUnitFactor(int unitSystem, Quantity quantity);
 // Finite, and still finite once scaled to file units.
 bool FitsFileUnits(double value, int unitSystem, Quantity quantity);
 
+// The unit of a quantity in the unit system, as messages write it after a
+// value: "in", "ft", "m"; "psi", "Pa", "MPa"; "psi/in", "psi/ft", "Pa/m",
+// "MPa/m"; empty for a ratio. An unknown unit system has the units of 0.
+std::string UnitSymbol(Quantity quantity, int unitSystem);
+
 // The refusal of such a value: "<what> is too large for the input file".
 std::string TooLargeForFile(const std::string& what);
 

@@ -3,7 +3,10 @@
 // the lamination thickness against the lamination wizard's suggestion.
 #include "core/calc/AbutmentExtentFormulas.h"
 #include "core/calc/AbutmentExtentValues.h"
+#include "core/calc/CalibrationFormulas.h"
+#include "core/calc/CalibrationValues.h"
 #include "core/io/RecordCapacity.h"
+#include "core/model/FileUnitRange.h"
 #include "core/model/ModelCheck.h"
 #include "core/model/OneBased.h"
 
@@ -31,6 +34,25 @@ bool SeamsShareArea(const ModelRecord& m, int a, int b)
     const double height = m.gridRows * m.elementWidth;
     return std::abs(m.seamOriginX[a] - m.seamOriginX[b]) < width &&
            std::abs(m.seamOriginY[a] - m.seamOriginY[b]) < height;
+}
+
+// The element size and each seam's thickness and depth enter the solver's
+// influence coefficients and its overburden load; none can be 0 or below
+// (written so that a value that is not a number fails too).
+void CheckSizes(const ModelRecord& m, std::vector<ModelFinding>& findings)
+{
+    const std::string length = UnitSymbol(Quantity::Length, m.unitSystem);
+    if (!(m.elementWidth > 0))
+        findings.push_back(ValueOutOfRangeFinding(FindingForm::SeamGeometry, "elementWidth", 0, m.elementWidth, length,
+                                                  ValueBounds::Above, 0));
+    for (int s = 1; s <= HeldSeams(m); ++s) {
+        if (!(m.seamDepth[s] > 0))
+            findings.push_back(ValueOutOfRangeFinding(FindingForm::SeamGeometry, "seamDepth", s, m.seamDepth[s], length,
+                                                      ValueBounds::Above, 0));
+        if (!(m.seamThickness[s] > 0))
+            findings.push_back(ValueOutOfRangeFinding(FindingForm::SeamGeometry, "seamThickness", s, m.seamThickness[s],
+                                                      length, ValueBounds::Above, 0));
+    }
 }
 
 void CheckSeams(const ModelRecord& m, std::vector<ModelFinding>& findings)
@@ -145,6 +167,7 @@ void CheckOffSeamPlane(const ModelRecord& m, std::vector<ModelFinding>& findings
 std::vector<ModelFinding> CheckGeometry(const ModelRecord& model)
 {
     std::vector<ModelFinding> findings;
+    CheckSizes(model, findings);
     CheckSeams(model, findings);
     CheckFault(model, findings);
     CheckPillarsOnGrid(model, findings);
@@ -152,13 +175,21 @@ std::vector<ModelFinding> CheckGeometry(const ModelRecord& model)
     return findings;
 }
 
-std::vector<ModelFinding> CheckLaminationThickness(const ModelRecord& model)
+namespace {
+
+struct SuggestedThickness {
+    double low = 0, high = 0;  // equal for a single thickness; 0: nothing to suggest
+};
+
+// The Stress method's suggestion as the wizard would open on this model:
+// the empirical abutment extent for the depth, and no yield zone (the
+// thickest suggestion) or the yield zone its load balance gives for the
+// panel width (the thinnest).
+SuggestedThickness StressMethodThickness(const ModelRecord& model)
 {
-    // The wizard's suggestion as it would open on this model: the empirical
-    // abutment extent for the depth, and no yield zone (the thickest
-    // suggestion) or the yield zone its load balance gives for the panel
-    // width (the thinnest).
     const AbutmentExtentValues v = LoadAbutmentExtent(model);
+    if (!(v.seamThickness > 0 && v.seamDepth > 0))
+        return {};
     AbutmentThicknessInputs thickness{.unitSystem = v.unitSystem,
                                       .rockModulus = v.rockModulus,
                                       .poissonsRatio = v.poissonsRatio,
@@ -168,7 +199,7 @@ std::vector<ModelFinding> CheckLaminationThickness(const ModelRecord& model)
                                       .yieldZoneWidth = 0};
     const double high = LaminationThicknessFromAbutment(thickness);
     if (!(high > 0) || !std::isfinite(high))
-        return {};  // the wizard has nothing to suggest for this model
+        return {};
     const double yieldZone =
         CalculatedYieldZone({.unitSystem = v.unitSystem,
                              .rockModulus = v.rockModulus,
@@ -182,16 +213,51 @@ std::vector<ModelFinding> CheckLaminationThickness(const ModelRecord& model)
                              .trialThickness = high,
                              .stressGradient = v.stressGradient});
     thickness.yieldZoneWidth = std::clamp(yieldZone, 0.0, thickness.abutmentExtent);
-    const double low = LaminationThicknessFromAbutment(thickness);
+    return {LaminationThicknessFromAbutment(thickness), high};
+}
 
+// The Displacement method's thickness as the calibration wizard computes
+// it from its stored method, panel width and measured data. Until the
+// wizard has given a thickness its panel is a placeholder, and a
+// suggestion from it would flag any thickness.
+SuggestedThickness DisplacementMethodThickness(const ModelRecord& model)
+{
+    const CalibrationValues v = LoadCalibration(model);
+    if (!(model.calibLaminationThickness > 0 && v.depth > 0 && v.panelWidth > 0))
+        return {};
+    const double t = CalibratedLaminationThickness({.unitSystem = v.unitSystem,
+                                                    .method = v.method,
+                                                    .depth = v.depth,
+                                                    .panelWidth = v.panelWidth,
+                                                    .poissonsRatio = v.poissonsRatio,
+                                                    .drawAngle = v.measuredDrawAngle});
+    if (!(t > 0) || !std::isfinite(t))
+        return {};
+    return {t, t};
+}
+
+}  // namespace
+
+std::vector<ModelFinding> CheckLaminationThickness(const ModelRecord& model)
+{
+    // A rock mass out of range is reported by its own rules; a suggestion
+    // worked out from it would say nothing more.
+    if (!CheckRockMassValues(model).empty())
+        return {};
     const double t = model.laminationThickness;
-    if (t >= low / kLaminationFarOffFactor && t <= high * kLaminationFarOffFactor)
+    const bool displacement = model.laminationWizardKind == kDisplacementLaminationMethod;
+    const SuggestedThickness s = displacement ? DisplacementMethodThickness(model) : StressMethodThickness(model);
+    if (!(s.high > 0))
+        return {};  // the wizard has nothing to suggest for this model
+    if (t >= s.low / kLaminationFarOffFactor && t <= s.high * kLaminationFarOffFactor)
         return {};
     ModelFinding f = FormFinding(FindingSeverity::Warning, FindingRule::LaminationThicknessFarOff,
                                  FindingForm::RockMass, "laminationThickness");
     f.value = t;
-    f.low = low;
-    f.high = high;
+    f.low = s.low;
+    f.high = s.high;
+    f.unit = UnitSymbol(Quantity::Length, model.unitSystem);
+    f.other = displacement ? kDisplacementLaminationMethod : kStressLaminationMethod;
     return {f};
 }
 

@@ -1,6 +1,7 @@
 // The material rules of the model check: the material table, the coal
 // wizard's sets and the gob wizard's records.
 #include "core/io/RecordCapacity.h"
+#include "core/materials/MaterialRules.h"
 #include "core/model/MaterialTypes.h"
 #include "core/model/ModelCheck.h"
 #include "core/model/OneBased.h"
@@ -20,6 +21,37 @@ ModelFinding MaterialWizardFinding(FindingRule rule, const char* field, int numb
     return f;
 }
 
+ModelFinding MaterialParameterFinding(FindingSeverity severity, int number, int slot, const std::string& refusal)
+{
+    ModelFinding f;
+    f.severity = severity;
+    f.rule = FindingRule::MaterialParameterOutOfRange;
+    f.place = {.form = FindingForm::MaterialEditor, .field = "materialParam", .number = number, .slot = slot};
+    // Some of the editor's messages are padded with blanks.
+    f.refusal = refusal.substr(0, refusal.find_last_not_of(' ') + 1);
+    return f;
+}
+
+// Each defined material's parameters by the rules of its type, as the
+// material editor judges them: its refusal is an error, its warning (an
+// elastic modulus above that of steel) a warning. The record holds
+// Poisson's ratio in slot k1 of the linear elastic types while the program
+// runs, as the editor shows it.
+void CheckMaterialParameters(const ModelRecord& model, std::vector<ModelFinding>& findings)
+{
+    for (int number = 1; number <= HeldMaterials(model); ++number) {
+        const int type = OneBased(model.materialType, number);
+        if (type < 1 || type > 6 || (model.elasticSecondIsPoisson == 0 && (type == 1 || type == 6)))
+            continue;
+        const MaterialCheck check = CheckMaterial(type, OneBased(model.materialParam, number), model.unitSystem);
+        for (const std::string& warning : check.warnings)
+            findings.push_back(MaterialParameterFinding(FindingSeverity::Warning, number, 0, warning));
+        if (check.refusal)
+            findings.push_back(MaterialParameterFinding(FindingSeverity::Error, number, check.refusal->focusSlot,
+                                                        check.refusal->message));
+    }
+}
+
 }  // namespace
 
 std::vector<ModelFinding> CheckMaterials(const ModelRecord& model)
@@ -34,6 +66,7 @@ std::vector<ModelFinding> CheckMaterials(const ModelRecord& model)
         f.place = {.form = FindingForm::MaterialEditor, .field = "materialType", .number = number};
         findings.push_back(f);
     }
+    CheckMaterialParameters(model, findings);
 
     // The sets are the wizard's layout of consecutive materials, which the
     // yield-zone application paints from; the solver never reads them, so a

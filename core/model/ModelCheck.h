@@ -7,6 +7,7 @@
 #include "core/model/ModelFinding.h"
 #include "core/model/ModelRecord.h"
 
+#include <string>
 #include <vector>
 
 namespace quarvex {
@@ -19,7 +20,21 @@ std::vector<ModelFinding> CheckModel(const ModelRecord& model);
 // The rules of the record alone, by family.
 std::vector<ModelFinding> CheckMaterials(const ModelRecord& model);
 std::vector<ModelFinding> CheckGeometry(const ModelRecord& model);
+std::vector<ModelFinding> CheckRockMassValues(const ModelRecord& model);
+// The lamination thickness against the suggestion of the lamination
+// thickness wizard by the method the model uses (laminationWizardKind):
+// the Stress method's range, or the Displacement method's thickness. Not
+// judged where the wizard has nothing to suggest, or where the values it
+// works from are themselves out of range (found by the other rules).
 std::vector<ModelFinding> CheckLaminationThickness(const ModelRecord& model);
+
+// The program controls the solver iterates by.
+std::vector<ModelFinding> CheckProgramControls(const ModelRecord& model);
+
+// A value out of range: the rule, its form and field (and seam), the value
+// with its unit, and the bounds it misses.
+ModelFinding ValueOutOfRangeFinding(FindingForm form, const char* field, int number, double value,
+                                    const std::string& unit, ValueBounds bounds, double low, double high = 0);
 
 // The rules of the code grids: unknown codes, gob that turns coal again,
 // and the local-mine-stiffness pillars against the last step. One pass over

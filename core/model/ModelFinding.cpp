@@ -1,5 +1,6 @@
 #include "core/model/ModelFinding.h"
 
+#include "core/model/ModelRecord.h"
 #include "core/model/NumberText.h"
 
 #include <cstdio>
@@ -55,6 +56,72 @@ std::string FaultFieldName(const std::string& field)
     return "end";
 }
 
+// A value with its unit: "-5 psi/ft", "0.7".
+std::string ValueText(double value, const std::string& unit)
+{
+    const std::string number = FormatNumber("%.6g", value);
+    return unit.empty() ? number : number + " " + unit;
+}
+
+// What a value out of range is, by its field.
+std::string ValueName(const FindingPlace& p)
+{
+    const std::string seam = std::to_string(p.number);
+    if (p.field == "rockModulus")
+        return "The elastic modulus of the rock mass";
+    if (p.field == "rockPoissonsRatio")
+        return "The Poisson's ratio of the rock mass";
+    if (p.field == "verticalStressGradient")
+        return "The vertical stress gradient";
+    if (p.field == "laminationThickness")
+        return "The lamination thickness";
+    if (p.field == "elementWidth")
+        return "The element width";
+    if (p.field == "seamThickness")
+        return "The thickness of seam " + seam;
+    if (p.field == "seamDepth")
+        return "The overburden depth of seam " + seam;
+    if (p.field == "overRelaxationFactor")
+        return "The over-relaxation factor";
+    if (p.field == "convergenceLevel")
+        return "The displacement convergence level";
+    if (p.field == "maxIterations")
+        return "The maximum number of iterations";
+    if (p.field == "initialStepNumber")
+        return "The initial step number";
+    return "The value of " + p.field;
+}
+
+// The lamination wizard's suggestion the thickness is judged by: the
+// Stress method (abutment extent) gives a range, the Displacement method
+// (calibration) one thickness.
+std::string LaminationSuggestion(const ModelFinding& f)
+{
+    const auto number = [&](double v) { return FormatNumber("%.4g", v); };
+    const std::string unit = f.unit.empty() ? "" : " " + f.unit;
+    if (f.other == kDisplacementLaminationMethod)
+        return number(f.high) + unit +
+               ", the thickness the Displacement method of the lamination thickness wizard suggests for this depth, "
+               "panel width and calibration method";
+    // Without a yield zone to thin it the wizard suggests one thickness.
+    const std::string suggested = f.low == f.high ? number(f.high) + unit + ", the thickness"
+                                                  : number(f.low) + " to " + number(f.high) + unit + ", the range";
+    return suggested + " the Stress method of the lamination thickness wizard suggests for this depth and panel width";
+}
+
+std::string BoundsText(const ModelFinding& f)
+{
+    const std::string low = FormatNumber("%g", f.low);
+    const std::string high = FormatNumber("%g", f.high);
+    switch (f.bounds) {
+    case ValueBounds::Above: return "above " + low;
+    case ValueBounds::FromToBelow: return "from " + low + " to less than " + high;
+    case ValueBounds::AboveAndBelow: return "above " + low + " and below " + high;
+    case ValueBounds::FromTo: return "from " + low + " to " + high;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string FindingMessage(const ModelFinding& f)
@@ -86,16 +153,13 @@ std::string FindingMessage(const ModelFinding& f)
     case FindingRule::SeamDepthOrder:
         return "Seam " + n + " lies shallower than seam " + other + " above it in the numbering";
     case FindingRule::SeamsOverlap: return "Seam " + n + " overlaps seam " + other + " by its thickness";
-    case FindingRule::LaminationThicknessFarOff: {
-        // Without a yield zone to thin it the wizard suggests one thickness.
-        const std::string suggested =
-            f.low == f.high ? "the thickness " + FormatNumber("%.4g", f.high)
-                            : "the range " + FormatNumber("%.4g", f.low) + " to " + FormatNumber("%.4g", f.high);
-        return "The lamination thickness " + FormatNumber("%.4g", f.value) + " lies far from " + suggested +
-               " the lamination thickness wizard suggests for this depth and panel width";
-    }
+    case FindingRule::LaminationThicknessFarOff:
+        return "The lamination thickness " + ValueText(f.value, f.unit) + " lies far from " + LaminationSuggestion(f);
     case FindingRule::StepGridsUnreadable:
         return "The code grids of step " + std::to_string(p.step) + " could not be read whole";
+    case FindingRule::ValueOutOfRange:
+        return ValueName(p) + " is " + ValueText(f.value, f.unit) + ": the solver needs a value " + BoundsText(f);
+    case FindingRule::MaterialParameterOutOfRange: return "Material " + n + ": " + f.refusal;
     }
     return {};
 }
@@ -119,6 +183,8 @@ const char* RuleName(FindingRule rule)
     case FindingRule::SeamsOverlap: return "seams-overlap";
     case FindingRule::LaminationThicknessFarOff: return "lamination-thickness-far-off";
     case FindingRule::StepGridsUnreadable: return "step-grids-unreadable";
+    case FindingRule::ValueOutOfRange: return "value-out-of-range";
+    case FindingRule::MaterialParameterOutOfRange: return "material-parameter-out-of-range";
     }
     return "";
 }
@@ -131,6 +197,7 @@ const char* FormName(FindingForm form)
     case FindingForm::RockMass: return "rock-mass";
     case FindingForm::MaterialEditor: return "material-editor";
     case FindingForm::MaterialWizard: return "material-wizard";
+    case FindingForm::ProgramControls: return "program-controls";
     case FindingForm::OffSeamPlane: return "off-seam-plane";
     case FindingForm::FaultPlane: return "fault-plane";
     case FindingForm::LocalMineStiffness: return "local-mine-stiffness";

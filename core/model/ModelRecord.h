@@ -17,6 +17,11 @@ inline constexpr int kMaxSets = 10;
 inline constexpr int kMaxPillars = 5;
 inline constexpr int kMaterialSlots = 5;
 
+// The values of laminationWizardKind: the method of the lamination
+// thickness wizard, and with it the source of the gob's final modulus.
+inline constexpr int32_t kStressLaminationMethod = 0;
+inline constexpr int32_t kDisplacementLaminationMethod = 1;
+
 // Per-seam arrays are indexed by seam number 1..4; element 0 is not used.
 using SeamArray = std::array<double, kMaxSeams + 1>;
 

@@ -129,6 +129,11 @@ std::optional<int> StrictInt(std::string_view text)
     return ParseInt(s.substr(0, n));
 }
 
+std::string CountText(long long count, const std::string& noun)
+{
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 std::string FullText(double value) { return FormatNumber("%.15g", value); }
 
 std::string FormatNumber(const char* format, double value)

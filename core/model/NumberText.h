@@ -24,6 +24,9 @@ std::optional<int> StrictInt(std::string_view text);
 // "%.15g" in the C locale: 0.1 -> "0.1", 3e6 -> "3000000".
 std::string FullText(double value);
 
+// A count with its noun, singular for one: "1 warning", "0 errors".
+std::string CountText(long long count, const std::string& noun);
+
 // printf-style formatting of one number in the C locale, e.g. Format("%12lg", x).
 std::string FormatNumber(const char* format, double value);
 std::string FormatInt(const char* format, int value);

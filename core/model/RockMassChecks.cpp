@@ -1,6 +1,7 @@
 #include "core/model/RockMassChecks.h"
 
 #include "core/model/FileUnitRange.h"
+#include "core/model/ModelOperations.h"
 #include "core/model/NumberText.h"
 
 namespace quarvex {
@@ -39,6 +40,29 @@ FieldCheck<RockMassField> CheckPositiveUpTo(RockMassField field, double value, d
     return std::nullopt;
 }
 
+constexpr const char* kGradientNotPositive = "The Vertical Stress Gradient input must be a real positive value";
+constexpr const char* kGradientOutOfRange = "Vertical Stress Gradient input out of range";
+
+// The default gradient of the unit system replaces a refused one (an
+// unknown unit system is treated as psi and inches).
+double GradientReplacement(int unitSystem)
+{
+    ModelRecord defaults;
+    defaults.unitSystem = unitSystem >= 0 && unitSystem <= 3 ? unitSystem : 0;
+    ApplyUnitDefaults(defaults);
+    return defaults.verticalStressGradient;
+}
+
+// The gradient has no upper limit: any positive one is a rock column.
+FieldCheck<RockMassField> RefuseGradientUnlessPositive(double gradient, const std::string& reset)
+{
+    if (gradient == 0)
+        return RockMassRefusal{RockMassField::VerticalStressGradient, kGradientNotPositive, reset};
+    if (!(gradient > 0))
+        return RockMassRefusal{RockMassField::VerticalStressGradient, kGradientOutOfRange, reset};
+    return std::nullopt;
+}
+
 FieldCheck<RockMassField> RefuseUnlessFits(RockMassField field, double value, int unitSystem, Quantity quantity,
                                            const char* what)
 {
@@ -62,6 +86,9 @@ FieldCheck<RockMassField> CheckRockMassField(RockMassField field, const RockMass
                                  "The Elastic Modulus input must be a real positive value",
                                  "Elastic Modulus input out of range");
     }
+    case RockMassField::VerticalStressGradient:
+        return RefuseGradientUnlessPositive(values.verticalStressGradient,
+                                            FormatNumber("%.6lg", GradientReplacement(values.unitSystem)));
     default: return std::nullopt;
     }
 }
@@ -76,8 +103,10 @@ FieldCheck<RockMassField> CheckRockMass(const RockMassValues& values)
     if (auto refusal = RefuseUnlessFits(RockMassField::LaminationThickness, values.laminationThickness,
                                         values.unitSystem, Quantity::Length, "Lamination Thickness"))
         return refusal;
-    return RefuseUnlessFits(RockMassField::VerticalStressGradient, values.verticalStressGradient, values.unitSystem,
-                            Quantity::StressGradient, "Vertical Stress Gradient");
+    if (auto refusal = RefuseUnlessFits(RockMassField::VerticalStressGradient, values.verticalStressGradient,
+                                        values.unitSystem, Quantity::StressGradient, "Vertical Stress Gradient"))
+        return refusal;
+    return RefuseGradientUnlessPositive(values.verticalStressGradient, "");
 }
 
 }  // namespace quarvex

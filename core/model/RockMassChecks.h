@@ -17,7 +17,9 @@ enum class RockMassField {
 
 // Leaving a field: Poisson's ratio must lie in (0, 0.5] and is reset to
 // 0.25; the modulus must lie in (0, the unit system's maximum] and is reset
-// to a tenth of that maximum. The other two fields have no leave check.
+// to a tenth of that maximum; the stress gradient must be above 0 and is
+// reset to the unit system's default. The lamination thickness has no
+// leave check.
 FieldCheck<RockMassField> CheckRockMassField(RockMassField field, const RockMassValues& values);
 
 // The checks of OK, Next Form and the wizard button: Poisson's ratio from 0

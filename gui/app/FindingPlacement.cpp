@@ -67,11 +67,17 @@ void Place(QDialog& window, const FindingPlace& place)
         return;
     }
     // The material editor shows one material at a time; its type is what
-    // an undefined material lacks.
+    // an undefined material lacks, a parameter's field what a material out
+    // of range needs.
     if (auto* editor = qobject_cast<MaterialEditorDialog*>(&window)) {
         if (place.number > 0)
             emit editor->scrollBar()->stepped(SpinStep::Drag, place.number);
-        editor->typeRadio(1)->setFocus(Qt::OtherFocusReason);
+        if (place.slot >= 0 && place.slot < kMaterialSlots) {
+            editor->field(place.slot)->setFocus(Qt::OtherFocusReason);
+            editor->field(place.slot)->selectAll();
+        } else {
+            editor->typeRadio(1)->setFocus(Qt::OtherFocusReason);
+        }
         return;
     }
     if (const char* spinnerName = NumberSpinnerOf(place.form); spinnerName && place.number > 0)
@@ -116,6 +122,7 @@ int CommandOfFindingForm(FindingForm form)
     case FindingForm::RockMass: return command::kRockMass;
     case FindingForm::MaterialEditor: return command::kMaterialEditor;
     case FindingForm::MaterialWizard: return command::kMaterialWizard;
+    case FindingForm::ProgramControls: return command::kProgramControls;
     case FindingForm::OffSeamPlane: return command::kOffSeamPlane;
     case FindingForm::FaultPlane: return command::kFaultPlane;
     case FindingForm::LocalMineStiffness: return command::kLocalMineStiffness;

@@ -1,6 +1,7 @@
 #include "gui/app/ModelCheckDialog.h"
 
 #include "gui/app/FindingPlacement.h"
+#include "core/model/NumberText.h"
 #include "gui/app/MainMenu.h"
 #include "gui/widgets/ButtonRow.h"
 #include "gui/widgets/ScreenFit.h"
@@ -8,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -28,6 +30,23 @@ QString NumberNoun(const FindingPlace& place)
     default: return {};
     }
 }
+
+// Rows as high as their wrapped text in the width of its column, so that a
+// long message is read whole rather than cut off at the column's edge.
+class WrappedRowsDelegate : public QStyledItemDelegate {
+public:
+    explicit WrappedRowsDelegate(QTreeView* view) : QStyledItemDelegate(view), view_(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem inColumn = option;
+        inColumn.rect = QRect(0, 0, view_->columnWidth(index.column()), QWIDGETSIZE_MAX);
+        return QStyledItemDelegate::sizeHint(inColumn, index);
+    }
+
+private:
+    QTreeView* view_;
+};
 
 }  // namespace
 
@@ -55,19 +74,24 @@ ModelCheckDialog::ModelCheckDialog(std::vector<ModelFinding> findings, QWidget* 
     int errors = 0;
     for (const ModelFinding& f : findings_)
         errors += f.severity == FindingSeverity::Error;
+    const auto warnings = static_cast<long long>(findings_.size()) - errors;
     auto* summary =
-        new QLabel(QStringLiteral("%1 errors (the solver cannot run the model), %2 warnings (very likely a mistake). "
-                                  "Go To opens the form or the grid where the finding is mended.")
-                       .arg(errors)
-                       .arg(static_cast<int>(findings_.size()) - errors),
+        new QLabel(QString::fromStdString(CountText(errors, "error") + " (the solver cannot run the model), " +
+                                          CountText(warnings, "warning") + " (very likely a mistake). ") +
+                       QStringLiteral("Go To opens the form or the grid where the finding is mended."),
                    this);
+    summary->setObjectName("summary");
     summary->setWordWrap(true);
     layout->addWidget(summary);
 
     list_ = new QTreeWidget(this);
     list_->setObjectName("findings");
     list_->setRootIsDecorated(false);
-    list_->setUniformRowHeights(true);
+    list_->setWordWrap(true);
+    list_->setTextElideMode(Qt::ElideNone);
+    list_->setItemDelegate(new WrappedRowsDelegate(list_));
+    // A wider or narrower message column wraps its rows anew.
+    connect(list_->header(), &QHeaderView::sectionResized, list_, [list = list_] { list->doItemsLayout(); });
     list_->setHeaderLabels({QStringLiteral("Severity"), QStringLiteral("Message"), QStringLiteral("Where")});
     for (const ModelFinding& f : findings_) {
         const QString message = QString::fromStdString(FindingMessage(f));

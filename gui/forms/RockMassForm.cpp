@@ -74,7 +74,8 @@ QWidget* RockMassForm::buildValuesGroup()
         BindReal(fields[row], *values[row]);
         selectAllOnClick(fields[row]);
     }
-    for (RockMassField checked : {RockMassField::RockPoissonsRatio, RockMassField::RockModulus}) {
+    for (RockMassField checked :
+         {RockMassField::RockPoissonsRatio, RockMassField::RockModulus, RockMassField::VerticalStressGradient}) {
         checkOnLeave(fieldOf(checked), [this, checked] {
             return acceptUnlessRefused(fieldOf(checked), CheckRockMassField(checked, values_));
         });

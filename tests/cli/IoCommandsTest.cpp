@@ -100,6 +100,11 @@ TEST_F(IoCommandsTest, ConvertRescalesAndSaves)
     EXPECT_EQ(output["model"]["unitSystem"], 2);
     EXPECT_NEAR(output["model"]["elementWidth"].get<double>(), 0.254, 1e-9);
     EXPECT_EQ(output["model"]["convergenceLevel"], 1e-6);
+    // The coal sets follow: 3e6 psi and 480 in of the file's sets.
+    const json& model = output["model"];
+    EXPECT_NEAR(model["epSet"][0]["epCoalModulus"].get<double>(), 3e6 * 6894.757293, 1e5);
+    EXPECT_NEAR(model["ssSet"][1]["ssPillarWidth"].get<double>(), 480 * 0.0254, 1e-4);
+    EXPECT_EQ(model["ssSet"][1]["ssYieldZones"], 1);
 
     EXPECT_EQ(run({"convert", work.file("metric.inp"), work.file("again.inp"), "--units", "2"}), 1);
     EXPECT_EQ(output["saved"], false);

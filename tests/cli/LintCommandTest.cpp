@@ -12,7 +12,8 @@ std::string LintFixture(const std::string& name) { return std::string(QUARVEX_FI
 TEST_F(IoCommandsTest, LintPrintsTheFindingsExpectedForEachFixture)
 {
     // clean: nothing to find; lamination_warning: the file's lamination
-    // thickness far below the wizard's range (a warning, exit 0); faulty:
+    // thickness far above what its calibration by displacement gives (a
+    // warning, exit 0); faulty:
     // overlapping seams, a fault end past the grid, gob that turns coal, an
     // unknown code, a stiffness pillar off the coal (errors, exit 1) and
     // overlapping sets (a warning).

@@ -16,6 +16,7 @@
 #include "gui/materials/StrainSofteningCoalPage.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -58,6 +59,7 @@ protected:
         driver.formScript = [=, this](QDialog& window) {
             windows.push_back(window.metaObject()->className());
             if (auto* check = dynamic_cast<ModelCheckDialog*>(&window)) {
+                summary = check->findChild<QLabel*>("summary")->text().toStdString();
                 lines.clear();
                 for (int i = 0; i < check->list().topLevelItemCount(); ++i) {
                     const QTreeWidgetItem* item = check->list().topLevelItem(i);
@@ -75,6 +77,7 @@ protected:
     TempFolder folder;
     AppDriver driver;
     std::vector<std::string> windows, lines;
+    std::string summary;
 };
 
 TEST_F(ModelCheckCommandTest, FindingsOpenTheirFormOnTheFieldAndTheGridEditorOnTheCell)
@@ -137,6 +140,30 @@ TEST_F(ModelCheckCommandTest, AnUndefinedMaterialOpensTheMaterialEditorOnIt)
                          "material 7"});
 }
 
+// A parameter out of its type's range opens the editor on the material
+// with the parameter's field focused; the summary counts in whole words.
+TEST_F(ModelCheckCommandTest, AMaterialParameterFindingOpensTheEditorOnItsField)
+{
+    open("clean.inp");
+    driver.model().materialParam[5][1] = 50;  // the gob's final modulus, below its initial 100
+    goTo(
+        0,
+        [](QDialog& window) {
+            auto* editor = dynamic_cast<MaterialEditorDialog*>(&window);
+            ASSERT_NE(editor, nullptr);
+            ShowAndSettle(*editor);
+            EXPECT_EQ(editor->currentMaterial(), 6);
+            EXPECT_EQ(QApplication::focusWidget(), editor->field(1));
+            editor->hide();
+        },
+        kFormCancel);
+    EXPECT_EQ(lines,
+              std::vector<std::string>{"Error | Material 6: Final Modulus should be greater than Initial Modulus "
+                                       "| Edit In-Seam Materials Models, material 6"});
+    EXPECT_EQ(summary.find("1 error (the solver cannot run the model), 0 warnings (very likely a mistake)."), 0u)
+        << summary;
+}
+
 TEST_F(ModelCheckCommandTest, ASetFindingOpensTheMaterialWizardOnTheSetsPage)
 {
     open("faulty.inp");
@@ -196,6 +223,28 @@ TEST_F(ModelCheckCommandTest, AModelWithoutFindingsIsReportedInAMessage)
     ASSERT_TRUE(driver.frame().runCommand(command::kCheckModel));
     EXPECT_TRUE(windows.empty());
     EXPECT_EQ(driver.prompt.texts(), std::vector<std::string>{kModelCheckClean});
+}
+
+// A message longer than its column is wrapped onto more lines, not cut.
+TEST(ModelCheckDialogRows, ALongMessageWrapsInsteadOfBeingCut)
+{
+    ModelFinding overlap;
+    overlap.rule = FindingRule::SeamsOverlap;
+    overlap.place = {FindingForm::SeamGeometry, "seamDepth", 2};
+    ModelFinding lamination;
+    lamination.severity = FindingSeverity::Warning;
+    lamination.rule = FindingRule::LaminationThicknessFarOff;
+    lamination.place = {FindingForm::RockMass, "laminationThickness"};
+    lamination.value = 600;
+    lamination.high = lamination.low = 29.02;
+    lamination.unit = "in";
+    lamination.other = kDisplacementLaminationMethod;
+    ModelCheckDialog dialog({overlap, lamination});
+    dialog.resize(dialog.minimumWidth(), 400);
+    ShowAndSettle(dialog);
+    const QTreeWidget& list = dialog.list();
+    EXPECT_GE(list.visualItemRect(list.topLevelItem(1)).height(),
+              2 * list.visualItemRect(list.topLevelItem(0)).height());
 }
 
 }  // namespace

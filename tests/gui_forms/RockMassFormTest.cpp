@@ -115,6 +115,31 @@ TEST_F(RockMassFormTest, LeavingPoissonsRatioChecksItAndResetsARefusedOneTo025)
     }
 }
 
+// The Rock Mass form refuses a gradient of 0 or below as it refuses the
+// modulus: when the field is left (the unit system's default comes back),
+// and when the form is confirmed with Enter from inside the field.
+TEST_F(RockMassFormTest, AGradientOfZeroOrBelowIsRefused)
+{
+    model.unitSystem = 3;
+    ApplyUnitDefaults(model);
+    {
+        OpenedForm opened(kRockMass, model, prompt);
+        QLineEdit* field = Field(opened.form(), "verticalStressGradient");
+        TypeAndLeave(field, "-5");
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Vertical Stress Gradient input out of range"});
+        EXPECT_EQ(field->text(), "0.025448");
+        EXPECT_EQ(QApplication::focusWidget(), field);
+    }
+    prompt.clear();
+    OpenedForm opened(kRockMass, model, prompt);
+    QLineEdit* field = Field(opened.form(), "verticalStressGradient");
+    Type(field, "0");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(prompt.texts(),
+              std::vector<std::string>{"The Vertical Stress Gradient input must be a real positive value"});
+    EXPECT_TRUE(opened.isOpen());
+}
+
 // A ratio that reaches its field without the field being left (text
 // dropped into it while another field has the focus) is checked by every
 // button that ends the form with the values.

@@ -1,5 +1,7 @@
 #include "support/MaterialWizardDriver.h"
 
+#include "core/io/UnitConversion.h"
+
 #include "gui/widgets/CollapsiblePlot.h"
 #include "gui/widgets/PlotView.h"
 
@@ -60,6 +62,23 @@ TEST_F(ElasticPlasticPageTest, DefineSetAsksItsQuestionsInOrderAndTheSetReachesT
     EXPECT_EQ(after.epSet[0].epSetNumber, 1);
     EXPECT_EQ(after.epSet[0].epCoalStrength, 900);
     EXPECT_EQ(after.epSet[0].epYieldZones, 2);
+}
+
+// A model converted to metres and megapascals (Project Parameters or File
+// Conversions) shows its set in the new units, as the material table.
+TEST_F(ElasticPlasticPageTest, AConvertedModelShowsItsSetInTheNewUnits)
+{
+    openWizard();
+    Press(ep().defineSetButton());
+    ModelRecord converted = endWith(wizard->okButton());
+    ASSERT_EQ(ConvertModelUnits(converted, 3), UnitConversionResult::Converted);
+    model = converted;
+    wizard->close();
+    opened.reset();
+    openWizard();
+    EXPECT_NEAR(ep().coalModulusField()->text().toDouble(), 300000 * 0.006894759086775369, 1e-6);
+    EXPECT_NEAR(ep().coalStrengthField()->text().toDouble(), 900 * 0.006894759086775369, 1e-9);
+    EXPECT_NEAR(ep().thicknessField()->text().toDouble(), 7 * 0.3048, 1e-9);
 }
 
 TEST_F(ElasticPlasticPageTest, ThePlotDrawsTheSetsMaterialsInTheirColoursAndFollowsTheFields)

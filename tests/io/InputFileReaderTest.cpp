@@ -77,6 +77,7 @@ TEST_F(ReaderTest, ReadsEveryLineOfAFullFile)
     EXPECT_EQ(m.epSet[0].epYieldZones, 1);
     EXPECT_EQ(m.ssSet[1].ssMode, 2);
     EXPECT_EQ(m.ssSet[1].ssStrengthDropPercent, 20);
+    EXPECT_EQ(m.ssSet[1].ssYieldZones, 1) << "materials 3 to 5: a core and one zone";
     EXPECT_EQ(m.gob[0].gobNumber, 6);
     EXPECT_EQ(m.gob[0].gobFinalModulus, 850.5);
     EXPECT_EQ(m.gob[0].gobCoalStrength, 900);

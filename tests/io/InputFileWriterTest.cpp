@@ -100,7 +100,7 @@ const char* const kGoldenText =
     "           3,            1,            2,        3e+06,       300000,          900,            1\n"
     "           2,            4 \n"
     "           2,            2,            1,            3,          480,         1200,       300000,          900,"
-    "            4,         1.46,         1.28,         20.1\n"
+    "            4,        1.457,       1.2799,       20.123\n"
     "           0,            0 \n"
     "\n"
     "           5,            1,            4,           72,         6000,         2400,            1,      0.12346,"
@@ -175,6 +175,35 @@ TEST_F(WriterTest, WrittenFileReadsBackToTheSameModelAndGrids)
     const std::string first = ReadWholeFile(other.file("out.inp"));
     ASSERT_TRUE(SaveModel(back, prompt));
     EXPECT_EQ(ReadWholeFile(other.file("out.inp")), first);
+}
+
+// A strain-softening set comes back whole from its file: the zone count
+// follows from the set's first and last material (a core and two materials
+// per zone), and A, B and the strength drop keep every digit they had.
+TEST_F(WriterTest, StrainSofteningSetComesBackWhole)
+{
+    ModelRecord m = GoldenModel(folder);
+    m.materialCount = 10;
+    m.materialType = {1, 2, 2, 2, 2, 2, 2, 2, 2, 5};
+    for (int n = 1; n < 9; ++n)
+        m.materialParam[n] = {700, 0.003, 300, 0.012, 0.33};
+    m.materialParam[9] = {100, 2000, 4000, 1.2, 0.25};
+    m.materialSetCount = 1;
+    m.materialSetFirst = {1};
+    m.materialSetLast = {9};
+    m.materialSetEnd = {9};
+    m.ssSet[0] = m.ssSet[1];
+    m.ssSet[0].ssYieldZones = 4;
+    m.ssSet[0].ssParamA = 1.4573829174629;
+    m.ssSet[0].ssParamB = 1.0 / 3;
+    m.ssSet[0].ssStrengthDropPercent = 20.123;
+    ASSERT_TRUE(WriteInputFile(m, prompt));
+    const std::string text = ReadWholeFile(m.inputFilePath);
+    EXPECT_NE(text.find(", 1.4573829174629, 0.3333333333333333,       20.123\n"), std::string::npos) << text;
+
+    const ModelRecord back = readBack(m.inputFilePath);
+    EXPECT_EQ(back.ssSet[0], m.ssSet[0]);
+    EXPECT_EQ(back.ssSet[0].ssYieldZones, 4);
 }
 
 TEST_F(WriterTest, UnitOneAndThreeModelsAreWrittenInFileUnitsAndKeptInModelUnits)

@@ -37,9 +37,9 @@ protected:
 
         m.materialCount = 2;
         m.materialType[0] = 1;
-        m.materialParam[0][0] = 300000;
+        m.materialParam[0] = {300000, 0.25, 0, 0, 0};
         m.materialType[1] = 5;
-        m.materialParam[1][0] = 100;
+        m.materialParam[1] = {100, 2000, 4000, 1.2, 0.25};
         RecountMaterials(m);
         m.materialSetCount = 1;
         m.materialSetFirst[0] = 1;

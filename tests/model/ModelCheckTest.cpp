@@ -1,6 +1,10 @@
 #include "ModelCheckFixture.h"
 
+#include "core/calc/CalibrationFormulas.h"
+#include "core/model/NumberText.h"
+
 #include <functional>
+#include <limits>
 
 namespace quarvex::testing {
 namespace {
@@ -72,7 +76,10 @@ TEST_F(ModelCheckFixture, EachRecordRuleFiresOnItsFaultAndNotJustInsideIt)
          S::Warning,
          {F::MaterialWizard, "gobNumber", 1}},
         {"gob record on a coal material",
-         [](ModelRecord& r) { r.materialType[1] = 3; },
+         [](ModelRecord& r) {
+             r.materialType[1] = 3;
+             r.materialParam[1] = {900, 0.003, 3e5, 0.33, 0};
+         },
          Rule::GobRecordMismatch,
          S::Warning,
          {F::MaterialWizard, "gobNumber", 1}},
@@ -164,12 +171,106 @@ TEST_F(ModelCheckFixture, EachRecordRuleFiresOnItsFaultAndNotJustInsideIt)
          Rule::LaminationThicknessFarOff,
          S::Warning,
          {F::RockMass, "laminationThickness"}},
-        {"no suggestion without a seam thickness",
+        {"lamination not judged on a seam without thickness",
          [](ModelRecord& r) {
              r.seamThickness[1] = 0;
              r.laminationThickness = 5000;
          },
-         std::nullopt},
+         Rule::ValueOutOfRange,
+         S::Error,
+         {F::SeamGeometry, "seamThickness", 1}},
+        // The values the solver needs above 0 or within bounds.
+        {"rock modulus 0",
+         [](ModelRecord& r) { r.rockModulus = 0; },
+         Rule::ValueOutOfRange,
+         S::Error,
+         {F::RockMass, "rockModulus"}},
+        {"Poisson's ratio 0.5",
+         [](ModelRecord& r) { r.rockPoissonsRatio = 0.5; },
+         Rule::ValueOutOfRange,
+         S::Error,
+         {F::RockMass, "rockPoissonsRatio"}},
+        {"Poisson's ratio -0.1",
+         [](ModelRecord& r) { r.rockPoissonsRatio = -0.1; },
+         Rule::ValueOutOfRange,
+         S::Error,
+         {F::RockMass, "rockPoissonsRatio"}},
+        {"Poisson's ratio 0", [](ModelRecord& r) { r.rockPoissonsRatio = 0; }, std::nullopt},
+        {"negative stress gradient",
+         [](ModelRecord& r) { r.verticalStressGradient = -5; },
+         Rule::ValueOutOfRange,
+         S::Error,
+         {F::RockMass, "verticalStressGradient"}},
+        {"lamination thickness 0",
+         [](ModelRecord& r) { r.laminationThickness = 0; },
+         Rule::ValueOutOfRange,
+         S::Error,
+         {F::RockMass, "laminationThickness"}},
+        {"element width 0",
+         [](ModelRecord& r) {
+             r.elementWidth = 0;
+             r.offSeamEnabled = 0;
+         },
+         Rule::ValueOutOfRange,
+         S::Error,
+         {F::SeamGeometry, "elementWidth"}},
+        {"seam 2 without thickness",
+         [](ModelRecord& r) { r.seamThickness[2] = 0; },
+         Rule::ValueOutOfRange,
+         S::Error,
+         {F::SeamGeometry, "seamThickness", 2}},
+        {"seam 1 at the surface",
+         [](ModelRecord& r) { r.seamDepth[1] = 0; },
+         Rule::ValueOutOfRange,
+         S::Error,
+         {F::SeamGeometry, "seamDepth", 1}},
+        {"a rock modulus that is not a number",
+         [](ModelRecord& r) { r.rockModulus = std::numeric_limits<double>::quiet_NaN(); },
+         Rule::ValueOutOfRange,
+         S::Error,
+         {F::RockMass, "rockModulus"}},
+        {"unused seam 3 is not judged", [](ModelRecord& r) { r.seamThickness[3] = -1; }, std::nullopt},
+        // Each material's parameters by the rules of its type, as the
+        // material editor judges them, leading to the slot.
+        {"coal Poisson's ratio 0.5",
+         [](ModelRecord& r) { r.materialParam[0][1] = 0.5; },
+         Rule::MaterialParameterOutOfRange,
+         S::Error,
+         {.form = F::MaterialEditor, .field = "materialParam", .number = 1, .slot = 1}},
+        {"gob final modulus below the initial",
+         [](ModelRecord& r) { r.materialParam[1][1] = 50; },
+         Rule::MaterialParameterOutOfRange,
+         S::Error,
+         {.form = F::MaterialEditor, .field = "materialParam", .number = 2, .slot = 1}},
+        {"coal modulus above that of steel",
+         [](ModelRecord& r) { r.materialParam[0][0] = 4e7; },
+         Rule::MaterialParameterOutOfRange,
+         S::Warning,
+         {.form = F::MaterialEditor, .field = "materialParam", .number = 1, .slot = 0}},
+        {"material beyond the count is not judged", [](ModelRecord& r) { r.materialType[2] = 2; }, std::nullopt},
+        // The solver's iteration.
+        {"over-relaxation factor 2",
+         [](ModelRecord& r) { r.overRelaxationFactor = 2; },
+         Rule::ValueOutOfRange,
+         S::Error,
+         {F::ProgramControls, "overRelaxationFactor"}},
+        {"over-relaxation factor 1.99", [](ModelRecord& r) { r.overRelaxationFactor = 1.99; }, std::nullopt},
+        {"convergence level 0",
+         [](ModelRecord& r) { r.convergenceLevel = 0; },
+         Rule::ValueOutOfRange,
+         S::Error,
+         {F::ProgramControls, "convergenceLevel"}},
+        {"no iterations",
+         [](ModelRecord& r) { r.maxIterations = 0; },
+         Rule::ValueOutOfRange,
+         S::Error,
+         {F::ProgramControls, "maxIterations"}},
+        {"starting past the last step",
+         [](ModelRecord& r) { r.initialStepNumber = 3; },
+         Rule::ValueOutOfRange,
+         S::Error,
+         {F::ProgramControls, "initialStepNumber"}},
+        {"starting at the last step", [](ModelRecord& r) { r.initialStepNumber = 2; }, std::nullopt},
     };
     const ModelRecord base = m;
     for (const RecordCase& c : cases) {
@@ -177,7 +278,8 @@ TEST_F(ModelCheckFixture, EachRecordRuleFiresOnItsFaultAndNotJustInsideIt)
         m = base;
         c.change(m);
         std::vector<ModelFinding> found;
-        for (auto&& family : {CheckMaterials(m), CheckGeometry(m), CheckLaminationThickness(m)})
+        for (auto&& family : {CheckMaterials(m), CheckGeometry(m), CheckRockMassValues(m), CheckLaminationThickness(m),
+                              CheckProgramControls(m)})
             found.insert(found.end(), family.begin(), family.end());
         if (!c.rule) {
             for (const ModelFinding& f : found)
@@ -198,7 +300,11 @@ TEST_F(ModelCheckFixture, TheLaminationRangeFollowsTheDepthAndIsNamedInTheMessag
     const auto shallow = CheckLaminationThickness(m);
     ASSERT_EQ(shallow.size(), 1u);
     EXPECT_GT(shallow[0].high, shallow[0].low) << "a yield zone thins the suggestion";
-    EXPECT_EQ(FindingMessage(shallow[0]).find("The lamination thickness 20 lies far from the range "), 0u);
+    EXPECT_EQ(FindingMessage(shallow[0]),
+              "The lamination thickness 20 ft lies far from " + FormatNumber("%.4g", shallow[0].low) + " to " +
+                  FormatNumber("%.4g", shallow[0].high) +
+                  " ft, the range the Stress method of the lamination thickness wizard suggests for this depth and "
+                  "panel width");
 
     // Four times the depth doubles the suggested extent and so roughly
     // quadruples the thickness: 20 ft is even further off, 2000 ft is not.
@@ -208,6 +314,81 @@ TEST_F(ModelCheckFixture, TheLaminationRangeFollowsTheDepthAndIsNamedInTheMessag
     EXPECT_GT(deep[0].high, 3 * shallow[0].high);
     m.laminationThickness = 2000;
     EXPECT_TRUE(CheckLaminationThickness(m).empty());
+}
+
+// A model calibrated by displacement is judged by the thickness the
+// calibration gives, not by the Stress method's range: the thickness the
+// Displacement method produced passes even where the Stress method would
+// call it far off.
+TEST_F(ModelCheckFixture, TheLaminationThicknessIsJudgedByTheMethodTheModelUses)
+{
+    m.laminationWizardKind = kDisplacementLaminationMethod;
+    m.calibrationMethod = static_cast<int>(CalibrationMethod::PanelWithoutOffset);
+    m.calibPanelWidth = 600;
+    const double calibrated = CalibratedLaminationThickness(
+        {.unitSystem = 1, .method = m.calibrationMethod, .depth = 1000, .panelWidth = 600, .poissonsRatio = 0.25});
+    ASSERT_GT(calibrated, 0);
+    m.laminationThickness = m.calibLaminationThickness = calibrated;
+    EXPECT_TRUE(CheckLaminationThickness(m).empty());
+    m.laminationWizardKind = kStressLaminationMethod;
+    EXPECT_EQ(CheckLaminationThickness(m).size(), 1u) << "far from the Stress method's range";
+
+    m.laminationWizardKind = kDisplacementLaminationMethod;
+    m.laminationThickness = calibrated * 4;
+    const auto found = CheckLaminationThickness(m);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(FindingMessage(found[0]), "The lamination thickness " + FormatNumber("%.6g", calibrated * 4) +
+                                            " ft lies far from " + FormatNumber("%.4g", calibrated) +
+                                            " ft, the thickness the Displacement method of the lamination "
+                                            "thickness wizard suggests for this depth, panel width and calibration "
+                                            "method");
+    m.calibLaminationThickness = 0;
+    EXPECT_TRUE(CheckLaminationThickness(m).empty()) << "no calibration made yet: nothing to judge by";
+}
+
+// What the user reads for a value out of range: the value, its unit and
+// the bound it misses.
+TEST_F(ModelCheckFixture, ValueFindingsNameTheValueItsUnitAndTheBound)
+{
+    struct Case {
+        int unitSystem;
+        std::function<void(ModelRecord&)> change;
+        std::string message;
+    };
+    const Case cases[] = {
+        {1, [](ModelRecord& r) { r.verticalStressGradient = -5; },
+         "The vertical stress gradient is -5 psi/ft: the solver needs a value above 0"},
+        {2, [](ModelRecord& r) { r.rockModulus = 0; },
+         "The elastic modulus of the rock mass is 0 Pa: the solver needs a value above 0"},
+        {3,
+         [](ModelRecord& r) {
+             r.verticalStressGradient = 0;
+             r.materialParam[0][0] = 20000;  // below the limit in MPa
+         },
+         "The vertical stress gradient is 0 MPa/m: the solver needs a value above 0"},
+        {0, [](ModelRecord& r) { r.rockPoissonsRatio = 0.7; },
+         "The Poisson's ratio of the rock mass is 0.7: the solver needs a value from 0 to less than 0.5"},
+        {2, [](ModelRecord& r) { r.seamThickness[2] = 0; },
+         "The thickness of seam 2 is 0 m: the solver needs a value above 0"},
+        {1, [](ModelRecord& r) { r.overRelaxationFactor = 2.5; },
+         "The over-relaxation factor is 2.5: the solver needs a value above 0 and below 2"},
+        {1, [](ModelRecord& r) { r.initialStepNumber = 3; },
+         "The initial step number is 3: the solver needs a value from 1 to 2"},
+        {0, [](ModelRecord& r) { r.materialParam[1][1] = 50; },
+         "Material 2: Final Modulus should be greater than Initial Modulus"},
+    };
+    const ModelRecord base = m;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        m = base;
+        m.unitSystem = c.unitSystem;
+        c.change(m);
+        std::vector<std::string> messages;
+        for (const ModelFinding& f : CheckModel(m))
+            if (f.rule == Rule::ValueOutOfRange || f.rule == Rule::MaterialParameterOutOfRange)
+                messages.push_back(FindingMessage(f));
+        EXPECT_EQ(messages, std::vector<std::string>{c.message});
+    }
 }
 
 TEST_F(ModelCheckFixture, UnknownCodesAreCountedPerStepSeamAndCodeFromTheFirstCell)

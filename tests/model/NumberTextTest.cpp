@@ -52,5 +52,12 @@ TEST(NumberText, FullTextUsesFifteenDigits)
     EXPECT_EQ(FormatNumber("%12lg", 900), "         900");
 }
 
+TEST(NumberText, CountTextIsSingularForOneOnly)
+{
+    EXPECT_EQ(CountText(1, "warning"), "1 warning");
+    EXPECT_EQ(CountText(0, "error"), "0 errors");
+    EXPECT_EQ(CountText(2, "warning"), "2 warnings");
+}
+
 }  // namespace
 }  // namespace quarvex

@@ -85,18 +85,50 @@ TEST(RockMassChecks, LeavingTheModulusRefusesZeroAndValuesAboveTheUnitSystemsMax
     }
 }
 
-TEST(RockMassChecks, LeavingTheThicknessOrTheGradientChecksNothing)
+// The gradient turns depth into the overburden stress the solver loads
+// the seams with: leaving it refuses 0 and a negative value as the modulus
+// does, and puts back the unit system's default.
+TEST(RockMassChecks, LeavingTheGradientRefusesZeroAndNegativeValues)
+{
+    const std::string notPositive = "The Vertical Stress Gradient input must be a real positive value";
+    const std::string outOfRange = "Vertical Stress Gradient input out of range";
+    struct Case {
+        int unitSystem;
+        double gradient;
+        std::string message;  // empty: accepted
+        std::string reset;
+    };
+    const Case cases[] = {
+        {0, 0.001, "", ""},
+        {0, 0, notPositive, "0.09375"},
+        {1, -5, outOfRange, "1.125"},
+        {2, -1e-9, outOfRange, "25448"},
+        {3, 0, notPositive, "0.025448"},
+        {7, -1, outOfRange, "0.09375"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "unit system " << c.unitSystem << ", gradient " << c.gradient);
+        RockMassValues values = Valid(c.unitSystem);
+        values.verticalStressGradient = c.gradient;
+        const FieldCheck<RockMassField> expected =
+            c.message.empty()
+                ? std::nullopt
+                : FieldCheck<RockMassField>(RockMassRefusal{RockMassField::VerticalStressGradient, c.message, c.reset});
+        ExpectVerdict(CheckRockMassField(RockMassField::VerticalStressGradient, values), expected);
+    }
+}
+
+TEST(RockMassChecks, LeavingTheThicknessChecksNothing)
 {
     RockMassValues values = Valid(0);
     values.laminationThickness = -5;
-    values.verticalStressGradient = 0;
     EXPECT_FALSE(CheckRockMassField(RockMassField::LaminationThickness, values));
-    EXPECT_FALSE(CheckRockMassField(RockMassField::VerticalStressGradient, values));
 }
 
 // OK, Next Form and the wizard button: Poisson's ratio first (0 passes,
 // whatever the message says), then whether the file can hold the modulus,
-// the thickness and the gradient once scaled to its units.
+// the thickness and the gradient once scaled to its units, and a gradient
+// above 0.
 TEST(RockMassChecks, OkRefusesARatioOutsideZeroToOneHalfThenValuesTheFileCannotHold)
 {
     const std::string ratioMessage = "   Poissons Ration Must > 0 and < 0.5 !    ";
@@ -123,6 +155,11 @@ TEST(RockMassChecks, OkRefusesARatioOutsideZeroToOneHalfThenValuesTheFileCannotH
          "Vertical Stress Gradient is too large for the input file"},
         {"an infinite gradient", 0, 0.25, 3e6, 10, std::numeric_limits<double>::infinity(),
          RockMassField::VerticalStressGradient, "Vertical Stress Gradient is too large for the input file"},
+        // A gradient typed and confirmed with Enter, without leaving its field.
+        {"a negative gradient", 3, 0.25, 20700, 10, -5, RockMassField::VerticalStressGradient,
+         "Vertical Stress Gradient input out of range"},
+        {"a gradient of 0", 0, 0.25, 3e6, 10, 0, RockMassField::VerticalStressGradient,
+         "The Vertical Stress Gradient input must be a real positive value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
