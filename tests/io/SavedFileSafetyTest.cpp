@@ -2,6 +2,7 @@
 // refused, a name as long as the folder allows is saved, and the new file
 // and the rename reach the disk before the save is called done.
 #include "core/io/InputFileWriter.h"
+#include "core/io/ReplacementFile.h"
 #include "core/io/SaveSteps.h"
 #include "core/model/ModelOperations.h"
 #include "core/prompt/ScriptedPrompt.h"
@@ -10,11 +11,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
+#include <functional>
+#include <iostream>
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -132,6 +138,178 @@ TEST(SavedFileSafety, SavedFileAndItsFolderAreOnTheDiskBeforeSuccess)
     const auto synced = std::find(g_synced.begin(), g_synced.end(), file);
     EXPECT_NE(synced, g_synced.end()) << "the new file itself";
     EXPECT_LT(synced - g_synced.begin(), static_cast<long>(g_synced.size()) - 1);
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> NamesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A save only ever replaces a regular file: a FIFO, a device, a folder or
+// a link to one of them (as /dev/stdout is a link to a pipe) is refused as
+// a file that cannot be opened, and is left exactly as it was. A link that
+// points nowhere is written where it points, the link staying a link.
+TEST(SavedFileSafety, OnlyARegularFileIsReplaced)
+{
+    TempFolder steps;
+    int pipeEnds[2] = {-1, -1};
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string&)> make;  // false: cannot be made here
+        fs::file_type kind;
+    };
+    const std::vector<Case> cases = {
+        {"fifo.inp", [](const std::string& p) { return mkfifo(p.c_str(), 0666) == 0; }, fs::file_type::fifo},
+        {"null.inp", [](const std::string& p) { return mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+         fs::file_type::character},
+        {"link to fifo.inp",
+         [](const std::string& p) {
+             return mkfifo((p + ".fifo").c_str(), 0666) == 0 && symlink((p + ".fifo").c_str(), p.c_str()) == 0;
+         },
+         fs::file_type::fifo},
+        {"stdout.inp",
+         [&](const std::string& p) {
+             const std::string fd = "/proc/self/fd/" + std::to_string(pipeEnds[1]);
+             return symlink(fd.c_str(), p.c_str()) == 0;
+         },
+         fs::file_type::fifo},
+        {"folder.inp", [](const std::string& p) { return mkdir(p.c_str(), 0777) == 0; }, fs::file_type::directory},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string path = folder.file(c.name);
+        if (!c.make(path)) {
+            // A device node needs the superuser (or a user namespace that allows mknod).
+            if (geteuid() != 0) {
+                std::cout << "[  SKIPPED ] " << c.name << ": cannot be made without the superuser\n";
+                continue;
+            }
+            ADD_FAILURE() << c.name << " could not be made";
+            continue;
+        }
+        const std::vector<std::string> before = NamesIn(folder.path());
+        const bool wasLink = fs::is_symlink(path);
+        ModelRecord m = SmallModelAt(path, steps.folder());
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(WriteInputFile(m, prompt)) << c.name;
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{kOpenFailed}) << c.name;
+        EXPECT_EQ(fs::status(path).type(), c.kind) << c.name;
+        EXPECT_EQ(fs::is_symlink(path), wasLink) << c.name;
+        EXPECT_EQ(NamesIn(folder.path()), before) << c.name << ": nothing made beside it";
+    }
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+
+    // A dangling link, through a chain of two links into another folder.
+    TempFolder folder, elsewhere;
+    const std::string link = folder.file("link.inp");
+    ASSERT_EQ(symlink(folder.file("middle").c_str(), link.c_str()), 0);
+    ASSERT_EQ(symlink(elsewhere.file("real.inp").c_str(), folder.file("middle").c_str()), 0);
+    ModelRecord m = SmallModelAt(link, steps.folder());
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(WriteInputFile(m, prompt)) << ::testing::PrintToString(prompt.texts());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(folder.file("middle")));
+    EXPECT_TRUE(fs::is_regular_file(elsewhere.file("real.inp")));
+    EXPECT_EQ(NamesIn(elsewhere.path()), std::vector<std::string>{"real.inp"});
+}
+
+// A prompt that takes the step files away when the save asks its first
+// question, as another program removing the step folder would.
+class StepFolderTakenAway : public ScriptedPrompt {
+public:
+    explicit StepFolderTakenAway(std::string folder) : folder_(std::move(folder)) {}
+    PromptAnswer ask(const std::string& text, const std::string& caption, PromptButtons buttons,
+                     PromptIcon icon) override
+    {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+        return ScriptedPrompt::ask(text, caption, buttons, icon);
+    }
+
+private:
+    std::string folder_;
+};
+
+// A step file that was there when the save began and cannot be read while
+// saving fails the save: the grids are never replaced by default codes.
+TEST(SavedFileSafety, StepFilesLostDuringTheSaveFailIt)
+{
+    TempFolder folder;
+    const std::string path = folder.file("model.inp");
+    WriteWholeFile(path, "the old file\n");
+    {
+        TempFolder steps;
+        ModelRecord m = SmallModelAt(path, steps.folder());
+        m.stepCount = 2;
+        WriteWholeFile(steps.folder() + "STEP1.CHR", "BCD\nEFG\nHI\n");  // asks for the last code
+        WriteWholeFile(steps.folder() + "STEP2.CHR", "BCD\nEFG\nHIJ\n");
+        StepFolderTakenAway prompt(steps.folder());
+        EXPECT_FALSE(WriteInputFile(m, prompt));
+        ASSERT_FALSE(prompt.texts().empty());
+        EXPECT_NE(prompt.texts().back().find("step 2"), std::string::npos) << prompt.texts().back();
+        EXPECT_EQ(ReadWholeFile(path), "the old file\n");
+        EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"model.inp"});
+    }
+    // A step folder that has gone before the save began.
+    std::string gone;
+    {
+        TempFolder steps;
+        gone = steps.folder();
+    }
+    ModelRecord m = SmallModelAt(path, folder.folder());
+    m.stepFolder = gone;
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(WriteInputFile(m, prompt));
+    EXPECT_EQ(ReadWholeFile(path), "the old file\n");
+    for (const std::string& text : prompt.texts())
+        EXPECT_EQ(text.find("SF1c"), std::string::npos) << text;
+}
+
+// The new file is private while it is written, and then gets the mode, the
+// owner and the group the old one had (a new file the mode any new file gets).
+TEST(SavedFileSafety, NewFileIsPrivateUntilItTakesTheOldOnesModeAndOwner)
+{
+    TempFolder folder;
+    const mode_t oldMask = umask(0);
+    const std::string path = folder.file("model.inp");
+    WriteWholeFile(path, "the old file\n");
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    const bool root = geteuid() == 0;
+    if (root)
+        ASSERT_EQ(chown(path.c_str(), 4321, 8765), 0);
+    for (const std::string& target : {path, folder.file("new.inp")}) {
+        ReplacementFile file(target);
+        ASSERT_TRUE(file.open());
+        for (const std::string& name : NamesIn(folder.path())) {
+            if (!name.starts_with(".qvx"))
+                continue;
+            struct stat info {};
+            ASSERT_EQ(stat(folder.file(name).c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0077, 0u) << target << ": " << std::oct << (info.st_mode & 0777);
+        }
+        file.out().put("new\n");
+        ASSERT_TRUE(file.close());
+        ASSERT_TRUE(file.commit());
+    }
+    umask(oldMask);
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    if (root) {
+        EXPECT_EQ(info.st_uid, 4321u);
+        EXPECT_EQ(info.st_gid, 8765u);
+    } else {
+        std::cout << "[  SKIPPED ] the owner is kept: only the superuser can give a file away\n";
+    }
+    ASSERT_EQ(stat(folder.file("new.inp").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0666u);
 }
 
 }  // namespace
