@@ -84,8 +84,10 @@ BatchSession::~BatchSession() = default;
 
 int BatchSession::open(const std::string& path)
 {
-    if (!stepFolder_.exists())
+    if (!stepFolder_.exists()) {
+        prompt.inform(StepFolderFailureMessage(stepFolder_), kDefaultCaption, PromptIcon::Error);
         return 1;
+    }
     openedPath_ = AbsolutePath(path);
     SetInputFileNames(model, openedPath_);
     return ReadChosenInputFile(model, prompt, nullptr);

@@ -34,7 +34,8 @@ public:
 
     // Reads path as Open does, the step files going to the private folder.
     // Returns the reader's result, 1 also when no private folder could be
-    // made or the grids could not all be stored there.
+    // made (said with the folders tried and why each failed) or the grids
+    // could not all be stored there.
     int open(const std::string& path);
 
     // Save As to savePath. Refused, with "No grid information has been
