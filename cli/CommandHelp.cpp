@@ -176,7 +176,9 @@ const std::map<std::string, CommandHelp>& AllHelp()
 
 const char* const kExitStatusHelp =
     "Exit status:\n"
-    "  0  success\n"
+    "  0  success; with --answer yes also a run that answered questions about the file (a grid code\n"
+    "     missing: the cell kept its code) - \"questionsAnswered\" in the JSON counts them, and a run\n"
+    "     that must not pass over any should check it is 0 or use --answer no\n"
     "  1  the model, file or calculation was refused (the printed JSON or the messages say why), or the\n"
     "     result could not be written\n"
     "  2  usage error: unknown command or option, missing argument, or input that is not the JSON object\n"

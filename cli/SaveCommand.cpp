@@ -17,6 +17,7 @@ int RunSave(CommandIo& io)
         {"result", result},
         {"saved", saved},
         {"messages", MessagesJson(session.prompt)},
+        {"questionsAnswered", QuestionsAnswered(session.prompt)},
     };
     return PrintJson(io, output, saved ? 0 : 1);
 }

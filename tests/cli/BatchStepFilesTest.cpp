@@ -220,6 +220,61 @@ TEST_F(BatchStepFilesTest, InterruptedRunLeavesNoStepFiles)
     EXPECT_TRUE(StepFoldersIn(scratch.path()).empty());
 }
 
+// A run killed outright (SIGKILL, out of memory) can clean nothing: its
+// half-written file beside the target goes at the next save of that target,
+// its step folder at the next start of any run; a run whose reader goes
+// away (`| head`) ends cleanly.
+TEST_F(BatchStepFilesTest, LeftoversOfKilledRunsAreRemovedLater)
+{
+    WriteWholeFile(work.file("in.inp"), Variant(0, "Panel 7, north district", 2000));
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        execl(QUARVEX_CLI_BINARY, QUARVEX_CLI_BINARY, "save", work.file("in.inp").c_str(), work.file("out.inp").c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    bool temporarySeen = false;
+    for (int wait = 0; wait < 60000 && !temporarySeen; ++wait) {
+        for (const std::string& name : FilesIn(work.path()))
+            temporarySeen = temporarySeen || name.starts_with(".qvx");
+        if (!temporarySeen)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(temporarySeen);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ASSERT_EQ(FilesIn(work.path()).size(), 2u) << "the killed run left its temporary";
+    ASSERT_EQ(StepFoldersIn(scratch.path()).size(), 1u) << "and its step folder";
+
+    WriteWholeFile(work.file("small.inp"), FixtureText());
+    ASSERT_EQ(run({"save", work.file("small.inp"), work.file("out.inp")}), 0);
+    EXPECT_EQ(FilesIn(work.path()), (std::vector<std::string>{"in.inp", "out.inp", "small.inp"}));
+    EXPECT_TRUE(StepFoldersIn(scratch.path()).empty());
+
+    // The reader of a large grid stops after a few bytes.
+    const std::string command = "sh -c \"TMPDIR=" + Quoted(scratch.path().string()) + " " +
+                                std::string(QUARVEX_CLI_BINARY) + " grid " + Quoted(work.file("in.inp")) +
+                                " --step 1 --seam 1 2>/dev/null | head -c 10 >/dev/null\"";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(StepFoldersIn(scratch.path()).empty());
+}
+
+// Questions answered by --answer are counted in the result: a save of a
+// file cut inside its grids succeeds, and says how many it answered.
+TEST_F(BatchStepFilesTest, AnsweredQuestionsAreCounted)
+{
+    const std::string text = FixtureText();
+    WriteWholeFile(work.file("cut.inp"), text.substr(0, text.size() - 30));
+    ASSERT_EQ(run({"save", work.file("cut.inp"), work.file("out.inp"), "--answer", "yes"}), 0);
+    EXPECT_EQ(output["saved"], true);
+    EXPECT_EQ(output["questionsAnswered"], 2);
+    WriteWholeFile(work.file("in.inp"), text);
+    ASSERT_EQ(run({"save", work.file("in.inp"), work.file("out.inp")}), 0);
+    EXPECT_EQ(output["questionsAnswered"], 0);
+}
+
 // A file-size limit ends no save without a word: the save fails as on a
 // full disk, and the target is not created.
 TEST_F(BatchStepFilesTest, FileSizeLimitIsAFailedWriteNotASilentEnd)
