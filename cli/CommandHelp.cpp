@@ -32,7 +32,15 @@ const std::map<std::string, CommandHelp>& AllHelp()
           "\"warnings\"}; the exit status is 1 when the file was not read or a finding is an error, 0 when there "
           "are warnings only",
           {}}},
-        {"save", {{}, "{\"result\", \"saved\", \"messages\"}; OUT.inp is written as File > Save writes it", {}}},
+        {"save",
+         {{},
+          "{\"result\", \"saved\", \"messages\", \"questionsAnswered\"}; OUT.inp is written as File > Save "
+          "writes it: beside itself and renamed over the old file, which must be a regular file. When no file can "
+          "be renamed over it (a file bound into a container, a writable file in a folder that is not), the save "
+          "fails and says so; --in-place-unsafe then writes it in place instead, after a backup copy of the old "
+          "file beside it or in the temporary folder (a run that dies meanwhile leaves it broken, the backup "
+          "whole)",
+          {}}},
         {"convert",
          {{},
           "{\"result\", \"fromUnitSystem\", \"unitSystem\", \"saved\", \"messages\"}; OUT.inp holds the model "

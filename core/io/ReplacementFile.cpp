@@ -1,15 +1,19 @@
 #include "core/io/ReplacementFile.h"
 
+#include "core/io/PrivateStepFolder.h"
+
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -113,7 +117,59 @@ mode_t CurrentUmask()
     return mask;
 }
 
+// Copies everything from one descriptor to another, from their current
+// positions; false (errno set) when a read or a write fails.
+bool CopyContent(int from, int to)
+{
+    std::vector<char> buffer(std::size_t{1} << 20);
+    for (;;) {
+        const ssize_t got = ::read(from, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(to, buffer.data() + done, static_cast<std::size_t>(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                return false;
+            done += put;
+        }
+    }
+}
+
+// A new private file from a mkstemp pattern in the first folder that
+// allows it; -1 when none does.
+int MakeFileIn(const std::vector<std::string>& folders, const std::string& name, std::string& path)
+{
+    for (const std::string& folder : folders) {
+        path = (fs::path(folder) / (name + "-XXXXXX")).string();
+        const int fd = ::mkostemp(path.data(), O_CLOEXEC);
+        if (fd >= 0)
+            return fd;
+    }
+    path.clear();
+    return -1;
+}
+
 }  // namespace
+
+bool RenameImpossible(ReplacementFailure failure)
+{
+    return failure == ReplacementFailure::TemporaryNotMade || failure == ReplacementFailure::RenameFailed;
+}
+
+std::string RenameImpossibleReason(ReplacementFailure failure, int error)
+{
+    const std::string what = failure == ReplacementFailure::TemporaryNotMade ? "no new file can be made in its folder"
+                                                                             : "no file can be renamed over it";
+    const std::string why =
+        error == EBUSY ? "it is a mount point, as a file bound into a container is" : std::string(std::strerror(error));
+    return what + " (" + why + ")";
+}
 
 void RemoveAbandonedTemporaries(const std::string& target)
 {
@@ -135,18 +191,19 @@ void RemoveAbandonedTemporaries(const std::string& target)
     }
 }
 
-ReplacementFile::ReplacementFile(std::string target, Durability durability)
-    : requested_(std::move(target)), target_(requested_), durability_(durability)
+ReplacementFile::ReplacementFile(std::string target, Durability durability, Method method)
+    : requested_(std::move(target)), target_(requested_), durability_(durability), method_(method)
 {
 }
 
 ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
     : requested_(std::move(other.requested_)), target_(std::move(other.target_)),
-      temporary_(std::move(other.temporary_)), durability_(other.durability_), out_(std::move(other.out_)),
-      interruptCleanup_(std::move(other.interruptCleanup_)), descriptor_(other.descriptor_), lock_(other.lock_),
-      targetExists_(other.targetExists_), targetMode_(other.targetMode_), targetOwner_(other.targetOwner_),
-      targetGroup_(other.targetGroup_), closed_(other.closed_), failed_(other.failed_), committed_(other.committed_),
-      failure_(other.failure_), failureError_(other.failureError_)
+      temporary_(std::move(other.temporary_)), backup_(std::move(other.backup_)), durability_(other.durability_),
+      method_(other.method_), out_(std::move(other.out_)), interruptCleanup_(std::move(other.interruptCleanup_)),
+      descriptor_(other.descriptor_), lock_(other.lock_), targetExists_(other.targetExists_),
+      targetMode_(other.targetMode_), targetOwner_(other.targetOwner_), targetGroup_(other.targetGroup_),
+      closed_(other.closed_), failed_(other.failed_), committed_(other.committed_), failure_(other.failure_),
+      failureError_(other.failureError_)
 {
     other.temporary_.clear();
     other.descriptor_ = -1;
@@ -194,6 +251,8 @@ bool ReplacementFile::open()
         return fail(ReplacementFailure::NotRegular, errno);
     }
 
+    if (method_ == Method::InPlaceUnsafe && targetExists_)
+        return openInTemporaryFolder();
     RemoveAbandonedTemporaries(target_);
     std::random_device random;
     int fd = -1;
@@ -218,7 +277,8 @@ bool ReplacementFile::open()
     if (fd < 0) {
         const int error = errno;
         temporary_.clear();
-        return fail(ReplacementFailure::TemporaryNotMade, error);
+        // A new file the folder refuses could not be made any other way.
+        return fail(targetExists_ ? ReplacementFailure::TemporaryNotMade : ReplacementFailure::NotWritable, error);
     }
     // The owner and the group of the file it replaces, where the process
     // may give them (the superuser saving another user's file; a user
@@ -232,15 +292,30 @@ bool ReplacementFile::open()
     return true;
 }
 
+// The new content waits in the temporary folder: until commit() the target
+// is not touched at all.
+bool ReplacementFile::openInTemporaryFolder()
+{
+    const int fd = MakeFileIn(StepFolderBases(), "quarvex-save", temporary_);
+    if (fd < 0)
+        return fail(ReplacementFailure::TemporaryNotMade, errno);
+    descriptor_ = fd;
+    out_.adopt(fd);
+    interruptCleanup_ = InterruptCleanupEntry::file(temporary_);
+    return true;
+}
+
 bool ReplacementFile::close()
 {
     if (closed_ || !out_.isOpen())
         return false;
     closed_ = true;
-    // The final mode is given only once every byte is written.
+    // The final mode is given only once every byte is written (in place,
+    // the target keeps its own).
     const mode_t mode = targetExists_ ? targetMode_ : (0666 & ~CurrentUmask());
     // A file system without modes (FAT) refuses; the file is still whole.
-    (void)::fchmod(descriptor_, mode);
+    if (method_ == Method::Replace || !targetExists_)
+        (void)::fchmod(descriptor_, mode);
     descriptor_ = -1;
     const bool synced = durability_ == Durability::Scratch || out_.sync();
     const int error = errno;
@@ -254,6 +329,8 @@ bool ReplacementFile::commit()
 {
     if (!closed_ || failed_ || temporary_.empty())
         return false;
+    if (method_ == Method::InPlaceUnsafe && targetExists_)
+        return commitInPlace();
     if (std::rename(temporary_.c_str(), target_.c_str()) != 0)
         return fail(ReplacementFailure::RenameFailed, errno);
     temporary_.clear();
@@ -264,6 +341,47 @@ bool ReplacementFile::commit()
         lock_ = -1;
     }
     return durability_ == Durability::Scratch || SyncFolder(target_);
+}
+
+bool ReplacementFile::commitInPlace()
+{
+    const int source = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
+    const int old = ::open(target_.c_str(), O_RDONLY | O_CLOEXEC);
+    std::vector<std::string> backupFolders = {FolderOf(target_)};
+    for (const std::string& base : StepFolderBases())
+        backupFolders.push_back(base);
+    const int backup = source >= 0 && old >= 0 ? MakeFileIn(backupFolders, ".qvxbackup", backup_) : -1;
+    bool backedUp = backup >= 0 && CopyContent(old, backup) && ::fsync(backup) == 0;
+    int error = errno;
+    for (const int fd : {old, backup})
+        if (fd >= 0)
+            ::close(fd);
+    if (!backedUp) {
+        if (!backup_.empty())
+            ::unlink(backup_.c_str());
+        backup_.clear();
+        if (source >= 0)
+            ::close(source);
+        // Nothing has been touched yet.
+        return fail(ReplacementFailure::WriteFailed, error);
+    }
+    const int target = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+    struct stat written {};
+    const bool copied = target >= 0 && CopyContent(source, target) && ::fstat(source, &written) == 0 &&
+                        ::ftruncate(target, written.st_size) == 0 && ::fsync(target) == 0;
+    error = errno;
+    ::close(source);
+    if (target >= 0)
+        ::close(target);
+    if (!copied)
+        return fail(ReplacementFailure::InPlaceFailed, error);
+    ::unlink(backup_.c_str());
+    backup_.clear();
+    std::remove(temporary_.c_str());
+    temporary_.clear();
+    interruptCleanup_ = {};
+    committed_ = true;
+    return true;
 }
 
 void ReplacementFile::discard()

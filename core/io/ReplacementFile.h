@@ -32,7 +32,16 @@ enum class ReplacementFailure {
     TemporaryNotMade,  // no file can be made in the target's folder
     WriteFailed,       // a write or the flush to the disk failed
     RenameFailed,      // the finished file cannot be renamed over the target
+    InPlaceFailed,     // writing over the target in place failed; backup() holds its old content
 };
+
+// A failure after which the file could still be saved in place: the target
+// may be written, but no file can be renamed over it (a file bound into a
+// container, a writable file in a folder that is not).
+bool RenameImpossible(ReplacementFailure failure);
+// What such a failure means, for a message: "no new file can be made in its
+// folder (Permission denied)".
+std::string RenameImpossibleReason(ReplacementFailure failure, int error);
 
 class ReplacementFile {
 public:
@@ -41,8 +50,16 @@ public:
     // survive a power cut once it is called saved. Scratch: files that
     // live only as long as the program (the step files) skip that wait.
     enum class Durability { Synced, Scratch };
+    // Replace: the safe way above. InPlaceUnsafe, for a target that cannot
+    // be renamed over: the new file is written in the temporary folder,
+    // and commit() copies the old file to a backup (beside it, else in the
+    // temporary folder), writes the new content over the old file itself
+    // and flushes it, then removes the backup. A program that dies during
+    // that copy leaves a broken file; its old content is in the backup.
+    enum class Method { Replace, InPlaceUnsafe };
 
-    explicit ReplacementFile(std::string target, Durability durability = Durability::Synced);
+    explicit ReplacementFile(std::string target, Durability durability = Durability::Synced,
+                             Method method = Method::Replace);
     ~ReplacementFile();
     ReplacementFile(ReplacementFile&& other) noexcept;
     ReplacementFile& operator=(ReplacementFile&&) = delete;
@@ -68,14 +85,20 @@ public:
     ReplacementFailure failure() const { return failure_; }
     // The system's error number of the failure (0 when there is none).
     int failureError() const { return failureError_; }
+    // After an in-place write that failed: the copy of the old file.
+    const std::string& backup() const { return backup_; }
 
 private:
     bool fail(ReplacementFailure failure, int error);
+    bool openInTemporaryFolder();
+    bool commitInPlace();
 
     std::string requested_;
     std::string target_;
     std::string temporary_;
+    std::string backup_;
     Durability durability_;
+    Method method_;
     BlockWriter out_;
     InterruptCleanupEntry interruptCleanup_;
     int descriptor_ = -1;  // out_'s, until it is closed

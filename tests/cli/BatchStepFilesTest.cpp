@@ -261,6 +261,44 @@ TEST_F(BatchStepFilesTest, LeftoversOfKilledRunsAreRemovedLater)
     EXPECT_TRUE(StepFoldersIn(scratch.path()).empty());
 }
 
+// A target no file can be renamed over (here a writable file in a folder
+// that is not, for a user other than the superuser) is not saved, with the
+// reason and the way out; --in-place-unsafe writes it in place.
+TEST_F(BatchStepFilesTest, TargetThatCannotBeRenamedOverIsWrittenInPlaceOnlyOnRequest)
+{
+    WriteWholeFile(work.file("in.inp"), FixtureText());
+    ASSERT_EQ(run({"save", work.file("in.inp"), work.file("expected.inp")}), 0);
+    TempFolder locked;
+    WriteWholeFile(locked.file("out.inp"), "the old file\n");
+    for (const fs::path& folder : {scratch.path(), work.path()})
+        fs::permissions(folder, fs::perms::all);
+    fs::permissions(locked.file("out.inp"),
+                    fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
+    fs::permissions(locked.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(10);
+        if (run({"save", work.file("in.inp"), locked.file("out.inp")}) != 1 || output["saved"] != false ||
+            err.find("--in-place-unsafe") == std::string::npos ||
+            messageTexts().back().find("can not be replaced safely") == std::string::npos)
+            _exit(11);
+        if (ReadWholeFile(locked.file("out.inp")) != "the old file\n")
+            _exit(12);
+        if (run({"save", work.file("in.inp"), locked.file("out.inp"), "--in-place-unsafe"}) != 0)
+            _exit(13);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "11: not refused as expected, 12: changed, 13: not saved in place";
+    EXPECT_EQ(ReadWholeFile(locked.file("out.inp")), ReadWholeFile(work.file("expected.inp")));
+    EXPECT_EQ(FilesIn(locked.path()), std::vector<std::string>{"out.inp"});
+    EXPECT_EQ(run({"check", work.file("in.inp"), "--in-place-unsafe"}), 2) << "a save's option only";
+}
+
 // Questions answered by --answer are counted in the result: a save of a
 // file cut inside its grids succeeds, and says how many it answered.
 TEST_F(BatchStepFilesTest, AnsweredQuestionsAreCounted)

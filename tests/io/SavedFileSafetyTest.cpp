@@ -10,14 +10,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
@@ -310,6 +313,89 @@ TEST(SavedFileSafety, NewFileIsPrivateUntilItTakesTheOldOnesModeAndOwner)
     }
     ASSERT_EQ(stat(folder.file("new.inp").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0666u);
+}
+
+// Runs check in a child process and returns its exit status (-1 when it
+// did not exit): for what needs another user or a mount namespace.
+int InChild(const std::function<int()>& check)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(check());
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// Where no file can be renamed over the target, the save says so and
+// writes nothing; in place, chosen explicitly, it writes the target itself
+// and leaves no backup behind. The desktop program offers a copy elsewhere.
+// Two such targets: a writable file in a folder that is not (for a user
+// other than the superuser), and a file bound over another (as a file
+// bound into a container is).
+TEST(SavedFileSafety, TargetThatCannotBeRenamedOverIsSavedInPlaceOnlyWhenAsked)
+{
+    TempFolder steps, locked, scratch;
+    chmod(steps.path().c_str(), 0777);
+    chmod(scratch.path().c_str(), 0777);
+    quarvex::testing::TmpdirScope tmpdir{scratch.path()};
+    const std::string path = locked.file("model.inp");
+    WriteWholeFile(path, "the old file\n");
+    chmod(path.c_str(), 0666);
+    chmod(locked.path().c_str(), 0555);
+
+    // 1: saved, 2: a message other than expected, 3: a file changed, 4: a file left beside it.
+    const auto saveTwice = [&](const std::string& reason) {
+        ModelRecord m = SmallModelAt(path, steps.folder());
+        ScriptedPrompt prompt;
+        if (WriteInputFile(m, prompt, nullptr, SaveOptions{}) != SaveResult::RenameImpossible)
+            return 1;
+        if (prompt.texts() !=
+            std::vector<std::string>{"The file " + path + " can not be replaced safely: " + reason + " - SF1h\n"}) {
+            std::fprintf(stderr, "%s", prompt.texts().back().c_str());
+            return 2;
+        }
+        if (ReadWholeFile(path) != "the old file\n")
+            return 3;
+        prompt.script({PromptAnswer::Yes});
+        if (WriteInputFile(m, prompt, nullptr, SaveOptions{SaveMethod::Replace, true}) !=
+                SaveResult::CopyElsewhereChosen ||
+            prompt.records().back().text.find("Save a copy elsewhere?") == std::string::npos)
+            return 5;
+        if (WriteInputFile(m, prompt, nullptr, SaveOptions{SaveMethod::InPlaceUnsafe, false}) != SaveResult::Saved)
+            return 6;
+        const std::string text = ReadWholeFile(path);
+        if (text.size() < 13 || text.substr(text.size() - 13) != "BCD\nEFG\nHIJ\n\n")
+            return 7;
+        if (NamesIn(locked.path()) != std::vector<std::string>{"model.inp"} || !fs::is_empty(scratch.path()))
+            return 4;
+        return 0;
+    };
+    EXPECT_EQ(InChild([&] {
+                  if (setgid(65534) != 0 || setuid(65534) != 0)
+                      return 10;
+                  return saveTwice("no new file can be made in its folder (Permission denied)");
+              }),
+              0);
+
+    chmod(locked.path().c_str(), 0755);
+    WriteWholeFile(path, "the old file\n");
+    const std::string source = steps.file("bound.inp");
+    const int bound = InChild([&] {
+        WriteWholeFile(source, "the old file\n");
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount(source.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            return 20;
+        const int result = saveTwice("no file can be renamed over it (it is a mount point, as a file bound into a "
+                                     "container is)");
+        fs::remove(source);
+        return result;
+    });
+    if (bound == 20)
+        std::cout << "[  SKIPPED ] a file bound over another: no mount namespace can be made here\n";
+    else
+        EXPECT_EQ(bound, 0);
 }
 
 }  // namespace
