@@ -50,7 +50,7 @@ void RemoveIfUnheld(const fs::path& folder)
     ::close(fd);
 }
 
-std::string Reason(int error) { return std::strerror(error); }
+std::string FolderErrorText(int error) { return std::strerror(error); }
 
 }  // namespace
 
@@ -95,14 +95,14 @@ bool PrivateStepFolder::makeIn(const std::string& base)
     };
     struct stat info {};
     if (::stat(base.c_str(), &info) != 0)
-        return failed(Reason(errno));
+        return failed(FolderErrorText(errno));
     if (!S_ISDIR(info.st_mode))
-        return failed(Reason(ENOTDIR));
+        return failed(FolderErrorText(ENOTDIR));
     RemoveAbandonedStepFolders(base);
     std::string pattern = (fs::path(base) / (kFolderPrefix + std::to_string(::getpid()) + "-XXXXXX")).string();
     // mkdtemp makes the folder with mode 0700.
     if (!::mkdtemp(pattern.data()))
-        return failed(Reason(errno));
+        return failed(FolderErrorText(errno));
     const std::string folder = pattern + "/";
     // The lock file is made and locked under another name and only then
     // given its own: a cleaner never finds it unlocked.
@@ -115,7 +115,7 @@ bool PrivateStepFolder::makeIn(const std::string& base)
             ::close(fd);
         std::error_code ec;
         fs::remove_all(pattern, ec);
-        return failed(Reason(lockError));
+        return failed(FolderErrorText(lockError));
     }
     lock_ = fd;
     path_ = folder;
