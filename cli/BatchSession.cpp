@@ -36,7 +36,7 @@ std::string AbsolutePath(const std::string& path)
 
 }  // namespace
 
-std::optional<IoArguments> ParseIoArguments(CommandIo& io, std::size_t fileCount)
+std::optional<IoArguments> ParseIoArguments(CommandIo& io, std::size_t fileCount, bool takesInPlace)
 {
     IoArguments parsed;
     for (std::size_t i = 0; i < io.args.size(); ++i) {
@@ -56,6 +56,8 @@ std::optional<IoArguments> ParseIoArguments(CommandIo& io, std::size_t fileCount
                 return std::nullopt;
             }
             parsed.answer = value == "yes" ? PromptAnswer::Yes : PromptAnswer::No;
+        } else if (a == "--in-place-unsafe" && takesInPlace) {
+            parsed.inPlaceUnsafe = true;
         } else if (a.starts_with("--")) {
             io.err << "quarvex-cli: unknown option '" << a << "'\n";
             return std::nullopt;
@@ -84,21 +86,26 @@ BatchSession::~BatchSession() = default;
 
 int BatchSession::open(const std::string& path)
 {
-    if (!stepFolder_.exists())
+    if (!stepFolder_.exists()) {
+        prompt.inform(StepFolderFailureMessage(stepFolder_), kDefaultCaption, PromptIcon::Error);
         return 1;
+    }
     openedPath_ = AbsolutePath(path);
     SetInputFileNames(model, openedPath_);
     return ReadChosenInputFile(model, prompt, nullptr);
 }
 
-bool BatchSession::saveAs(const std::string& savePath)
+bool BatchSession::saveAs(const std::string& savePath, SaveMethod method)
 {
+    renameImpossible_ = false;
     if (!StepFilesComplete(model)) {
         prompt.inform("No grid information has been found. Default Grid information will saved - SF1c", kDefaultCaption,
                       PromptIcon::Warning);
         return false;
     }
-    return SaveModelAs(model, AbsolutePath(savePath), prompt);
+    const SaveResult result = SaveModelAs(model, AbsolutePath(savePath), prompt, nullptr, SaveOptions{method, false});
+    renameImpossible_ = result == SaveResult::RenameImpossible;
+    return result == SaveResult::Saved;
 }
 
 ModelRecord BatchSession::modelAsOpened() const

@@ -15,6 +15,7 @@ int RunCheck(CommandIo& io)
     const nlohmann::json output = {
         {"result", result},
         {"messages", MessagesJson(session.prompt)},
+        {"questionsAnswered", QuestionsAnswered(session.prompt)},
         {"model", ModelToJson(session.modelAsOpened())},
     };
     return PrintJson(io, output, result == 0 ? 0 : 1);

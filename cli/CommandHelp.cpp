@@ -32,7 +32,15 @@ const std::map<std::string, CommandHelp>& AllHelp()
           "\"warnings\"}; the exit status is 1 when the file was not read or a finding is an error, 0 when there "
           "are warnings only",
           {}}},
-        {"save", {{}, "{\"result\", \"saved\", \"messages\"}; OUT.inp is written as File > Save writes it", {}}},
+        {"save",
+         {{},
+          "{\"result\", \"saved\", \"messages\", \"questionsAnswered\"}; OUT.inp is written as File > Save "
+          "writes it: beside itself and renamed over the old file, which must be a regular file. When no file can "
+          "be renamed over it (a file bound into a container, a writable file in a folder that is not), the save "
+          "fails and says so; --in-place-unsafe then writes it in place instead, after a backup copy of the old "
+          "file beside it or in the temporary folder (a run that dies meanwhile leaves it broken, the backup "
+          "whole)",
+          {}}},
         {"convert",
          {{},
           "{\"result\", \"fromUnitSystem\", \"unitSystem\", \"saved\", \"messages\"}; OUT.inp holds the model "
@@ -183,7 +191,9 @@ const std::map<std::string, CommandHelp>& AllHelp()
 
 const char* const kExitStatusHelp =
     "Exit status:\n"
-    "  0  success\n"
+    "  0  success; with --answer yes also a run that answered questions about the file (a grid code\n"
+    "     missing: the cell kept its code) - \"questionsAnswered\" in the JSON counts them, and a run\n"
+    "     that must not pass over any should check it is 0 or use --answer no\n"
     "  1  the model, file or calculation was refused (the printed JSON or the messages say why), or the\n"
     "     result could not be written\n"
     "  2  usage error: unknown command or option, missing argument, or input that is not the JSON object\n"

@@ -39,6 +39,7 @@ int RunConvert(CommandIo& io)
         {"unitSystem", session.model.unitSystem},
         {"saved", saved},
         {"messages", MessagesJson(session.prompt)},
+        {"questionsAnswered", QuestionsAnswered(session.prompt)},
     };
     return PrintJson(io, output, saved ? 0 : 1);
 }

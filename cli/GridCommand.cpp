@@ -35,7 +35,9 @@ int RunGrid(CommandIo& io)
     }
     BatchSession session(args->answer);
     const int result = session.open(args->files[0]);
-    nlohmann::json output = {{"result", result}, {"messages", MessagesJson(session.prompt)}};
+    nlohmann::json output = {{"result", result},
+                             {"messages", MessagesJson(session.prompt)},
+                             {"questionsAnswered", QuestionsAnswered(session.prompt)}};
     if (result != 0)
         return PrintJson(io, output, 1);
 

@@ -74,6 +74,14 @@ nlohmann::json MessagesJson(const ScriptedPrompt& prompt)
     return list;
 }
 
+int QuestionsAnswered(const ScriptedPrompt& prompt)
+{
+    int count = 0;
+    for (const PromptRecord& r : prompt.records())
+        count += r.kind == PromptRecord::Kind::Ask ? 1 : 0;
+    return count;
+}
+
 int PrintJson(CommandIo& io, const nlohmann::json& object, int exitCode)
 {
     if (const auto path = FirstNonFinite(object, "")) {

@@ -23,6 +23,10 @@ std::optional<nlohmann::json> ReadJsonObject(CommandIo& io);
 // Every message and question in order: {"text", "caption", "kind", "answer"}.
 nlohmann::json MessagesJson(const ScriptedPrompt& prompt);
 
+// How many questions were answered by --answer (a run that succeeds after
+// answering Yes has passed over what the questions were about).
+int QuestionsAnswered(const ScriptedPrompt& prompt);
+
 // Prints the object on stdout, one line, and returns exitCode. A result
 // holding a number that is not finite (which JSON cannot carry) is printed
 // as {"error": ...} naming the first such value, and returns 1.

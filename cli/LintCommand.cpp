@@ -32,7 +32,9 @@ int RunLint(CommandIo& io)
         return 2;
     BatchSession session(args->answer);
     const int result = session.open(args->files[0]);
-    nlohmann::json output = {{"result", result}, {"messages", MessagesJson(session.prompt)}};
+    nlohmann::json output = {{"result", result},
+                             {"messages", MessagesJson(session.prompt)},
+                             {"questionsAnswered", QuestionsAnswered(session.prompt)}};
     if (result != 0)
         return PrintJson(io, output, 1);
 

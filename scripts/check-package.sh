@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the .deb from a Release build folder and checks it as a user's
 # machine would meet it: the desktop entry and the AppStream data validate,
-# and the programs unpacked into an empty root run (version, and a check of a
-# real input file).
+# lintian finds no error in the package, and the programs unpacked into an
+# empty root run (version, and a check of a real input file).
 # Usage: scripts/check-package.sh BUILD_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,13 +17,18 @@ deb=$(ls "$build"/package/quarvex_*.deb)
 echo "Package: $deb"
 dpkg-deb --field "$deb" Package Version Depends
 
+# Errors only: warnings about a package built by cpack rather than from a
+# Debian source package are not the package's faults.
+lintian --fail-on error "$deb"
+
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 for f in usr/bin/quarvex usr/bin/quarvex-cli usr/share/applications/org.quarvex.Quarvex.desktop \
          usr/share/metainfo/org.quarvex.Quarvex.metainfo.xml usr/share/icons/hicolor/48x48/apps/quarvex.png \
          usr/share/icons/hicolor/scalable/apps/quarvex.svg usr/share/man/man1/quarvex.1.gz \
-         usr/share/man/man1/quarvex-cli.1.gz usr/share/bash-completion/completions/quarvex-cli; do
+         usr/share/man/man1/quarvex-cli.1.gz usr/share/bash-completion/completions/quarvex-cli \
+         usr/share/doc/quarvex/copyright usr/share/doc/quarvex/changelog.gz; do
   [ -e "$root/$f" ] || { echo "missing from the package: $f" >&2; exit 1; }
 done
 

@@ -68,8 +68,8 @@ GobModulusRun RunGobModulus(const GobModulusInputs& in, Prompt& prompt)
     result.modelRan = true;
     result.modelCode = model.calculateGobModulus();
     if (result.modelCode < 0) {
-        // A gob too narrow for the model has been explained to the user already.
-        if (result.modelCode != kGobTooNarrow)
+        // A gob or a depth the model cannot lay out has been explained to the user already.
+        if (result.modelCode != kGobTooNarrow && result.modelCode != kInputOutOfRange)
             prompt.inform("Error in the Vel2D Gob Modulus Calculation Please Contact the Program Administrator - SH1a");
         return result;
     }

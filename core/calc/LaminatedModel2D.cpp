@@ -17,6 +17,13 @@ const char* LengthUnitName(int unitCode)
     }
 }
 
+// The seam depths the model is made for, in feet and in metres: a depth
+// nearer the surface leaves no overburden to find a gob modulus for (the
+// search runs to its limit), one deeper than any coal is mined at is a
+// mistake.
+constexpr double kShallowestSeamFeet = 10, kDeepestSeamFeet = 20000;
+constexpr double kShallowestSeamMetres = 3, kDeepestSeamMetres = 6000;
+
 }  // namespace
 
 double FalsePositionModulus(double lowModulus, double lowStress, double highModulus, double highStress, double goal)
@@ -122,14 +129,17 @@ int LaminatedModel2D::createGrid()
         report_.error("Unit Code Out of Range in Grid Creation Routine - CG1\n");
         return kUnitCodeOutOfRange;
     }
+    if (const std::string refusal = layoutRefusal(); !refusal.empty()) {
+        report_.error(refusal.c_str());
+        prompt_.inform(refusal);
+        return kInputOutOfRange;
+    }
     layout = LayOutRow(seamDepth, gobWidth, metric());
     if (layout.gobElements < 1) {
         // The element width would be undefined: refuse before any solution.
         const double smallest = SmallestGobWidth(seamDepth, metric()) / (unitCode == 1 ? inchesPerFoot : 1);
-        std::string text = "The Width of Gob is too small for the 2-D gob model: it must be at least " +
-                           FormatNumber("%.6g", smallest) + " " + LengthUnitName(unitCode) + " - CG2\n";
-        if (!std::isfinite(smallest))
-            text = "The Seam Depth must be zero or more for the 2-D gob model - CG2\n";
+        const std::string text = "The Width of Gob is too small for the 2-D gob model: it must be at least " +
+                                 FormatNumber("%.6g", smallest) + " " + LengthUnitName(unitCode) + " - CG2\n";
         report_.error(text.c_str());
         prompt_.inform(text);
         return kGobTooNarrow;
@@ -156,6 +166,27 @@ int LaminatedModel2D::createGrid()
         layout.elementWidth, overRelaxation, displacementCriterion, displacementCriterion + (metric() ? 0.0254 : 1),
         maxSweeps,           westBoundary,   eastBoundary,          plainSweeps};
     return 0;
+}
+
+// In the model's own units (inches or metres) the depth must lie in the
+// range the model is made for, and the gob must leave the barrier beside it
+// at least one element: with N elements in the row, a gob of width G beside
+// barriers of width B gets about N G / (2B + G) of them, so B (N - 2) >= G.
+std::string LaminatedModel2D::layoutRefusal() const
+{
+    const double toGiven = unitCode == 1 ? 1 / inchesPerFoot : 1;  // inches back to the feet given
+    const double feetOrMetres = metric() ? 1 : inchesPerFoot;
+    const double shallowest = (metric() ? kShallowestSeamMetres : kShallowestSeamFeet) * feetOrMetres;
+    const double deepest = (metric() ? kDeepestSeamMetres : kDeepestSeamFeet) * feetOrMetres;
+    if (!(seamDepth >= shallowest && seamDepth <= deepest))
+        return "The Seam Depth must be from " + FormatNumber("%.6g", shallowest * toGiven) + " to " +
+               FormatNumber("%.6g", deepest * toGiven) + " " + LengthUnitName(unitCode) +
+               " for the 2-D gob model - CG2\n";
+    const double widest = BarrierWidth(seamDepth, metric()) * (kLaminatedElements - 2);
+    if (!(gobWidth <= widest) && !std::isnan(gobWidth))
+        return "The Width of Gob is too large for the 2-D gob model: it must be at most " +
+               FormatNumber("%.6g", std::floor(widest * toGiven)) + " " + LengthUnitName(unitCode) + " - CG2\n";
+    return {};
 }
 
 int LaminatedModel2D::solveTrialModulus(double finalModulus, double& averageStress)

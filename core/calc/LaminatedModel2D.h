@@ -46,6 +46,7 @@ enum GobModulusCode {
     kGoalAboveReach = -5,      // the bracket grew to its limit below the goal
     kGoalBelowReach = -6,      // the bracket shrank to its limit above the goal
     kUnitCodeOutOfRange = -7,  // unit code not 0 to 3
+    kInputOutOfRange = -8,     // a seam depth or gob width the row cannot be laid out for; rejected before the run
     kSearchLimit = -12,        // the search reached its iteration limit
 };
 
@@ -136,6 +137,9 @@ private:
     bool metric() const { return unitCode == 2 || unitCode == 3; }
     void allocateWorkArrays();
     int createGrid();
+    // The message refusing a seam depth or gob width outside what the row
+    // can be laid out for; empty when both fit.
+    std::string layoutRefusal() const;
     void writeInputEcho();
     void writeMaterialEcho();
     int search();

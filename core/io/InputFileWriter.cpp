@@ -9,6 +9,7 @@
 #include "core/io/TextFormat.h"
 #include "core/io/UnitScaling.h"
 
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -83,10 +84,20 @@ bool WriteInputFile(ModelRecord& model, Prompt& prompt) { return WriteInputFile(
 
 bool WriteInputFile(ModelRecord& model, Prompt& prompt, SettingsStore* recentFiles)
 {
+    return WriteInputFile(model, prompt, recentFiles, SaveOptions{}) == SaveResult::Saved;
+}
+
+std::string RenameImpossibleMessage(const std::string& path, const std::string& reason)
+{
+    return "The file " + path + " can not be replaced safely: " + reason + " - SF1h\n";
+}
+
+SaveResult WriteInputFile(ModelRecord& model, Prompt& prompt, SettingsStore* recentFiles, const SaveOptions& options)
+{
     const ScopedCNumericLocale cNumbers;
     if (!StepGridCanBeHeld(model, kMaxStepCells)) {
         prompt.inform(GridCannotBeHeldMessage(model));
-        return false;
+        return SaveResult::Failed;
     }
     ModelRecord file = FileRecord(model);
     const std::string title = TitleLine(file);
@@ -94,12 +105,29 @@ bool WriteInputFile(ModelRecord& model, Prompt& prompt, SettingsStore* recentFil
         HostLine(file) + LaminationLine(file) + CountsLine(file) + MaterialBlock(file) + GeometryBlock(file);
     if (const auto refusal = UnwritableLine(title, numberLines)) {
         prompt.inform(*refusal);
-        return false;
+        return SaveResult::Failed;
     }
-    ReplacementFile out(model.inputFilePath);
+    const auto method = options.method == SaveMethod::InPlaceUnsafe ? ReplacementFile::Method::InPlaceUnsafe
+                                                                    : ReplacementFile::Method::Replace;
+    ReplacementFile out(model.inputFilePath, ReplacementFile::Durability::Synced, method);
+    // A target that may be written but not renamed over is said so, with the
+    // way out the caller offers.
+    const auto renameImpossible = [&] {
+        const std::string message =
+            RenameImpossibleMessage(out.target(), RenameImpossibleReason(out.failure(), out.failureError()));
+        if (!options.offerCopyElsewhere) {
+            prompt.inform(message, kDefaultCaption, PromptIcon::Error);
+            return SaveResult::RenameImpossible;
+        }
+        const PromptAnswer answer =
+            prompt.ask(message + "Save a copy elsewhere?", kDefaultCaption, PromptButtons::YesNo, PromptIcon::Warning);
+        return answer == PromptAnswer::Yes ? SaveResult::CopyElsewhereChosen : SaveResult::Failed;
+    };
     if (!out.open()) {
+        if (RenameImpossible(out.failure()))
+            return renameImpossible();
         prompt.inform("Error in Opening the File to Write in - SF1a\n");
-        return false;
+        return SaveResult::Failed;
     }
     if (recentFiles)
         UpdateRecentFiles(*recentFiles, model.inputFilePath);
@@ -112,11 +140,19 @@ bool WriteInputFile(ModelRecord& model, Prompt& prompt, SettingsStore* recentFil
         ShearToPoisson(file, prompt);
     StepGridSaver grids(model, prompt);
     if (!grids.appendSteps(out.out()))
-        return false;
+        return SaveResult::Failed;
     out.out().put('\n');
     if (!out.close() || !out.commit()) {
-        prompt.inform("Trouble Saving this File - SF1b\n");
-        return false;
+        if (RenameImpossible(out.failure()))
+            return renameImpossible();
+        if (out.failure() == ReplacementFailure::InPlaceFailed)
+            prompt.inform(Format("The file %s could not be written in place (%s); its old content is kept in %s - "
+                                 "SF1i\n",
+                                 out.target().c_str(), std::strerror(out.failureError()), out.backup().c_str()),
+                          kDefaultCaption, PromptIcon::Error);
+        else
+            prompt.inform("Trouble Saving this File - SF1b\n");
+        return SaveResult::Failed;
     }
     grids.commitStepFiles();
     model.fileFormatVersion = file.fileFormatVersion;
@@ -124,7 +160,7 @@ bool WriteInputFile(ModelRecord& model, Prompt& prompt, SettingsStore* recentFil
     model.gridResized = 0;
     model.previousGridColumns = model.gridColumns;
     model.previousGridRows = model.gridRows;
-    return true;
+    return SaveResult::Saved;
 }
 
 }  // namespace quarvex

@@ -21,4 +21,29 @@ namespace quarvex {
 bool WriteInputFile(ModelRecord& model, Prompt& prompt);
 bool WriteInputFile(ModelRecord& model, Prompt& prompt, SettingsStore* recentFiles);
 
+// How the file reaches its place. Replace: written beside the target and
+// renamed over it (the safe way, above). InPlaceUnsafe, chosen by the user
+// for a target no file can be renamed over: written over the target itself
+// after a backup copy of it (see ReplacementFile).
+enum class SaveMethod { Replace, InPlaceUnsafe };
+
+struct SaveOptions {
+    SaveMethod method = SaveMethod::Replace;
+    // When the target cannot be replaced by a rename, ask whether to save a
+    // copy elsewhere (the desktop program's Save), instead of only saying so.
+    bool offerCopyElsewhere = false;
+};
+
+enum class SaveResult {
+    Saved,
+    Failed,               // reported
+    RenameImpossible,     // reported; the file could be written in place
+    CopyElsewhereChosen,  // the user chose to save a copy elsewhere: nothing was written
+};
+
+SaveResult WriteInputFile(ModelRecord& model, Prompt& prompt, SettingsStore* recentFiles, const SaveOptions& options);
+
+// The message of a target that cannot be replaced by a rename.
+std::string RenameImpossibleMessage(const std::string& path, const std::string& reason);
+
 }  // namespace quarvex

@@ -118,32 +118,46 @@ void ReadSeamLines(InputSource& src, const FileCounts& counts)
     }
 }
 
+// The step count decides how many grids follow: a control line cut short
+// (a file cut inside it) or a count outside 1 to 20 would read as a model
+// without its grids, so the file is not read at all.
 void ReadControlLine(InputSource& src, FileCounts& counts)
 {
+    constexpr int kControlFields = 14;
     ModelRecord& m = src.model;
-    if (src.nextLine()) {
-        const LineFields f = src.numbers(14);
-        m.overRelaxationFactor = f.real(0);
-        m.convergenceLevel = f.real(1);
-        m.maxIterations = f.integer(2);
-        m.initialStepNumber = f.integer(3);
-        m.stepCount = f.integer(4);
-        m.freeSurfaceEffects = f.integer(5);
-        m.offSeamEnabled = f.integer(6);
-        m.topographyFile = f.integer(7);
-        m.safetyFactors = f.integer(8);
-        m.multipleSeamSubsidence = f.integer(9);
-        m.energyCalculations = f.integer(10);
-        m.faultEnabled = f.integer(11);
-        m.roofBeamBending = f.integer(12);
-        m.lmsEnabled = f.integer(13);
-    }
-    if (src.broken)
+    if (!src.nextLine()) {
+        if (!src.broken)
+            src.fail("The Input File ends before its control line - RI8b\n");
         return;
-    if (m.stepCount > kMaxSteps)
-        src.prompt.inform(Format("The Number of Steps Must be Less Than %i - RI8a\n", kMaxSteps));
+    }
+    const LineFields f = src.numbers(kControlFields);
+    if (f.filledCount() < kControlFields) {
+        src.fail(Format("The control line ends after %i of its %i fields - RI8b\n", f.filledCount(), kControlFields));
+        return;
+    }
+    m.overRelaxationFactor = f.real(0);
+    m.convergenceLevel = f.real(1);
+    m.maxIterations = f.integer(2);
+    m.initialStepNumber = f.integer(3);
+    m.stepCount = f.integer(4);
+    m.freeSurfaceEffects = f.integer(5);
+    m.offSeamEnabled = f.integer(6);
+    m.topographyFile = f.integer(7);
+    m.safetyFactors = f.integer(8);
+    m.multipleSeamSubsidence = f.integer(9);
+    m.energyCalculations = f.integer(10);
+    m.faultEnabled = f.integer(11);
+    m.roofBeamBending = f.integer(12);
+    m.lmsEnabled = f.integer(13);
+    if (m.stepCount > kMaxSteps) {
+        src.fail(Format("The Number of Steps Must be Less Than %i - RI8a\n", kMaxSteps));
+        return;
+    }
+    if (m.stepCount < 1) {
+        src.fail(Format("The Number of Steps Must be Between 1 and %i - RI8c\n", kMaxSteps));
+        return;
+    }
     counts.steps = m.stepCount;
-    m.stepCount = HeldSteps(m);
 }
 
 bool IsZeroOrOne(int v) { return v == 0 || v == 1; }

@@ -127,7 +127,7 @@ void InstallInterruptCleanup()
 {
     if (g_installed.exchange(true))
         return;
-    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
         HandleUnlessIgnored(signal);
     std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// What a program ended by SIGINT, SIGTERM or SIGHUP leaves behind. The
+// What a program ended by SIGINT, SIGTERM, SIGHUP or SIGQUIT leaves behind. The
 // private step folder and the half-written file of a save are registered
 // here while they exist; the signal handler removes them and the program
 // then dies of the signal as it would have without the handler. The

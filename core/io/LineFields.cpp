@@ -27,6 +27,14 @@ std::string_view LineFields::text(int n) const
     return fields_[static_cast<std::size_t>(n)];
 }
 
+int LineFields::filledCount() const
+{
+    int count = static_cast<int>(fields_.size());
+    if (count > 0 && fields_.back().find_first_not_of(" \t") == std::string_view::npos)
+        --count;
+    return count;
+}
+
 double LineFields::real(int n) const
 {
     const double value = LeadingReal(text(n));

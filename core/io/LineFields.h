@@ -15,6 +15,9 @@ public:
     explicit LineFields(std::string_view line);
 
     std::string_view text(int n) const;
+    // The number of fields that hold something: a blank field after the
+    // last comma (a line cut just after it) is not counted.
+    int filledCount() const;
     // A number that is not finite (inf, nan, 1e400) reads as 0: no value the
     // file cannot hold is ever stored.
     double real(int n) const;

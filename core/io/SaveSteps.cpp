@@ -28,10 +28,15 @@ bool SaveModel(ModelRecord& model, Prompt& prompt) { return SaveModel(model, pro
 
 bool SaveModel(ModelRecord& model, Prompt& prompt, SettingsStore* recentFiles)
 {
-    if (!WriteInputFile(model, prompt, recentFiles))
-        return false;
-    model.hasFile = 1;
-    return true;
+    return SaveModel(model, prompt, recentFiles, SaveOptions{}) == SaveResult::Saved;
+}
+
+SaveResult SaveModel(ModelRecord& model, Prompt& prompt, SettingsStore* recentFiles, const SaveOptions& options)
+{
+    const SaveResult result = WriteInputFile(model, prompt, recentFiles, options);
+    if (result == SaveResult::Saved)
+        model.hasFile = 1;
+    return result;
 }
 
 bool SaveModelToNewPath(ModelRecord& model, const std::string& chosenPath, Prompt& prompt)
@@ -41,8 +46,14 @@ bool SaveModelToNewPath(ModelRecord& model, const std::string& chosenPath, Promp
 
 bool SaveModelToNewPath(ModelRecord& model, const std::string& chosenPath, Prompt& prompt, SettingsStore* recentFiles)
 {
+    return SaveModelToNewPath(model, chosenPath, prompt, recentFiles, SaveOptions{}) == SaveResult::Saved;
+}
+
+SaveResult SaveModelToNewPath(ModelRecord& model, const std::string& chosenPath, Prompt& prompt,
+                              SettingsStore* recentFiles, const SaveOptions& options)
+{
     SetInputFileNames(model, chosenPath);
-    return SaveModel(model, prompt, recentFiles);
+    return SaveModel(model, prompt, recentFiles, options);
 }
 
 bool SaveModelAs(ModelRecord& model, const std::string& chosenPath, Prompt& prompt)
@@ -53,6 +64,12 @@ bool SaveModelAs(ModelRecord& model, const std::string& chosenPath, Prompt& prom
 bool SaveModelAs(ModelRecord& model, const std::string& chosenPath, Prompt& prompt, SettingsStore* recentFiles)
 {
     return SaveModelToNewPath(model, chosenPath, prompt, recentFiles);
+}
+
+SaveResult SaveModelAs(ModelRecord& model, const std::string& chosenPath, Prompt& prompt, SettingsStore* recentFiles,
+                       const SaveOptions& options)
+{
+    return SaveModelToNewPath(model, chosenPath, prompt, recentFiles, options);
 }
 
 }  // namespace quarvex

@@ -6,8 +6,11 @@
 #include "core/io/TextFormat.h"
 
 #include <algorithm>
-#include <cstring>
 #include <array>
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace quarvex {
 namespace {
@@ -38,7 +41,18 @@ std::string GridCannotBeHeldMessage(const ModelRecord& m)
                   m.seamCount);
 }
 
-StepGridSaver::StepGridSaver(const ModelRecord& model, Prompt& prompt) : model_(model), prompt_(prompt) {}
+// Which step files there are is noted as the save begins: one that is
+// there then and cannot be read later was taken away during the save.
+StepGridSaver::StepGridSaver(const ModelRecord& model, Prompt& prompt)
+    : model_(model), prompt_(prompt), presentAtStart_(static_cast<std::size_t>(HeldSteps(model)) + 1, false)
+{
+    struct stat info {};
+    if (!model.stepFolder.empty() && (::stat(model.stepFolder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)))
+        stepFolderGone_ = true;
+    for (int step = 1; step <= HeldSteps(model); ++step)
+        presentAtStart_[static_cast<std::size_t>(step)] =
+            !stepFolderGone_ && ::stat(SeamCodeFileName(model, step).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 bool StepGridSaver::appendSteps(BlockWriter& inputFile)
 {
@@ -56,11 +70,16 @@ bool StepGridSaver::appendSteps(BlockWriter& inputFile)
 // the step before it ('A' for step 1).
 StepGridSaver::StepSaved StepGridSaver::saveStep(int step, BlockWriter& inputFile)
 {
+    if (stepFolderGone_)
+        return lost(step, ENOENT);
     FilePtr file = OpenForBufferedInput(SeamCodeFileName(model_, step));
     if (file) {
         BufferedInput in(file.get(), &stepMemory_);
-        return saveStepRead(step, in, inputFile);
+        const StepSaved saved = saveStepRead(step, in, inputFile);
+        return saved != StepSaved::Stopped && in.readFailed() ? lost(step, EIO) : saved;
     }
+    if (presentAtStart_[static_cast<std::size_t>(step)])
+        return lost(step, errno);
     prompt_.inform("No grid information has been found. Default Grid information will saved - SF1c", kDefaultCaption,
                    PromptIcon::Warning);
     if (!bringCubeUpToDate())
@@ -91,7 +110,8 @@ StepGridSaver::StepSaved StepGridSaver::saveStepRead(int step, BufferedInput& in
     // Cells left without a code keep the codes of the step before.
     if (!bringCubeUpToDate())
         return StepSaved::Stopped;
-    copyPlainRows(SeamCodeFileName(model_, step), irregular);
+    if (!copyPlainRows(SeamCodeFileName(model_, step), irregular))
+        return lost(step, errno);
     if (readCurrentSize(in, inputFile, irregular) == CellsRead::Stopped)
         return StepSaved::Stopped;
     return StepSaved::Rewrite;
@@ -107,10 +127,21 @@ bool StepGridSaver::bringCubeUpToDate()
         }
     }
     if (cubeLagsStep_ != 0) {
-        copyPlainRows(SeamCodeFileName(model_, cubeLagsStep_), endOfStep());
+        const int lagging = cubeLagsStep_;
         cubeLagsStep_ = 0;
+        if (!copyPlainRows(SeamCodeFileName(model_, lagging), endOfStep())) {
+            lost(lagging, errno);
+            return false;
+        }
     }
     return true;
+}
+
+StepGridSaver::StepSaved StepGridSaver::lost(int step, int error)
+{
+    prompt_.inform(Format("The seam codes of step %i can not be read (%s): the file has not been saved - SF1g\n", step,
+                          std::strerror(error != 0 ? error : EIO)));
+    return StepSaved::Stopped;
 }
 
 // The position after the last row of the last seam.
@@ -140,12 +171,14 @@ StepGridSaver::RowPosition StepGridSaver::passPlainRows(BufferedInput& in, Block
 
 // Copies the plain rows of the file at path into the cube, from the first
 // row up to the row end. The file was found plain up to there in this save
-// and has not been touched since.
-void StepGridSaver::copyPlainRows(const std::string& path, RowPosition end)
+// and has not been touched since; false when it can no longer be read.
+bool StepGridSaver::copyPlainRows(const std::string& path, RowPosition end)
 {
+    if (!HasCells(model_.gridColumns, model_.gridRows))
+        return true;
     FilePtr file = OpenForBufferedInput(path);
-    if (!file || !HasCells(model_.gridColumns, model_.gridRows))
-        return;
+    if (!file)
+        return false;
     BufferedInput in(file.get());
     const auto columns = static_cast<std::size_t>(model_.gridColumns);
     for (int seam = 1; seam < end.seam || (seam == end.seam && end.row < model_.gridRows); ++seam) {
@@ -155,13 +188,14 @@ void StepGridSaver::copyPlainRows(const std::string& path, RowPosition end)
             std::size_t rows = 0;
             const char* lines = in.peekRows(columns, static_cast<std::size_t>(row - lastRow + 1), rows);
             if (rows == 0)
-                return;
+                return false;
             for (std::size_t i = 0; i < rows; ++i)
                 std::memcpy(grid.strip(row - static_cast<int>(i)), lines + i * (columns + 1), columns);
             in.consume(rows * (columns + 1));
             row -= static_cast<int>(rows);
         }
     }
+    return true;
 }
 
 // Reads the step file from the row from on into the cube and writes each

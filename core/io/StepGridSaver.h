@@ -34,8 +34,10 @@ public:
     StepGridSaver(const ModelRecord& model, Prompt& prompt);
 
     // Appends the grids of steps 1..stepCount to the input file. False when
-    // the user stopped the save at a missing code, or when the step cube
-    // could not be had.
+    // the user stopped the save at a missing code, when the step cube could
+    // not be had, or (after the message) when a step file that was there
+    // as the save began can no longer be read, or the step folder has
+    // gone: default codes never take the place of grids that were lost.
     bool appendSteps(BlockWriter& inputFile);
 
     // Once the input file is saved: puts the new step files in place.
@@ -55,9 +57,11 @@ private:
     // The cube, made on first use and given the codes of the step it lags
     // behind; false (after the message) when its memory is not there.
     bool bringCubeUpToDate();
+    // Reports a step file that cannot be read; the save stops.
+    StepSaved lost(int step, int error);
     RowPosition endOfStep() const;
     RowPosition passPlainRows(BufferedInput& in, BlockWriter& inputFile) const;
-    void copyPlainRows(const std::string& path, RowPosition end);
+    bool copyPlainRows(const std::string& path, RowPosition end);
     CellsRead readCurrentSize(BufferedInput& in, BlockWriter& inputFile, RowPosition from);
     void writeRowsFrom(BlockWriter& out, int fromSeam, int fromRow) const;
     CellsRead readPreviousSize(BufferedInput& in);
@@ -72,6 +76,9 @@ private:
     // when the cube holds them itself.
     int cubeLagsStep_ = 0;
     int accepted_ = 0;
+    // Steps whose file was there when the save began (index: step).
+    std::vector<bool> presentAtStart_;
+    bool stepFolderGone_ = false;
     std::vector<ReplacementFile> newStepFiles_;
     std::vector<std::string> unwrittenStepFiles_;
     // The step files are read one after another through the same memory.

@@ -33,6 +33,11 @@ public:
     // read into the model.
     void ClearStepFiles() { stepFolder_.clear(); }
     const std::string& stepFolder() const { return stepFolder_.path(); }
+    // Empty, or when no step folder could be made, the message saying why.
+    std::string stepFolderFailure() const
+    {
+        return stepFolder_.exists() ? std::string() : StepFolderFailureMessage(stepFolder_);
+    }
 
     QString title() const { return title_; }
     void setTitle(const QString& title);

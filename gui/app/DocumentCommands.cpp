@@ -95,6 +95,12 @@ void DocumentCommands::openRecentFile(int n)
 void DocumentCommands::readChosenFile(bool addToRecentFiles)
 {
     ModelRecord& model = document_.model();
+    // Without a step folder no grid could be kept: say why, not only that
+    // the file could not be read.
+    if (const std::string failure = document_.stepFolderFailure(); !failure.empty()) {
+        services_.prompt.inform(failure);
+        return;
+    }
     int result = 0;
     {
         WaitCursor wait;
@@ -158,25 +164,26 @@ bool DocumentCommands::mayWriteUndefinedMaterials()
                                                      PromptButtons::YesNo, PromptIcon::Warning) == PromptAnswer::Yes;
 }
 
+// A file that cannot be replaced by a rename is not saved over unsafely:
+// the save offers to save a copy elsewhere instead, which is Save As.
 bool DocumentCommands::fileSave()
 {
     ModelRecord& model = document_.model();
-    bool ok = false;
+    const SaveOptions options{SaveMethod::Replace, true};
+    SaveResult result = SaveResult::Failed;
     if (model.hasFile == 1) {
         if (!mayWriteUndefinedMaterials())
             return false;
         WaitCursor wait;
-        ok = SaveModel(model, services_.prompt, &services_.settings);
+        result = SaveModel(model, services_.prompt, &services_.settings, options);
     } else {
         const std::string path = services_.fileDialogs.chooseFileToSave(proposedSaveName(), kSaveFilter, ".inp");
         if (path.empty() || !mayWriteUndefinedMaterials())
             return false;
         WaitCursor wait;
-        ok = SaveModelToNewPath(model, path, services_.prompt, &services_.settings);
+        result = SaveModelToNewPath(model, path, services_.prompt, &services_.settings, options);
     }
-    if (ok)
-        saved();
-    return ok;
+    return finishSave(result);
 }
 
 bool DocumentCommands::fileSaveAs()
@@ -184,14 +191,23 @@ bool DocumentCommands::fileSaveAs()
     const std::string path = services_.fileDialogs.chooseFileToSave(proposedSaveName(), kSaveAsFilter, ".inp");
     if (path.empty() || !mayWriteUndefinedMaterials())
         return false;
-    bool ok = false;
+    SaveResult result = SaveResult::Failed;
     {
         WaitCursor wait;
-        ok = SaveModelAs(document_.model(), path, services_.prompt, &services_.settings);
+        result = SaveModelAs(document_.model(), path, services_.prompt, &services_.settings,
+                             SaveOptions{SaveMethod::Replace, true});
     }
-    if (ok)
-        saved();
-    return ok;
+    return finishSave(result);
+}
+
+bool DocumentCommands::finishSave(SaveResult result)
+{
+    if (result == SaveResult::CopyElsewhereChosen)
+        return fileSaveAs();
+    if (result != SaveResult::Saved)
+        return false;
+    saved();
+    return true;
 }
 
 FormContext DocumentCommands::formContext()

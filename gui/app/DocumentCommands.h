@@ -4,6 +4,7 @@
 // preconditions, File Conversions, the help commands and the question
 // before the program ends.
 
+#include "core/io/InputFileWriter.h"
 #include "core/io/RecentFiles.h"
 #include "core/prompt/Prompt.h"
 #include "gui/app/FormChain.h"
@@ -90,6 +91,9 @@ private:
     // Reads the file the model now names; the marks and messages of Open.
     void readChosenFile(bool addToRecentFiles);
     void saved();
+    // After a save: marks the document saved, or runs Save As when the user
+    // chose to save a copy elsewhere. True when a file was saved.
+    bool finishSave(SaveResult result);
     std::string proposedSaveName() const;
     FormContext formContext();
 

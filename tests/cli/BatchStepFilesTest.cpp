@@ -220,6 +220,99 @@ TEST_F(BatchStepFilesTest, InterruptedRunLeavesNoStepFiles)
     EXPECT_TRUE(StepFoldersIn(scratch.path()).empty());
 }
 
+// A run killed outright (SIGKILL, out of memory) can clean nothing: its
+// half-written file beside the target goes at the next save of that target,
+// its step folder at the next start of any run; a run whose reader goes
+// away (`| head`) ends cleanly.
+TEST_F(BatchStepFilesTest, LeftoversOfKilledRunsAreRemovedLater)
+{
+    WriteWholeFile(work.file("in.inp"), Variant(0, "Panel 7, north district", 2000));
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        execl(QUARVEX_CLI_BINARY, QUARVEX_CLI_BINARY, "save", work.file("in.inp").c_str(), work.file("out.inp").c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    bool temporarySeen = false;
+    for (int wait = 0; wait < 60000 && !temporarySeen; ++wait) {
+        for (const std::string& name : FilesIn(work.path()))
+            temporarySeen = temporarySeen || name.starts_with(".qvx");
+        if (!temporarySeen)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(temporarySeen);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ASSERT_EQ(FilesIn(work.path()).size(), 2u) << "the killed run left its temporary";
+    ASSERT_EQ(StepFoldersIn(scratch.path()).size(), 1u) << "and its step folder";
+
+    WriteWholeFile(work.file("small.inp"), FixtureText());
+    ASSERT_EQ(run({"save", work.file("small.inp"), work.file("out.inp")}), 0);
+    EXPECT_EQ(FilesIn(work.path()), (std::vector<std::string>{"in.inp", "out.inp", "small.inp"}));
+    EXPECT_TRUE(StepFoldersIn(scratch.path()).empty());
+
+    // The reader of a large grid stops after a few bytes.
+    const std::string command = "sh -c \"TMPDIR=" + Quoted(scratch.path().string()) + " " +
+                                std::string(QUARVEX_CLI_BINARY) + " grid " + Quoted(work.file("in.inp")) +
+                                " --step 1 --seam 1 2>/dev/null | head -c 10 >/dev/null\"";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(StepFoldersIn(scratch.path()).empty());
+}
+
+// A target no file can be renamed over (here a writable file in a folder
+// that is not, for a user other than the superuser) is not saved, with the
+// reason and the way out; --in-place-unsafe writes it in place.
+TEST_F(BatchStepFilesTest, TargetThatCannotBeRenamedOverIsWrittenInPlaceOnlyOnRequest)
+{
+    WriteWholeFile(work.file("in.inp"), FixtureText());
+    ASSERT_EQ(run({"save", work.file("in.inp"), work.file("expected.inp")}), 0);
+    TempFolder locked;
+    WriteWholeFile(locked.file("out.inp"), "the old file\n");
+    for (const fs::path& folder : {scratch.path(), work.path()})
+        fs::permissions(folder, fs::perms::all);
+    fs::permissions(locked.file("out.inp"),
+                    fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
+    fs::permissions(locked.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(10);
+        if (run({"save", work.file("in.inp"), locked.file("out.inp")}) != 1 || output["saved"] != false ||
+            err.find("--in-place-unsafe") == std::string::npos ||
+            messageTexts().back().find("can not be replaced safely") == std::string::npos)
+            _exit(11);
+        if (ReadWholeFile(locked.file("out.inp")) != "the old file\n")
+            _exit(12);
+        if (run({"save", work.file("in.inp"), locked.file("out.inp"), "--in-place-unsafe"}) != 0)
+            _exit(13);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "11: not refused as expected, 12: changed, 13: not saved in place";
+    EXPECT_EQ(ReadWholeFile(locked.file("out.inp")), ReadWholeFile(work.file("expected.inp")));
+    EXPECT_EQ(FilesIn(locked.path()), std::vector<std::string>{"out.inp"});
+    EXPECT_EQ(run({"check", work.file("in.inp"), "--in-place-unsafe"}), 2) << "a save's option only";
+}
+
+// Questions answered by --answer are counted in the result: a save of a
+// file cut inside its grids succeeds, and says how many it answered.
+TEST_F(BatchStepFilesTest, AnsweredQuestionsAreCounted)
+{
+    const std::string text = FixtureText();
+    WriteWholeFile(work.file("cut.inp"), text.substr(0, text.size() - 30));
+    ASSERT_EQ(run({"save", work.file("cut.inp"), work.file("out.inp"), "--answer", "yes"}), 0);
+    EXPECT_EQ(output["saved"], true);
+    EXPECT_EQ(output["questionsAnswered"], 2);
+    WriteWholeFile(work.file("in.inp"), text);
+    ASSERT_EQ(run({"save", work.file("in.inp"), work.file("out.inp")}), 0);
+    EXPECT_EQ(output["questionsAnswered"], 0);
+}
+
 // A file-size limit ends no save without a word: the save fails as on a
 // full disk, and the target is not created.
 TEST_F(BatchStepFilesTest, FileSizeLimitIsAFailedWriteNotASilentEnd)

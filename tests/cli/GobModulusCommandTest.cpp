@@ -44,6 +44,46 @@ TEST(GobModulusCommand, SeamWithoutDepthIsRefusedAtOnce)
     }
 }
 
+// A depth or a gob width the row cannot be laid out for is refused before
+// any solution, with its true reason (not after a search that gives up,
+// and not "too small" for a width that is too large).
+TEST(GobModulusCommand, OutOfRangeDepthOrWidthIsRefusedAtOnceWithItsReason)
+{
+    const std::string depthRange = "The Seam Depth must be from 10 to 20000 ft for the 2-D gob model - CG2\n";
+    const struct {
+        const char* field;
+        double value;
+        std::string message;
+    } cases[] = {
+        {"seamDepth", 0.001, depthRange},
+        {"seamDepth", 1e-308, depthRange},
+        {"seamDepth", 1e308, depthRange},
+        {"seamDepth", 25000, depthRange},
+        {"gobWidth", 1e308,
+         "The Width of Gob is too large for the 2-D gob model: it must be at most 234097 ft - CG2\n"},
+        {"gobWidth", 240000,
+         "The Width of Gob is too large for the 2-D gob model: it must be at most 234097 ft - CG2\n"},
+    };
+    for (const auto& c : cases) {
+        nlohmann::json input = TypicalPanel();
+        input[c.field] = c.value;
+        nlohmann::json output;
+        std::string err;
+        EXPECT_EQ(RunGobModulusWith(input, output, err), 1) << c.field << " " << c.value;
+        EXPECT_EQ(output["code"], -8) << c.field << " " << c.value;
+        ASSERT_EQ(output["messages"].size(), 1u) << c.field << " " << c.value;
+        EXPECT_EQ(output["messages"][0]["text"], c.message) << c.field << " " << c.value;
+    }
+    // The limits themselves are inside.
+    nlohmann::json input = TypicalPanel();
+    input["gobWidth"] = 234000;
+    nlohmann::json output;
+    std::string err;
+    RunGobModulusWith(input, output, err);
+    EXPECT_NE(output["code"], -8);
+    EXPECT_GE(output["barrierElements"], 1);
+}
+
 TEST(GobModulusCommand, TypicalPanelPrintsTheModulusAndTheRowLayout)
 {
     quarvex::testing::TempFolder folder;

@@ -3,6 +3,7 @@
 #include "IoCommandsFixture.h"
 
 #include <fstream>
+#include <iterator>
 
 namespace quarvex::cli::testing {
 namespace {
@@ -34,6 +35,20 @@ TEST_F(IoCommandsTest, LintRefusesAFileItCannotReadAndBadArguments)
     EXPECT_EQ(run({"lint", work.file("none.inp")}), 1);
     EXPECT_EQ(output["result"], 1);
     EXPECT_FALSE(output.contains("findings"));
+    // A step count outside 1 to 20 is a file the reader refuses.
+    std::ifstream clean(LintFixture("clean.inp"));
+    std::string text((std::istreambuf_iterator<char>(clean)), std::istreambuf_iterator<char>());
+    const std::string control = "20000,   1,   2,";
+    ASSERT_NE(text.find(control), std::string::npos);
+    for (const std::string& steps : {"0", "21"}) {
+        std::string changed = text;
+        changed.replace(changed.find(control), control.size(), "20000,   1,   " + steps + ",");
+        std::ofstream(work.file("steps.inp")) << changed;
+        EXPECT_EQ(run({"lint", work.file("steps.inp")}), 1) << steps;
+        EXPECT_EQ(output["result"], 1);
+        ASSERT_FALSE(messageTexts().empty());
+        EXPECT_NE(messageTexts().front().find("The Number of Steps Must be"), std::string::npos) << steps;
+    }
     EXPECT_EQ(run({"lint"}), 2);
     EXPECT_EQ(run({"lint", "a.inp", "b.inp"}), 2);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 
 namespace quarvex {
 namespace {
@@ -38,7 +39,11 @@ TEST(Document, StepFilesLiveInAPrivateFolderThatGoesWithTheDocument)
 
         doc.NewModel();
         EXPECT_EQ(doc.model().stepFolder, stepFolder);
-        EXPECT_TRUE(std::filesystem::is_empty(stepFolder)) << "a new model has no grids yet";
+        // A new model has no grids yet; the folder keeps only its owner's lock.
+        const auto left =
+            std::distance(std::filesystem::directory_iterator(stepFolder), std::filesystem::directory_iterator());
+        EXPECT_EQ(left, 1);
+        EXPECT_TRUE(std::filesystem::exists(stepFolder + kStepFolderMarker));
         quarvex::testing::WriteWholeFile(SeamCodeFileName(doc.model(), 1), "A\n");
     }
     EXPECT_FALSE(std::filesystem::exists(stepFolder));

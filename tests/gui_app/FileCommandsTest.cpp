@@ -1,6 +1,7 @@
 #include "support/AppDriver.h"
 #include "support/TempFolder.h"
 
+#include "core/io/SaveSteps.h"
 #include "core/io/SeamCodeStore.h"
 #include "gui/app/CommandIds.h"
 #include "gui/app/FormDialog.h"
@@ -11,6 +12,9 @@
 
 #include <algorithm>
 #include <filesystem>
+
+#include <sys/fsuid.h>
+#include <sys/stat.h>
 
 namespace quarvex {
 namespace {
@@ -138,6 +142,42 @@ TEST_F(FileCommandsTest, SaveAsksForANameOnlyWhileTheModelHasNoFile)
     EXPECT_TRUE(driver.commands().fileSave());
     EXPECT_EQ(driver.dialogs.requests.size(), 1u) << "no dialog for a model with a file";
     EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+// A file no new file can be renamed over is not saved over unsafely: Save
+// says why and offers to save a copy elsewhere, which is Save As. The
+// superuser may write anywhere, so this thread checks file permissions as
+// another user while it saves.
+TEST_F(FileCommandsTest, SaveOffersACopyElsewhereWhenTheFileCannotBeReplaced)
+{
+    TempFolder locked, open;
+    const std::string path = locked.file("model.inp");
+    WriteWholeFile(path, "the old file\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read | std::filesystem::perms::group_write |
+                                           std::filesystem::perms::others_read | std::filesystem::perms::others_write);
+    chmod(locked.path().c_str(), 0555);
+    chmod(open.path().c_str(), 0777);
+    chmod(driver.document().stepFolder().c_str(), 0777);
+    SetInputFileNames(driver.model(), path);
+    driver.model().hasFile = 1;
+    const std::string copy = open.file("copy.inp");
+    driver.dialogs.script({copy});
+    driver.prompt.script({PromptAnswer::Yes});
+    const uid_t fileUser = setfsuid(65534);
+    const bool saved = driver.commands().fileSave();
+    setfsuid(fileUser);
+    EXPECT_TRUE(saved);
+    std::string asked;
+    for (const PromptRecord& r : driver.prompt.records())
+        if (r.kind == PromptRecord::Kind::Ask)
+            asked += r.text;
+    EXPECT_EQ(asked, "The file " + path +
+                         " can not be replaced safely: no new file can be made in its folder (Permission denied) - "
+                         "SF1h\nSave a copy elsewhere?");
+    EXPECT_EQ(ReadWholeFile(path), "the old file\n");
+    EXPECT_TRUE(std::filesystem::exists(copy));
+    EXPECT_EQ(driver.document().title().toStdString(), copy);
 }
 
 TEST_F(FileCommandsTest, OpenReadsAFileIntoAModelWithoutAFileWithoutAsking)

@@ -32,7 +32,7 @@ protected:
 
 char GridCode(int step, int seam) { return MaterialCodeOf(1 + (step * 5 + seam) % 52); }
 
-// More materials, sets, gob lines, seams, pillars and steps than the record
+// More materials, sets, gob lines, seams and pillars than the record
 // holds: the surplus is read past and everything after it lands in place.
 TEST_F(CapacityTest, SurplusEntriesAreReadPastNotStored)
 {
@@ -51,11 +51,11 @@ TEST_F(CapacityTest, SurplusEntriesAreReadPastNotStored)
     text.seams.clear();
     for (int i = 1; i <= 5; ++i)
         text.seams.push_back("0, 0, -" + std::to_string(100 * i) + ", 6");
-    text.control = "1.65, 1e-05, 20000, 1, 21, 0, 0, 0, 1, 0, 0, 0, 0, 1";
+    text.control = "1.65, 1e-05, 20000, 1, 20, 0, 0, 0, 1, 0, 0, 0, 0, 1";
     text.boundary = "1, 0, 1, 0";
     text.options = {"6, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6,"};
     text.grids.clear();
-    for (int step = 1; step <= 21; ++step)
+    for (int step = 1; step <= 20; ++step)
         for (int seam = 1; seam <= 5; ++seam)
             text.grids += Grids(1, 10, 10, GridCode(step, seam));
 
@@ -64,7 +64,6 @@ TEST_F(CapacityTest, SurplusEntriesAreReadPastNotStored)
               (std::vector<std::string>{
                   "Can Only Specify up to 4 Different Seams - RI3b\n",
                   "The Number of In Seam Materials Must Be Between 1 and 52 - RI5b\n",
-                  "The Number of Steps Must be Less Than 20 - RI8a\n",
                   "The Number of Pillars for Local Mine Stiffness Calculation Must be between 1 to 5 - RI24a\n"}));
     EXPECT_EQ(model.materialCount, 52);
     EXPECT_EQ(model.materialParam[51][0], 52000);
@@ -99,7 +98,7 @@ TEST_F(CapacityTest, NegativeCountsHoldNothing)
     text.materials.clear();
     text.sets.clear();
     text.seams.clear();
-    text.control = "1.65, 1e-05, 20000, 1, -4, 0, 0, 0, 1, 0, 0, 0, 0, 1";
+    text.control = "1.65, 1e-05, 20000, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1";
     text.boundary = "1, 1, 1, 1";
     text.options = {"-2, 1, 1,"};
     text.grids = "ZZZ";
@@ -110,10 +109,9 @@ TEST_F(CapacityTest, NegativeCountsHoldNothing)
     EXPECT_EQ(model.materialCount, 0);
     EXPECT_EQ(model.materialSetCount, 0);
     EXPECT_EQ(model.gobCount, 0);
-    EXPECT_EQ(model.stepCount, 0);
     EXPECT_EQ(model.lmsPillarCount, 0);
     EXPECT_EQ(model.boundarySouth, 1);
-    EXPECT_FALSE(fs::exists(SeamCodeFileName(model, 1)));
+    EXPECT_EQ(ReadWholeFile(SeamCodeFileName(model, 1)), "") << "one step without seams";
 }
 
 // Counts far beyond what the file holds end with the file, not after
@@ -128,22 +126,23 @@ TEST_F(CapacityTest, HugeCountsInAShortFileEndWithIt)
     std::string file = text.text();
     file = file.substr(0, file.find("2000000000, 2000000000, 2000000000") + 40);
     ASSERT_EQ(read(file), 1);
-    EXPECT_EQ(prompt.texts().back(), "The Input File ends before its fine mesh codes - RI11d\n");
+    EXPECT_EQ(prompt.texts().back(), "The Input File ends before its control line - RI8b\n");
 
+    // A step count beyond what the format holds ends the read at once,
+    // with or without seams whose codes would follow.
     InputText steps;
     steps.control = "1.65, 1e-05, 20000, 1, 2000000000, 0, 0, 0, 1, 0, 0, 0, 0, 0";
     steps.grids = Grids(1, 10, 10, 'B');
-    prompt.clear();
-    ASSERT_EQ(read(steps.text()), 0);
-    EXPECT_EQ(prompt.records().size(), 3u) << "RI8a and two questions";
-    EXPECT_EQ(model.stepCount, 20);
-    EXPECT_EQ(ReadWholeFile(SeamCodeFileName(model, 20)), Grids(1, 10, 10));
-
-    // Without seams a step has no codes to read past.
-    steps.host = "0.25, 3e+06, 600, 0, 0, 4";
-    steps.seams.clear();
-    ASSERT_EQ(read(steps.text()), 0);
-    EXPECT_EQ(model.stepCount, 20);
+    for (const bool seams : {true, false}) {
+        if (!seams) {
+            steps.host = "0.25, 3e+06, 600, 0, 0, 4";
+            steps.seams.clear();
+        }
+        prompt.clear();
+        ASSERT_EQ(read(steps.text()), 1);
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{"The Number of Steps Must be Less Than 20 - RI8a\n"});
+        EXPECT_FALSE(fs::exists(SeamCodeFileName(model, 1)));
+    }
 }
 
 TEST_F(CapacityTest, GridThatCannotBeHeldEndsTheReadBeforeAnyStepFile)

@@ -226,8 +226,8 @@ TEST_F(ReaderTest, KeepsTheValuesThatItReports)
     EXPECT_EQ(model.materialParam[0][1], 0.25);
 }
 
-// A file without its host line, its counts line or its grids is no input
-// file: it is reported once, the read ends with 1 and the model is left as
+// A file without its host line, its counts line, its control line or its
+// grids is no input file: it is reported once, the read ends with 1 and the model is left as
 // it was. Lines missing between them are reported and read on.
 TEST_F(ReaderTest, FilesCutShortAreNotReadAndLeaveTheModel)
 {
@@ -250,7 +250,7 @@ TEST_F(ReaderTest, FilesCutShortAreNotReadAndLeaveTheModel)
         {firstLines(1), {ri3a}},
         {firstLines(2), {ri4a, ri5a}},
         {firstLines(3), {ri5a}},
-        {firstLines(5), {ri11d}},
+        {firstLines(5), {"The Input File ends before its control line - RI8b\n"}},
         {firstLines(11), {ri11d}},
         {firstLines(11) + " \n\t\n", {ri11d}},
         {"hello\nworld\n",
@@ -263,6 +263,42 @@ TEST_F(ReaderTest, FilesCutShortAreNotReadAndLeaveTheModel)
         EXPECT_EQ(read(c.text), 1) << c.text;
         EXPECT_EQ(prompt.texts(), c.messages) << c.text;
         ExpectSameModel(ModelAt(folder.file("in.inp"), folder), model);
+        EXPECT_FALSE(fs::exists(SeamCodeFileName(model, 1))) << c.text;
+    }
+}
+
+// A file cut inside its control line, or whose step count lies outside 1 to
+// 20, is not an input file: read on, it would give a model without grids.
+TEST_F(ReaderTest, ControlLineCutShortOrStepCountOutOfRangeIsNotRead)
+{
+    const std::string full = InputText().text();
+    const std::size_t control = full.find(InputText().control);
+    const auto cutControl = [&](int fields) {
+        return "The control line ends after " + std::to_string(fields) + " of its 14 fields - RI8b\n";
+    };
+    const std::string steps = "The Number of Steps Must be Between 1 and 20 - RI8c\n";
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const auto withSteps = [](const std::string& count) {
+        InputText text;
+        text.control = "1.65, 1e-05, 20000, 1, " + count + ", 0, 0, 0, 1, 0, 0, 0, 0, 0";
+        return text.text();
+    };
+    const Case cases[] = {
+        {full.substr(0, control), "The Input File ends before its control line - RI8b\n"},
+        {full.substr(0, control + 3), cutControl(1)},
+        {full.substr(0, control + 22), cutControl(4)},
+        {full.substr(0, control + InputText().control.rfind(',')), cutControl(13)},
+        {withSteps("0"), steps},
+        {withSteps("-3"), steps},
+        {withSteps("21"), "The Number of Steps Must be Less Than 20 - RI8a\n"},
+    };
+    for (const Case& c : cases) {
+        prompt.clear();
+        EXPECT_EQ(read(c.text), 1) << c.text;
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.message}) << c.text;
         EXPECT_FALSE(fs::exists(SeamCodeFileName(model, 1))) << c.text;
     }
 }
@@ -364,13 +400,17 @@ TEST_F(ReaderTest, FileOrTitleThatCannotBeReadEndsTheRead)
 TEST_F(ReaderTest, ShortLinesReadTheirMissingFieldsAsZero)
 {
     InputText text;
-    text.host = "0.3, 2e6";
+    text.host = "0.3, 2e6, , 1";
+    text.lamination.reset();
+    text.sets.clear();
     text.seams = {"5"};
     ASSERT_EQ(read(text.text()), 0);
     EXPECT_EQ(model.rockPoissonsRatio, 0.3);
     EXPECT_EQ(model.laminationThickness, 0);
-    EXPECT_EQ(model.seamCount, 0);
+    EXPECT_EQ(model.seamCount, 1);
     EXPECT_EQ(model.fileFormatVersion, 0);
+    EXPECT_EQ(model.seamOriginX[1], 5);
+    EXPECT_EQ(model.seamDepth[1], 0);
 }
 
 TEST_F(ReaderTest, MissingCodesAnsweredYesKeepA)

@@ -490,7 +490,9 @@ TEST_F(WriterTest, FileThatCannotBeCreatedIsReported)
 TEST_F(WriterTest, StepFileThatCannotBeWrittenIsReportedAndTheSaveGoesOn)
 {
     ModelRecord m = GoldenModel(folder);
-    m.stepFolder = folder.folder() + "no such folder/";
+    // A folder where the step file should be: it can be neither read nor replaced.
+    fs::remove(SeamCodeFileName(m, 1));
+    fs::create_directory(SeamCodeFileName(m, 1));
     ASSERT_TRUE(WriteInputFile(m, prompt));
     EXPECT_EQ(prompt.texts(),
               (std::vector<std::string>{kNoGrid, "Error writing the fine mesh codes for temp grid - RI11c\n"}));

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,40 +70,110 @@ TEST_F(PrivateStepFolderTest, IsMadeForItsOwnerAloneAndRemovedWithIt)
         WriteWholeFile(path + "STEP1.CHR", "A\n");
         WriteWholeFile(path + "STEP7.CHR", "A\n");
         folder.clear();
-        EXPECT_TRUE(fs::is_empty(path));
+        EXPECT_EQ(fs::directory_iterator(path)->path().filename(), kStepFolderMarker);
         WriteWholeFile(path + "STEP2.CHR", "A\n");
     }
     EXPECT_FALSE(fs::exists(path));
     EXPECT_TRUE(stepFoldersInBase().empty());
 }
 
-// Folders of programs that were killed are removed at the next start; the
-// folders of running programs and everything else stay.
-TEST_F(PrivateStepFolderTest, FoldersOfEndedProgramsAreRemovedAtTheNextStart)
+// A folder is removed at the next start of any program only when it is
+// plainly one of ours that no program holds any more: it carries the owner's
+// lock file, nobody holds the lock, it is this user's and private. The
+// process id in its name proves nothing (another pid namespace or machine
+// may share the temporary folder), nor does a name alone.
+TEST_F(PrivateStepFolderTest, OnlyUnheldFoldersWithTheOwnersMarkerAreRemoved)
 {
-    const std::string dead = "quarvex-steps-" + std::to_string(EndedProcess()) + "-abc123";
-    const std::string live = "quarvex-steps-" + std::to_string(getppid()) + "-def456";
+    // A folder under base, with a step file and, when marked, the lock file.
+    const auto makeFolder = [&](const std::string& name, mode_t mode, bool marked) {
+        fs::create_directory(base.path() / name);
+        chmod(base.file(name).c_str(), mode);
+        WriteWholeFile(base.file(name + "/STEP1.CHR"), "AAAA\n");
+        if (marked)
+            WriteWholeFile(base.file(name + "/" + kStepFolderMarker), "");
+    };
+    const std::string pid = std::to_string(getpid());
+    const std::string stale = "quarvex-steps-" + pid + "-abc123";
+    const std::string held = "quarvex-steps-" + std::to_string(EndedProcess()) + "-def456";
+    const std::string unmarked = "quarvex-steps-" + std::to_string(EndedProcess()) + "-photos";
+    const std::string open = "quarvex-steps-" + std::to_string(EndedProcess()) + "-opened";
     const std::string link = "quarvex-steps-" + std::to_string(EndedProcess()) + "-lnk789";
-    const std::vector<std::string> kept = {"quarvex-steps-x-123456", "quarvex-steps--123456", "quarvex-test-abcdef",
-                                           "other"};
-    fs::create_directory(base.path() / dead);
-    WriteWholeFile(base.file(dead + "/STEP1.CHR"), "AAAA\n");
-    fs::create_directory(base.path() / live);
-    for (const std::string& name : kept)
+    makeFolder(stale, 0700, true);
+    makeFolder(held, 0700, true);
+    makeFolder(unmarked, 0700, false);
+    makeFolder(open, 0755, true);
+    const std::vector<std::string> others = {"quarvex-steps-x-123456", "quarvex-test-abcdef", "other"};
+    for (const std::string& name : others)
         fs::create_directory(base.path() / name);
     TempFolder elsewhere;
     WriteWholeFile(elsewhere.file("STEP1.CHR"), "keep");
+    WriteWholeFile(elsewhere.file(kStepFolderMarker), "");
     fs::create_directory_symlink(elsewhere.path(), base.path() / link);
 
+    // The owner of held still runs, in whatever namespace: it holds the lock.
+    const int lock = ::open(base.file(held + "/" + kStepFolderMarker).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
     {
         PrivateStepFolder folder;
         ASSERT_TRUE(folder.exists());
-        EXPECT_FALSE(fs::exists(base.path() / dead));
-        EXPECT_TRUE(fs::exists(base.path() / live));
-        for (const std::string& name : kept)
+        EXPECT_FALSE(fs::exists(base.path() / stale)) << "its lock is free, whatever its pid";
+        EXPECT_TRUE(fs::exists(base.file(held + "/STEP1.CHR"))) << "its owner holds the lock";
+        EXPECT_TRUE(fs::exists(base.file(unmarked + "/STEP1.CHR"))) << "a name alone proves nothing";
+        EXPECT_TRUE(fs::exists(base.file(open + "/STEP1.CHR"))) << "not private";
+        for (const std::string& name : others)
             EXPECT_TRUE(fs::exists(base.path() / name)) << name;
         EXPECT_EQ(ReadWholeFile(elsewhere.file("STEP1.CHR")), "keep") << "a link is never followed";
+
+        // A folder made by a running program is held by it.
+        PrivateStepFolder second;
+        EXPECT_TRUE(fs::exists(folder.path() + kStepFolderMarker));
+        EXPECT_TRUE(fs::exists(folder.path()));
+        folder.clear();
+        EXPECT_TRUE(fs::exists(folder.path() + kStepFolderMarker)) << "clear() keeps the owner's lock";
     }
+    close(lock);
+    PrivateStepFolder later;
+    EXPECT_FALSE(fs::exists(base.path() / held)) << "its owner has ended";
+}
+
+// The folders are tried in order; when none can be used, each is named
+// with the reason. The superuser may write anywhere, so the test runs in a
+// child that has given that up.
+TEST_F(PrivateStepFolderTest, UnusableFoldersAreNamedWithTheirReason)
+{
+    TempFolder locked, usable;
+    chmod(base.path().c_str(), 0755);
+    chmod(locked.path().c_str(), 0555);
+    chmod(usable.path().c_str(), 0777);
+    const std::string missing = locked.folder() + "missing";
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(10);
+        PrivateStepFolder none({locked.path().string(), missing});
+        if (none.exists())
+            _exit(11);
+        const std::string expected = "No folder for the step files could be made (" + locked.path().string() +
+                                     ": Permission denied; " + missing + ": No such file or directory) - RI11e\n";
+        if (StepFolderFailureMessage(none) != expected) {
+            std::fprintf(stderr, "%s", StepFolderFailureMessage(none).c_str());
+            _exit(12);
+        }
+        PrivateStepFolder fallback({locked.path().string(), usable.path().string()});
+        _exit(fallback.exists() && fallback.path().starts_with(usable.folder()) ? 0 : 13);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "11: made, 12: another message, 13: no fallback";
+
+    // The order: $TMPDIR first, then $XDG_RUNTIME_DIR, then /tmp.
+    TmpdirScope unset{"/nonexistent-folder"};
+    setenv("XDG_RUNTIME_DIR", usable.path().c_str(), 1);
+    EXPECT_EQ(StepFolderBases(),
+              (std::vector<std::string>{"/nonexistent-folder", usable.path().string(), std::string("/tmp")}));
+    unsetenv("XDG_RUNTIME_DIR");
 }
 
 // SIGTERM in the middle of a save: the half-written file and the step
