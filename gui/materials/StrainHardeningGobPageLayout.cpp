@@ -69,6 +69,7 @@ QGroupBox* GobInputGroup(QWidget* page, const GobPageControls& c, const GobPageU
     rows->addRow("% Overburden Load on Gob", c.loadOnGob);
     rows->addRow(c.calculate);
     rows->addRow(l.finalModulus, c.finalModulus);
+    rows->addRow(c.storedModulus);
     return group;
 }
 
@@ -120,6 +121,9 @@ void StrainHardeningGobPage::buildControls()
     c_.upperLimitStress = new QLineEdit(this);
     c_.heightFactor = new QLineEdit(this);
     c_.finalModulus = new QLineEdit(this);
+    c_.storedModulus = new QLabel(this);
+    c_.storedModulus->setObjectName("storedModulusNote");
+    c_.storedModulus->setWordWrap(true);
     c_.gobsToDefine = new QLineEdit(this);
     c_.gob = new QLineEdit(this);
     c_.gobBar = NewPageSpinner(this);
