@@ -25,6 +25,8 @@
 # place, scaled, when the screen is too small for all of it and it
 # scrolls). The rock mass form is ended with Enter, its default button OK.
 # Keys go to the focused window through XTest, as typed keys do.
+# QUARVEX_DISPLAY names the X display to start the virtual screen on (by
+# default one picked at random from :90 to :189).
 # QUARVEX_SETTLE (seconds, default 0.6) is the pause after each move; a
 # debug or sanitizer build on a busy machine needs more. The program runs
 # with a home folder of its own, so it neither reads nor writes the
@@ -48,7 +50,7 @@ if [[ "$scale" != 1 ]]; then
 fi
 
 home="$(mktemp -d)"
-display=":$((90 + RANDOM % 100))"
+display="${QUARVEX_DISPLAY:-:$((90 + RANDOM % 100))}"
 xvfb_pid=""
 program_pid=""
 finish() {

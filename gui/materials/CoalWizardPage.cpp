@@ -6,6 +6,7 @@
 #include "gui/materials/MaterialWizard.h"
 #include "gui/materials/FieldWithBar.h"
 #include "gui/widgets/CollapsiblePlot.h"
+#include "gui/widgets/FlowLayout.h"
 #include "gui/widgets/StepSpinner.h"
 
 #include <QFormLayout>
@@ -88,17 +89,14 @@ void CoalWizardPage::buildFields()
     plot_ = new CollapsiblePlot(
         prompt(), [this] { return currentPlot(); }, this);
     auto* pageRows = new QVBoxLayout(this);
-    auto* columns = new QHBoxLayout;
-    pageRows->addLayout(columns);
     auto* left = new QVBoxLayout;
     left->addWidget(geometry);
     left->addWidget(propertyGroup_);
     left->addStretch();
-    columns->addLayout(left);
     auto* right = new QVBoxLayout;
     right->addWidget(zoneGroup_);
     right->addStretch();
-    columns->addLayout(right);
+    pageRows->addWidget(StackingColumns(this, {left, right}));
     pageRows->addWidget(plot_, 1);
 }
 

@@ -84,6 +84,20 @@ void FlowLayout::setGeometry(const QRect& rect)
     QMetaObject::invokeMethod(this, &FlowLayout::invalidate, Qt::QueuedConnection);
 }
 
+QWidget* StackingColumns(QWidget* parent, std::initializer_list<QLayout*> columns)
+{
+    auto* holder = new QWidget(parent);
+    auto* flow = new FlowLayout(static_cast<int>(columns.size()), holder);
+    flow->setContentsMargins(0, 0, 0, 0);
+    for (QLayout* column : columns) {
+        auto* widget = new QWidget(holder);
+        column->setContentsMargins(0, 0, 0, 0);
+        widget->setLayout(column);
+        flow->addWidget(widget);
+    }
+    return holder;
+}
+
 FlowLayout::Arrangement FlowLayout::arrange(QPoint origin, int width, bool place) const
 {
     const QMargins margins = contentsMargins();

@@ -1,8 +1,9 @@
 // Every window of the program on the screen the run is given: ctest runs
 // this program on a 1024 x 768 screen at 100 %, 125 % and 150 % scaling, where
 // the largest scale leaves 683 x 512 logical pixels. Each window is checked
-// as it opens and again shrunk to its smallest size, in every unit system
-// where its captions carry units.
+// as it opens (where no form may need a sideways scroll) and again shrunk
+// to its smallest size, in every unit system where its captions carry
+// units.
 #include "support/AppDriver.h"
 #include "support/TempFolder.h"
 #include "gui_layout/LayoutFaults.h"
@@ -90,6 +91,7 @@ void ExpectFits(QWidget& window, const std::string& what)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kWindowWaitMs));
     Settle();
     EXPECT_THAT(LayoutFaults(window), IsEmpty()) << "as opened at " << window.width() << " x " << window.height();
+    EXPECT_THAT(SidewaysScrolls(window), IsEmpty()) << "as opened at " << window.width() << " x " << window.height();
     const QSize opened = window.size();
     window.resize(1, 1);
     Settle();
