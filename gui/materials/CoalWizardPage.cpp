@@ -9,6 +9,7 @@
 #include "gui/widgets/FlowLayout.h"
 #include "gui/widgets/StepSpinner.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -139,6 +140,7 @@ void CoalWizardPage::connectFields()
         seamField_->setFocus();
     });
     FollowSpinner(setBar_, [this](int set) { setField_->setText(IntText(set)); });
+    setBar_->installEventFilter(this);
     redrawPlotOnChange(
         {thicknessField_, elementWidthField_, coalModulusField_, coalStrengthField_, setField_, zonesField_});
 }
@@ -269,6 +271,21 @@ bool CoalWizardPage::leaveNumberOfSets()
     page.sets.materialSetCount = value;
     const QSignalBlocker block(setBar_);
     setBar_->setRange(1, value);
+    return true;
+}
+
+// The set arrow never takes the focus, so the number of sets is not left
+// when it is clicked: a count typed and not yet taken is taken as the bar is
+// pressed, as on leaving its box, and the press then steps within it (a bar
+// of one set would not even take the press). A refused count ends the
+// press, with the focus back in its box.
+bool CoalWizardPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != setBar_ || event->type() != QEvent::MouseButtonPress ||
+        setsField_->text() == IntText(numberOfSets_) || leaveNumberOfSets())
+        return QWidget::eventFilter(watched, event);
+    setsField_->setFocus(Qt::OtherFocusReason);
+    setsField_->selectAll();
     return true;
 }
 
