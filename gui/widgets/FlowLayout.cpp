@@ -57,8 +57,10 @@ int FlowLayout::narrowestWidth() const
 
 QSize FlowLayout::minimumSize() const
 {
+    // Once laid out, the rows at the width last given; before, the rows at
+    // the least width.
     const int width = narrowestWidth();
-    return {width, std::max(height_, arrange({}, width, false).height)};
+    return {width, height_ >= 0 ? height_ : arrange({}, width, false).height};
 }
 
 QSize FlowLayout::sizeHint() const
@@ -87,6 +89,7 @@ void FlowLayout::setGeometry(const QRect& rect)
 QWidget* StackingColumns(QWidget* parent, std::initializer_list<QLayout*> columns)
 {
     auto* holder = new QWidget(parent);
+    holder->setObjectName("stackingColumns");
     auto* flow = new FlowLayout(static_cast<int>(columns.size()), holder);
     flow->setContentsMargins(0, 0, 0, 0);
     for (QLayout* column : columns) {

@@ -92,6 +92,8 @@ public:
         if (watched != window_ || event->type() != QEvent::Show || event->spontaneous())
             return false;
         window_->removeEventFilter(this);
+        if (window_->testAttribute(Qt::WA_Resized))
+            given_ = window_->size();
         fit(false);
         static_cast<QObject*>(window_)->event(event);
         fit(true);
@@ -109,16 +111,23 @@ public:
 
 private:
     // Sizes the window; with place, also pulls it wholly onto the screen.
+    // Each pass sizes it anew from the size the program gave it and its
+    // preferred size, not from the size an earlier pass gave it: a layout
+    // measured while the window was still at a passing size (columns
+    // stacked at a width it never keeps) may ask for less once settled.
     void fit(bool place)
     {
         const QScreen* screen = ScreenOf(*window_);
         if (!screen || window_->isMaximized() || window_->isFullScreen())
             return;
         SettleLayouts(*window_);
-        SizeWithin(*window_, *screen, window_->size().expandedTo(window_->sizeHint()), place);
+        // A window without a preferred size keeps the one it has.
+        const QSize hint = window_->sizeHint();
+        SizeWithin(*window_, *screen, hint.isValid() ? given_.expandedTo(hint) : window_->size(), place);
     }
 
     QWidget* window_;
+    QSize given_{0, 0};  // the size the program gave the window before it was shown
 };
 
 }  // namespace

@@ -32,6 +32,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -102,7 +104,10 @@ void ExpectFits(QWidget& window, const std::string& what)
 
 // Where the screen has room for the whole window, it opens showing all of
 // it: no scroll bars (a form fills in its captions as it opens, and it is
-// sized by them).
+// sized by them). A form whose columns stack on a narrow screen opens no
+// taller than it wants either: columns that stood one below the other
+// while the window was being laid out leave no empty band once they stand
+// side by side.
 void ExpectOpensWhole(const QWidget& window, const std::string& what)
 {
     const QSize frame = window.frameGeometry().size() - window.size();
@@ -112,6 +117,9 @@ void ExpectOpensWhole(const QWidget& window, const std::string& what)
         EXPECT_TRUE(window.width() >= wanted.width() && window.height() >= wanted.height())
             << what << " opened at " << window.width() << " x " << window.height() << ", it wants " << wanted.width()
             << " x " << wanted.height();
+        if (window.findChild<QWidget*>("stackingColumns"))
+            EXPECT_LE(window.height(), std::max(wanted.height(), window.minimumHeight()))
+                << what << " opened taller than it wants";
     }
 }
 
