@@ -134,8 +134,9 @@ int RunGobModulus(CommandIo& io)
     if (*series && code >= 0) {
         law.finalModulus = StressInGivenUnits(model.finalGobModulus, model.unitCode);
         output["series"] = PlotJson(GobLawPlot(law));
-        output["sectionStress"] = PlotJson(GobSectionStressPlot(model.section, model.unitCode, law.goalStress));
-        output["sectionClosure"] = PlotJson(GobSectionClosurePlot(model.section, model.unitCode));
+        output["sectionStress"] =
+            PlotJson(GobSectionStressPlot(model.section, model.unitCode, law.goalStress, law.finalModulus));
+        output["sectionClosure"] = PlotJson(GobSectionClosurePlot(model.section, model.unitCode, law.finalModulus));
     }
     return PrintJson(io, output, code >= 0 ? 0 : 1);
 }

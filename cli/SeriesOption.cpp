@@ -41,11 +41,14 @@ nlohmann::json PlotJson(const Plot& plot)
     nlohmann::json markers = nlohmann::json::array();
     for (const PlotMarker& m : plot.markers)
         markers.push_back({{"kind", KindName(m.kind)}, {"name", m.name}, {"x", m.x}, {"y", m.y}});
-    return {{"title", plot.title},
-            {"xAxis", plot.xAxis},
-            {"yAxis", plot.yAxis},
-            {"series", std::move(series)},
-            {"markers", std::move(markers)}};
+    nlohmann::json json = {{"title", plot.title},
+                           {"xAxis", plot.xAxis},
+                           {"yAxis", plot.yAxis},
+                           {"series", std::move(series)},
+                           {"markers", std::move(markers)}};
+    if (!plot.note.empty())
+        json["note"] = plot.note;
+    return json;
 }
 
 }  // namespace quarvex::cli

@@ -14,7 +14,9 @@ namespace quarvex::cli {
 inline constexpr const char* kSeriesUsage = "< input.json [--series]";
 inline constexpr const char* kSeriesHelp =
     "; with --series also \"series\": {\"title\", \"xAxis\", \"yAxis\" (quantity and unit), "
-    "\"series\": [{\"name\", \"points\": [[x, y], ...]}], \"markers\": [{\"kind\", \"name\", \"x\", \"y\"}]}";
+    "\"series\": [{\"name\", \"points\": [[x, y], ...]}], \"markers\": [{\"kind\", \"name\", \"x\", \"y\"}], \"note\" "
+    "(what the curves are drawn from, "
+    "when the title leaves it open)}";
 
 // True with --series, false without arguments; prints an error and returns
 // empty for any other argument.

@@ -21,10 +21,14 @@
 # The virtual screen has no window manager: windows are found by title,
 # given the keyboard with "windowfocus", and clicked at positions measured
 # inside them at 100 % from their top left corner, or from the right edge
-# or bottom right corner for the buttons there (a form's content keeps its
-# place, scaled, when the screen is too small for all of it and it
-# scrolls). The rock mass form is ended with Enter, its default button OK.
+# or bottom right corner for the buttons there (the buttons keep their
+# place, scaled, when the screen is too small for the whole form). The unit
+# system is chosen from the keyboard, since on a small screen the project
+# form puts its unit buttons below its other groups. The rock mass form is
+# ended with Enter, its default button OK.
 # Keys go to the focused window through XTest, as typed keys do.
+# QUARVEX_DISPLAY names the X display to start the virtual screen on (by
+# default one picked at random from :90 to :189).
 # QUARVEX_SETTLE (seconds, default 0.6) is the pause after each move; a
 # debug or sanitizer build on a busy machine needs more. The program runs
 # with a home folder of its own, so it neither reads nor writes the
@@ -48,7 +52,7 @@ if [[ "$scale" != 1 ]]; then
 fi
 
 home="$(mktemp -d)"
-display=":$((90 + RANDOM % 100))"
+display="${QUARVEX_DISPLAY:-:$((90 + RANDOM % 100))}"
 xvfb_pid=""
 program_pid=""
 finish() {
@@ -162,11 +166,8 @@ seams="Seam Geometry Boundary Conditions"
 rock="OverBurden / Rock Mass Parameters"
 wizard="Wizard for Defining In-Seam Material Models"
 
-# Where the unit buttons lie inside the project form, the Cancel buttons
-# of the forms whose buttons stand in a column at the right, and the
-# wizard's page tabs (measured at 100 %).
-unit_button_x=422
-unit_button_y=(77 103 129 155)
+# The Cancel buttons of the forms whose buttons stand in a column at the
+# right, and the wizard's page tabs (measured at 100 %).
 project_ok=(138 23)     # from the bottom right corner
 seams_cancel=(52 49)    # from the right edge
 wizard_cancel=(77 130)  # from the right edge
@@ -177,7 +178,12 @@ for units in 0 1 2 3; do
   edit_data 0
   form="$(window "$project")"
   settle
-  click_in "$form" "$unit_button_x" "${unit_button_y[$units]}"
+  # Tab from the title to the checked unit button, up to the first and
+  # down to the one wanted.
+  xdotool windowfocus --sync "$form"
+  for _ in $(seq 7); do xdotool key Tab; done
+  for _ in 1 2 3; do xdotool key Up; done
+  for _ in $(seq "$units"); do xdotool key Down; done
   shot "project_units$units"
   click_from_corner "$project" "${project_ok[@]}"
   # A changed unit system asks whether to convert the values: No keeps

@@ -31,6 +31,8 @@ Plot AbutmentDecayPlot(const AbutmentExtentValues& v)
     const double overburden = OverburdenStress(v.seamDepth, v.stressGradient);
     const double abutmentLoad = v.loadShare * overburden * v.gobWidth / 2.0;
     const double yieldZone = std::max(0.0, v.yieldZoneWidth);
+    const std::string length = LengthUnitText(u);
+    const std::string stress = StressUnitText(u);
     double reach = 1.5 * std::max({v.suggestedExtent, v.loadExtent, yieldZone});
     if (!(reach > 0))
         reach = 1.0;
@@ -51,18 +53,22 @@ Plot AbutmentDecayPlot(const AbutmentExtentValues& v)
         plot.series.push_back(std::move(coal));
     }
 
-    plot.markers.push_back(
-        {PlotMarkerKind::VerticalLine, MarkerLabel("Suggested Extent", v.suggestedExtent), v.suggestedExtent, 0});
+    plot.markers.push_back({PlotMarkerKind::VerticalLine, MarkerLabel("Suggested Extent", v.suggestedExtent, length),
+                            v.suggestedExtent, 0});
     if (v.loadExtent != v.suggestedExtent)
-        plot.markers.push_back(
-            {PlotMarkerKind::VerticalLine, MarkerLabel("Extent of Abutment Load", v.loadExtent), v.loadExtent, 0});
-    plot.markers.push_back({PlotMarkerKind::VerticalLine, MarkerLabel("Yield Zone", yieldZone), yieldZone, 0});
-    // The load share is the height of the decay curve's start above the
-    // overburden stress; it is shown where the abutment stress begins.
-    plot.markers.push_back({PlotMarkerKind::Point, MarkerLabel("Load Share", v.loadShare), yieldZone,
-                            overburden + abutmentLoad * rate * std::exp(-rate * yieldZone)});
+        plot.markers.push_back({PlotMarkerKind::VerticalLine,
+                                MarkerLabel("Extent of Abutment Load", v.loadExtent, length), v.loadExtent, 0});
+    plot.markers.push_back({PlotMarkerKind::VerticalLine, MarkerLabel("Yield Zone", yieldZone, length), yieldZone, 0});
+    // The peak of the abutment stress, where the decay curve starts at the
+    // yield zone: a stress, which the load share (a fraction of the
+    // overburden load) sets; the share is named beside it.
+    const double peak = overburden + abutmentLoad * rate * std::exp(-rate * yieldZone);
     plot.markers.push_back(
-        {PlotMarkerKind::HorizontalLine, MarkerLabel("Overburden Stress", overburden), 0, overburden});
+        {PlotMarkerKind::Point,
+         MarkerLabel("Peak Abutment Stress", peak, stress) + " (load share " + PlotNumber(v.loadShare) + ")", yieldZone,
+         peak});
+    plot.markers.push_back(
+        {PlotMarkerKind::HorizontalLine, MarkerLabel("Overburden Stress", overburden, stress), 0, overburden});
     return plot;
 }
 

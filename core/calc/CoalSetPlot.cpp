@@ -14,7 +14,7 @@ namespace {
 
 std::string MaterialName(const char* kind, int number, double distance, int unitSystem)
 {
-    const std::string unit = UnitText(unitSystem, "in", "ft", "m", "m");
+    const std::string unit = LengthUnitText(unitSystem);
     char text[96];
     std::snprintf(text, sizeof text, "%s %c, %.4g %s from the rib", kind, MaterialCodeOf(number), distance,
                   unit.c_str());

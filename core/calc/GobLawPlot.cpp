@@ -43,6 +43,7 @@ Plot GobLawPlot(const GobLawInputs& in)
     plot.title = "Strain-Hardening Gob Law";
     plot.xAxis = "Strain";
     plot.yAxis = UnitText(in.unitSystem, "Gob Stress (psi)", "Gob Stress (psi)", "Gob Stress (Pa)", "Gob Stress (MPa)");
+    plot.note = "Drawn with " + MarkerLabel("final gob modulus Ef", in.finalModulus, StressUnitText(in.unitSystem));
     const LaminatedMaterial gob = GobMaterial(in);
     // The gob cannot close by more than its compressible height.
     const double closure = in.heightFactor > 0 ? in.heightFactor : 1.0;
@@ -80,10 +81,12 @@ Plot GobLawPlot(const GobLawInputs& in)
                                 {to, in.upperLimitStress + finalSlope * (to - limitStrain)}}});
     }
 
-    plot.markers.push_back({PlotMarkerKind::HorizontalLine, MarkerLabel("Upper Limit Stress", in.upperLimitStress), 0,
+    plot.markers.push_back({PlotMarkerKind::HorizontalLine,
+                            MarkerLabel("Upper Limit Stress", in.upperLimitStress, StressUnitText(in.unitSystem)), 0,
                             in.upperLimitStress});
-    plot.markers.push_back(
-        {PlotMarkerKind::HorizontalLine, MarkerLabel("Goal Stress", in.goalStress), 0, in.goalStress});
+    plot.markers.push_back({PlotMarkerKind::HorizontalLine,
+                            MarkerLabel("Goal Stress", in.goalStress, StressUnitText(in.unitSystem)), 0,
+                            in.goalStress});
     return plot;
 }
 

@@ -1,6 +1,8 @@
 #include "core/calc/GobModulusRun.h"
 
 #include "core/calc/LaminatedModel2D.h"
+#include "core/calc/PlotSeries.h"
+#include "core/calc/UnitText.h"
 
 #include <cmath>
 
@@ -75,6 +77,7 @@ GobModulusRun RunGobModulus(const GobModulusInputs& in, Prompt& prompt)
     }
     result.section = model.section;
     double modulus = StressInGivenUnits(model.finalGobModulus, in.unitSystem);
+    result.runGobModulus = modulus;
     if (modulus == 0) {
         prompt.inform("    Material model not defined    ");
         return result;
@@ -86,6 +89,17 @@ GobModulusRun RunGobModulus(const GobModulusInputs& in, Prompt& prompt)
     result.modulusFound = true;
     result.finalGobModulus = modulus;
     return result;
+}
+
+std::string StoredGobModulusNote(int laminationWizardKind, double runGobModulus, int unitSystem)
+{
+    if (laminationWizardKind != 1)
+        return runGobModulus > 0 ? "Define Set stores this modulus, found by the 2-D run."
+                                 : "Define Set stores the modulus Calculate finds with the 2-D model.";
+    if (!(runGobModulus > 0))
+        return "Displacement method: Calculate takes the calibration wizard's modulus, which Define Set stores.";
+    return "Displacement method: Define Set stores the calibration wizard's modulus; the 2-D run found " +
+           PlotNumber(runGobModulus) + " " + StressUnitText(unitSystem) + ".";
 }
 
 double GoalGobStress(double loadOnGobPercent, double seamDepth, double stressGradient)

@@ -28,6 +28,10 @@ struct GobModulusRun {
     int modelCode = 0;           // CalculateGobModulus's result when the model ran
     bool modulusFound = false;   // finalGobModulus holds a new value to show
     double finalGobModulus = 0;  // in the page's units; what the modulus field shows
+    // The modulus the 2-D model found, in the page's units; the section is
+    // drawn with it. With the displacement method the calibration wizard's
+    // modulus is shown and stored instead.
+    double runGobModulus = 0;
     // Values the page keeps once they have been read, also after a failure.
     double overburdenStress = 0;  // depth times gradient
     double loadFraction = 0;      // the page's load on gob from now on
@@ -44,6 +48,13 @@ GobModulusRun RunGobModulus(const GobModulusInputs& inputs, Prompt& prompt);
 // fields show to the run and keeps the values the run has read, and the
 // final gob modulus when the run found one.
 GobModulusRun RunGobModulusOnPage(Prompt& prompt, GobPage& page, const GobFieldValues& fields);
+
+// Which final gob modulus Define Set stores, as the page says beside its
+// field: the modulus shown, which Calculate takes from the 2-D run (stress
+// method) or from the calibration wizard (displacement method); after a run
+// with the displacement method, also what the run found. runGobModulus is 0
+// before a run.
+std::string StoredGobModulusNote(int laminationWizardKind, double runGobModulus, int unitSystem);
 
 // The stress the gob is to carry: its share (load on gob, in percent) of the
 // overburden stress at the seam.

@@ -48,7 +48,7 @@ std::vector<PlotMarker> RegionMarkers(const LaminatedSection& s, int unitSystem)
         ++east;
     const auto line = [&](const char* name, int elementsBefore) {
         const double x = EdgeOf(s, elementsBefore, unitSystem);
-        markers.push_back({PlotMarkerKind::VerticalLine, MarkerLabel(name, x), x, 0});
+        markers.push_back({PlotMarkerKind::VerticalLine, MarkerLabel(name, x, LengthUnitText(unitSystem)), x, 0});
     };
     if (west < first)
         line("Yield Zone Edge", west - 1);
@@ -71,26 +71,34 @@ PlotSeries ElementSeries(const char* name, const LaminatedSection& s, const std:
 
 }  // namespace
 
-Plot GobSectionStressPlot(const LaminatedSection& section, int unitSystem, double goalStress)
+std::string RunModulusNote(double runModulus, int unitSystem)
+{
+    return "Drawn from the 2-D run with " + MarkerLabel("final gob modulus Ef", runModulus, StressUnitText(unitSystem));
+}
+
+Plot GobSectionStressPlot(const LaminatedSection& section, int unitSystem, double goalStress, double runModulus)
 {
     Plot plot;
     plot.title = "Vertical Stress Across the Panel";
+    plot.note = RunModulusNote(runModulus, unitSystem);
     plot.xAxis = DistanceAxis(unitSystem);
     plot.yAxis = UnitText(unitSystem, "Vertical Stress (psi)", "Vertical Stress (psi)", "Vertical Stress (Pa)",
                           "Vertical Stress (MPa)");
     plot.series.push_back(ElementSeries(kSectionStressSeries, section, section.stress, StressInGivenUnits, unitSystem));
     plot.markers = RegionMarkers(section, unitSystem);
     const double overburden = StressInGivenUnits(section.overburdenStress, unitSystem);
-    plot.markers.push_back(
-        {PlotMarkerKind::HorizontalLine, MarkerLabel("Overburden Stress", overburden), 0, overburden});
-    plot.markers.push_back({PlotMarkerKind::HorizontalLine, MarkerLabel("Goal Stress", goalStress), 0, goalStress});
+    plot.markers.push_back({PlotMarkerKind::HorizontalLine,
+                            MarkerLabel("Overburden Stress", overburden, StressUnitText(unitSystem)), 0, overburden});
+    plot.markers.push_back({PlotMarkerKind::HorizontalLine,
+                            MarkerLabel("Goal Stress", goalStress, StressUnitText(unitSystem)), 0, goalStress});
     return plot;
 }
 
-Plot GobSectionClosurePlot(const LaminatedSection& section, int unitSystem)
+Plot GobSectionClosurePlot(const LaminatedSection& section, int unitSystem, double runModulus)
 {
     Plot plot;
     plot.title = "Seam Closure Across the Panel";
+    plot.note = RunModulusNote(runModulus, unitSystem);
     plot.xAxis = DistanceAxis(unitSystem);
     plot.yAxis = UnitText(unitSystem, "Seam Closure (in)", "Seam Closure (ft)", "Seam Closure (m)", "Seam Closure (m)");
     plot.series.push_back(ElementSeries(kSectionClosureSeries, section, section.closure, LengthOnPage, unitSystem));

@@ -14,8 +14,13 @@ inline constexpr const char* kSectionStressSeries = "Vertical Stress";
 inline constexpr const char* kSectionClosureSeries = "Seam Closure";
 
 // Each element is drawn at its centre, measured from the row's west end.
-// The goal stress is the page's (load on gob times overburden stress).
-Plot GobSectionStressPlot(const LaminatedSection& section, int unitSystem, double goalStress);
-Plot GobSectionClosurePlot(const LaminatedSection& section, int unitSystem);
+// The goal stress is the page's (load on gob times overburden stress); the
+// final gob modulus is the one the run found, in the page's units, which
+// each plot names.
+Plot GobSectionStressPlot(const LaminatedSection& section, int unitSystem, double goalStress, double runModulus);
+Plot GobSectionClosurePlot(const LaminatedSection& section, int unitSystem, double runModulus);
+
+// "Drawn from the 2-D run with final gob modulus Ef = 36319 psi".
+std::string RunModulusNote(double runModulus, int unitSystem);
 
 }  // namespace quarvex

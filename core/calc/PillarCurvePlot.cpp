@@ -9,7 +9,7 @@ namespace {
 
 std::string RingName(const PillarRingModel& model, int ring)
 {
-    const std::string unit = UnitText(model.unitSystem, "in", "ft", "m", "m");
+    const std::string unit = LengthUnitText(model.unitSystem);
     char text[96];
     std::snprintf(text, sizeof text, "Ring %d, %.4g %s from the rib", ring, model.ringDistance(ring), unit.c_str());
     return text;
@@ -54,16 +54,17 @@ Plot PillarAveragePlot(const PillarRingModel& model)
         average.points.push_back({StrainOfStep(step), curve[step]});
     plot.series.push_back(std::move(average));
 
+    const std::string stress = StressUnitText(model.unitSystem);
     const PillarResponse response = model.response();
     const int peakStep = response.peak > 0 ? PeakStep(curve, response.peak) : -1;
     if (peakStep >= 0)
         plot.markers.push_back(
-            {PlotMarkerKind::Point, MarkerLabel("Peak", response.peak), StrainOfStep(peakStep), response.peak});
-    plot.markers.push_back({PlotMarkerKind::Point, MarkerLabel("Residual", response.residual),
+            {PlotMarkerKind::Point, MarkerLabel("Peak", response.peak, stress), StrainOfStep(peakStep), response.peak});
+    plot.markers.push_back({PlotMarkerKind::Point, MarkerLabel("Residual", response.residual, stress),
                             StrainOfStep(kResidualStep), response.residual});
     const double strength = model.markBieniawskiStrength();
     plot.markers.push_back(
-        {PlotMarkerKind::HorizontalLine, MarkerLabel("Mark-Bieniawski Strength", strength), 0, strength});
+        {PlotMarkerKind::HorizontalLine, MarkerLabel("Mark-Bieniawski Strength", strength, stress), 0, strength});
     return plot;
 }
 

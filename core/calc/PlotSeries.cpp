@@ -40,19 +40,23 @@ const char* KindText(PlotMarkerKind kind)
 
 std::string PlotCsv(const Plot& plot)
 {
-    std::string csv = "Series," + CsvText(plot.xAxis) + "," + CsvText(plot.yAxis) + "\n";
+    const auto row = [](const std::string& name, const char* kind, double x, double y) {
+        return CsvText(name) + "," + kind + "," + Number(x, "%.17g") + "," + Number(y, "%.17g") + "\n";
+    };
+    std::string csv = "Series,Kind," + CsvText(plot.xAxis) + "," + CsvText(plot.yAxis) + "\n";
     for (const PlotSeries& series : plot.series)
         for (const PlotPoint& p : series.points)
-            csv += CsvText(series.name) + "," + Number(p.x, "%.17g") + "," + Number(p.y, "%.17g") + "\n";
-    if (!plot.markers.empty()) {
-        csv += "Marker,Kind," + CsvText(plot.xAxis) + "," + CsvText(plot.yAxis) + "\n";
-        for (const PlotMarker& m : plot.markers)
-            csv += CsvText(m.name) + "," + KindText(m.kind) + "," + Number(m.x, "%.17g") + "," + Number(m.y, "%.17g") +
-                   "\n";
-    }
+            csv += row(series.name, "curve", p.x, p.y);
+    for (const PlotMarker& m : plot.markers)
+        csv += row(m.name, KindText(m.kind), m.x, m.y);
     return csv;
 }
 
-std::string MarkerLabel(const std::string& name, double value) { return name + " = " + Number(value, "%.6g"); }
+std::string PlotNumber(double value) { return Number(value, "%.6g"); }
+
+std::string MarkerLabel(const std::string& name, double value, const std::string& unit)
+{
+    return name + " = " + PlotNumber(value) + (unit.empty() ? "" : " " + unit);
+}
 
 }  // namespace quarvex

@@ -50,19 +50,27 @@ struct PlotMarker {
 
 struct Plot {
     std::string title;
+    // What the curves are drawn from, where the title alone would leave it
+    // open (which modulus, over which depths); shown under the title.
+    std::string note;
     std::string xAxis;  // quantity and unit, e.g. "Strain" or "Distance from Panel Edge (ft)"
     std::string yAxis;
     std::vector<PlotSeries> series;
     std::vector<PlotMarker> markers;
 };
 
-// The series as comma-separated values: a header naming the axes, then one
-// row per point, "series,x,y", with numbers in full precision; then the
-// markers as rows of their own.
+// The plot as one table of comma-separated values, so that a spreadsheet or
+// a script reads it as one: the header "Series,Kind,<x axis>,<y axis>", then
+// one row per point of each curve (kind "curve") and one per marker (its
+// kind), with numbers in full precision.
 std::string PlotCsv(const Plot& plot);
 
-// A marker's name with its value in the number style of the forms,
-// e.g. "Peak Stress = 1234.5".
-std::string MarkerLabel(const std::string& name, double value);
+// A marker's name with its value and unit in the number style of the forms,
+// e.g. "Overburden Stress = 900 psi"; a value without a unit (a strain, a
+// factor) is given an empty unit.
+std::string MarkerLabel(const std::string& name, double value, const std::string& unit);
+
+// A number as the markers and notes show it ("%.6g").
+std::string PlotNumber(double value);
 
 }  // namespace quarvex

@@ -2,6 +2,7 @@
 
 #include "core/calc/CalibrationFormulas.h"
 #include "core/calc/CalibrationLabels.h"
+#include "core/calc/UnitText.h"
 
 namespace quarvex {
 
@@ -22,14 +23,21 @@ Plot SubsidencePlot(const CalibrationValues& v)
     plot.title = "Subsidence Factor and Lamination Thickness";
     plot.xAxis = CalibrationLabelsFor(v.unitSystem).laminationThickness;
     plot.yAxis = "Subsidence Factor";
+    // Each point is the pair the two regressions give at one depth; the
+    // curve is the model's depth from half to one and a half times it.
+    const double shallowest = 0.5 * v.depth;
+    const double deepest = 1.5 * v.depth;
+    const std::string unit = LengthUnitText(v.unitSystem);
+    plot.note = "Depth varies along the curve from " + PlotNumber(shallowest) + " to " + PlotNumber(deepest) + " " +
+                unit + "; the solution is at the seam depth " + PlotNumber(v.depth) + " " + unit;
     PlotSeries series{kSubsidenceSeries, {}};
     for (int i = 0; i < kSubsidencePlotPoints; ++i) {
-        const double depth = v.depth * (0.5 + double(i) / (kSubsidencePlotPoints - 1));
+        const double depth = shallowest + (deepest - shallowest) * double(i) / (kSubsidencePlotPoints - 1);
         series.points.push_back(SubsidenceAtDepth(v, depth));
     }
     plot.series.push_back(std::move(series));
     const PlotPoint solution = SubsidenceAtDepth(v, v.depth);
-    plot.markers.push_back({PlotMarkerKind::Point, MarkerLabel("Solution", solution.x), solution.x, solution.y});
+    plot.markers.push_back({PlotMarkerKind::Point, MarkerLabel("Solution", solution.x, unit), solution.x, solution.y});
     return plot;
 }
 

@@ -19,4 +19,9 @@ inline std::string UnitText(int unitSystem, const char* inchPsi, const char* foo
     }
 }
 
+// The units of a length and of a stress as the plots' markers and notes
+// name them.
+inline std::string LengthUnitText(int unitSystem) { return UnitText(unitSystem, "in", "ft", "m", "m"); }
+inline std::string StressUnitText(int unitSystem) { return UnitText(unitSystem, "psi", "psi", "Pa", "MPa"); }
+
 }  // namespace quarvex

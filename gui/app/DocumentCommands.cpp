@@ -38,35 +38,34 @@ bool DocumentCommands::askToErase()
            PromptAnswer::Ok;
 }
 
-bool DocumentCommands::offerToSaveChanges()
+bool DocumentCommands::offerToSaveChanges(const char* question)
 {
-    switch (
-        services_.prompt.ask(kExitQuestion, kPreprocessorCaption, PromptButtons::YesNoCancel, PromptIcon::Question)) {
+    switch (services_.prompt.ask(question, kPreprocessorCaption, PromptButtons::YesNoCancel, PromptIcon::Question)) {
     case PromptAnswer::Yes: return fileSave();
     case PromptAnswer::No: return true;
     default: return false;
     }
 }
 
-bool DocumentCommands::mayReplaceModel(bool askToEraseWithoutChanges)
+bool DocumentCommands::mayReplaceModel(bool askToEraseWithoutChanges, const char* saveQuestion)
 {
-    // Unsaved changes are worth the question of Exit, which can keep them;
-    // the erase question would only ask a second time.
+    // Unsaved changes are worth a question that can keep them; the erase
+    // question would only ask a second time.
     if (document_.isModified())
-        return offerToSaveChanges();
+        return offerToSaveChanges(saveQuestion);
     return !askToEraseWithoutChanges || askToErase();
 }
 
 void DocumentCommands::fileNew()
 {
-    if (mayReplaceModel(true))
+    if (mayReplaceModel(true, kNewQuestion))
         document_.NewModel();
 }
 
 void DocumentCommands::fileOpen()
 {
     ModelRecord& model = document_.model();
-    if (!mayReplaceModel(model.hasFile == 1))
+    if (!mayReplaceModel(model.hasFile == 1, kOpenQuestion))
         return;
     // A model without a file is read over without a reset.
     if (model.hasFile == 1)
@@ -84,7 +83,7 @@ void DocumentCommands::openRecentFile(int n)
     if (path.empty())
         return;
     ModelRecord& model = document_.model();
-    if (!mayReplaceModel(model.hasFile == 1))
+    if (!mayReplaceModel(model.hasFile == 1, kOpenQuestion))
         return;
     if (model.hasFile == 1)
         document_.NewModel();
@@ -301,7 +300,7 @@ void DocumentCommands::helpIndex() { services_.help.showIndex(); }
 
 void DocumentCommands::helpSearch() { services_.help.showSearch(); }
 
-bool DocumentCommands::queryExit() { return !document_.isModified() || offerToSaveChanges(); }
+bool DocumentCommands::queryExit() { return !document_.isModified() || offerToSaveChanges(kExitQuestion); }
 
 QStringList DocumentCommands::recentFiles() const
 {

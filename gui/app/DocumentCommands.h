@@ -37,7 +37,11 @@ inline constexpr const char* kSaveAsFilter = "Quarvex4.0 Output file (*.inp)|*.i
 inline constexpr const char* kSaveBeforeGridQuestion = "You Must Save Your Data Before to Start Working With the Grid";
 inline constexpr const char* kModelCheckClean =
     "The model check found nothing the solver would refuse and nothing that looks like a mistake.";
+// Unsaved changes are offered to be saved before the model goes, in words
+// for what is about to happen.
 inline constexpr const char* kExitQuestion = "Save changes to the current model before closing?";
+inline constexpr const char* kNewQuestion = "Save changes to the current model before starting a new one?";
+inline constexpr const char* kOpenQuestion = "Save changes to the current model before opening another file?";
 
 class DocumentCommands : private FormChainHost {
 public:
@@ -80,11 +84,11 @@ private:
     bool askToErase();
     // The question of Exit about unsaved changes; true when the command may
     // go on (the changes were saved, or given up).
-    bool offerToSaveChanges();
+    bool offerToSaveChanges(const char* question);
     // Whether New, Open or a recent file may replace the model: unsaved
     // changes are offered for saving, otherwise the erase question is asked
     // when askToEraseWithoutChanges is set.
-    bool mayReplaceModel(bool askToEraseWithoutChanges);
+    bool mayReplaceModel(bool askToEraseWithoutChanges, const char* saveQuestion);
     // A file with counted but undefined materials is refused by the solver;
     // true when there are none or the user wants it written anyway.
     bool mayWriteUndefinedMaterials();

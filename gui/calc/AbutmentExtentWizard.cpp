@@ -3,6 +3,7 @@
 #include "core/calc/AbutmentDecayPlot.h"
 #include "gui/app/WaitCursor.h"
 #include "gui/widgets/ContentScrollArea.h"
+#include "gui/widgets/FlowLayout.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -48,7 +49,6 @@ AbutmentExtentWizard::AbutmentExtentWizard(Prompt& prompt, QWidget* parent)
     : LaminationWizardDialog(prompt, parent, kAbutmentExtentFieldTexts, 18, AbutmentExtentLabelsFor)
 {
     // Widgets are made in reading order, which is also their tab order.
-    auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(
         buildGroup("Rock Mass Parameters", {Field::RockModulus, Field::PoissonsRatio, Field::StressGradient}));
@@ -79,11 +79,8 @@ AbutmentExtentWizard::AbutmentExtentWizard(Prompt& prompt, QWidget* parent)
     right->addWidget(yieldZone);
     right->addStretch(1);
 
-    columns->addLayout(left);
-    columns->addLayout(right);
-
     auto* content = new QVBoxLayout;
-    content->addLayout(columns);
+    content->addWidget(StackingColumns(this, {left, right}));
     // Below the fields, folded: a row of a button's height, so the wizard
     // keeps its width; unfolded on a small screen, it scrolls with them.
     content->addWidget(buildPlot(AbutmentDecayPlot), 1);

@@ -4,6 +4,7 @@
 
 #include "gui/app/WaitCursor.h"
 #include "gui/widgets/ContentScrollArea.h"
+#include "gui/widgets/FlowLayout.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -84,11 +85,8 @@ CalibrationWizard::CalibrationWizard(Prompt& prompt, QWidget* parent)
     right->addWidget(measuredGroup_);
     right->addStretch(1);
 
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
     auto* content = new QVBoxLayout;
-    content->addLayout(columns);
+    content->addWidget(StackingColumns(this, {left, right}));
     // Below the fields, folded: a row of a button's height, so the wizard
     // keeps its width; unfolded on a small screen, it scrolls with them.
     content->addWidget(buildPlot(SubsidencePlot), 1);

@@ -8,6 +8,7 @@
 #include "gui/widgets/CountRow.h"
 #include "gui/widgets/StepSpinner.h"
 #include "gui/widgets/ContentScrollArea.h"
+#include "gui/widgets/FlowLayout.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -54,16 +55,13 @@ ProjectParametersForm::ProjectParametersForm(Prompt& prompt, QWidget* parent)
     right->addStretch();
     right->addWidget(new HatchedPanel("Quarvex 4.0", {Qt::yellow, Qt::blue, Qt::red}, QSize(148, 120), this), 0,
                      Qt::AlignRight);
-    auto* middle = new QHBoxLayout;
-    middle->addLayout(left);
-    middle->addLayout(right);
 
     const ChainButtons buttons =
         makeChainButtons(QStringLiteral("Next Form"), kFormNextForm, [this] { return transferFields(); });
 
     auto* content = new QVBoxLayout;
     content->addLayout(titleRow);
-    content->addLayout(middle);
+    content->addWidget(StackingColumns(this, {left, right}));
     LayOutContentAndButtons(this, content, buttons.layout);
 
     SetTabOrder({titleField_, counts_[0].field, counts_[1].field, counts_[2].field, offSeamBox_, faultBox_, lmsBox_,

@@ -9,6 +9,7 @@
 #include "gui/widgets/CountRow.h"
 #include "gui/widgets/StepSpinner.h"
 #include "gui/widgets/ContentScrollArea.h"
+#include "gui/widgets/FlowLayout.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -48,11 +49,16 @@ SeamGeometryForm::SeamGeometryForm(Prompt& prompt, QWidget* parent)
 {
     setWindowTitle(caption::kSeamGeometryTitle);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(buildGeometryGroup());
-    top->addWidget(buildLocationGroup());
+    // The geometry and the seam's place side by side, or one below the
+    // other where the screen is narrow.
+    auto* geometry = new QVBoxLayout;
+    geometry->addWidget(buildGeometryGroup());
+    geometry->addStretch(1);
+    auto* location = new QVBoxLayout;
+    location->addWidget(buildLocationGroup());
+    location->addStretch(1);
     auto* left = new QVBoxLayout;
-    left->addLayout(top);
+    left->addWidget(StackingColumns(this, {geometry, location}));
     left->addWidget(buildBoundaryGroup());
 
     const ChainButtons buttons = makeChainButtons(

@@ -172,9 +172,17 @@ QWidget* GridEditorWindow::buildActionGroup()
     replaceField_ = NewField(group, "replaceField", "WW", false);
     fields->addWidget(yieldZoneButton_, 0, 0);
     fields->addWidget(summaryButton_, 1, 0);
+    // The two code fields sit below the long find-and-replace caption, the
+    // find field first: beside it the group was too wide for two rows of
+    // the band on a small screen (1024 x 768 at 150 %).
     fields->addWidget(findReplaceButton_, 2, 0, 1, 3);
-    fields->addWidget(findField_, 2, 3);
-    fields->addWidget(replaceField_, 2, 4);
+    auto* codes = new QHBoxLayout;
+    codes->addStretch(1);
+    codes->addWidget(findField_);
+    codes->addStretch(1);
+    codes->addWidget(replaceField_);
+    codes->addStretch(1);
+    fields->addLayout(codes, 3, 0, 1, 3);
     return group;
 }
 

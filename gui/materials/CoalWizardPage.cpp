@@ -6,8 +6,10 @@
 #include "gui/materials/MaterialWizard.h"
 #include "gui/materials/FieldWithBar.h"
 #include "gui/widgets/CollapsiblePlot.h"
+#include "gui/widgets/FlowLayout.h"
 #include "gui/widgets/StepSpinner.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -88,17 +90,14 @@ void CoalWizardPage::buildFields()
     plot_ = new CollapsiblePlot(
         prompt(), [this] { return currentPlot(); }, this);
     auto* pageRows = new QVBoxLayout(this);
-    auto* columns = new QHBoxLayout;
-    pageRows->addLayout(columns);
     auto* left = new QVBoxLayout;
     left->addWidget(geometry);
     left->addWidget(propertyGroup_);
     left->addStretch();
-    columns->addLayout(left);
     auto* right = new QVBoxLayout;
     right->addWidget(zoneGroup_);
     right->addStretch();
-    columns->addLayout(right);
+    pageRows->addWidget(StackingColumns(this, {left, right}));
     pageRows->addWidget(plot_, 1);
 }
 
@@ -141,6 +140,7 @@ void CoalWizardPage::connectFields()
         seamField_->setFocus();
     });
     FollowSpinner(setBar_, [this](int set) { setField_->setText(IntText(set)); });
+    setBar_->installEventFilter(this);
     redrawPlotOnChange(
         {thicknessField_, elementWidthField_, coalModulusField_, coalStrengthField_, setField_, zonesField_});
 }
@@ -271,6 +271,21 @@ bool CoalWizardPage::leaveNumberOfSets()
     page.sets.materialSetCount = value;
     const QSignalBlocker block(setBar_);
     setBar_->setRange(1, value);
+    return true;
+}
+
+// The set arrow never takes the focus, so the number of sets is not left
+// when it is clicked: a count typed and not yet taken is taken as the bar is
+// pressed, as on leaving its box, and the press then steps within it (a bar
+// of one set would not even take the press). A refused count ends the
+// press, with the focus back in its box.
+bool CoalWizardPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != setBar_ || event->type() != QEvent::MouseButtonPress ||
+        setsField_->text() == IntText(numberOfSets_) || leaveNumberOfSets())
+        return QWidget::eventFilter(watched, event);
+    setsField_->setFocus(Qt::OtherFocusReason);
+    setsField_->selectAll();
     return true;
 }
 

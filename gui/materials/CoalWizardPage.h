@@ -61,6 +61,7 @@ public:
     int numberOfSets() const { return numberOfSets_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     MaterialWizard& sheet() const { return sheet_; }
     Prompt& prompt() const;
 

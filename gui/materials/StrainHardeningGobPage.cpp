@@ -65,6 +65,7 @@ void StrainHardeningGobPage::connectChanges()
         page.currentThickness = ReadReal(c_.seamThickness);
         page.seamThickness[static_cast<std::size_t>(page.currentSeam)] = page.currentThickness;
     });
+    connect(c_.displacementRadio, &QRadioButton::toggled, this, [this] { showStoredModulusNote(); });
     connect(c_.suggestedLoad, &QLineEdit::textChanged, this, [this] { applyUseSuggested(); });
     connect(c_.useSuggested, &QCheckBox::clicked, this, [this] { applyUseSuggested(); });
     connect(c_.loadOnGob, &QLineEdit::textChanged, this, [this] { page.loadOnGob = ReadReal(c_.loadOnGob); });
@@ -91,8 +92,8 @@ enum GobPlotChoice { kLawPlot, kStressPlot, kClosurePlot };
 Plot StrainHardeningGobPage::currentPlot() const
 {
     switch (section_.stress.empty() ? static_cast<int>(kLawPlot) : plot_->choice()) {
-    case kStressPlot: return GobSectionStressPlot(section_, page.unitSystem, sectionGoalStress_);
-    case kClosurePlot: return GobSectionClosurePlot(section_, page.unitSystem);
+    case kStressPlot: return GobSectionStressPlot(section_, page.unitSystem, sectionGoalStress_, sectionModulus_);
+    case kClosurePlot: return GobSectionClosurePlot(section_, page.unitSystem, sectionModulus_);
     default: break;
     }
     GobLawInputs law;
@@ -107,17 +108,27 @@ Plot StrainHardeningGobPage::currentPlot() const
 
 // After a run the section is offered beside the law and shown first: it is
 // what the engineer has just asked for.
-void StrainHardeningGobPage::showRunSection(const LaminatedSection& section, double goalStress)
+void StrainHardeningGobPage::showRunSection(const LaminatedSection& section, double goalStress, double modulus)
 {
     section_ = section;
     sectionGoalStress_ = goalStress;
+    sectionModulus_ = modulus;
+    showStoredModulusNote();
     plot_->setChoices({kGobLawChoice, kSectionStressChoice, kSectionClosureChoice}, kStressPlot);
 }
 
 void StrainHardeningGobPage::forgetRunSection()
 {
     section_ = {};
+    sectionModulus_ = 0;
+    showStoredModulusNote();
     plot_->setChoices({kGobLawChoice}, kLawPlot);
+}
+
+void StrainHardeningGobPage::showStoredModulusNote()
+{
+    c_.storedModulus->setText(QString::fromStdString(
+        StoredGobModulusNote(c_.displacementRadio->isChecked() ? 1 : 0, sectionModulus_, page.unitSystem)));
 }
 
 void StrainHardeningGobPage::showUnitLabels()
@@ -141,6 +152,7 @@ void StrainHardeningGobPage::showUnitLabels()
 void StrainHardeningGobPage::openPage()
 {
     (page.laminationWizardKind == 1 ? c_.displacementRadio : c_.stressRadio)->setChecked(true);
+    showStoredModulusNote();
     showUnitLabels();
     const bool showRecordOne = OpenGobPage(page, sheet_.sheet);
     c_.useSuggested->setChecked(page.useSuggestedLoad == 1);
@@ -408,7 +420,7 @@ void StrainHardeningGobPage::calculate()
     if (result.modulusFound)
         ShowReal(c_.finalModulus, page.finalGobModulus);
     if (!result.section.stress.empty())
-        showRunSection(result.section, result.goalGobStress);
+        showRunSection(result.section, result.goalGobStress, result.runGobModulus);
 }
 
 GobRecord StrainHardeningGobPage::recordFromFields() const

@@ -49,6 +49,9 @@ struct GobPageControls {
     QLineEdit* upperLimitStress;
     QLineEdit* heightFactor;
     QLineEdit* finalModulus;
+    // Says which final modulus Define Set stores and, with the displacement
+    // method, what the 2-D run found instead.
+    QLabel* storedModulus;
     QLineEdit* gobsToDefine;
     QLineEdit* gob;
     StepSpinner* gobBar;
@@ -100,8 +103,9 @@ private:
     void buildPlot();
     // The law the fields describe, or the cross-section of the last run.
     Plot currentPlot() const;
-    void showRunSection(const LaminatedSection& section, double goalStress);
+    void showRunSection(const LaminatedSection& section, double goalStress, double modulus);
     void forgetRunSection();
+    void showStoredModulusNote();
     void connectControls();
     void connectChanges();
     void showUnitLabels();
@@ -135,6 +139,9 @@ private:
     // model's internal units, and the goal stress it was run for.
     LaminatedSection section_;
     double sectionGoalStress_ = 0;
+    // The final gob modulus that run found, in the page's units (0 before a
+    // run); the section plots are drawn with it.
+    double sectionModulus_ = 0;
 };
 
 }  // namespace quarvex

@@ -5,6 +5,7 @@
 
 #include "gui/materials/FieldWithBar.h"
 #include "gui/widgets/CollapsiblePlot.h"
+#include "gui/widgets/FlowLayout.h"
 #include "gui/widgets/StepSpinner.h"
 #include "gui/widgets/FieldWidth.h"
 
@@ -69,6 +70,7 @@ QGroupBox* GobInputGroup(QWidget* page, const GobPageControls& c, const GobPageU
     rows->addRow("% Overburden Load on Gob", c.loadOnGob);
     rows->addRow(c.calculate);
     rows->addRow(l.finalModulus, c.finalModulus);
+    rows->addRow(c.storedModulus);
     return group;
 }
 
@@ -120,6 +122,9 @@ void StrainHardeningGobPage::buildControls()
     c_.upperLimitStress = new QLineEdit(this);
     c_.heightFactor = new QLineEdit(this);
     c_.finalModulus = new QLineEdit(this);
+    c_.storedModulus = new QLabel(this);
+    c_.storedModulus->setObjectName("storedModulusNote");
+    c_.storedModulus->setWordWrap(true);
     c_.gobsToDefine = new QLineEdit(this);
     c_.gob = new QLineEdit(this);
     c_.gobBar = NewPageSpinner(this);
@@ -154,19 +159,16 @@ void StrainHardeningGobPage::buildControls()
     buildPlot();
     // The plot sits below the fields, folded away until asked for.
     auto* pageRows = new QVBoxLayout(this);
-    auto* columns = new QHBoxLayout;
-    pageRows->addLayout(columns);
     auto* left = new QVBoxLayout;
     left->addWidget(GeometryGroup(this, c_, labels_));
     left->addWidget(CoalGroup(this, c_, labels_));
     left->addStretch();
-    columns->addLayout(left);
     auto* right = new QVBoxLayout;
     right->addWidget(GobInputGroup(this, c_, labels_));
     right->addWidget(GobDefaultsGroup(this, c_, labels_));
     right->addWidget(GobNumbering(this, c_));
     right->addStretch();
-    columns->addLayout(right);
+    pageRows->addWidget(StackingColumns(this, {left, right}));
     pageRows->addWidget(plot_, 1);
 }
 

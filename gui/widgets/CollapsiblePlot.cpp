@@ -1,6 +1,7 @@
 #include "gui/widgets/CollapsiblePlot.h"
 
 #include "gui/widgets/PlotView.h"
+#include "gui/widgets/ScreenFit.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -48,9 +49,22 @@ void CollapsiblePlot::setExpanded(bool expanded)
     view_->setVisible(expanded);
     choices_->setVisible(expanded && choices_->count() > 1);
     refresh();
-    // Folding the plot away gives the room back.
-    if (QWidget* dialog = window(); dialog != this)
-        dialog->adjustSize();
+    QWidget* dialog = window();
+    if (dialog == this || !dialog->isVisible())
+        return;
+    // Unfolded, the plot takes room of its own: the window grows to show it
+    // beside the fields and results (as far as the screen allows) instead of
+    // pushing them out of view, and never shrinks below the size the user
+    // gave it. Folding it away gives the room back, unless the user has
+    // sized the window since.
+    if (expanded) {
+        foldedSize_ = dialog->size();
+        GrowWithinScreen(dialog);
+        unfoldedSize_ = dialog->size();
+    } else if (foldedSize_.isValid() && dialog->size() == unfoldedSize_) {
+        SettleWindowLayouts(dialog);
+        ResizeWithinScreen(dialog, foldedSize_);
+    }
 }
 
 void CollapsiblePlot::setChoices(const QStringList& names, int chosen)

@@ -42,6 +42,10 @@ private:
     QToolButton* toggle_ = nullptr;
     QComboBox* choices_ = nullptr;
     PlotView* view_ = nullptr;
+    // The window's size before the plot was unfolded, and the size
+    // unfolding gave it; a different size is the user's.
+    QSize foldedSize_;
+    QSize unfoldedSize_;
 };
 
 }  // namespace quarvex

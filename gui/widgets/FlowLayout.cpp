@@ -57,8 +57,10 @@ int FlowLayout::narrowestWidth() const
 
 QSize FlowLayout::minimumSize() const
 {
+    // Once laid out, the rows at the width last given; before, the rows at
+    // the least width.
     const int width = narrowestWidth();
-    return {width, std::max(height_, arrange({}, width, false).height)};
+    return {width, height_ >= 0 ? height_ : arrange({}, width, false).height};
 }
 
 QSize FlowLayout::sizeHint() const
@@ -82,6 +84,21 @@ void FlowLayout::setGeometry(const QRect& rect)
     // The parent layouts ask again for the minimum once this layout pass is
     // over; asking from inside it would start the pass again.
     QMetaObject::invokeMethod(this, &FlowLayout::invalidate, Qt::QueuedConnection);
+}
+
+QWidget* StackingColumns(QWidget* parent, std::initializer_list<QLayout*> columns)
+{
+    auto* holder = new QWidget(parent);
+    holder->setObjectName("stackingColumns");
+    auto* flow = new FlowLayout(static_cast<int>(columns.size()), holder);
+    flow->setContentsMargins(0, 0, 0, 0);
+    for (QLayout* column : columns) {
+        auto* widget = new QWidget(holder);
+        column->setContentsMargins(0, 0, 0, 0);
+        widget->setLayout(column);
+        flow->addWidget(widget);
+    }
+    return holder;
 }
 
 FlowLayout::Arrangement FlowLayout::arrange(QPoint origin, int width, bool place) const

@@ -15,6 +15,8 @@
 #include <QLayout>
 #include <QList>
 
+#include <initializer_list>
+
 namespace quarvex {
 
 class FlowLayout : public QLayout {
@@ -51,5 +53,11 @@ private:
     const int maxRows_;
     int height_ = -1;  // the height its rows took at the width last given
 };
+
+// A form's columns of groups side by side where the window is wide enough,
+// and one below the other where it is not (a small or scaled screen): no
+// column is hidden behind a sideways scroll. Each column becomes a widget
+// under parent; the returned widget holds them.
+QWidget* StackingColumns(QWidget* parent, std::initializer_list<QLayout*> columns);
 
 }  // namespace quarvex

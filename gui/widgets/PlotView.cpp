@@ -1,6 +1,8 @@
 #include "gui/widgets/PlotView.h"
 
+#include "core/io/SeamCodeStore.h"
 #include "core/prompt/Prompt.h"
+#include "gui/app/FileDialogs.h"
 #include "gui/widgets/ButtonRow.h"
 
 #include <QApplication>
@@ -10,7 +12,9 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileDialog>
+#include <QLegend>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QImage>
@@ -70,16 +74,58 @@ struct Range {
     }
 };
 
-QLineSeries* Line(const QString& name, QPointF from, QPointF to)
+// The markers of one plot each get their own colour and dash (or point
+// shape), so that the legend tells them apart; the colours are dark enough
+// to stand out against the material palette's bright curves.
+const QColor kMarkerColours[] = {QColor(0, 0, 0),     QColor(200, 0, 0),  QColor(0, 70, 200),
+                                 QColor(130, 0, 160), QColor(150, 90, 0), QColor(0, 120, 110)};
+const Qt::PenStyle kMarkerDashes[] = {Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+const QScatterSeries::MarkerShape kMarkerShapes[] = {
+    QScatterSeries::MarkerShapeCircle, QScatterSeries::MarkerShapeTriangle, QScatterSeries::MarkerShapeRectangle,
+    QScatterSeries::MarkerShapeStar};
+// Curves drawn in material colours: neighbouring materials have close
+// colours (three greens in a row), so each curve also gets the next dash.
+const Qt::PenStyle kCurveDashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+
+template <class T, std::size_t N>
+const T& Cycled(const T (&items)[N], std::size_t index)
+{
+    return items[index % N];
+}
+
+QLineSeries* Line(const QString& name, QPointF from, QPointF to, std::size_t index)
 {
     auto* line = new QLineSeries;
     line->setName(name);
     line->append(from);
     line->append(to);
-    QPen pen = line->pen();
-    pen.setStyle(Qt::DashLine);
+    QPen pen(Cycled(kMarkerColours, index));
+    pen.setWidthF(1.5);
+    pen.setStyle(Cycled(kMarkerDashes, index));
     line->setPen(pen);
     return line;
+}
+
+QScatterSeries* Point(const QString& name, QPointF at, std::size_t index)
+{
+    auto* point = new QScatterSeries;
+    point->setName(name);
+    point->setMarkerSize(11);
+    point->setMarkerShape(Cycled(kMarkerShapes, index));
+    point->setColor(Cycled(kMarkerColours, index));
+    point->setBorderColor(Qt::white);
+    point->append(at);
+    return point;
+}
+
+// The title, with what the curves are drawn from in a smaller line below.
+QString TitleOf(const Plot& plot)
+{
+    const QString title = QString::fromStdString(plot.title).toHtmlEscaped();
+    if (plot.note.empty())
+        return title;
+    return title + QStringLiteral("<br><small>") + QString::fromStdString(plot.note).toHtmlEscaped() +
+           QStringLiteral("</small>");
 }
 
 QChart* NewChart()
@@ -88,6 +134,8 @@ QChart* NewChart()
     // Beside the plot the legend has room for whole names ("Ring 3, 7.5 ft
     // from the rib"), which a legend above it cuts short.
     chart->legend()->setAlignment(Qt::AlignRight);
+    // Each legend entry shows its curve's dash or its marker's shape.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     return chart;
 }
 
@@ -105,12 +153,27 @@ PlotView::PlotView(Prompt& prompt, QWidget* parent) : QWidget(parent), prompt_(p
     const ButtonRow buttons = MakeButtonRow(this, {kSavePngCaption, kSaveSvgCaption, kCopyCsvCaption, kSaveCsvCaption});
     layout->addLayout(buttons.layout);
     connect(buttons[0], &QPushButton::clicked, this,
-            [this] { saveAs("PNG image (*.png)", ".png", &PlotView::savePng); });
+            [this] { saveAs("PNG image (*.png)|*.png||", ".png", &PlotView::savePng); });
     connect(buttons[1], &QPushButton::clicked, this,
-            [this] { saveAs("SVG drawing (*.svg)", ".svg", &PlotView::saveSvg); });
+            [this] { saveAs("SVG drawing (*.svg)|*.svg||", ".svg", &PlotView::saveSvg); });
     connect(buttons[2], &QPushButton::clicked, this, [this] { copyCsv(); });
     connect(buttons[3], &QPushButton::clicked, this,
-            [this] { saveAs("Comma-separated values (*.csv)", ".csv", &PlotView::saveCsv); });
+            [this] { saveAs("Comma-separated values (*.csv)|*.csv||", ".csv", &PlotView::saveCsv); });
+    // The chart has nothing to scroll: the wheel over it scrolls the form
+    // it sits on, as over the form's fields.
+    view_->viewport()->installEventFilter(this);
+}
+
+bool PlotView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Wheel || watched != view_->viewport())
+        return QWidget::eventFilter(watched, event);
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(up)) {
+            QCoreApplication::sendEvent(area->verticalScrollBar(), event);
+            break;
+        }
+    return true;
 }
 
 QChart* PlotView::chart() const { return view_->chart(); }
@@ -124,7 +187,7 @@ void PlotView::setPlot(const Plot& plot)
     QChart* previous = view_->chart();
     view_->setChart(chart);
     delete previous;
-    chart->setTitle(QString::fromStdString(plot.title));
+    chart->setTitle(TitleOf(plot));
     // A legend taller than the chart is cut off, and the axis titles with it
     // (a coal set lists a dozen curves): the chart grows to show it whole.
     const auto entries = static_cast<int>(plot.series.size() + plot.markers.size());
@@ -158,6 +221,7 @@ void PlotView::setPlot(const Plot& plot)
     const Range yr{yAxis->min(), yAxis->max()};
 
     std::vector<QAbstractSeries*> added;
+    std::size_t coloured = 0;
     for (const PlotSeries& s : plot.series) {
         auto* line = new QLineSeries;
         line->setName(QString::fromStdString(s.name));
@@ -165,25 +229,20 @@ void PlotView::setPlot(const Plot& plot)
             if (std::isfinite(p.x) && std::isfinite(p.y))
                 line->append(p.x, p.y);
         if (s.colour) {
-            QPen pen = line->pen();
-            pen.setColor(QColor(s.colour->red, s.colour->green, s.colour->blue));
+            QPen pen(QColor(s.colour->red, s.colour->green, s.colour->blue));
             pen.setWidthF(2);
+            pen.setStyle(Cycled(kCurveDashes, coloured++));
             line->setPen(pen);
         }
         added.push_back(line);
     }
-    for (const PlotMarker& m : plot.markers) {
+    for (std::size_t i = 0; i < plot.markers.size(); ++i) {
+        const PlotMarker& m = plot.markers[i];
         const QString name = QString::fromStdString(m.name);
         switch (m.kind) {
-        case PlotMarkerKind::VerticalLine: added.push_back(Line(name, {m.x, yr.low}, {m.x, yr.high})); break;
-        case PlotMarkerKind::HorizontalLine: added.push_back(Line(name, {xr.low, m.y}, {xr.high, m.y})); break;
-        default: {
-            auto* point = new QScatterSeries;
-            point->setName(name);
-            point->setMarkerSize(10);
-            point->append(m.x, m.y);
-            added.push_back(point);
-        }
+        case PlotMarkerKind::VerticalLine: added.push_back(Line(name, {m.x, yr.low}, {m.x, yr.high}, i)); break;
+        case PlotMarkerKind::HorizontalLine: added.push_back(Line(name, {xr.low, m.y}, {xr.high, m.y}, i)); break;
+        default: added.push_back(Point(name, {m.x, m.y}, i));
         }
     }
 
@@ -252,15 +311,19 @@ bool PlotView::saveCsv(const QString& path) const
 
 void PlotView::copyCsv() const { QApplication::clipboard()->setText(QString::fromStdString(PlotCsv(plot_))); }
 
-void PlotView::saveAs(const QString& filter, const QString& extension, bool (PlotView::*save)(const QString&) const)
+void PlotView::saveAs(const std::string& filter, const std::string& extension,
+                      bool (PlotView::*save)(const QString&) const)
 {
-    QString path = QFileDialog::getSaveFileName(this, QString(), QString(), filter);
-    if (path.isEmpty())
+    // The plot's title is offered as the name; the dialog adds the extension
+    // to a name typed without one before it asks whether to replace an
+    // existing file, so that the file it asks about is the one written.
+    QtFileDialogs dialogs(this);
+    const std::string name = plot_.title.empty() ? "Plot" : SafeFileNamePart(plot_.title);
+    const std::string path = dialogs.chooseFileToSave(name + extension, filter, extension);
+    if (path.empty())
         return;
-    if (!path.endsWith(extension, Qt::CaseInsensitive))
-        path += extension;
-    if (!(this->*save)(path))
-        prompt_.inform(kNotSavedMessage + path.toStdString() + ".");
+    if (!(this->*save)(QString::fromStdString(path)))
+        prompt_.inform(kNotSavedMessage + path + ".");
 }
 
 }  // namespace quarvex

@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include <string>
+
 class QChart;
 class QChartView;
 class QPainter;
@@ -34,10 +36,13 @@ public:
     bool saveCsv(const QString& path) const;
     void copyCsv() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QSize pictureSize() const;
     void renderPicture(QPainter& painter, const QSize& size) const;
-    void saveAs(const QString& filter, const QString& extension, bool (PlotView::*save)(const QString&) const);
+    void saveAs(const std::string& filter, const std::string& extension, bool (PlotView::*save)(const QString&) const);
 
     Prompt& prompt_;
     Plot plot_;

@@ -1,5 +1,6 @@
 #include "gui/widgets/ScreenFit.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -25,6 +26,57 @@ QRect UsableArea(const QScreen& screen)
     return ratio == std::floor(ratio) ? area : area.adjusted(0, 0, -1, -1);
 }
 
+// The frame the window manager adds. Until a window manager has framed the
+// window it is unknown; then a title bar's height is set aside.
+QMargins FrameMargins(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    const QMargins margins = handle ? handle->frameMargins() : QMargins();
+    if (!margins.isNull())
+        return margins;
+    const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return {0, title, 0, 0};
+}
+
+QScreen* ScreenOf(const QWidget& window)
+{
+    return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+}
+
+// Sizes the window within the screen; with place, also pulls it wholly onto
+// the screen (a window placed so that it sticks out past an edge is pulled
+// back; its position is that of its frame).
+void SizeWithin(QWidget& window, const QScreen& screen, QSize size, bool place)
+{
+    const QMargins frame = FrameMargins(window);
+    const QRect screenArea = UsableArea(screen);
+    const QRect area = screenArea.marginsRemoved(frame);
+    window.resize(size.boundedTo(area.size()).expandedTo(window.minimumSize()));
+    if (!place)
+        return;
+    QRect placed(window.pos(), window.size().grownBy(frame));
+    if (placed.right() > screenArea.right())
+        placed.moveRight(screenArea.right());
+    if (placed.bottom() > screenArea.bottom())
+        placed.moveBottom(screenArea.bottom());
+    placed.moveTopLeft({std::max(placed.left(), screenArea.left()), std::max(placed.top(), screenArea.top())});
+    if (placed.topLeft() != window.pos())
+        window.move(placed.topLeft());
+}
+
+// Captions changed or widgets shown a moment ago have only asked for a new
+// layout, and the window's size hint is the old one until the layouts run:
+// they run now, innermost first, so that each passes its new size outwards.
+void SettleLayouts(QWidget& window)
+{
+    const QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    for (auto widget = widgets.rbegin(); widget != widgets.rend(); ++widget)
+        if (QLayout* layout = (*widget)->layout())
+            layout->activate();
+    if (QLayout* layout = window.layout())
+        layout->activate();
+}
+
 // Watches the window's first show; it is its child, so it goes with it.
 class ScreenFit : public QObject {
 public:
@@ -40,6 +92,8 @@ public:
         if (watched != window_ || event->type() != QEvent::Show || event->spontaneous())
             return false;
         window_->removeEventFilter(this);
+        if (window_->testAttribute(Qt::WA_Resized))
+            given_ = window_->size();
         fit(false);
         static_cast<QObject*>(window_)->event(event);
         fit(true);
@@ -56,62 +110,52 @@ public:
     }
 
 private:
-    // The frame the window manager adds. Until a window manager has framed
-    // the window it is unknown; then a title bar's height is set aside.
-    QMargins frameMargins() const
-    {
-        const QWindow* handle = window_->windowHandle();
-        const QMargins margins = handle ? handle->frameMargins() : QMargins();
-        if (!margins.isNull())
-            return margins;
-        const int title = window_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window_);
-        return {0, title, 0, 0};
-    }
-
-    // Captions changed a moment ago have only asked for a new layout, and
-    // the window's size hint is the old one until the layouts run: they run
-    // now, innermost first, so that each passes its new size outwards.
-    void settleLayouts()
-    {
-        const QList<QWidget*> widgets = window_->findChildren<QWidget*>();
-        for (auto widget = widgets.rbegin(); widget != widgets.rend(); ++widget)
-            if (QLayout* layout = (*widget)->layout())
-                layout->activate();
-        if (QLayout* layout = window_->layout())
-            layout->activate();
-    }
-
     // Sizes the window; with place, also pulls it wholly onto the screen.
+    // Each pass sizes it anew from the size the program gave it and its
+    // preferred size, not from the size an earlier pass gave it: a layout
+    // measured while the window was still at a passing size (columns
+    // stacked at a width it never keeps) may ask for less once settled.
     void fit(bool place)
     {
-        QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+        const QScreen* screen = ScreenOf(*window_);
         if (!screen || window_->isMaximized() || window_->isFullScreen())
             return;
-        settleLayouts();
-        const QMargins frame = frameMargins();
-        const QRect screenArea = UsableArea(*screen);
-        const QRect area = screenArea.marginsRemoved(frame);
-        const QSize size = window_->size().expandedTo(window_->sizeHint()).boundedTo(area.size());
-        window_->resize(size.expandedTo(window_->minimumSize()));
-        if (!place)
-            return;
-        // A window placed so that it sticks out past an edge is pulled back
-        // onto the screen (its position is that of its frame).
-        QRect placed(window_->pos(), window_->size().grownBy(frame));
-        if (placed.right() > screenArea.right())
-            placed.moveRight(screenArea.right());
-        if (placed.bottom() > screenArea.bottom())
-            placed.moveBottom(screenArea.bottom());
-        placed.moveTopLeft({std::max(placed.left(), screenArea.left()), std::max(placed.top(), screenArea.top())});
-        if (placed.topLeft() != window_->pos())
-            window_->move(placed.topLeft());
+        SettleLayouts(*window_);
+        // A window without a preferred size keeps the one it has.
+        const QSize hint = window_->sizeHint();
+        SizeWithin(*window_, *screen, hint.isValid() ? given_.expandedTo(hint) : window_->size(), place);
     }
 
     QWidget* window_;
+    QSize given_{0, 0};  // the size the program gave the window before it was shown
 };
 
 }  // namespace
 
 void FitToScreen(QWidget* window) { new ScreenFit(window); }
+
+void ResizeWithinScreen(QWidget* window, QSize size)
+{
+    const QScreen* screen = ScreenOf(*window);
+    if (!screen || window->isMaximized() || window->isFullScreen())
+        return;
+    SizeWithin(*window, *screen, size, true);
+}
+
+void SettleWindowLayouts(QWidget* window)
+{
+    // A widget just shown or hidden asks for room through a chain of posted
+    // layout requests (its page, a tab widget, a scroll area, the window),
+    // one hop each; they run now.
+    for (int hop = 0; hop < 6; ++hop)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    SettleLayouts(*window);
+}
+
+void GrowWithinScreen(QWidget* window)
+{
+    SettleWindowLayouts(window);
+    ResizeWithinScreen(window, window->size().expandedTo(window->sizeHint()));
+}
 
 }  // namespace quarvex

@@ -47,8 +47,16 @@ TEST(GobSectionPlot, ElementsAtTheirCentresInThePagesUnitsWithTheRegionsMarked)
     const LaminatedSection s = SmallSection();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unitSystem);
-        const Plot stress = GobSectionStressPlot(s, c.unitSystem, 330 * c.stress);
-        const Plot closure = GobSectionClosurePlot(s, c.unitSystem);
+        const Plot stress = GobSectionStressPlot(s, c.unitSystem, 330 * c.stress, 36319 * c.stress);
+        const Plot closure = GobSectionClosurePlot(s, c.unitSystem, 36319 * c.stress);
+        // Both name the modulus of the run they are drawn from, in the unit
+        // of the stress axis.
+        const std::string axis = c.stressAxis;
+        const std::string unit = axis.substr(axis.find('(') + 1, axis.find(')') - axis.find('(') - 1);
+        const std::string note =
+            "Drawn from the 2-D run with final gob modulus Ef = " + PlotNumber(36319 * c.stress) + " " + unit;
+        EXPECT_EQ(stress.note, note);
+        EXPECT_EQ(closure.note, note);
         EXPECT_EQ(stress.xAxis, c.xAxis);
         EXPECT_EQ(closure.xAxis, c.xAxis);
         EXPECT_EQ(stress.yAxis, c.stressAxis);
@@ -91,8 +99,8 @@ TEST(GobSectionPlot, TheRunKeepsTheSolutionOnWhichItsGobCarriesTheGoal)
     ASSERT_EQ(s.closure.size(), std::size_t(kLaminatedElements));
     EXPECT_EQ(s.rowCharacters, model.rowCharacters);
 
-    const Plot stress = GobSectionStressPlot(s, 1, 330);
-    const Plot closure = GobSectionClosurePlot(s, 1);
+    const Plot stress = GobSectionStressPlot(s, 1, 330, model.finalGobModulus);
+    const Plot closure = GobSectionClosurePlot(s, 1, model.finalGobModulus);
     // The gob's elements carry the goal stress on average, and the mined
     // ground closes most at the middle of the panel.
     double sum = 0;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace quarvex {
 namespace {
@@ -22,6 +23,7 @@ const PlotSeries& SeriesNamed(const Plot& plot, const std::string& name)
     return *it;
 }
 
+using testing::FindMarker;
 using testing::MarkerNamed;
 
 PillarRingModel SofteningPillar(int unitSystem)
@@ -219,7 +221,7 @@ TEST(AbutmentDecayPlot, TheCalculatedThicknessDecaysTheLoadToATenthOverTheExtent
         EXPECT_LE(coal.points.back().x, v.yieldZoneWidth);
         EXPECT_DOUBLE_EQ(MarkerNamed(plot, "Suggested Extent").x, v.suggestedExtent);
         EXPECT_DOUBLE_EQ(MarkerNamed(plot, "Yield Zone").x, v.yieldZoneWidth);
-        EXPECT_DOUBLE_EQ(MarkerNamed(plot, "Load Share").y, abutment.points.front().y);
+        EXPECT_DOUBLE_EQ(MarkerNamed(plot, "Peak Abutment Stress").y, abutment.points.front().y);
     }
 }
 
@@ -268,6 +270,11 @@ TEST(SubsidencePlot, TracesBothRegressionsOverDepthThroughTheSolution)
                          CalibratedLaminationThickness({1, method, 500, v.panelWidth, 0.25, v.measuredDrawAngle}));
         EXPECT_DOUBLE_EQ(s.points.back().x,
                          CalibratedLaminationThickness({1, method, 1500, v.panelWidth, 0.25, v.measuredDrawAngle}));
+        // The axes show thickness and factor only: the plot says that the
+        // depth runs along the curve, and over which range.
+        EXPECT_EQ(plot.note, "Depth varies along the curve from 500 to 1500 ft; the solution is at the seam depth "
+                             "1000 ft");
+        EXPECT_EQ(solution.name, MarkerLabel("Solution", thickness, "ft"));
     }
 }
 
@@ -277,13 +284,119 @@ TEST(PlotCsv, NamesTheAxesAndQuotesNamesWithCommas)
     plot.xAxis = "Strain";
     plot.yAxis = "Average Stress (psi)";
     plot.series = {{"Ring 1, 2.5 ft from the rib", {{0, 0}, {0.001, 300.5}}}, {"Pillar \"A\"", {{0.1, 0.25}}}};
-    plot.markers = {{PlotMarkerKind::HorizontalLine, "Mark-Bieniawski Strength = 900", 0, 900}};
-    EXPECT_EQ(PlotCsv(plot), "Series,Strain,Average Stress (psi)\n"
-                             "\"Ring 1, 2.5 ft from the rib\",0,0\n"
-                             "\"Ring 1, 2.5 ft from the rib\",0.001,300.5\n"
-                             "\"Pillar \"\"A\"\"\",0.10000000000000001,0.25\n"
-                             "Marker,Kind,Strain,Average Stress (psi)\n"
-                             "Mark-Bieniawski Strength = 900,horizontal line,0,900\n");
+    plot.markers = {{PlotMarkerKind::HorizontalLine, "Mark-Bieniawski Strength = 900 psi", 0, 900}};
+    EXPECT_EQ(PlotCsv(plot), "Series,Kind,Strain,Average Stress (psi)\n"
+                             "\"Ring 1, 2.5 ft from the rib\",curve,0,0\n"
+                             "\"Ring 1, 2.5 ft from the rib\",curve,0.001,300.5\n"
+                             "\"Pillar \"\"A\"\"\",curve,0.10000000000000001,0.25\n"
+                             "Mark-Bieniawski Strength = 900 psi,horizontal line,0,900\n");
+}
+
+// A CSV reader as a spreadsheet's: fields split at commas outside quotes,
+// "" inside quotes one quote, one record per line.
+std::vector<std::vector<std::string>> ReadCsv(const std::string& text)
+{
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> record;
+    std::string field;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                field += text[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',' || c == '\n') {
+            record.push_back(field);
+            field.clear();
+            if (c == '\n') {
+                records.push_back(record);
+                record.clear();
+            }
+        } else {
+            field += c;
+        }
+    }
+    EXPECT_TRUE(field.empty() && record.empty()) << "the last line ends with a line break";
+    return records;
+}
+
+// Every plot the program draws saves as one table that a CSV reader takes
+// back whole: one header, every row as wide as it, each curve's points and
+// each marker with its name and numbers as they were.
+TEST(PlotCsv, ReadsBackAsOneTableWithEveryPointAndMarker)
+{
+    CalibrationValues calibration;
+    calibration.unitSystem = 1;
+    calibration.depth = 1000;
+    calibration.panelWidth = 600;
+    calibration.panelLength = 3000;
+    calibration.hardRockPercent = 60;
+    const Plot plots[] = {PillarCurvePlot(SofteningPillar(3)), AbutmentDecayPlot(FootPsiAbutment()),
+                          SubsidencePlot(calibration), GobLawPlot({1, 100, 30000, 4000, 1, 330})};
+    for (const Plot& plot : plots) {
+        SCOPED_TRACE(plot.title);
+        const auto table = ReadCsv(PlotCsv(plot));
+        ASSERT_FALSE(table.empty());
+        EXPECT_EQ(table[0], (std::vector<std::string>{"Series", "Kind", plot.xAxis, plot.yAxis}));
+        std::size_t row = 1;
+        for (const PlotSeries& s : plot.series)
+            for (const PlotPoint& p : s.points) {
+                ASSERT_LT(row, table.size());
+                ASSERT_EQ(table[row].size(), 4u) << "row " << row;
+                EXPECT_EQ(table[row][0], s.name);
+                EXPECT_EQ(table[row][1], "curve");
+                EXPECT_EQ(std::strtod(table[row][2].c_str(), nullptr), p.x);
+                EXPECT_EQ(std::strtod(table[row][3].c_str(), nullptr), p.y);
+                ++row;
+            }
+        for (const PlotMarker& m : plot.markers) {
+            ASSERT_LT(row, table.size());
+            ASSERT_EQ(table[row].size(), 4u) << "row " << row;
+            EXPECT_EQ(table[row][0], m.name);
+            EXPECT_NE(table[row][1], "curve");
+            EXPECT_EQ(std::strtod(table[row][2].c_str(), nullptr), m.x);
+            EXPECT_EQ(std::strtod(table[row][3].c_str(), nullptr), m.y);
+            ++row;
+        }
+        EXPECT_EQ(row, table.size()) << "nothing else in the file";
+    }
+}
+
+// Each marker's legend entry gives its value with the unit of its axis,
+// and a plot whose curve runs over something the axes do not show says so.
+TEST(PlotMarkers, NameTheirValuesWithUnits)
+{
+    const struct {
+        Plot plot;
+        const char* prefix;
+        const char* unit;
+    } cases[] = {
+        {PillarCurvePlot(SofteningPillar(3)), "Mark-Bieniawski Strength", " MPa"},
+        {PillarCurvePlot(SofteningPillar(1)), "Residual", " psi"},
+        {AbutmentDecayPlot(FootPsiAbutment()), "Overburden Stress", " psi"},
+        {AbutmentDecayPlot(FootPsiAbutment()), "Yield Zone", " ft"},
+        {GobLawPlot({3, 0.7, 200, 27.6, 1, 6}), "Goal Stress", " MPa"},
+        {GobLawPlot({0, 100, 30000, 4000, 1, 330}), "Upper Limit Stress", " psi"},
+    };
+    for (const auto& c : cases) {
+        const std::string& name = MarkerNamed(c.plot, c.prefix).name;
+        EXPECT_EQ(name.substr(name.size() - std::string(c.unit).size()), c.unit) << name;
+    }
+    // The point at the start of the abutment stress is a stress: its label
+    // names it so, with the load share that sets it beside.
+    const Plot abutment = AbutmentDecayPlot(FootPsiAbutment());
+    EXPECT_EQ(FindMarker(abutment, "Load Share"), nullptr);
+    const PlotMarker& peak = MarkerNamed(abutment, "Peak Abutment Stress");
+    EXPECT_EQ(peak.name, MarkerLabel("Peak Abutment Stress", peak.y, "psi") + " (load share " +
+                             PlotNumber(FootPsiAbutment().loadShare) + ")");
+    // The gob law names the final modulus it is drawn with.
+    EXPECT_EQ(GobLawPlot({1, 100, 31067, 4000, 1, 330}).note, "Drawn with final gob modulus Ef = 31067 psi");
 }
 
 }  // namespace

@@ -323,8 +323,9 @@ TEST_F(FileCommandsTest, ExitAsksOnlyAboutUnsavedChanges)
     EXPECT_FALSE(frame.isVisible());
 }
 
-// New, Open and the recent files over unsaved changes ask the question of
-// Exit first; Yes goes on only once the changes are in a file.
+// New, Open and the recent files over unsaved changes offer to save them
+// first, each worded for what is about to happen; Yes goes on only once the
+// changes are in a file.
 TEST_F(FileCommandsTest, NewOpenAndRecentFilesOverUnsavedChangesOfferToSaveThem)
 {
     const std::string other = saveAs("other.inp");
@@ -333,8 +334,10 @@ TEST_F(FileCommandsTest, NewOpenAndRecentFilesOverUnsavedChangesOfferToSaveThem)
     GiveTheMaterialAType();
     driver.settings.setValue("Recent File List", "File1", other);
 
-    const auto saveQuestion = [this] {
-        EXPECT_EQ(lastText(), "Save changes to the current model before closing?");
+    const std::string beforeNew = "Save changes to the current model before starting a new one?";
+    const std::string beforeOpen = "Save changes to the current model before opening another file?";
+    const auto saveQuestion = [this](const std::string& question) {
+        EXPECT_EQ(lastText(), question);
         EXPECT_EQ(lastRecord().caption, "Quarvex4.0 Preprocessor");
         EXPECT_EQ(lastRecord().buttons, PromptButtons::YesNoCancel);
     };
@@ -345,7 +348,7 @@ TEST_F(FileCommandsTest, NewOpenAndRecentFilesOverUnsavedChangesOfferToSaveThem)
     const std::size_t dialogsBefore = driver.dialogs.requests.size();
     driver.prompt.script({PromptAnswer::Cancel});
     driver.commands().fileOpen();
-    saveQuestion();
+    saveQuestion(beforeOpen);
     EXPECT_EQ(driver.dialogs.requests.size(), dialogsBefore) << "no open dialog after Cancel";
     driver.prompt.script({PromptAnswer::Yes});
     driver.dialogs.script({""});
@@ -354,10 +357,10 @@ TEST_F(FileCommandsTest, NewOpenAndRecentFilesOverUnsavedChangesOfferToSaveThem)
     EXPECT_TRUE(driver.dialogs.requests.back().save);
     driver.prompt.script({PromptAnswer::Cancel});
     driver.commands().fileNew();
-    saveQuestion();
+    saveQuestion(beforeNew);
     driver.prompt.script({PromptAnswer::Cancel});
     driver.frame().runCommand(command::kRecentFileFirst);
-    saveQuestion();
+    saveQuestion(beforeOpen);
     EXPECT_EQ(driver.model().seamCount, 3);
     EXPECT_TRUE(driver.document().isModified());
 
@@ -377,7 +380,7 @@ TEST_F(FileCommandsTest, NewOpenAndRecentFilesOverUnsavedChangesOfferToSaveThem)
     driver.prompt.clear();
     driver.prompt.script({PromptAnswer::No});
     driver.commands().fileNew();
-    EXPECT_EQ(driver.prompt.texts(), std::vector<std::string>{"Save changes to the current model before closing?"});
+    EXPECT_EQ(driver.prompt.texts(), std::vector<std::string>{beforeNew});
     EXPECT_EQ(driver.model().seamCount, 1);
     EXPECT_EQ(driver.model().hasFile, 0);
 

@@ -1,6 +1,10 @@
 #include "core/calc/PillarCurvePlot.h"
 #include "core/prompt/ScriptedPrompt.h"
+#include "gui/widgets/CollapsiblePlot.h"
+#include "gui/widgets/ContentScrollArea.h"
 #include "gui/widgets/PlotView.h"
+#include "gui/widgets/ScreenFit.h"
+#include "core/model/MaterialPalette.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
@@ -14,6 +18,24 @@
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
+#include <QFileDialog>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScreen>
+#include <QDialog>
+#include <QToolButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <fstream>
+#include <functional>
+#include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +179,186 @@ TEST(PlotView, ALongLegendIsShownWholeAtTheLeastSize)
         }
     }
     EXPECT_EQ(names, int(plot.series.size() + plot.markers.size()));
+}
+
+// Markers side by side in one legend: each line its own colour and dash,
+// each point its own colour and shape, and curves of neighbouring materials
+// (whose palette colours are close greens) told apart by their dashes.
+TEST(PlotView, MarkersAndNeighbouringMaterialCurvesAreDrawnApart)
+{
+    Plot plot;
+    plot.title = "Markers";
+    plot.note = "Drawn with final gob modulus Ef = 31067 psi";
+    for (int material = 4; material <= 6; ++material)
+        plot.series.push_back(
+            {"Material " + std::to_string(material), {{0, 0}, {1, double(material)}}, MaterialColour(material)});
+    for (int i = 0; i < 4; ++i)
+        plot.markers.push_back({PlotMarkerKind::VerticalLine, "Line " + std::to_string(i), 0.2 * i, 0});
+    plot.markers.push_back({PlotMarkerKind::HorizontalLine, "Level", 0, 3});
+    plot.markers.push_back({PlotMarkerKind::Point, "Peak", 0.5, 4});
+    plot.markers.push_back({PlotMarkerKind::Point, "Residual", 0.9, 2});
+
+    ScriptedPrompt prompt;
+    PlotView view(prompt);
+    view.setPlot(plot);
+    const QList<QAbstractSeries*> series = view.chart()->series();
+    ASSERT_EQ(series.size(), qsizetype(plot.series.size() + plot.markers.size()));
+
+    std::set<std::tuple<QRgb, int>> lines, points;
+    for (qsizetype i = 3; i < series.size(); ++i) {
+        if (const auto* point = qobject_cast<QScatterSeries*>(series[i]))
+            EXPECT_TRUE(points.insert({point->color().rgb(), int(point->markerShape())}).second)
+                << point->name().toStdString();
+        else if (const auto* line = qobject_cast<QLineSeries*>(series[i]))
+            EXPECT_TRUE(lines.insert({line->pen().color().rgb(), int(line->pen().style())}).second)
+                << line->name().toStdString();
+    }
+    EXPECT_EQ(lines.size(), 5u);
+    EXPECT_EQ(points.size(), 2u);
+    std::set<QRgb> lineColours;
+    for (const auto& [colour, style] : lines)
+        lineColours.insert(colour);
+    EXPECT_GT(lineColours.size(), 1u) << "not all markers the same colour";
+
+    for (qsizetype i = 0; i < 3; ++i) {
+        const QPen pen = qobject_cast<QLineSeries*>(series[i])->pen();
+        const Rgb colour = *plot.series[std::size_t(i)].colour;
+        EXPECT_EQ(pen.color(), QColor(colour.red, colour.green, colour.blue)) << "the material's colour kept";
+        if (i > 0)
+            EXPECT_NE(pen.style(), qobject_cast<QLineSeries*>(series[i - 1])->pen().style()) << i;
+    }
+    // What the curves are drawn from is shown under the title.
+    EXPECT_TRUE(view.chart()->title().startsWith("Markers"));
+    EXPECT_TRUE(view.chart()->title().contains("Drawn with final gob modulus Ef = 31067 psi"));
+}
+
+// Runs action once the program's code has opened a modal window of the
+// given kind, from inside that window's event loop.
+template <class Window>
+void WhenShown(std::function<void(Window*)> action)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
+        if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget()); window && window->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            action(window);
+        }
+    });
+    poll->start(10);
+}
+
+// Save PNG offers the plot's title as the file's name. A name typed without
+// its extension gets it before the dialog checks for an existing file, so
+// the question about replacing one names the file that would be written.
+TEST(PlotView, SaveOffersTheTitleAndAsksBeforeReplacingTheFileItWouldWrite)
+{
+    testing::TempFolder folder;
+    const std::string existing = folder.file("x.png");
+    std::ofstream(existing) << "kept";
+    ScriptedPrompt prompt;
+    PlotView view(prompt);
+    view.setPlot(MetricPillarPlot());
+    view.show();
+
+    QString offered;
+    QString question;
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+        offered = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+        dialog->setDirectory(QString::fromStdString(folder.path().string()));
+        WhenShown<QMessageBox>([&, dialog](QMessageBox* box) {
+            question = box->text();
+            box->button(QMessageBox::No)->click();
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        });
+        dialog->selectFile("x");
+        static_cast<QDialog*>(dialog)->accept();  // Save, as the button does
+    });
+    for (auto* button : view.findChildren<QPushButton*>())
+        if (button->text() == "Save PNG...")
+            button->click();
+    EXPECT_EQ(offered, "Pillar Stress-Strain Curve.png");
+    EXPECT_TRUE(question.contains("x.png")) << "asked: " << question.toStdString();
+    std::ifstream kept(existing);
+    std::string content;
+    kept >> content;
+    EXPECT_EQ(content, "kept") << "the existing picture was not replaced";
+    EXPECT_TRUE(prompt.records().empty());
+}
+
+// The chart has nothing to scroll: the wheel over it scrolls the form.
+TEST(PlotView, TheWheelOverTheChartScrollsTheForm)
+{
+    ScriptedPrompt prompt;
+    QScrollArea form;
+    auto* content = new QWidget;
+    auto* rows = new QVBoxLayout(content);
+    auto* view = new PlotView(prompt);
+    view->setPlot(MetricPillarPlot());
+    rows->addWidget(view);
+    rows->addSpacing(2000);
+    form.setWidget(content);
+    form.setWidgetResizable(true);
+    form.resize(600, 400);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    QWidget* chart = view->findChild<QGraphicsView*>("plotChart")->viewport();
+    const QPoint at = chart->rect().center();
+    QWheelEvent wheel(at, chart->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(chart, &wheel);
+    EXPECT_GT(form.verticalScrollBar()->value(), 0);
+}
+
+// Unfolding a form's plot grows the window as far as the screen allows, so
+// that the plot comes beside the results rather than pushing them out of
+// view; folding it gives the room back, but a size the user has chosen is
+// kept, and the window is never made smaller than the user made it.
+TEST(CollapsiblePlot, UnfoldingGrowsTheWindowAndKeepsASizeTheUserChose)
+{
+    ScriptedPrompt prompt;
+    QDialog form;
+    auto* content = new QVBoxLayout;
+    auto* result = new QLineEdit(&form);
+    content->addWidget(result);
+    auto* plot = new CollapsiblePlot(
+        prompt, [] { return MetricPillarPlot(); }, &form);
+    content->addWidget(plot, 1);
+    LayOutContentAndButtons(&form, content, new QVBoxLayout);
+    FitToScreen(&form);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    const QSize folded = form.size();
+    auto* toggle = plot->findChild<QToolButton*>("plotToggle");
+
+    toggle->click();
+    QApplication::processEvents();
+    const QSize room = form.screen()->availableGeometry().size();
+    EXPECT_GT(form.height(), folded.height());
+    EXPECT_GE(form.height(), std::min(form.sizeHint().height(), room.height() - 40))
+        << "grown to " << form.height() << " of the " << form.sizeHint().height() << " it wants";
+    EXPECT_LE(form.frameGeometry().height(), room.height());
+    EXPECT_TRUE(result->visibleRegion().boundingRect().size() == result->size()) << "the result stays in view";
+
+    toggle->click();
+    QApplication::processEvents();
+    EXPECT_EQ(form.size(), folded) << "folding gives the room back";
+
+    toggle->click();
+    QApplication::processEvents();
+    const QSize chosen = form.size() + QSize(20, 10);
+    form.resize(chosen);
+    toggle->click();
+    QApplication::processEvents();
+    EXPECT_EQ(form.size(), chosen) << "the user's size is kept";
+
+    form.resize(folded.width() + 30, folded.height());
+    toggle->click();
+    QApplication::processEvents();
+    EXPECT_GE(form.width(), folded.width() + 30) << "never made narrower";
+    EXPECT_GT(form.height(), folded.height());
 }
 
 }  // namespace

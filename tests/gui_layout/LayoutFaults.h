@@ -8,9 +8,11 @@
 // wrapped, taller). Each fault is one line naming the widget.
 
 #include "gui/forms/WrappingButton.h"
+#include "gui/widgets/ContentScrollArea.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -204,6 +206,22 @@ inline std::vector<std::string> LayoutFaults(const QWidget& window)
             faults.push_back(name + "the text of " + Describe(widget) + " needs " + std::to_string(shortfall) +
                              " more pixels");
     }
+    return faults;
+}
+
+// A form whose fields and buttons are not all in view across its width as
+// it opens: its content scrolls sideways, which hides a column (a button,
+// a result) behind the scroll bar. Scrolling down a long form is fine;
+// scrolling across is not. Empty when no content area of the window needs
+// a sideways scroll.
+inline std::vector<std::string> SidewaysScrolls(const QWidget& window)
+{
+    std::vector<std::string> faults;
+    for (const ContentScrollArea* area : window.findChildren<ContentScrollArea*>())
+        if (area->isVisible() && area->horizontalScrollBar()->maximum() > 0)
+            faults.push_back("\"" + window.windowTitle().toStdString() + "\": the content needs " +
+                             std::to_string(area->horizontalScrollBar()->maximum()) +
+                             " more pixels across and scrolls sideways");
     return faults;
 }
 

@@ -1,8 +1,9 @@
 // Every window of the program on the screen the run is given: ctest runs
 // this program on a 1024 x 768 screen at 100 %, 125 % and 150 % scaling, where
 // the largest scale leaves 683 x 512 logical pixels. Each window is checked
-// as it opens and again shrunk to its smallest size, in every unit system
-// where its captions carry units.
+// as it opens (where no form may need a sideways scroll) and again shrunk
+// to its smallest size, in every unit system where its captions carry
+// units.
 #include "support/AppDriver.h"
 #include "support/TempFolder.h"
 #include "gui_layout/LayoutFaults.h"
@@ -30,6 +31,8 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -90,6 +93,7 @@ void ExpectFits(QWidget& window, const std::string& what)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kWindowWaitMs));
     Settle();
     EXPECT_THAT(LayoutFaults(window), IsEmpty()) << "as opened at " << window.width() << " x " << window.height();
+    EXPECT_THAT(SidewaysScrolls(window), IsEmpty()) << "as opened at " << window.width() << " x " << window.height();
     const QSize opened = window.size();
     window.resize(1, 1);
     Settle();
@@ -100,7 +104,10 @@ void ExpectFits(QWidget& window, const std::string& what)
 
 // Where the screen has room for the whole window, it opens showing all of
 // it: no scroll bars (a form fills in its captions as it opens, and it is
-// sized by them).
+// sized by them). A form whose columns stack on a narrow screen opens no
+// taller than it wants either: columns that stood one below the other
+// while the window was being laid out leave no empty band once they stand
+// side by side.
 void ExpectOpensWhole(const QWidget& window, const std::string& what)
 {
     const QSize frame = window.frameGeometry().size() - window.size();
@@ -110,6 +117,9 @@ void ExpectOpensWhole(const QWidget& window, const std::string& what)
         EXPECT_TRUE(window.width() >= wanted.width() && window.height() >= wanted.height())
             << what << " opened at " << window.width() << " x " << window.height() << ", it wants " << wanted.width()
             << " x " << wanted.height();
+        if (window.findChild<QWidget*>("stackingColumns"))
+            EXPECT_LE(window.height(), std::max(wanted.height(), window.minimumHeight()))
+                << what << " opened taller than it wants";
     }
 }
 

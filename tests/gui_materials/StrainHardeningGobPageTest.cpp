@@ -10,6 +10,7 @@
 #include "support/TempFolder.h"
 #include "support/PlotMarkers.h"
 
+#include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -216,16 +217,41 @@ TEST_F(GobPageTest, ThePlotDrawsTheFieldsLawAndAfterCalculateTheRunsSection)
     EXPECT_EQ(shown().series.front().name, kGobLawSeries);
 }
 
+// The displacement method stores the calibration wizard's modulus while the
+// 2-D run finds its own: each plot names the modulus it is drawn with, and
+// the page says which one Define Set stores.
 TEST_F(GobPageTest, DisplacementMethodShowsTheCalibrationWizardsModulus)
 {
     model.laminationWizardKind = 1;
     model.calibFinalGobModulus = 123456;
     openGobPage();
     EXPECT_TRUE(c().displacementRadio->isChecked());
+    CollapsiblePlot* plot = wizard->gobPage().plot();
+    plot->setExpanded(true);
     enterTypicalGob();
     Press(c().calculate);
     EXPECT_EQ(prompt.texts(), Texts{kQuestion});
     EXPECT_EQ(c().finalModulus->text(), "123456");
+
+    const Plot& shown = plot->view()->plot();
+    const double run = LeadingReal(shown.note.substr(shown.note.find("Ef = ") + 5));
+    EXPECT_GT(run, 100);
+    EXPECT_NE(run, 123456) << "the run finds a modulus of its own";
+    const std::string runText = MarkerLabel("Ef", run, "psi");
+    EXPECT_NE(shown.note.find("2-D run with final gob modulus " + runText), std::string::npos) << shown.note;
+    auto* choice = Child<QComboBox>(*plot, "plotChoice");
+    choice->setCurrentIndex(2);
+    EXPECT_NE(shown.note.find(runText), std::string::npos) << "closure: " << shown.note;
+    choice->setCurrentIndex(0);
+    EXPECT_NE(shown.note.find("Ef = 123456 psi"), std::string::npos) << "law: " << shown.note;
+    const QString stored = c().storedModulus->text();
+    EXPECT_TRUE(stored.contains("stores the calibration wizard's modulus")) << stored.toStdString();
+    EXPECT_TRUE(stored.contains(QString::fromStdString(PlotNumber(run) + " psi"))) << stored.toStdString();
+    // The chart shows the note under its title.
+    EXPECT_TRUE(plot->view()->chart()->title().contains("Ef = 123456 psi"));
+
+    c().stressRadio->setChecked(true);
+    EXPECT_TRUE(c().storedModulus->text().contains("found by the 2-D run")) << c().storedModulus->text().toStdString();
 }
 
 TEST_F(GobPageTest, CalculateStopsWithTheirMessagesAndLeavesTheModulus)
