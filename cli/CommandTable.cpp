@@ -12,6 +12,7 @@ int RunLint(CommandIo&);
 int RunSave(CommandIo&);
 int RunConvert(CommandIo&);
 int RunGrid(CommandIo&);
+int RunImportPlan(CommandIo&);
 int RunYieldZones(CommandIo&);
 int RunLamination(CommandIo&);
 int RunCalibration(CommandIo&);
@@ -32,6 +33,10 @@ const std::vector<Command>& AllCommands()
          "read an input file, convert it to unit system N (0 to 3) and save it as OUT", RunConvert},
         {"grid", "FILE.inp --step N --seam I [--answer no]",
          "read an input file and print the code grid of one step and seam, top row first", RunGrid},
+        {"import-plan", "MODEL.inp PLAN --rules RULES.json [--unit ft|m|in|mm] [--offset X,Y] OUT.inp",
+         "paint the code grids from a mine plan drawing (DXF, DWG, Shapefile, GeoPackage, GeoJSON, KML) by the "
+         "rules of a rules file and save the model as OUT",
+         RunImportPlan},
         {"calc yield-zones", "< grid.json", "applies the yield zones of a material set to a code grid", RunYieldZones},
         {"calc lamination", kSeriesUsage, "lamination thickness from the abutment extent (thickness wizard)",
          RunLamination},
