@@ -453,6 +453,25 @@ std::string PlanImportMessage(const PlanImportOutcome& outcome, const PlanRules&
     return {};
 }
 
+std::string PlanImportReport(const PlanImportOutcome& outcome)
+{
+    std::size_t total = 0;
+    std::string lines;
+    for (const PlanGridChange& change : outcome.changes) {
+        total += change.cellsChanged;
+        lines += "Step " + std::to_string(change.step) + ", seam " + std::to_string(change.seam) + ": " +
+                 std::to_string(change.cellsChanged) + " cells changed\n";
+    }
+    std::string report = "The mine plan was imported: " + std::to_string(total) + " cells changed.\n" + lines;
+    if (!outcome.skipped.empty()) {
+        report += "Features skipped:\n";
+        for (const SkippedFeatures& skip : outcome.skipped)
+            report += skip.layer + ": " + std::to_string(skip.count) + " (" + std::string(SkipReasonText(skip.reason)) +
+                      ")\n";
+    }
+    return report;
+}
+
 bool ApplyPlanImportToStepFiles(const PlanImportOutcome& outcome, const ModelRecord& model)
 {
     auto cube = TryCreateStepCube(model);

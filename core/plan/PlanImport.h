@@ -112,6 +112,10 @@ PlanImportOutcome ComputePlanImport(const PlanDrawing& drawing, const PlanRules&
 // The refusal's text for a status other than Done and Cancelled.
 std::string PlanImportMessage(const PlanImportOutcome& outcome, const PlanRules& rules, const ModelRecord& model);
 
+// What an applied import reports to the user: the cells changed per step
+// and seam and the features skipped per layer and why.
+std::string PlanImportReport(const PlanImportOutcome& outcome);
+
 // Reads, changes and writes back the step files of the model (stepFolder)
 // for every step the outcome changes. False when a step file could not be
 // read or written.

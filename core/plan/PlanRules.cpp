@@ -236,6 +236,52 @@ bool StepsHold(const RuleSteps& steps, int step, int layerStep, int stepCount)
     return step >= first && step <= last;
 }
 
+PlanRuleRow RowOfRule(const PlanRule& rule)
+{
+    PlanRuleRow row;
+    row.layer = rule.layer;
+    row.attribute = rule.attribute;
+    row.value = rule.value;
+    row.code = std::string(1, rule.code);
+    row.geometry = rule.geometry == RuleGeometry::Line ? "line" : "area";
+    if (rule.geometry == RuleGeometry::Line) {
+        const Json width = rule.width;
+        row.width = width.dump();
+    }
+    row.steps = RuleStepsText(rule.steps);
+    for (std::size_t i = 0; i < rule.seams.size(); ++i)
+        row.seams += (i > 0 ? ", " : "") + std::to_string(rule.seams[i]);
+    row.allTouched = rule.allTouched ? "yes" : "no";
+    return row;
+}
+
+std::optional<PlanRule> RuleOfRow(const PlanRuleRow& row, std::size_t index, std::string& error)
+{
+    Json item = Json::object();
+    if (!row.layer.empty())
+        item["layer"] = row.layer;
+    if (!row.attribute.empty()) {
+        item["attribute"] = row.attribute;
+        item["value"] = row.value;
+    }
+    item["code"] = row.code;
+    item["geometry"] = row.geometry.empty() ? "area" : row.geometry;
+    if (!row.width.empty()) {
+        const Json width = Json::parse(row.width, nullptr, false);
+        item["width"] = width.is_discarded() ? Json(row.width) : width;
+    }
+    item["steps"] = row.steps.empty() ? "1-" : row.steps;
+    if (!row.seams.empty()) {
+        const Json seams = Json::parse("[" + row.seams + "]", nullptr, false);
+        item["seams"] = seams.is_discarded() ? Json(row.seams) : seams;
+    }
+    if (row.allTouched == "yes" || row.allTouched == "true")
+        item["allTouched"] = true;
+    else if (!row.allTouched.empty() && row.allTouched != "no" && row.allTouched != "false")
+        item["allTouched"] = row.allTouched;
+    return RuleOfJson(item, index, error);
+}
+
 std::optional<int> MatchLayerPattern(std::string_view pattern, std::string_view text)
 {
     int number = 0;

@@ -89,6 +89,17 @@ std::string PlanRulesText(const PlanRules& rules);
 PlanRulesParse ReadPlanRulesFile(const std::string& path);
 bool WritePlanRulesFile(const std::string& path, const PlanRules& rules);
 
+// A rule as the import dialog's table shows it, one text per column:
+// the keys of the rules file, seams as "1, 2" (empty: the default), width
+// empty for an area, allTouched "yes" or "no".
+struct PlanRuleRow {
+    std::string layer, attribute, value, code, geometry, width, steps, seams, allTouched;
+};
+PlanRuleRow RowOfRule(const PlanRule& rule);
+// The rule of a row, read as the rules file is read; index counts from 0
+// and names the rule in the error.
+std::optional<PlanRule> RuleOfRow(const PlanRuleRow& row, std::size_t index, std::string& error);
+
 // Matches text against a pattern of '*' (any run), '?' (any one character)
 // and "{n}" (one or more digits, whose number is given back), without regard
 // to case. Empty when the text does not match; 0 as the number when the

@@ -59,6 +59,8 @@ public:
         std::function<int(QDialog&)> runDialog;
         // The text file for Load Text File; empty when cancelled.
         std::function<std::string()> chooseTextFile;
+        // The drawing for Import Mine Plan; empty when cancelled.
+        std::function<std::string()> choosePlanFile;
         // The font for "Change Font"; empty when cancelled.
         std::function<std::optional<QFont>(const QFont&)> chooseFont;
         // Shows the material summary of the editor's material table.
@@ -68,6 +70,9 @@ public:
     static constexpr const char* kCaption = "New Grid Editor";
     static constexpr const char* kFindReplaceCaption = "       Find         --->>  --->>      Replace     --->>  --->>";
     static constexpr const char* kTextFileFilter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||";
+    static constexpr const char* kPlanFileFilter =
+        "Drawings (*.dxf *.dwg *.shp *.gpkg *.geojson *.json *.kml)|*.dxf;*.dwg;*.shp;*.gpkg;*.geojson;*.json;*.kml|"
+        "All Files (*.*)|*.*||";
 
     // What the left button does in the grid: select cells (and type a code
     // into them), or paint the paint code with a brush, a rectangle, a
@@ -204,6 +209,7 @@ private:
     void loadFrom();
     void saveAs();
     void loadTextFile();
+    void importMinePlan();
     int runDialog(QDialog& dialog);
 
     Services services_;

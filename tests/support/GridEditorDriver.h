@@ -77,6 +77,7 @@ protected:
         };
         services.runDialog = [this](QDialog& dialog) { return RunScripted(dialog, answerDialog); };
         services.chooseTextFile = [this] { return textFile; };
+        services.choosePlanFile = [this] { return planFile; };
         services.chooseFont = [this](const QFont& current) -> std::optional<QFont> {
             ++fontDialogs;
             if (!fontAccepted)
@@ -156,6 +157,7 @@ protected:
     int inputFileWrites = 0;
     DialogScript answerDialog;
     std::string textFile;
+    std::string planFile;
     bool fontAccepted = true;
     int fontDialogs = 0;
 };
