@@ -91,6 +91,7 @@ const char* StatusName(PlanImportStatus status)
     case PlanImportStatus::WhollyOutside: return "wholly outside";
     case PlanImportStatus::NothingPlaced: return "nothing placed";
     case PlanImportStatus::StepUnreadable: return "step unreadable";
+    case PlanImportStatus::BurnFailed: return "burn failed";
     case PlanImportStatus::Cancelled: return "cancelled";
     }
     return "";

@@ -363,22 +363,26 @@ PlanImportOutcome ComputePlanImport(const PlanDrawing& drawing, const PlanRules&
                     raster = RasterOverSeam(model, seam);
                 GDALRasterBand* band = raster ? raster->GetRasterBand(1) : nullptr;
                 if (!band || band->Fill(0) != CE_None) {
-                    outcome.status = PlanImportStatus::StepUnreadable;
+                    outcome.status = PlanImportStatus::BurnFailed;
                     outcome.step = step;
                     outcome.changes.clear();
                     return outcome;
                 }
                 int bandNumber = 1;
+                bool rasterized = true;
                 for (const auto& [rule, handles] : burns) {
                     const std::vector<double> values(handles.size(), static_cast<unsigned char>(rule->code));
                     const char* allTouched[] = {"ALL_TOUCHED=TRUE", nullptr};
-                    GDALRasterizeGeometries(GDALDataset::ToHandle(raster.get()), 1, &bandNumber,
-                                            static_cast<int>(handles.size()), handles.data(), nullptr, nullptr,
-                                            values.data(), rule->allTouched ? allTouched : nullptr, nullptr, nullptr);
+                    rasterized = rasterized && GDALRasterizeGeometries(GDALDataset::ToHandle(raster.get()), 1,
+                                                                       &bandNumber, static_cast<int>(handles.size()),
+                                                                       handles.data(), nullptr, nullptr, values.data(),
+                                                                       rule->allTouched ? allTouched : nullptr, nullptr,
+                                                                       nullptr) == CE_None;
                 }
-                if (band->RasterIO(GF_Read, 0, 0, model.gridColumns, model.gridRows, burned.data(), model.gridColumns,
+                if (!rasterized ||
+                    band->RasterIO(GF_Read, 0, 0, model.gridColumns, model.gridRows, burned.data(), model.gridColumns,
                                    model.gridRows, GDT_Byte, 0, 0, nullptr) != CE_None) {
-                    outcome.status = PlanImportStatus::StepUnreadable;
+                    outcome.status = PlanImportStatus::BurnFailed;
                     outcome.step = step;
                     outcome.changes.clear();
                     return outcome;
@@ -449,6 +453,9 @@ std::string PlanImportMessage(const PlanImportOutcome& outcome, const PlanRules&
                "and steps. Nothing was painted.";
     case PlanImportStatus::StepUnreadable:
         return "The grids of step " + std::to_string(outcome.step) + " could not be read. Nothing was painted.";
+    case PlanImportStatus::BurnFailed:
+        return "The drawing could not be painted into the grids of step " + std::to_string(outcome.step) +
+               " (not enough memory?). Nothing was painted.";
     }
     return {};
 }

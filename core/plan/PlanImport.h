@@ -78,6 +78,7 @@ enum class PlanImportStatus {
     WhollyOutside,   // the drawing lies wholly outside every seam's grid it is laid on
     NothingPlaced,   // no rule painted any cell
     StepUnreadable,  // the source could not give a step's codes
+    BurnFailed,      // the rasterizer failed (no memory for the raster)
     Cancelled,
 };
 

@@ -46,6 +46,7 @@ class PlanImportInEditor : public testing::GridEditorTest {
 protected:
     PlanImportInEditor()
     {
+        planFile = folder.file("plan.dxf");
         testing::WritePlanDxf(planFile,
                               {{"PANEL", PlanShapeKind::ClosedLine, {{21, 11}, {49, 11}, {49, 39}, {21, 39}}, {}},
                                {"BARRIER", PlanShapeKind::Hatch, {{3, 52}, {97, 52}, {97, 58}, {3, 58}}, {}},
@@ -55,7 +56,6 @@ protected:
             {"layer": "BARRIER", "code": "B", "geometry": "area", "steps": "1-"},
             {"layer": "GOB", "code": "C", "geometry": "area", "steps": "1", "seams": [2]}]})");
     }
-    std::string planFile = folder.file("plan.dxf");
     std::string rulesFile = folder.file("rules.json");
 };
 
