@@ -21,7 +21,7 @@ namespace quarvex {
 namespace {
 
 constexpr int kPreviewSide = 360;
-const QRgb kChangedCellColour = qRgb(255, 0, 160);
+const QRgb kChangedCellColour = qRgb(20, 40, 190);
 
 enum RuleColumn {
     kLayerColumn,
@@ -55,36 +55,35 @@ QImage PlanPreviewImage(const CharMatrix& before, const ChangeRuns& runs, int ma
     CharMatrix after = MakeCharMatrix(1, columns, 1, rows);
     CopyPlane(before, after);
     ApplyChangeRuns(after, runs, true);
-    // Whole cells when the grid is small, a sample of them when it is
-    // larger than the picture: a changed cell always shows, whichever of
-    // the cells under a pixel is sampled.
+    // One pixel per cell while the grid fits, else one per block of cells
+    // (a block with a changed cell shows as changed), then scaled up to
+    // the picture's size. Cells that keep their code are shown pale, so
+    // that the changed ones stand out whatever their codes' colours.
     const int side = std::max(columns, rows);
-    const int scale = std::max(1, maxSide / side);
-    const int step = (side + maxSide - 1) / maxSide;
-    const int width = (columns + step - 1) / step * scale;
-    const int height = (rows + step - 1) / step * scale;
+    const int block = (side + maxSide - 1) / maxSide;
+    const int width = (columns + block - 1) / block;
+    const int height = (rows + block - 1) / block;
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
-        const int gridRowFirst = y / scale * step + 1;  // grid rows count from the top
+        const int firstRow = y * block + 1;  // grid rows count from the top
         for (int x = 0; x < width; ++x) {
-            const int columnFirst = x / scale * step + 1;
-            QRgb colour = 0;
+            const int firstColumn = x * block + 1;
             bool changed = false;
-            for (int r = gridRowFirst; r < gridRowFirst + step && r <= rows && !changed; ++r) {
+            for (int r = firstRow; r < firstRow + block && r <= rows && !changed; ++r) {
                 const char* beforeRow = GridRowCodes(before, r);
                 const char* afterRow = GridRowCodes(after, r);
-                for (int c = columnFirst; c < columnFirst + step && c <= columns; ++c) {
-                    if (beforeRow[c - 1] != afterRow[c - 1]) {
-                        changed = true;
-                        break;
-                    }
-                }
+                for (int c = firstColumn; c < firstColumn + block && c <= columns && !changed; ++c)
+                    changed = beforeRow[c - 1] != afterRow[c - 1];
             }
-            colour = changed ? kChangedCellColour : CodeRgb(GridRowCodes(after, gridRowFirst)[columnFirst - 1]);
-            image.setPixel(x, y, colour);
+            const QRgb code = CodeRgb(GridRowCodes(after, firstRow)[firstColumn - 1]);
+            image.setPixel(
+                x, y,
+                changed ? kChangedCellColour
+                        : qRgb((qRed(code) + 3 * 255) / 4, (qGreen(code) + 3 * 255) / 4, (qBlue(code) + 3 * 255) / 4));
         }
     }
-    return image;
+    return image.scaled(image.size().scaled(maxSide, maxSide, Qt::KeepAspectRatio), Qt::IgnoreAspectRatio,
+                        Qt::FastTransformation);
 }
 
 PlanImportDialog::PlanImportDialog(Prompt& prompt, Context context, const PlanDrawing& drawing,
@@ -189,7 +188,7 @@ void PlanImportDialog::buildLayout(const std::string& drawingPath)
     middle->addLayout(left, 1);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel(QStringLiteral("Preview: seam %1, step %2 (north up; changed cells marked)")
+    right->addWidget(new QLabel(QStringLiteral("Preview: seam %1, step %2 (north up; cells that change in blue)")
                                     .arg(context_.seam)
                                     .arg(context_.step),
                                 this));
@@ -213,7 +212,7 @@ void PlanImportDialog::buildLayout(const std::string& drawingPath)
     layout->addLayout(buttons.layout);
     connect(buttons[0], &QPushButton::clicked, this, &PlanImportDialog::apply);
     connect(buttons[1], &QPushButton::clicked, this, [this] { endWith(kFormCancel); });
-    resize(1100, 640);
+    resize(1180, 660);
 }
 
 void PlanImportDialog::fillLayers()
@@ -240,6 +239,7 @@ void PlanImportDialog::addRuleRow(const PlanRule& rule)
     rulesTable_->insertRow(row);
     for (int column = 0; column < kRuleColumnCount; ++column)
         rulesTable_->setItem(row, column, new QTableWidgetItem(Text(*texts[static_cast<std::size_t>(column)])));
+    rulesTable_->resizeColumnsToContents();
     filling_ = false;
 }
 
@@ -300,6 +300,18 @@ void PlanImportDialog::refresh()
                                 std::to_string(context_.seam) + ": " + ExtentText(grid) + " " + unit));
     if (!current) {
         statusLabel_->setText(Text(rulesError_));
+        return;
+    }
+    if (!drawn.intersects(grid)) {
+        // Said before any rule is written: a wrong unit or offset shows at
+        // once.
+        PlanImportOutcome outside;
+        outside.status = PlanImportStatus::WhollyOutside;
+        outside.drawingExtent = drawn;
+        outside.gridExtent = grid;
+        statusLabel_->setText(Text(PlanImportMessage(outside, *current, context_.model)));
+        if (context_.plane)
+            previewLabel_->setPixmap(QPixmap::fromImage(PlanPreviewImage(*context_.plane, {}, kPreviewSide)));
         return;
     }
     PlanImportScope scope;
