@@ -173,7 +173,7 @@ PlanRule AreaRule(const std::string& layer, char code, const char* steps, std::v
 }
 
 // Panels drawn as closed polylines and a barrier drawn as hatches, in
-// every drawing unit and with an offset: the panels open on steps 2 on,
+// every drawing unit and with an offset: the panels open on steps 2 to 4,
 // the barrier, a later rule, paints over them on both seams.
 TEST_F(PlanImportTest, AreasLandOnTheCellsWhoseCentresTheyHoldInEveryUnitAndOffset)
 {
@@ -221,7 +221,7 @@ TEST_F(PlanImportTest, AreasLandOnTheCellsWhoseCentresTheyHoldInEveryUnitAndOffs
         rules.unit = placement.unit;
         rules.offsetX = placement.offsetX;
         rules.offsetY = placement.offsetY;
-        rules.rules = {AreaRule("PANEL_*", '1', "2-"), AreaRule("barrier", 'B', "1-", {1, 2})};
+        rules.rules = {AreaRule("PANEL_*", '1', "2-4"), AreaRule("barrier", 'B', "1-", {1, 2})};
         const PlanImportOutcome outcome = import(path, rules);
         expectGrids(outcome, [&](int step, int seam, double x, double y) {
             std::pair verdict{CellVerdict::Keep, ' '};
@@ -230,7 +230,7 @@ TEST_F(PlanImportTest, AreasLandOnTheCellsWhoseCentresTheyHoldInEveryUnitAndOffs
                     continue;
                 if (area.layer == "BARRIER")
                     return std::pair{CellVerdict::Paint, 'B'};
-                if (seam == 1 && step >= 2)
+                if (seam == 1 && step >= 2 && step <= 4)
                     verdict = {CellVerdict::Paint, '1'};
             }
             return verdict;
