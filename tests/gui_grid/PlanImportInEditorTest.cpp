@@ -8,6 +8,7 @@
 #include "support/GridEditorDriver.h"
 #include "support/PlanDrawingFiles.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include <nlohmann/json.hpp>
@@ -95,6 +96,30 @@ TEST_F(PlanImportInEditor, TheDialogPaintsWhatTheBatchToolPaintsAndTheImportUndo
     EXPECT_NE(Shown(), before);
     Trigger("undoAction");
     EXPECT_EQ(Shown(), before);
+}
+
+TEST_F(PlanImportInEditor, ARuleWithAnUndefinedCodeIsRefusedOnceAndPaintsNothing)
+{
+    cli::BatchSession opened(PromptAnswer::Yes);
+    ASSERT_EQ(opened.open(kPlanModel), 0);
+    Open(opened.model);
+    const Rows before = Shown();
+    PlanRules rules = *ReadPlanRulesFile(rulesFile).rules;
+    rules.rules[1].code = 'Z';  // six materials: A to F
+    std::string previewStatus;
+    answerDialog = [&](QDialog& shown) {
+        auto& dialog = dynamic_cast<PlanImportDialog&>(shown);
+        dialog.setRules(rules);
+        previewStatus = testing::Child<QLabel>(dialog, "statusLabel")->text().toStdString();
+        testing::Press(testing::Child<QPushButton>(dialog, "applyButton"));
+    };
+    prompt.clear();
+    Trigger("importMinePlanAction");
+    EXPECT_EQ(previewStatus.rfind("Rule 2 paints the code 'Z'", 0), 0u) << previewStatus;
+    ASSERT_EQ(prompt.texts().size(), 1u);
+    EXPECT_EQ(prompt.texts()[0], previewStatus);
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(FieldText("modifiedField"), "No");
 }
 
 }  // namespace

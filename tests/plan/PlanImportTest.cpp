@@ -287,17 +287,20 @@ TEST_F(PlanImportTest, LinesAreBufferedByHalfTheirWidthAndUnusableFeaturesAreCou
 }
 
 // One GeoPackage holding the whole sequence: a table per mined step
-// ("MINED_STEP{n}", from that step on) and gob features whose step is an
+// ("MINED_STEP{n}", from that step on; the first with a pillar left
+// standing in it) and gob features whose step is an
 // attribute, painted on that step alone, on both seams, every touched cell.
 TEST_F(PlanImportTest, StepsComeFromLayerNamesAndAttributes)
 {
     const std::vector<PlanPoint> mined1{{1013.3, 2017.1}, {1104.2, 2017.1}, {1104.2, 2138.7}, {1013.3, 2138.7}};
+    // A pillar left standing inside the first step's area.
+    const std::vector<PlanPoint> pillar{{1041.7, 2052.2}, {1072.6, 2052.2}, {1072.6, 2093.9}, {1041.7, 2093.9}};
     const std::vector<PlanPoint> mined3{{1151.7, 2204.4}, {1233.6, 2204.4}, {1233.6, 2271.2}, {1151.7, 2271.2}};
     const std::vector<PlanPoint> gob{{1176.4, 1987.2}, {1228.9, 1987.2}, {1228.9, 2043.5}, {1176.4, 2043.5}};
     const std::vector<PlanPoint> notGob{{1300.2, 2100.3}, {1350.6, 2100.3}, {1350.6, 2150.1}, {1300.2, 2150.1}};
     const std::string path = folder.file("sequence.gpkg");
     testing::WritePlanGeoPackage(path, {
-                                           {"MINED_STEP1", PlanShapeKind::Hatch, mined1, {}},
+                                           {"MINED_STEP1", PlanShapeKind::Hatch, mined1, {}, {pillar}},
                                            {"MINED_STEP3", PlanShapeKind::Hatch, mined3, {}},
                                            {"GOB", PlanShapeKind::Hatch, gob, {{"kind", "gob"}, {"step", "2"}}},
                                            {"GOB", PlanShapeKind::Hatch, notGob, {{"kind", "rock"}, {"step", "2"}}},
@@ -318,7 +321,8 @@ TEST_F(PlanImportTest, StepsComeFromLayerNamesAndAttributes)
         // Every cell the rectangle overlaps.
         if (step == 2 && x + half > gob[0].x && x - half < gob[1].x && y + half > gob[0].y && y - half < gob[2].y)
             return std::pair{CellVerdict::Paint, 'C'};
-        if (seam == 1 && (PointInPolygon(mined1, x, y) || (step >= 3 && PointInPolygon(mined3, x, y))))
+        const bool inMined1 = PointInPolygon(mined1, x, y) && !PointInPolygon(pillar, x, y);
+        if (seam == 1 && (inMined1 || (step >= 3 && PointInPolygon(mined3, x, y))))
             return std::pair{CellVerdict::Paint, '1'};
         return std::pair{CellVerdict::Keep, ' '};
     });

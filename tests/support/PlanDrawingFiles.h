@@ -29,10 +29,18 @@ enum class PlanShapeKind {
 };
 
 struct PlanShape {
+    PlanShape(std::string layerName, PlanShapeKind shapeKind, std::vector<PlanPoint> vertices,
+              std::vector<std::pair<std::string, std::string>> fields = {},
+              std::vector<std::vector<PlanPoint>> islands = {})
+        : layer(std::move(layerName)), kind(shapeKind), points(std::move(vertices)), attributes(std::move(fields)),
+          holes(std::move(islands))
+    {
+    }
     std::string layer;  // the CAD layer; for a GeoPackage the table
     PlanShapeKind kind = PlanShapeKind::ClosedLine;
     std::vector<PlanPoint> points;
     std::vector<std::pair<std::string, std::string>> attributes;  // GeoPackage only
+    std::vector<std::vector<PlanPoint>> holes;                    // islands of a hatch
 };
 
 namespace plan_files_detail {
@@ -59,6 +67,13 @@ inline std::unique_ptr<OGRGeometry> GeometryOf(const PlanShape& shape)
     ring->closeRings();
     auto polygon = std::make_unique<OGRPolygon>();
     polygon->addRingDirectly(ring.release());
+    for (const auto& hole : shape.holes) {
+        auto inner = std::make_unique<OGRLinearRing>();
+        for (const PlanPoint& p : hole)
+            inner->addPoint(p.x, p.y);
+        inner->closeRings();
+        polygon->addRingDirectly(inner.release());
+    }
     return polygon;
 }
 
