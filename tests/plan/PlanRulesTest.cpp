@@ -87,8 +87,9 @@ TEST(PlanRules, StepRangesAndLayerPatterns)
     for (const auto& c : stepCases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ParseRuleSteps(c.text), c.steps);
-        if (c.steps)
+        if (c.steps) {
             EXPECT_EQ(RuleStepsText(*c.steps), c.text);
+        }
     }
     const RuleSteps fromLayer{true, 1, 1, true};
     EXPECT_FALSE(StepsHold(fromLayer, 2, 3, 20));
