@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kMapPictureSide = 320;
 
-QString NumberField(double value) { return QString::fromStdString(FormatNumber("%.10g", value)); }
+QString MapNumberText(double value) { return QString::fromStdString(FormatNumber("%.10g", value)); }
 
 }  // namespace
 
@@ -71,7 +71,7 @@ BackgroundMapDialog::BackgroundMapDialog(Prompt& prompt, const BackgroundMapSett
         const ControlPoint& given = settings_.controlPoints[static_cast<std::size_t>(point)];
         const double values[4] = {given.u, given.v, given.x, given.y};
         for (int column = 0; column < 4; ++column) {
-            auto* field = new QLineEdit(NumberField(values[column]), this);
+            auto* field = new QLineEdit(MapNumberText(values[column]), this);
             field->setObjectName(QStringLiteral("point%1Field%2").arg(point + 1).arg(column + 1));
             pointFields_[static_cast<std::size_t>(point)][static_cast<std::size_t>(column)] = field;
             points->addWidget(field, point + 1, column + 1);
@@ -142,8 +142,8 @@ void BackgroundMapDialog::showImage()
 void BackgroundMapDialog::pickPixel(double u, double v)
 {
     const auto point = static_cast<std::size_t>(nextPoint_);
-    pointFields_[point][0]->setText(NumberField(u));
-    pointFields_[point][1]->setText(NumberField(v));
+    pointFields_[point][0]->setText(MapNumberText(u));
+    pointFields_[point][1]->setText(MapNumberText(v));
     controlPointsBox_->setChecked(true);
     pointFields_[point][2]->setFocus();
     pointFields_[point][2]->selectAll();

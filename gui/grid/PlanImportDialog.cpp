@@ -36,9 +36,9 @@ enum RuleColumn {
     kRuleColumnCount
 };
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString DialogText(const std::string& text) { return QString::fromStdString(text); }
 
-std::string ExtentText(const PlanExtent& extent)
+std::string PlanExtentText(const PlanExtent& extent)
 {
     if (extent.empty)
         return "empty";
@@ -100,7 +100,7 @@ PlanImportDialog::PlanImportDialog(Prompt& prompt, Context context, const PlanDr
 void PlanImportDialog::buildLayout(const std::string& drawingPath)
 {
     auto* layout = new QVBoxLayout(this);
-    auto* fileLabel = new QLabel(QStringLiteral("Drawing: ") + Text(drawingPath), this);
+    auto* fileLabel = new QLabel(QStringLiteral("Drawing: ") + DialogText(drawingPath), this);
     fileLabel->setObjectName("drawingLabel");
     layout->addWidget(fileLabel);
 
@@ -159,7 +159,7 @@ void PlanImportDialog::buildLayout(const std::string& drawingPath)
     unitBox_ = new QComboBox(this);
     unitBox_->setObjectName("unitBox");
     for (DrawingUnit unit : {DrawingUnit::Feet, DrawingUnit::Metres, DrawingUnit::Inches, DrawingUnit::Millimetres})
-        unitBox_->addItem(Text(std::string(DrawingUnitName(unit))));
+        unitBox_->addItem(DialogText(std::string(DrawingUnitName(unit))));
     placement->addWidget(unitBox_, 0, 1);
     placement->addWidget(new QLabel(QStringLiteral("Offset X"), this), 0, 2);
     offsetXField_ = new QLineEdit(QStringLiteral("0"), this);
@@ -221,9 +221,9 @@ void PlanImportDialog::fillLayers()
     layersTable_->setRowCount(static_cast<int>(layers.size()));
     for (int row = 0; row < static_cast<int>(layers.size()); ++row) {
         const PlanLayer& layer = layers[static_cast<std::size_t>(row)];
-        layersTable_->setItem(row, 0, new QTableWidgetItem(Text(layer.name)));
+        layersTable_->setItem(row, 0, new QTableWidgetItem(DialogText(layer.name)));
         layersTable_->setItem(row, 1, new QTableWidgetItem(QString::number(layer.featureCount)));
-        layersTable_->setItem(row, 2, new QTableWidgetItem(Text(ExtentText(layer.extent))));
+        layersTable_->setItem(row, 2, new QTableWidgetItem(DialogText(PlanExtentText(layer.extent))));
     }
     layersTable_->resizeColumnsToContents();
 }
@@ -238,7 +238,7 @@ void PlanImportDialog::addRuleRow(const PlanRule& rule)
     const int row = rulesTable_->rowCount();
     rulesTable_->insertRow(row);
     for (int column = 0; column < kRuleColumnCount; ++column)
-        rulesTable_->setItem(row, column, new QTableWidgetItem(Text(*texts[static_cast<std::size_t>(column)])));
+        rulesTable_->setItem(row, column, new QTableWidgetItem(DialogText(*texts[static_cast<std::size_t>(column)])));
     rulesTable_->resizeColumnsToContents();
     filling_ = false;
 }
@@ -247,9 +247,9 @@ void PlanImportDialog::setRules(const PlanRules& rules)
 {
     filling_ = true;
     rulesTable_->setRowCount(0);
-    unitBox_->setCurrentIndex(unitBox_->findText(Text(std::string(DrawingUnitName(rules.unit)))));
-    offsetXField_->setText(Text(FullText(rules.offsetX)));
-    offsetYField_->setText(Text(FullText(rules.offsetY)));
+    unitBox_->setCurrentIndex(unitBox_->findText(DialogText(std::string(DrawingUnitName(rules.unit)))));
+    offsetXField_->setText(DialogText(FullText(rules.offsetX)));
+    offsetYField_->setText(DialogText(FullText(rules.offsetY)));
     for (const PlanRule& rule : rules.rules)
         addRuleRow(rule);
     filling_ = false;
@@ -296,10 +296,10 @@ void PlanImportDialog::refresh()
     if (current)
         placement = *current;
     const PlanExtent drawn = DrawingExtentInModelUnits(drawing_.extent(), placement, context_.model.unitSystem);
-    extentsLabel_->setText(Text("Drawing: " + ExtentText(drawn) + " " + unit + "\nGrid of seam " +
-                                std::to_string(context_.seam) + ": " + ExtentText(grid) + " " + unit));
+    extentsLabel_->setText(DialogText("Drawing: " + PlanExtentText(drawn) + " " + unit + "\nGrid of seam " +
+                                      std::to_string(context_.seam) + ": " + PlanExtentText(grid) + " " + unit));
     if (!current) {
-        statusLabel_->setText(Text(rulesError_));
+        statusLabel_->setText(DialogText(rulesError_));
         return;
     }
     if (!drawn.intersects(grid)) {
@@ -309,7 +309,7 @@ void PlanImportDialog::refresh()
         outside.status = PlanImportStatus::WhollyOutside;
         outside.drawingExtent = drawn;
         outside.gridExtent = grid;
-        statusLabel_->setText(Text(PlanImportMessage(outside, *current, context_.model)));
+        statusLabel_->setText(DialogText(PlanImportMessage(outside, *current, context_.model)));
         if (context_.plane)
             previewLabel_->setPixmap(QPixmap::fromImage(PlanPreviewImage(*context_.plane, {}, kPreviewSide)));
         return;
@@ -329,15 +329,15 @@ void PlanImportDialog::refresh()
     if (outcome.status == PlanImportStatus::Done || outcome.status == PlanImportStatus::NothingPlaced)
         statusLabel_->setText(QStringLiteral("%1 cells change on this seam and step.").arg(previewChanged_));
     else
-        statusLabel_->setText(Text(PlanImportMessage(outcome, *current, context_.model)));
+        statusLabel_->setText(DialogText(PlanImportMessage(outcome, *current, context_.model)));
 }
 
 void PlanImportDialog::proposeOffset()
 {
     const DrawingUnit unit = DrawingUnitOfName(unitBox_->currentText().toStdString()).value_or(DrawingUnit::Feet);
     const auto [x, y] = ProposedOffset(drawing_.extent(), context_.model, context_.seam, unit);
-    offsetXField_->setText(Text(FormatNumber("%.10g", x)));
-    offsetYField_->setText(Text(FormatNumber("%.10g", y)));
+    offsetXField_->setText(DialogText(FormatNumber("%.10g", x)));
+    offsetYField_->setText(DialogText(FormatNumber("%.10g", y)));
     refresh();
 }
 

@@ -25,7 +25,7 @@ using testing::Rows;
 // of 10 in, six materials.
 const std::string kPlanModel = std::string(QUARVEX_FIXTURES_DIR) + "/io/full_v4.inp";
 
-Rows RowsOfPlane(const CharMatrix& plane)
+Rows ImportedPlaneRows(const CharMatrix& plane)
 {
     Rows rows;
     for (int r = 1; r <= PlaneRows(plane); ++r)
@@ -90,8 +90,8 @@ TEST_F(PlanImportInEditor, TheDialogPaintsWhatTheBatchToolPaintsAndTheImportUndo
     const GridEditorSession& session = window.session();
     for (int seam = 1; seam <= 2; ++seam) {
         SCOPED_TRACE("seam " + std::to_string(seam));
-        EXPECT_EQ(RowsOfPlane(session.workingCodes()[seam]), BatchGrid(saved, 1, seam));
-        EXPECT_EQ(RowsOfPlane(*session.seamOfStep(seam, 2)), BatchGrid(saved, 2, seam));
+        EXPECT_EQ(ImportedPlaneRows(session.workingCodes()[seam]), BatchGrid(saved, 1, seam));
+        EXPECT_EQ(ImportedPlaneRows(*session.seamOfStep(seam, 2)), BatchGrid(saved, 2, seam));
     }
     EXPECT_NE(Shown(), before);
     Trigger("undoAction");
