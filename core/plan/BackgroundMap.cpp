@@ -3,6 +3,7 @@
 #include "core/model/NumberText.h"
 #include "core/plan/PlanFeatures.h"
 
+#include <algorithm>
 #include <complex>
 #include <filesystem>
 #include <fstream>
