@@ -57,6 +57,19 @@ const std::map<std::string, CommandHelp>& AllHelp()
           "\"minedCells\", \"extentCells\", \"extractionRatio\" (mined cells over the cells of the bounding box "
           "of the open and gob cells; null when nothing is mined)}]}; REPORT.pdf is written under a temporary name "
           "and renamed; the paper is the locale's (letter in the Americas, A4 elsewhere) unless --paper is given",
+        {"import-plan",
+         {{},
+          "{\"result\", \"saved\", \"status\" (\"done\", \"undefined code\", \"seam out of range\", \"wholly "
+          "outside\", \"nothing placed\", \"step unreadable\"), \"unit\", \"offset\", \"modelUnit\", "
+          "\"drawingExtent\" and \"gridExtent\" ({\"minX\", \"minY\", \"maxX\", \"maxY\"} in model units), "
+          "\"featuresPlaced\", \"changes\": [{\"step\", \"seam\", \"cellsPainted\", \"cellsChanged\"}], "
+          "\"skipped\": [{\"layer\", \"reason\", \"count\"}], \"error\" (when refused), \"messages\"}. "
+          "RULES.json: {\"unit\": \"ft\", \"offset\": [x, y], \"rules\": [{\"layer\" (pattern with * ? and {n}) "
+          "or \"attribute\" and \"value\", \"code\", \"geometry\" (\"area\" or \"line\" with \"width\" in "
+          "model units), \"steps\" (\"N\", \"N-M\", \"N-\", \"{n}\", \"{n}-\"), \"seams\" (default [1]), "
+          "\"allTouched\", \"stepAttribute\"}]}; --unit and --offset override the file's. The exit status is 1 "
+          "when nothing could be placed, the drawing lies wholly outside the grid or a rule names a code the "
+          "model does not define",
           {}}},
         {"calc yield-zones",
          {{{"grid", "the code grid: 1 to 2000 strings of codes, all of one length, top row first", nullptr},

@@ -13,6 +13,7 @@ int RunSave(CommandIo&);
 int RunConvert(CommandIo&);
 int RunGrid(CommandIo&);
 int RunReport(CommandIo&);
+int RunImportPlan(CommandIo&);
 int RunYieldZones(CommandIo&);
 int RunLamination(CommandIo&);
 int RunCalibration(CommandIo&);
@@ -38,6 +39,10 @@ const std::vector<Command>& AllCommands()
          "read an input file and write its model report as a PDF: forms, materials, findings, and the grid and "
          "extraction ratio of every step and seam",
          RunReport},
+        {"import-plan", "MODEL.inp PLAN --rules RULES.json [--unit ft|m|in|mm] [--offset X,Y] OUT.inp",
+         "paint the code grids from a mine plan drawing (DXF, DWG, Shapefile, GeoPackage, GeoJSON, KML) by the "
+         "rules of a rules file and save the model as OUT",
+         RunImportPlan},
         {"calc yield-zones", "< grid.json", "applies the yield zones of a material set to a code grid", RunYieldZones},
         {"calc lamination", kSeriesUsage, "lamination thickness from the abutment extent (thickness wizard)",
          RunLamination},

@@ -15,6 +15,7 @@ std::string_view EditActionName(EditAction action)
     case EditAction::Rectangle: return "Rectangle Fill";
     case EditAction::Line: return "Line";
     case EditAction::FloodFill: return "Fill";
+    case EditAction::PlanImport: return "Mine Plan Import";
     }
     return {};
 }

@@ -17,6 +17,7 @@ enum class EditAction {
     Rectangle,
     Line,
     FloodFill,
+    PlanImport,
 };
 
 std::string_view EditActionName(EditAction action);

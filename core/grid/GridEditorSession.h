@@ -19,6 +19,7 @@
 #include "core/grid/PaintTools.h"
 #include "core/grid/YieldZones.h"
 #include "core/model/ModelRecord.h"
+#include "core/plan/PlanImport.h"
 #include "core/prompt/Prompt.h"
 
 #include <functional>
@@ -140,6 +141,18 @@ public:
     // One seam of a step as its file holds it, for comparing steps; empty
     // when the file cannot be read. Nothing is asked or shown.
     std::optional<CharMatrix> seamOfStep(int seam, int step) const;
+
+    // Mine-plan import. The plan is worked out against the codes on show
+    // for the current step and against the step files for the others;
+    // nothing changes until applyPlanImport, so a cancelled run leaves
+    // every grid as it was. Applying makes each seam and step the plan
+    // changes one step of its history: the current step's seams are marked
+    // modified, the other steps' files are written at once (their Undo
+    // writes them again, as after a text import). False when a step file
+    // could not be read or written (reported).
+    PlanImportOutcome computePlanImport(const PlanDrawing& drawing, const PlanRules& rules,
+                                        const PlanImportScope& scope, const PlanImportProgress& progress = {}) const;
+    bool applyPlanImport(const PlanImportOutcome& outcome);
 
 private:
     CharMatrix& plane() { return working_[seam_]; }

@@ -92,6 +92,12 @@ void CodeGridView::paintFitted(QPainter& painter, const QRect& exposed)
     painter.fillRect(QRectF(cells.right(), 0, width, height).intersected(area), outside);
     painter.fillRect(QRectF(0, cells.bottom(), cells.right(), height).intersected(area), outside);
     reduced_.draw(painter, cells, gridRows(), gridColumns());
+    if (showsBackgroundMap()) {
+        painter.save();
+        painter.setClipRect(cells);
+        paintBackgroundMap(painter, QTransform::fromScale(scale, scale));
+        painter.restore();
+    }
     paintSelection(painter);
 }
 

@@ -160,6 +160,11 @@ void CodeGridView::paintEvent(QPaintEvent* event)
         painter.save();
         painter.setClipRect(body.intersected(exposed));
         paintCells(painter, cells);
+        if (showsBackgroundMap()) {
+            const double across = columnX(gridColumns()) + geometry_.columnWidth(gridColumns()) - columnX(1);
+            paintBackgroundMap(painter,
+                               QTransform(across / gridColumns(), 0, 0, geometry_.rowHeight(), columnX(1), rowY(1)));
+        }
         paintGridLines(painter, cells);
         paintCodes(painter, cells);
         paintDifferences(painter, cells);

@@ -38,6 +38,7 @@
 #include <QKeyEvent>
 #include <QPoint>
 #include <QTimer>
+#include <QTransform>
 
 #include <algorithm>
 #include <array>
@@ -64,6 +65,14 @@ public:
     const CharMatrix* plane() const { return plane_; }
     int gridRows() const { return geometry_.rows(); }
     int gridColumns() const { return geometry_.columns(); }
+
+    // A map image drawn over the cells at the given opacity (0 to 1), under
+    // the grid lines, codes and selection, in every zoom and in the fitted
+    // view; the cells stay paintable. imageToCells takes image pixels to
+    // cell units (x columns from the left edge of column 1, y rows from the
+    // top edge of grid row 1). A null image shows none.
+    void setBackgroundMap(const QImage& image, const QTransform& imageToCells, double opacity);
+    bool showsBackgroundMap() const { return !backgroundMap_.isNull(); }
 
     // Every column and row, headers included, becomes pixels square; the
     // cell at the top left of the view stays there.
@@ -189,6 +198,7 @@ private:
     VisibleCells visibleCells(const QRect& viewportRect) const;
     bool drawsCellImage() const;
     void paintCells(QPainter& painter, const VisibleCells& cells) const;
+    void paintBackgroundMap(QPainter& painter, const QTransform& cellsToViewport) const;
     void paintCellImage(QPainter& painter, const VisibleCells& cells) const;
     void paintCellRuns(QPainter& painter, const VisibleCells& cells) const;
     void paintGridLines(QPainter& painter, const VisibleCells& cells) const;
@@ -269,6 +279,9 @@ private:
     // One pre-drawn code per character value, in the colour that reads on
     // the code's own background.
     std::array<QImage, 256> glyphs_;
+    QImage backgroundMap_;
+    QTransform backgroundMapToCells_;
+    double backgroundMapOpacity_ = 0.5;
     QSize glyphSize_;
 
     bool fitted_ = false;

@@ -19,6 +19,8 @@ FormCommand GridEditorCommand()
     // Where the editor's view was for each input file when it last closed,
     // kept as long as the document's commands, so the editor reopens there.
     auto places = std::make_shared<std::map<std::string, GridViewPlace>>();
+    // The background map of each input file, kept likewise.
+    auto maps = std::make_shared<std::map<std::string, BackgroundMapSettings>>();
     FormCommand open = BindForm<GridEditorWindow>({
         .make =
             [](const FormContext& context) {
@@ -30,17 +32,20 @@ FormCommand GridEditorCommand()
                 return editor;
             },
         .copyIn =
-            [places](const ModelRecord& m, GridEditorWindow& editor) {
+            [places, maps](const ModelRecord& m, GridEditorWindow& editor) {
                 editor.load(m);
                 if (const auto place = places->find(m.inputFilePath); place != places->end())
                     editor.showPlace(place->second);
+                if (const auto map = maps->find(m.inputFilePath); map != maps->end())
+                    editor.setBackgroundMap(map->second);
             },
         .copyBack =
-            [places](const GridEditorWindow& editor, int, ModelRecord& m) {
+            [places, maps](const GridEditorWindow& editor, int, ModelRecord& m) {
                 m.gridRows = editor.model().gridRows;
                 m.gridColumns = editor.model().gridColumns;
                 m.gridDefined = editor.model().gridDefined;
                 (*places)[m.inputFilePath] = editor.viewPlace();
+                (*maps)[m.inputFilePath] = editor.backgroundMap();
             },
         // The grids reach the files through Save Grid, and gridDefined is
         // not part of the input file: the model to save is unchanged.

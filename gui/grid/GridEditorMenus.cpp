@@ -47,6 +47,8 @@ void GridEditorWindow::buildMenus(QMenuBar* menuBar)
     QMenu* grid = menuBar->addMenu(QStringLiteral("Grid"));
     actions_.loadFrom = AddItem(grid, "Load From", "loadFromAction");
     actions_.loadTextFile = AddItem(grid, "Load Text File", "loadTextFileAction");
+    connect(AddItem(grid, "Import Mine Plan...", "importMinePlanAction"), &QAction::triggered, this,
+            &GridEditorWindow::importMinePlan);
     actions_.reload = AddItem(grid, "Re-Load", "reloadAction");
     grid->addSeparator();
     actions_.saveGrid = AddItem(grid, "Save Grid", "saveGridAction");

@@ -80,6 +80,7 @@ void GridEditorWindow::showSeam()
 {
     WaitCursor wait;
     grid_->setPlane(&session_->workingPlane());
+    applyBackgroundMap();
     overview_->setPlane(&session_->workingPlane());
     overview_->setVisibleCells(grid_->visibleCellRect());
     rowsField_->setText(QString::number(session_->gridRows()));

@@ -13,11 +13,13 @@
 #include "core/grid/CodeCounts.h"
 #include "core/grid/GridCoordinates.h"
 #include "core/grid/GridViewPlace.h"
+#include "core/plan/BackgroundMap.h"
 #include "core/model/ModelRecord.h"
 #include "gui/app/FormDialog.h"
 #include "gui/grid/GridEditorOptions.h"
 
 #include <QFont>
+#include <QImage>
 #include <QMimeData>
 #include <QPoint>
 #include <QPointer>
@@ -59,6 +61,10 @@ public:
         std::function<int(QDialog&)> runDialog;
         // The text file for Load Text File; empty when cancelled.
         std::function<std::string()> chooseTextFile;
+        // The drawing for Import Mine Plan; empty when cancelled.
+        std::function<std::string()> choosePlanFile;
+        // The image for Background Map; empty when cancelled.
+        std::function<std::string()> chooseMapImage;
         // The font for "Change Font"; empty when cancelled.
         std::function<std::optional<QFont>(const QFont&)> chooseFont;
         // Shows the material summary of the editor's material table.
@@ -68,6 +74,9 @@ public:
     static constexpr const char* kCaption = "New Grid Editor";
     static constexpr const char* kFindReplaceCaption = "       Find         --->>  --->>      Replace     --->>  --->>";
     static constexpr const char* kTextFileFilter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||";
+    static constexpr const char* kPlanFileFilter =
+        "Drawings (*.dxf *.dwg *.shp *.gpkg *.geojson *.json *.kml)|*.dxf;*.dwg;*.shp;*.gpkg;*.geojson;*.json;*.kml|"
+        "All Files (*.*)|*.*||";
 
     // What the left button does in the grid: select cells (and type a code
     // into them), or paint the paint code with a brush, a rectangle, a
@@ -93,6 +102,11 @@ public:
     // top left; showPlace returns there (after load).
     GridViewPlace viewPlace() const;
     void showPlace(const GridViewPlace& place);
+    // The map image shown over the cells (the document keeps one per input
+    // file); settings naming no image, or one that cannot be read or
+    // placed, show none.
+    void setBackgroundMap(const BackgroundMapSettings& settings);
+    const BackgroundMapSettings& backgroundMap() const { return backgroundMapSettings_; }
 
     // The session's copy of the model; gridDefined is 1 once closed.
     const ModelRecord& model() const;
@@ -204,9 +218,16 @@ private:
     void loadFrom();
     void saveAs();
     void loadTextFile();
+    void importMinePlan();
     int runDialog(QDialog& dialog);
 
     Services services_;
+    void chooseBackgroundMap();
+    // Lays the map over the seam on show (each seam has its own origin).
+    void applyBackgroundMap();
+    BackgroundMapSettings backgroundMapSettings_;
+    QImage backgroundMapImage_;
+    std::optional<MapPlacement> backgroundMapPlacement_;
     std::unique_ptr<GridEditorSession> session_;
     GridEditorOptions options_;
     bool showingState_ = false;  // fields being filled by the editor itself

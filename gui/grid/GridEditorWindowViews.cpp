@@ -47,6 +47,10 @@ void GridEditorWindow::buildViewMenu(QMenuBar* menuBar)
     actions_.goToCell = view->addAction(QStringLiteral("&Go to Cell...\tCtrl+G"));
     actions_.goToCell->setObjectName("goToCellAction");
     connect(actions_.goToCell, &QAction::triggered, this, &GridEditorWindow::goToCell);
+    view->addSeparator();
+    QAction* backgroundMap = view->addAction(QStringLiteral("Background Map..."));
+    backgroundMap->setObjectName("backgroundMapAction");
+    connect(backgroundMap, &QAction::triggered, this, &GridEditorWindow::chooseBackgroundMap);
 }
 
 bool GridEditorWindow::runViewKey(const QKeyEvent* event)

@@ -77,6 +77,8 @@ protected:
         };
         services.runDialog = [this](QDialog& dialog) { return RunScripted(dialog, answerDialog); };
         services.chooseTextFile = [this] { return textFile; };
+        services.choosePlanFile = [this] { return planFile; };
+        services.chooseMapImage = [this] { return mapImage; };
         services.chooseFont = [this](const QFont& current) -> std::optional<QFont> {
             ++fontDialogs;
             if (!fontAccepted)
@@ -156,6 +158,8 @@ protected:
     int inputFileWrites = 0;
     DialogScript answerDialog;
     std::string textFile;
+    std::string planFile;
+    std::string mapImage;
     bool fontAccepted = true;
     int fontDialogs = 0;
 };
