@@ -57,6 +57,7 @@ const std::map<std::string, CommandHelp>& AllHelp()
           "\"minedCells\", \"extentCells\", \"extractionRatio\" (mined cells over the cells of the bounding box "
           "of the open and gob cells; null when nothing is mined)}]}; REPORT.pdf is written under a temporary name "
           "and renamed; the paper is the locale's (letter in the Americas, A4 elsewhere) unless --paper is given",
+          {}}},
         {"import-plan",
          {{},
           "{\"result\", \"saved\", \"status\" (\"done\", \"undefined code\", \"seam out of range\", \"wholly "
