@@ -1,5 +1,6 @@
 #include "gui/materials/CoalWizardPage.h"
 
+#include "core/materials/WizardTexts.h"
 #include "core/model/MaterialPalette.h"
 #include "core/model/ModelOperations.h"
 #include "gui/app/NumberFields.h"
@@ -234,7 +235,7 @@ void CoalWizardPage::onSetTextChanged()
         return;
     const CurrentSetChoice choice = ChooseCurrentSet(requested, page.sets.materialSetEnd);
     for (const std::string& message : choice.messages)
-        prompt().inform(message, "VLN Preprocessor Wizard", PromptIcon::Error);
+        prompt().inform(message, kWizardCaption, PromptIcon::Error);
     if (choice.setNumber != requested) {
         choosingSet_ = true;
         setField_->setText(IntText(choice.setNumber));
