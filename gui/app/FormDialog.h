@@ -4,19 +4,22 @@
 //
 // How a form uses it:
 //
-//   class WidthForm : public FormDialog {
+//   class RockMassForm : public FormDialog {
 //   public:
-//       explicit WidthForm(Prompt& prompt, QWidget* parent = nullptr) : FormDialog(prompt, parent)
+//       RockMassForm(Prompt& prompt, QWidget* parent = nullptr) : FormDialog(prompt, parent)
 //       {
-//           label_->setText(QString::fromStdString("Width " + LengthUnitLabel(unitSystem)));
-//           BindReal(widthField_, width_);        // the value follows every change of the text
-//           selectAllOnClick(widthField_);        // a left press focuses and selects the whole text
-//           checkOnLeave(widthField_, [this] {    // runs when the user leaves the field
-//               return width_ > 0 || refuse(widthField_, "Width must be positive", "1");
+//           BindReal(modulusField_, values_.rockModulus);  // the value follows every change of the text
+//           selectAllOnClick(modulusField_);               // a left press focuses and selects the whole text
+//           checkOnLeave(modulusField_, [this] {           // runs when the user leaves the field
+//               // The check itself is a core function (core/model/RockMassChecks.h)
+//               // returning a FieldRefusal; the form only shows it.
+//               return acceptUnlessRefused(modulusField_, CheckRockMassField(RockMassField::RockModulus, values_));
 //           });
 //           connectButton(okButton_, [this] { endWith(kFormOk); });  // runs after the field check
 //           connectEndButton(cancelButton_, kFormCancel);             // ends at once, no check
 //       }
+//       void setValues(const RockMassValues& values);  // copied in and out by the form's command
+//       const RockMassValues& values() const { return values_; }
 //   };
 //
 // What the base does for every form:
