@@ -101,6 +101,12 @@ void FormDialog::focusField(QLineEdit* field)
     field->selectAll();
 }
 
+void FormDialog::showFinding(const FindingPlace& place)
+{
+    if (auto* field = findChild<QLineEdit*>(QString::fromStdString(place.field)))
+        focusField(field);
+}
+
 bool FormDialog::eventFilter(QObject* watched, QEvent* event)
 {
     auto* field = qobject_cast<QLineEdit*>(watched);

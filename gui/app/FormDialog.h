@@ -45,6 +45,7 @@
 
 #include "core/model/FieldRefusal.h"
 #include "core/model/FileUnitRange.h"
+#include "core/model/ModelFinding.h"
 #include "core/prompt/Prompt.h"
 #include "gui/app/FormResults.h"
 #include "gui/widgets/ButtonRow.h"
@@ -85,6 +86,13 @@ public:
 
     // The window's close box: the form ends as Cancel does.
     void reject() override;
+
+    // Shows where a model-check finding is mended, once the form is on the
+    // screen and holds the model's values. By default the field of the model
+    // field the finding names (place.field; a form names each field after
+    // its model field), focused with its text selected. A form that shows
+    // one seam, pillar or material at a time shows the finding's first.
+    virtual void showFinding(const FindingPlace& place);
 
 protected:
     // A left press in the field gives it the focus and selects its whole

@@ -90,6 +90,14 @@ QWidget* LocalMineStiffnessForm::makePillarGroup()
     return group;
 }
 
+void LocalMineStiffnessForm::showFinding(const FindingPlace& place)
+{
+    // As a drag of the pillar bar's thumb.
+    if (place.number > 0)
+        pillarBar_->showPosition(scrollPillar(SpinStep::Drag, place.number));
+    FormDialog::showFinding(place);
+}
+
 QWidget* LocalMineStiffnessForm::makeCoordinateGroup()
 {
     coordinateGroup_ = new QGroupBox(caption::kPillarCoordinates, this);

@@ -27,6 +27,9 @@ public:
     // The values as edited; after the form has ended.
     const LocalMineStiffnessValues& values() const { return values_; }
 
+    // The finding's pillar, then its field.
+    void showFinding(const FindingPlace& place) override;
+
 private:
     // The X or the Y coordinate of the current pillar.
     struct Coordinate {

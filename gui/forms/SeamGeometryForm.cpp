@@ -252,6 +252,14 @@ void SeamGeometryForm::elementsSpun(ElementCount& count, SpinStep step, int thum
     count.field->setText(IntText(std::clamp(position, kMinElements, kMaxElements)));
 }
 
+void SeamGeometryForm::showFinding(const FindingPlace& place)
+{
+    // As a drag of the seam bar's thumb: the seam is shown without questions.
+    if (place.number > 0)
+        seamSpun(SpinStep::Drag, place.number);
+    FormDialog::showFinding(place);
+}
+
 void SeamGeometryForm::seamSpun(SpinStep step, int thumbPosition)
 {
     storeSeamFields();

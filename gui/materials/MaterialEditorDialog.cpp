@@ -199,6 +199,17 @@ bool MaterialEditorDialog::moveTo(int number)
     return true;
 }
 
+void MaterialEditorDialog::showFinding(const FindingPlace& place)
+{
+    // As a drag of the scroll bar's thumb.
+    if (place.number > 0)
+        onSpun(SpinStep::Drag, place.number);
+    if (place.slot >= 0 && place.slot < kMaterialSlots)
+        focusField(field(place.slot));
+    else
+        typeRadio(1)->setFocus(Qt::OtherFocusReason);
+}
+
 void MaterialEditorDialog::onSpun(SpinStep step, int thumbPosition)
 {
     if (step == SpinStep::ToEnd) {

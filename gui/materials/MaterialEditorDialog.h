@@ -52,6 +52,10 @@ public:
     QPushButton* cancelButton() const { return cancelButton_; }
     QPushButton* helpButton() const { return helpButton_; }
 
+    // The finding's material; then the parameter's field for a value out
+    // of range, the type for an undefined material (what it lacks).
+    void showFinding(const FindingPlace& place) override;
+
 private:
     // Layout (MaterialEditorDialogLayout.cpp).
     void buildControls();

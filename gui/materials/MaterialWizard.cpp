@@ -2,6 +2,8 @@
 
 #include "gui/widgets/ButtonRow.h"
 
+#include "core/materials/WizardPageOfSet.h"
+#include "gui/app/NumberFields.h"
 #include "gui/materials/ElasticPlasticCoalPage.h"
 #include "gui/materials/StrainSofteningCoalPage.h"
 #include "gui/materials/StrainHardeningGobPage.h"
@@ -88,6 +90,25 @@ void MaterialWizard::showEvent(QShowEvent* event)
     strainSoftening_->openPage();
     gob_->openPage();
     activatePage(tabs_->currentIndex());
+}
+
+void MaterialWizard::showFinding(const FindingPlace& place)
+{
+    QLineEdit* numberField = nullptr;
+    if (place.field == "gobNumber") {
+        tabs_->setCurrentIndex(static_cast<int>(WizardPage::StrainHardeningGob));
+        numberField = gob_->controls().gob;
+    } else {
+        const WizardPage page = CoalPageOfSet(sheet, place.number);
+        tabs_->setCurrentIndex(static_cast<int>(page));
+        const CoalWizardPage& coal = page == WizardPage::StrainSofteningCoal
+                                         ? static_cast<const CoalWizardPage&>(*strainSoftening_)
+                                         : *elasticPlastic_;
+        numberField = coal.setField();
+    }
+    if (place.number > 0)
+        numberField->setText(IntText(place.number));
+    focusField(numberField);
 }
 
 }  // namespace quarvex

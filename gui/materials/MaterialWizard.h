@@ -35,6 +35,10 @@ public:
     StrainHardeningGobPage& gobPage() const { return *gob_; }
     QTabWidget* tabs() const { return tabs_; }
 
+    // A set finding shows its set on the coal page that made it, a gob
+    // finding its record on the gob page, with the number's field focused.
+    void showFinding(const FindingPlace& place) override;
+
     QPushButton* summaryButton() const { return summaryButton_; }
     QPushButton* nextFormButton() const { return nextFormButton_; }
     QPushButton* okButton() const { return okButton_; }
