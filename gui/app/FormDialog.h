@@ -109,7 +109,8 @@ protected:
     void checkOnLeave(QLineEdit* field, std::function<bool()> check);
 
     // Reports message through the prompt, then shows resetText in the field
-    // (a bound value follows). Returns false, so a check can end with it.
+    // (a bound value follows); a refusal without a message only resets.
+    // Returns false, so a check can end with it.
     bool refuse(QLineEdit* field, const std::string& message, const QString& resetText,
                 const std::string& caption = kDefaultCaption, PromptIcon icon = PromptIcon::None);
 

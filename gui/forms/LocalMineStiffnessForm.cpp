@@ -185,32 +185,17 @@ int LocalMineStiffnessForm::pillarInField() const
 
 void LocalMineStiffnessForm::setPillarRange() { pillarBar_->setSpinRange(1, values_.lmsPillarCount, true); }
 
-void LocalMineStiffnessForm::report(const FieldRefusal<LocalMineStiffnessField>& refusal)
-{
-    if (!refusal.message.empty())
-        prompt().inform(refusal.message, refusal.caption, refusal.icon);
-}
-
 bool LocalMineStiffnessForm::checkPillarCount()
 {
-    if (const auto refusal = CheckPillarCount(values_))
-        return refusePillarCount(*refusal);
+    const bool accepted = acceptUnlessRefused(countField_, CheckPillarCount(values_));
     setPillarRange();
-    return true;
-}
-
-bool LocalMineStiffnessForm::refusePillarCount(const FieldRefusal<LocalMineStiffnessField>& refusal)
-{
-    report(refusal);
-    countField_->setText(QString::fromStdString(refusal.resetText));
-    setPillarRange();
-    return false;
+    return accepted;
 }
 
 bool LocalMineStiffnessForm::checkCurrentPillar()
 {
     if (const auto refusal = CheckCurrentPillar(currentPillar_, values_)) {
-        report(*refusal);
+        acceptUnlessRefused(pillarField_, refusal);
         showPillar(LeadingInt(refusal->resetText));
         return false;
     }
@@ -232,19 +217,10 @@ void LocalMineStiffnessForm::showPillar(int pillar)
 
 bool LocalMineStiffnessForm::checkCoordinate(const Coordinate& coordinate)
 {
-    if (const auto refusal = CheckPillarCoordinate(coordinate.axis, coordinate.field->text().toStdString(), values_))
-        return refuseCoordinate(coordinate, *refusal);
+    const bool accepted = acceptUnlessRefused(
+        coordinate.field, CheckPillarCoordinate(coordinate.axis, coordinate.field->text().toStdString(), values_));
     coordinate.bar->setValue(CoordinateInField(coordinate.field));
-    return true;
-}
-
-bool LocalMineStiffnessForm::refuseCoordinate(const Coordinate& coordinate,
-                                              const FieldRefusal<LocalMineStiffnessField>& refusal)
-{
-    report(refusal);
-    coordinate.field->setText(QString::fromStdString(refusal.resetText));
-    coordinate.bar->setValue(CoordinateInField(coordinate.field));
-    return false;
+    return accepted;
 }
 
 int LocalMineStiffnessForm::scrollPillar(SpinStep step, int thumb)
@@ -279,14 +255,16 @@ bool LocalMineStiffnessForm::transferFields()
     if (!refusal)
         return true;
     if (refusal->field == LocalMineStiffnessField::PillarCount) {
-        refusePillarCount(*refusal);
+        acceptUnlessRefused(countField_, refusal);
+        setPillarRange();
         focusField(countField_);
         return false;
     }
     // The pillar is shown and its coordinate refused as on leaving the field.
     showPillar(PillarOffTheGrid(values_));
     const Coordinate& coordinate = refusal->field == LocalMineStiffnessField::PillarX ? x_ : y_;
-    refuseCoordinate(coordinate, *refusal);
+    acceptUnlessRefused(coordinate.field, refusal);
+    coordinate.bar->setValue(CoordinateInField(coordinate.field));
     focusField(coordinate.field);
     return false;
 }
