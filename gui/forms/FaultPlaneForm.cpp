@@ -177,14 +177,7 @@ void FaultPlaneForm::showPositionValue(const Position& position)
 
 int FaultPlaneForm::scrollPosition(const Position& position, SpinStep step, int thumb)
 {
-    int value = *position.value;
-    if (IsStepBack(step))
-        value = value > INT_MIN ? value - 1 : value;
-    else if (IsStepForward(step))
-        value = FaultNextIndex(value);
-    else
-        value = thumb;
-    value = std::clamp(value, 1, std::max(1, maximumOf(position)));
+    const int value = SteppedValue(*position.value, step, thumb, 1, std::max(1, maximumOf(position)));
     ShowInt(position.field, value);
     if (position.name == FaultPlaneField::GridIndex)
         setIndex(value, true);

@@ -21,17 +21,6 @@
 namespace quarvex {
 namespace {
 
-// One arrow or trough step from value (never past the ends of int), or the
-// dragged thumb's position.
-int SteppedNumber(int value, SpinStep step, int thumb)
-{
-    if (IsStepBack(step))
-        return value > INT_MIN ? value - 1 : value;
-    if (IsStepForward(step))
-        return value < INT_MAX ? value + 1 : value;
-    return thumb;
-}
-
 int CoordinateInField(const QLineEdit* field) { return PillarCoordinateOf(field->text().toStdString()); }
 
 }  // namespace
@@ -225,16 +214,15 @@ bool LocalMineStiffnessForm::checkCoordinate(const Coordinate& coordinate)
 
 int LocalMineStiffnessForm::scrollPillar(SpinStep step, int thumb)
 {
-    int pillar = SteppedNumber(currentPillar_, step, thumb);
-    pillar = std::clamp(pillar, 1, std::clamp(values_.lmsPillarCount, 1, kMaxPillars));
+    const int pillar = SteppedValue(currentPillar_, step, thumb, 1, std::clamp(values_.lmsPillarCount, 1, kMaxPillars));
     showPillar(pillar);
     return pillar;
 }
 
 int LocalMineStiffnessForm::scrollCoordinate(const Coordinate& coordinate, SpinStep step, int thumb)
 {
-    int value = SteppedNumber(CoordinateInField(coordinate.field), step, thumb);
-    value = std::clamp(value, 1, std::max(1, *coordinate.maximum));
+    const int value =
+        SteppedValue(CoordinateInField(coordinate.field), step, thumb, 1, std::max(1, *coordinate.maximum));
     ShowInt(coordinate.field, value);
     return value;
 }

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 namespace quarvex {
@@ -244,12 +245,8 @@ void SeamGeometryForm::showTotal()
 
 void SeamGeometryForm::elementsSpun(ElementCount& count, SpinStep step, int thumbPosition)
 {
-    int position = thumbPosition;
-    if (IsStepBack(step))
-        position = count.spinner->value() - kElementStep;
-    else if (IsStepForward(step))
-        position = count.spinner->value() + kElementStep;
-    count.field->setText(IntText(std::clamp(position, kMinElements, kMaxElements)));
+    count.field->setText(
+        IntText(SteppedValue(count.spinner->value(), step, thumbPosition, kMinElements, kMaxElements, kElementStep)));
 }
 
 void SeamGeometryForm::showFinding(const FindingPlace& place)
@@ -263,11 +260,8 @@ void SeamGeometryForm::showFinding(const FindingPlace& place)
 void SeamGeometryForm::seamSpun(SpinStep step, int thumbPosition)
 {
     storeSeamFields();
-    int seam = thumbPosition;
-    if (IsStepBack(step))
-        seam = currentSeam_ - 1;
-    else if (IsStepForward(step))
-        seam = currentSeam_ + 1;
+    // Not clamped: a step past either end shows no other seam.
+    const int seam = SteppedValue(currentSeam_, step, thumbPosition, INT_MIN, INT_MAX);
     if (seam >= 1 && seam <= SeamsInUse(values_))
         showSeam(seam);
     seamField_->setText(IntText(currentSeam_));

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <climits>
 
 namespace quarvex {
 namespace {
@@ -217,8 +218,7 @@ void MaterialEditorDialog::onSpun(SpinStep step, int thumbPosition)
         scrollBar_->showPosition(current_);
         return;
     }
-    const int target = IsStepBack(step) ? current_ - 1 : IsStepForward(step) ? current_ + 1 : thumbPosition;
-    moveTo(target);
+    moveTo(SteppedValue(current_, step, thumbPosition, INT_MIN, INT_MAX));
     // Whatever the bar would have done, the thumb shows the material shown.
     scrollBar_->setValue(current_);
     numberBox_->setText(IntText(current_));
