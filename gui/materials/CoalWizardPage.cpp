@@ -256,9 +256,7 @@ void CoalWizardPage::onSetTextChanged()
 
 bool CoalWizardPage::refuse(QLineEdit* field, const FieldRefusal<CoalPageField>& refusal)
 {
-    prompt().inform(refusal.message, refusal.caption, refusal.icon);
-    field->setText(QString::fromStdString(refusal.resetText));
-    return false;
+    return sheet_.acceptPageField(field, FieldCheck<CoalPageField>(refusal));
 }
 
 bool CoalWizardPage::leaveNumberOfSets()
@@ -308,13 +306,7 @@ bool CoalWizardPage::leaveCurrentSet()
 
 bool CoalWizardPage::acceptsSetNumber(int setNumber, int numberOfSets)
 {
-    const auto refusal = CheckCurrentSet(setNumber, std::min(numberOfSets, kMaxSets));
-    if (!refusal)
-        return true;
-    prompt().inform(refusal->message, refusal->caption, refusal->icon);
-    setField_->setFocus();
-    setField_->selectAll();
-    return false;
+    return sheet_.passesPageCheck(setField_, CheckCurrentSet(setNumber, std::min(numberOfSets, kMaxSets)));
 }
 
 QLineEdit* CoalWizardPage::fieldOf(CoalPageField field) const

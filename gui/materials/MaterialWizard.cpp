@@ -92,6 +92,46 @@ void MaterialWizard::showEvent(QShowEvent* event)
     activatePage(tabs_->currentIndex());
 }
 
+namespace {
+
+void ShowOnCoalPage(const MaterialWizardValues& values, CoalWizardPage& page)
+{
+    page.page = values.coalPage;
+    page.seamCount = values.seamCount;
+    page.seamThickness = values.seamThickness;
+    page.wizardZonesPerSet = values.wizardZonesPerSet;
+}
+
+}  // namespace
+
+void MaterialWizard::setValues(const MaterialWizardValues& values)
+{
+    sheet = values.sheet;
+    ShowOnCoalPage(values, *elasticPlastic_);
+    elasticPlastic_->coalWizardPlasticModulus = values.coalWizardPlasticModulus;
+    elasticPlastic_->epSet = values.epSet;
+    ShowOnCoalPage(values, *strainSoftening_);
+    strainSoftening_->softeningWizardDefaults = values.softeningWizardDefaults;
+    strainSoftening_->ssSet = values.ssSet;
+    gob_->page = values.gobPage;
+}
+
+MaterialWizardValues MaterialWizard::values() const
+{
+    MaterialWizardValues values;
+    values.sheet = sheet;
+    values.coalPage = elasticPlastic_->page;
+    values.seamCount = elasticPlastic_->seamCount;
+    values.seamThickness = elasticPlastic_->seamThickness;
+    values.wizardZonesPerSet = elasticPlastic_->wizardZonesPerSet;
+    values.coalWizardPlasticModulus = elasticPlastic_->coalWizardPlasticModulus;
+    values.epSet = elasticPlastic_->epSet;
+    values.softeningWizardDefaults = strainSoftening_->softeningWizardDefaults;
+    values.ssSet = strainSoftening_->ssSet;
+    values.gobPage = gob_->page;
+    return values;
+}
+
 void MaterialWizard::showFinding(const FindingPlace& place)
 {
     QLineEdit* numberField = nullptr;
