@@ -4,18 +4,16 @@ namespace quarvex {
 
 MaterialWizardValues LoadMaterialWizard(const ModelRecord& model)
 {
-    MaterialWizardValues values;
-    values.sheet = OpenWizardSheet(model);
-    values.coalPage = CoalPageOf(model);
-    values.seamCount = model.seamCount;
-    values.seamThickness = model.seamThickness;
-    values.wizardZonesPerSet = model.wizardZonesPerSet;
-    values.coalWizardPlasticModulus = model.coalWizardPlasticModulus;
-    values.epSet = model.epSet;
-    values.softeningWizardDefaults = model.softeningWizardDefaults;
-    values.ssSet = model.ssSet;
-    values.gobPage = GobPageOf(model);
-    return values;
+    return {.sheet = OpenWizardSheet(model),
+            .coalPage = CoalPageOf(model),
+            .seamCount = model.seamCount,
+            .seamThickness = model.seamThickness,
+            .wizardZonesPerSet = model.wizardZonesPerSet,
+            .coalWizardPlasticModulus = model.coalWizardPlasticModulus,
+            .epSet = model.epSet,
+            .softeningWizardDefaults = model.softeningWizardDefaults,
+            .ssSet = model.ssSet,
+            .gobPage = GobPageOf(model)};
 }
 
 void StoreMaterialWizard(const MaterialWizardValues& values, ModelRecord& model)
