@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     // Qt adopts the user's locale; numbers in files and fields always use a
     // decimal point, so the C library keeps the "C" number format.
     std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName(QString::fromLatin1(quarvex::kDefaultCaption));
+    QApplication::setApplicationName(QString::fromLatin1(quarvex::kProgramName));
     quarvex::InitResources();
     QApplication::setWindowIcon(quarvex::ApplicationIcon());
 

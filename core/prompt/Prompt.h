@@ -8,6 +8,10 @@
 
 namespace quarvex {
 
+// The program's name as its windows, file filters and settings show it
+// (the product, not the build's version).
+inline constexpr const char* kProgramName = "Quarvex4.0";
+
 // The caption of the plain message boxes (kApplicationTitle). Defined in
 // Prompt.cpp, so that the many files that talk to the user do not see the
 // version and are not rebuilt when it changes.

@@ -27,9 +27,9 @@
 
 namespace quarvex {
 
-std::string SaveFilter() { return std::string(kDefaultCaption) + " Output files (*.inp)|*.inp|All Files (*.*)|*.*||"; }
+std::string SaveFilter() { return std::string(kProgramName) + " Output files (*.inp)|*.inp|All Files (*.*)|*.*||"; }
 
-std::string SaveAsFilter() { return std::string(kDefaultCaption) + " Output file (*.inp)|*.inp|All Files (*.*)|*.*||"; }
+std::string SaveAsFilter() { return std::string(kProgramName) + " Output file (*.inp)|*.inp|All Files (*.*)|*.*||"; }
 
 DocumentCommands::DocumentCommands(Document& document, DocumentServices services, FormCommandTable forms)
     : document_(document), services_(std::move(services)), chain_(document.model(), std::move(forms), *this)

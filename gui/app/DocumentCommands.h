@@ -32,8 +32,8 @@ struct DocumentServices {
 
 inline constexpr const char* kEraseQuestion = "This action erases all unsaved data";
 inline constexpr const char* kOpenFilter = "Input Files (*.inp)|*.inp|All Files (*.*)|*.*||";
-// The Save and Save As filters name the program by its title
-// (kDefaultCaption): "<title> Output files (*.inp)|*.inp|All Files (*.*)|*.*||".
+// The Save and Save As filters name the program (kProgramName):
+// "<name> Output files (*.inp)|*.inp|All Files (*.*)|*.*||".
 std::string SaveFilter();
 std::string SaveAsFilter();
 inline constexpr const char* kSaveBeforeGridQuestion = "You Must Save Your Data Before to Start Working With the Grid";

@@ -183,7 +183,7 @@ void MainWindow::updateRecentFiles()
 
 void MainWindow::updateCaption()
 {
-    setWindowTitle(document_.title() + QStringLiteral(" - ") + QString::fromLatin1(kDefaultCaption));
+    setWindowTitle(document_.title() + QStringLiteral(" - ") + QString::fromLatin1(kProgramName));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
