@@ -4,9 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVEX_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
-  -DCMAKE_UNITY_BUILD=ON
-cmake --build build --target quarvex quarvex-cli
+scripts/build-release.sh
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "Quarvex needs a graphical display: no DISPLAY or WAYLAND_DISPLAY is set." >&2

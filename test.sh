@@ -25,9 +25,9 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=
   -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DQUARVEX_SANITIZE=ON -DQUARVEX_BUILD_BENCH=ON \
   -DCMAKE_UNITY_BUILD=ON
 cmake --build build-test -j "$jobs"
+rm -rf build-test/tests/test-results
 ctest --test-dir build-test --output-on-failure -j "$jobs"
+scripts/report-skipped.sh build-test/tests/test-results
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVEX_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
-  -DCMAKE_UNITY_BUILD=ON
-cmake --build build -j "$jobs"
+scripts/build-release.sh -j "$jobs"
 scripts/check-package.sh build

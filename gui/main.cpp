@@ -1,4 +1,5 @@
 #include "core/io/InterruptCleanup.h"
+#include "core/prompt/Prompt.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/Application.h"
 #include "gui/app/QtPrompt.h"
@@ -17,7 +18,7 @@ int main(int argc, char** argv)
     // Qt adopts the user's locale; numbers in files and fields always use a
     // decimal point, so the C library keeps the "C" number format.
     std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName(QStringLiteral("Quarvex4.0"));
+    QApplication::setApplicationName(QString::fromLatin1(quarvex::kProgramName));
     quarvex::InitResources();
     QApplication::setWindowIcon(quarvex::ApplicationIcon());
 
@@ -25,9 +26,9 @@ int main(int argc, char** argv)
     // through Open or the recent-file list.
     quarvex::QtSettingsStore settings;
     quarvex::QtPrompt prompt;
-    quarvex::Application theApp(quarvex::AppServices(prompt, settings));
-    if (!theApp.InitInstance())
+    quarvex::Application application(quarvex::AppServices(prompt, settings));
+    if (!application.start())
         return 0;
-    prompt.setParent(&theApp.mainWindow());
+    prompt.setParent(&application.mainWindow());
     return app.exec();
 }

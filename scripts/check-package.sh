@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the .deb from a Release build folder and checks it as a user's
-# machine would meet it: the desktop entry and the AppStream data validate,
+# Checks that `cmake --install` of a Release build folder installs every file
+# (as the README tells a user to do after ./run.sh), then builds the .deb from
+# it and checks it as a user's machine would meet it: the desktop entry and the AppStream data validate,
 # lintian finds no error in the package, and the programs unpacked into an
 # empty root run (version, and a check of a real input file).
 # Usage: scripts/check-package.sh BUILD_DIR
@@ -21,16 +22,26 @@ dpkg-deb --field "$deb" Package Version Depends
 # Debian source package are not the package's faults.
 lintian --fail-on error "$deb"
 
+installed=$(mktemp -d)
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+trap 'rm -rf "$root" "$installed"' EXIT
+
+# Every file an installed Quarvex brings along, under a root folder.
+check_root() {
+  for f in usr/bin/quarvex usr/bin/quarvex-cli usr/share/applications/org.quarvex.Quarvex.desktop \
+           usr/share/metainfo/org.quarvex.Quarvex.metainfo.xml usr/share/icons/hicolor/48x48/apps/quarvex.png \
+           usr/share/icons/hicolor/scalable/apps/quarvex.svg usr/share/man/man1/quarvex.1.gz \
+           usr/share/man/man1/quarvex-cli.1.gz usr/share/bash-completion/completions/quarvex-cli \
+           usr/share/doc/quarvex/copyright usr/share/doc/quarvex/changelog.gz; do
+    [ -e "$1/$f" ] || { echo "missing from $2: $f" >&2; exit 1; }
+  done
+}
+
+DESTDIR="$installed" cmake --install "$build" > /dev/null
+check_root "$installed" "cmake --install"
+
 dpkg-deb -x "$deb" "$root"
-for f in usr/bin/quarvex usr/bin/quarvex-cli usr/share/applications/org.quarvex.Quarvex.desktop \
-         usr/share/metainfo/org.quarvex.Quarvex.metainfo.xml usr/share/icons/hicolor/48x48/apps/quarvex.png \
-         usr/share/icons/hicolor/scalable/apps/quarvex.svg usr/share/man/man1/quarvex.1.gz \
-         usr/share/man/man1/quarvex-cli.1.gz usr/share/bash-completion/completions/quarvex-cli \
-         usr/share/doc/quarvex/copyright usr/share/doc/quarvex/changelog.gz; do
-  [ -e "$root/$f" ] || { echo "missing from the package: $f" >&2; exit 1; }
-done
+check_root "$root" "the package"
 
 version=$("$root/usr/bin/quarvex-cli" --version)
 expected="quarvex-cli $(dpkg-deb --field "$deb" Version)"

@@ -1,5 +1,6 @@
 #include "core/model/LocalMineStiffnessChecks.h"
 
+#include "core/materials/WizardTexts.h"
 #include "core/model/NumberText.h"
 #include "core/model/OneBased.h"
 
@@ -10,8 +11,6 @@
 
 namespace quarvex {
 namespace {
-
-constexpr const char* kPillarWizardCaption = "VLN Preprocessor Wizard";
 
 using LocalMineStiffnessRefusal = FieldRefusal<LocalMineStiffnessField>;
 
@@ -46,7 +45,7 @@ FieldCheck<LocalMineStiffnessField> CheckCurrentPillar(int pillar, const LocalMi
     if (pillar > 1 && OneBased(values.lmsPillarX, pillar - 1) == 1 && OneBased(values.lmsPillarY, pillar - 1) == 1)
         return LocalMineStiffnessRefusal{
             field, FormatInt("Please define the element coordinates for Pillar # %i ", pillar - 1),
-            std::to_string(pillar - 1), kPillarWizardCaption, PromptIcon::Error};
+            std::to_string(pillar - 1), kWizardCaption, PromptIcon::Error};
     return std::nullopt;
 }
 
@@ -68,7 +67,7 @@ FieldCheck<LocalMineStiffnessField> CheckPillarCoordinate(LocalMineStiffnessFiel
     return LocalMineStiffnessRefusal{
         axis,
         FormatInt((name + " Coordinate of The Element in Current Pillar Must be between 1 to %i ").c_str(), maximum),
-        "1", kPillarWizardCaption, PromptIcon::Error};
+        "1", kWizardCaption, PromptIcon::Error};
 }
 
 int PillarCoordinateOf(std::string_view typed)

@@ -2,6 +2,7 @@
 // The checks of the off-seam plane form: each field when the user leaves
 // it, and the point total when the form ends with OK or Next Form / Finish.
 
+#include "core/materials/WizardTexts.h"
 #include "core/model/FieldRefusal.h"
 #include "core/model/OffSeamPlaneValues.h"
 
@@ -25,7 +26,7 @@ FieldCheck<OffSeamPlaneField> CheckOffSeamPlaneField(OffSeamPlaneField field, co
 // decides whether the planes go up or down from the origin. No resets the
 // interval to kZIntervalReset.
 std::string ZIntervalQuestion(double zInterval);
-inline constexpr const char* kZIntervalQuestionCaption = "VLN Preprocessor Wizard";
+inline constexpr const char* kZIntervalQuestionCaption = kWizardCaption;
 inline constexpr const char* kZIntervalReset = "1";
 
 // OK and Next Form / Finish: the total must fit the file's integer.

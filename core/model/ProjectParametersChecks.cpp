@@ -56,12 +56,4 @@ FieldCheck<ProjectParametersField> CheckProjectParametersCount(ProjectParameters
         field, "Please enter an integer between 1 and " + std::to_string(rule.maximum) + ".", ""};
 }
 
-FieldCheck<ProjectParametersField> CheckProjectParameters(const ProjectParametersValues& values)
-{
-    for (ProjectParametersField field : kProjectParametersCounts)
-        if (auto refusal = CheckProjectParametersCount(field, values))
-            return refusal;
-    return std::nullopt;
-}
-
 }  // namespace quarvex

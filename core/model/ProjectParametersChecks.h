@@ -34,7 +34,4 @@ FieldCheck<ProjectParametersField> CheckProjectParametersField(ProjectParameters
 FieldCheck<ProjectParametersField> CheckProjectParametersCount(ProjectParametersField field,
                                                                const ProjectParametersValues& values);
 
-// The checks of OK on values that have all been read: every count in order.
-FieldCheck<ProjectParametersField> CheckProjectParameters(const ProjectParametersValues& values);
-
 }  // namespace quarvex

@@ -4,13 +4,18 @@
 // Prompt. The desktop program shows message boxes; the tests and the batch
 // tool use ScriptedPrompt, which records each text and answers from a script.
 
-#include "core/Version.h"
-
 #include <string>
 
 namespace quarvex {
 
-inline constexpr const char* kDefaultCaption = kApplicationTitle;
+// The program's name as its windows, file filters and settings show it
+// (the product, not the build's version).
+inline constexpr const char* kProgramName = "Quarvex4.0";
+
+// The caption of the plain message boxes (kApplicationTitle). Defined in
+// Prompt.cpp, so that the many files that talk to the user do not see the
+// version and are not rebuilt when it changes.
+extern const char* const kDefaultCaption;
 
 enum class PromptIcon { None, Information, Warning, Error, Question };
 enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };

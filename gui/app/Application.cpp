@@ -29,7 +29,7 @@ Application::~Application()
 {
     commands_.reset();
     help_.reset();
-    frame_.reset();
+    mainWindow_.reset();
     document_.reset();
 }
 
@@ -44,35 +44,35 @@ bool Application::acceptDisclaimer()
     return false;
 }
 
-bool Application::InitInstance()
+bool Application::start()
 {
     if (!acceptDisclaimer())
         return false;
 
     document_ = std::make_unique<Document>();
     const QImage background(services_.backgroundPicture);
-    frame_ = std::make_unique<MainWindow>(*document_, background);
+    mainWindow_ = std::make_unique<MainWindow>(*document_, background);
     if (background.isNull())
         services_.prompt.inform("Error", "Bitmap could not be loaded !!!");
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!services_.fileDialogs) {
-        ownFileDialogs_ = std::make_unique<QtFileDialogs>(frame_.get());
+        ownFileDialogs_ = std::make_unique<QtFileDialogs>(mainWindow_.get());
         services_.fileDialogs = ownFileDialogs_.get();
     }
     FormCommandTable forms = services_.forms.empty() ? ProgramFormCommands() : std::move(services_.forms);
     commands_ = std::make_unique<DocumentCommands>(*document_,
                                                    DocumentServices{services_.prompt, *services_.fileDialogs,
-                                                                    services_.settings, helpOnDemand_, frame_.get(),
-                                                                    services_.runForm},
+                                                                    services_.settings, helpOnDemand_,
+                                                                    mainWindow_.get(), services_.runForm},
                                                    std::move(forms));
     wireCommands();
-    frame_->show();
+    mainWindow_->show();
     return true;
 }
 
 void Application::wireCommands()
 {
-    MainWindow& frame = *frame_;
+    MainWindow& frame = *mainWindow_;
     DocumentCommands& commands = *commands_;
     frame.setHandler(kNew, [&commands] { commands.fileNew(); });
     frame.setHandler(kOpen, [&commands] { commands.fileOpen(); });
@@ -80,7 +80,7 @@ void Application::wireCommands()
     frame.setHandler(kSaveAs, [&commands] { commands.fileSaveAs(); });
     frame.setHandler(kModelReport, [this] {
         WriteModelReport(document_->model(), services_.prompt, *services_.fileDialogs, PaperOfPrinter(*printer_),
-                         frame_.get());
+                         mainWindow_.get());
     });
     frame.setHandler(kPrint, [this] { print(); });
     frame.setHandler(kPrintPreview, [this] { printPreview(); });
@@ -123,7 +123,7 @@ void Application::wireCommands()
 HelpWindow& Application::helpWindow()
 {
     if (!help_)
-        help_ = std::make_unique<HelpWindow>(frame_.get());
+        help_ = std::make_unique<HelpWindow>(mainWindow_.get());
     return *help_;
 }
 
@@ -137,22 +137,22 @@ void Application::HelpOnDemand::showSearch() { app_.helpWindow().showSearch(); }
 
 void Application::exit()
 {
-    if (frame_->close())
+    if (mainWindow_->close())
         QCoreApplication::quit();
 }
 
 void Application::print()
 {
-    QPrintDialog dialog(printer_.get(), frame_.get());
+    QPrintDialog dialog(printer_.get(), mainWindow_.get());
     if (dialog.exec() == QDialog::Accepted)
-        PrintModelReport(document_->model(), *printer_, frame_.get());
+        PrintModelReport(document_->model(), *printer_, mainWindow_.get());
 }
 
 void Application::printPreview()
 {
-    QPrintPreviewDialog preview(printer_.get(), frame_.get());
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, frame_.get(),
-                     [this](QPrinter* printer) { PrintModelReport(document_->model(), *printer, frame_.get()); });
+    QPrintPreviewDialog preview(printer_.get(), mainWindow_.get());
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, mainWindow_.get(),
+                     [this](QPrinter* printer) { PrintModelReport(document_->model(), *printer, mainWindow_.get()); });
     preview.exec();
 }
 
@@ -161,11 +161,11 @@ void Application::printSetup()
     // The page set-up dialog works on system printers only; without one
     // (printing into a PDF file) the print dialog holds the page settings.
     if (printer_->outputFormat() == QPrinter::NativeFormat) {
-        QPageSetupDialog dialog(printer_.get(), frame_.get());
+        QPageSetupDialog dialog(printer_.get(), mainWindow_.get());
         dialog.exec();
         return;
     }
-    QPrintDialog dialog(printer_.get(), frame_.get());
+    QPrintDialog dialog(printer_.get(), mainWindow_.get());
     dialog.setWindowTitle(QObject::tr("Print Setup"));
     // Here the dialog only keeps the settings: its button must not say Print.
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
@@ -176,7 +176,7 @@ void Application::printSetup()
 
 void Application::about()
 {
-    AboutDialog dialog(frame_.get());
+    AboutDialog dialog(mainWindow_.get());
     dialog.exec();
 }
 

@@ -55,10 +55,10 @@ public:
 
     // Start-up; false when the user refused the disclaimer and the program
     // is to end.
-    bool InitInstance();
+    bool start();
 
     Document& document() { return *document_; }
-    MainWindow& mainWindow() { return *frame_; }
+    MainWindow& mainWindow() { return *mainWindow_; }
     DocumentCommands& commands() { return *commands_; }
     // The help window, made when it is first needed.
     HelpWindow& helpWindow();
@@ -93,7 +93,7 @@ private:
     HelpOnDemand helpOnDemand_{*this};
     std::unique_ptr<FileDialogs> ownFileDialogs_;
     std::unique_ptr<Document> document_;
-    std::unique_ptr<MainWindow> frame_;
+    std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<DocumentCommands> commands_;
     std::unique_ptr<QPrinter> printer_;

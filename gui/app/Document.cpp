@@ -6,28 +6,27 @@ namespace quarvex {
 
 Document::Document(QObject* parent) : QObject(parent)
 {
-    model_.welcomeText = "Welcome to Quarvex 4.0";
     model_.stepFolder = stepFolder_.path();
-    ResetModel();
+    resetModel();
     model_.unitSystem = 0;
     ApplyUnitDefaults(model_);
 }
 
 Document::~Document() = default;
 
-void Document::ResetModel()
+void Document::resetModel()
 {
     quarvex::ResetModel(model_);
     setTitle(QString::fromStdString(model_.projectTitle));
 }
 
-void Document::NewModel()
+void Document::newModel()
 {
-    ResetModel();
+    resetModel();
     ApplyUnitDefaults(model_);
     // The old model's grids are not the new one's: a save of the new model
     // finds no step files and writes default grids.
-    ClearStepFiles();
+    clearStepFiles();
     modified_ = false;
 }
 

@@ -25,13 +25,13 @@ public:
     const ModelRecord& model() const { return model_; }
 
     // Reset to a new model, titled after the project title.
-    void ResetModel();
+    void resetModel();
     // A new model with the defaults of unit system 0, no changes and no
     // step files: what New, and Open over a model with a file, start from.
-    void NewModel();
+    void newModel();
     // Removes the step files of the model held so far, before a file is
     // read into the model.
-    void ClearStepFiles() { stepFolder_.clear(); }
+    void clearStepFiles() { stepFolder_.clear(); }
     const std::string& stepFolder() const { return stepFolder_.path(); }
     // Empty, or when no step folder could be made, the message saying why.
     std::string stepFolderFailure() const

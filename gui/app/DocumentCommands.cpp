@@ -27,6 +27,10 @@
 
 namespace quarvex {
 
+std::string SaveFilter() { return std::string(kProgramName) + " Output files (*.inp)|*.inp|All Files (*.*)|*.*||"; }
+
+std::string SaveAsFilter() { return std::string(kProgramName) + " Output file (*.inp)|*.inp|All Files (*.*)|*.*||"; }
+
 DocumentCommands::DocumentCommands(Document& document, DocumentServices services, FormCommandTable forms)
     : document_(document), services_(std::move(services)), chain_(document.model(), std::move(forms), *this)
 {
@@ -59,7 +63,7 @@ bool DocumentCommands::mayReplaceModel(bool askToEraseWithoutChanges, const char
 void DocumentCommands::fileNew()
 {
     if (mayReplaceModel(true, kNewQuestion))
-        document_.NewModel();
+        document_.newModel();
 }
 
 void DocumentCommands::fileOpen()
@@ -69,7 +73,7 @@ void DocumentCommands::fileOpen()
         return;
     // A model without a file is read over without a reset.
     if (model.hasFile == 1)
-        document_.NewModel();
+        document_.newModel();
     const std::string path = services_.fileDialogs.chooseFileToOpen(kOpenFilter, ".inp");
     if (path.empty())
         return;
@@ -86,7 +90,7 @@ void DocumentCommands::openRecentFile(int n)
     if (!mayReplaceModel(model.hasFile == 1, kOpenQuestion))
         return;
     if (model.hasFile == 1)
-        document_.NewModel();
+        document_.newModel();
     SetInputFileNames(model, path);
     readChosenFile(false);
 }
@@ -103,7 +107,7 @@ void DocumentCommands::readChosenFile(bool addToRecentFiles)
     int result = 0;
     {
         WaitCursor wait;
-        document_.ClearStepFiles();
+        document_.clearStepFiles();
         result = ReadInputFile(model, services_.prompt);
     }
     // Grids the step files could not take would be saved as default codes.
@@ -176,7 +180,7 @@ bool DocumentCommands::fileSave()
         WaitCursor wait;
         result = SaveModel(model, services_.prompt, &services_.settings, options);
     } else {
-        const std::string path = services_.fileDialogs.chooseFileToSave(proposedSaveName(), kSaveFilter, ".inp");
+        const std::string path = services_.fileDialogs.chooseFileToSave(proposedSaveName(), SaveFilter(), ".inp");
         if (path.empty() || !mayWriteUndefinedMaterials())
             return false;
         WaitCursor wait;
@@ -187,7 +191,7 @@ bool DocumentCommands::fileSave()
 
 bool DocumentCommands::fileSaveAs()
 {
-    const std::string path = services_.fileDialogs.chooseFileToSave(proposedSaveName(), kSaveAsFilter, ".inp");
+    const std::string path = services_.fileDialogs.chooseFileToSave(proposedSaveName(), SaveAsFilter(), ".inp");
     if (path.empty() || !mayWriteUndefinedMaterials())
         return false;
     SaveResult result = SaveResult::Failed;

@@ -32,8 +32,10 @@ struct DocumentServices {
 
 inline constexpr const char* kEraseQuestion = "This action erases all unsaved data";
 inline constexpr const char* kOpenFilter = "Input Files (*.inp)|*.inp|All Files (*.*)|*.*||";
-inline constexpr const char* kSaveFilter = "Quarvex4.0 Output files (*.inp)|*.inp|All Files (*.*)|*.*||";
-inline constexpr const char* kSaveAsFilter = "Quarvex4.0 Output file (*.inp)|*.inp|All Files (*.*)|*.*||";
+// The Save and Save As filters name the program (kProgramName):
+// "<name> Output files (*.inp)|*.inp|All Files (*.*)|*.*||".
+std::string SaveFilter();
+std::string SaveAsFilter();
 inline constexpr const char* kSaveBeforeGridQuestion = "You Must Save Your Data Before to Start Working With the Grid";
 inline constexpr const char* kModelCheckClean =
     "The model check found nothing the solver would refuse and nothing that looks like a mistake.";

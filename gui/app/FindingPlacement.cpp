@@ -1,92 +1,23 @@
 #include "gui/app/FindingPlacement.h"
 
-#include "core/materials/WizardPageOfSet.h"
 #include "gui/app/CommandIds.h"
-#include "gui/app/NumberFields.h"
+#include "gui/app/FormDialog.h"
 #include "gui/grid/GridEditorWindow.h"
-#include "gui/materials/ElasticPlasticCoalPage.h"
-#include "gui/materials/MaterialEditorDialog.h"
-#include "gui/materials/MaterialWizard.h"
-#include "gui/materials/StrainSofteningCoalPage.h"
-#include "gui/materials/StrainHardeningGobPage.h"
-#include "gui/widgets/StepSpinner.h"
 
 #include <QDialog>
 #include <QEvent>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QTabWidget>
 #include <QTimer>
 
 namespace quarvex {
 
 namespace {
 
-// The spinner that chooses which seam or pillar a form shows. Moving it as
-// a drag of its thumb shows that seam or pillar without further questions,
-// as the user's own drag does.
-const char* NumberSpinnerOf(FindingForm form)
-{
-    switch (form) {
-    case FindingForm::SeamGeometry: return "currentSeamSpinner";
-    case FindingForm::LocalMineStiffness: return "currentPillarBar";
-    default: return nullptr;
-    }
-}
-
-// A set or gob finding shows its set on the coal page that made it, or its
-// record on the gob page, with the number's field focused.
-void PlaceInWizard(MaterialWizard& wizard, const FindingPlace& place)
-{
-    QLineEdit* numberField = nullptr;
-    if (place.field == "gobNumber") {
-        wizard.tabs()->setCurrentIndex(static_cast<int>(WizardPage::StrainHardeningGob));
-        numberField = wizard.gobPage().controls().gob;
-    } else {
-        const WizardPage page = CoalPageOfSet(wizard.sheet, place.number);
-        wizard.tabs()->setCurrentIndex(static_cast<int>(page));
-        const CoalWizardPage& coal = page == WizardPage::StrainSofteningCoal
-                                         ? static_cast<const CoalWizardPage&>(wizard.strainSofteningPage())
-                                         : wizard.elasticPlasticPage();
-        numberField = coal.setField();
-    }
-    if (place.number > 0)
-        numberField->setText(IntText(place.number));
-    numberField->setFocus(Qt::OtherFocusReason);
-    numberField->selectAll();
-}
-
 void Place(QDialog& window, const FindingPlace& place)
 {
-    if (auto* wizard = qobject_cast<MaterialWizard*>(&window)) {
-        PlaceInWizard(*wizard, place);
-        return;
-    }
-    if (auto* editor = qobject_cast<GridEditorWindow*>(&window)) {
+    if (auto* editor = qobject_cast<GridEditorWindow*>(&window))
         editor->showCell(place.step, place.seam, place.column, place.row);
-        return;
-    }
-    // The material editor shows one material at a time; its type is what
-    // an undefined material lacks, a parameter's field what a material out
-    // of range needs.
-    if (auto* editor = qobject_cast<MaterialEditorDialog*>(&window)) {
-        if (place.number > 0)
-            emit editor->scrollBar()->stepped(SpinStep::Drag, place.number);
-        if (place.slot >= 0 && place.slot < kMaterialSlots) {
-            editor->field(place.slot)->setFocus(Qt::OtherFocusReason);
-            editor->field(place.slot)->selectAll();
-        } else {
-            editor->typeRadio(1)->setFocus(Qt::OtherFocusReason);
-        }
-        return;
-    }
-    if (const char* spinnerName = NumberSpinnerOf(place.form); spinnerName && place.number > 0)
-        if (auto* spinner = window.findChild<StepSpinner*>(QString::fromLatin1(spinnerName)))
-            emit spinner->stepped(SpinStep::Drag, place.number);
-    if (auto* field = window.findChild<QLineEdit*>(QString::fromStdString(place.field))) {
-        field->setFocus(Qt::OtherFocusReason);
-        field->selectAll();
-    }
+    else if (auto* form = qobject_cast<FormDialog*>(&window))
+        form->showFinding(place);
 }
 
 // A form shows its values again when it is shown (seam 1 first), so the

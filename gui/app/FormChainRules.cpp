@@ -1,5 +1,6 @@
 #include "gui/app/FormChainRules.h"
 
+#include "core/grid/GridEditorSession.h"
 #include "core/model/ModelOperations.h"
 #include "gui/app/CommandIds.h"
 #include "gui/app/FormResults.h"
@@ -32,6 +33,10 @@ int FirstOptionalForm(const ModelRecord& model, int from)
 }
 
 }  // namespace
+
+// The grid editor's session ends with its own number; the chain knows it by
+// the name given here.
+static_assert(kGridEditorClosed == GridEditorSession::kClosedResult);
 
 bool TakesBack(int formCommand, int result)
 {

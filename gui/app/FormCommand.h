@@ -11,9 +11,15 @@
 //   FormCommand ProjectParametersCommand()
 //   {
 //       return BindForm<ProjectParametersForm>({
-//           .copyIn = [](const ModelRecord& m, ProjectParametersForm& f) { f.seamCount = m.seamCount; ... },
-//           .copyBack = [](const ProjectParametersForm& f, int, ModelRecord& m) { m.seamCount = f.seamCount; ... },
+//           .copyIn = [](const ModelRecord& m, ProjectParametersForm& f) { f.setValues(LoadProjectParameters(m)); },
+//           .copyBack = [](const ProjectParametersForm& f, int, ModelRecord& m) {
+//               StoreProjectParameters(f.values(), m);
+//           },
 //       });
+//
+// The form's values travel as one plain struct, loaded from and stored into
+// the model by core functions (core/model/ProjectParametersValues.h); the
+// binding copies that struct, never single fields.
 //   }
 //
 // and one line in FormCommandTable.cpp that names it for its command number.

@@ -90,7 +90,8 @@ void FormDialog::forget(QObject* field)
 bool FormDialog::refuse(QLineEdit* field, const std::string& message, const QString& resetText,
                         const std::string& caption, PromptIcon icon)
 {
-    prompt_.inform(message, caption, icon);
+    if (!message.empty())
+        prompt_.inform(message, caption, icon);
     field->setText(resetText);
     return false;
 }
@@ -99,6 +100,12 @@ void FormDialog::focusField(QLineEdit* field)
 {
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
+}
+
+void FormDialog::showFinding(const FindingPlace& place)
+{
+    if (auto* field = findChild<QLineEdit*>(QString::fromStdString(place.field)))
+        focusField(field);
 }
 
 bool FormDialog::eventFilter(QObject* watched, QEvent* event)

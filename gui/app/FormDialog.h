@@ -4,19 +4,22 @@
 //
 // How a form uses it:
 //
-//   class WidthForm : public FormDialog {
+//   class RockMassForm : public FormDialog {
 //   public:
-//       explicit WidthForm(Prompt& prompt, QWidget* parent = nullptr) : FormDialog(prompt, parent)
+//       RockMassForm(Prompt& prompt, QWidget* parent = nullptr) : FormDialog(prompt, parent)
 //       {
-//           label_->setText(QString::fromStdString("Width " + LengthUnitLabel(unitSystem)));
-//           BindReal(widthField_, width_);        // the value follows every change of the text
-//           selectAllOnClick(widthField_);        // a left press focuses and selects the whole text
-//           checkOnLeave(widthField_, [this] {    // runs when the user leaves the field
-//               return width_ > 0 || refuse(widthField_, "Width must be positive", "1");
+//           BindReal(modulusField_, values_.rockModulus);  // the value follows every change of the text
+//           selectAllOnClick(modulusField_);               // a left press focuses and selects the whole text
+//           checkOnLeave(modulusField_, [this] {           // runs when the user leaves the field
+//               // The check itself is a core function (core/model/RockMassChecks.h)
+//               // returning a FieldRefusal; the form only shows it.
+//               return acceptUnlessRefused(modulusField_, CheckRockMassField(RockMassField::RockModulus, values_));
 //           });
 //           connectButton(okButton_, [this] { endWith(kFormOk); });  // runs after the field check
 //           connectEndButton(cancelButton_, kFormCancel);             // ends at once, no check
 //       }
+//       void setValues(const RockMassValues& values);  // copied in and out by the form's command
+//       const RockMassValues& values() const { return values_; }
 //   };
 //
 // What the base does for every form:
@@ -42,6 +45,7 @@
 
 #include "core/model/FieldRefusal.h"
 #include "core/model/FileUnitRange.h"
+#include "core/model/ModelFinding.h"
 #include "core/prompt/Prompt.h"
 #include "gui/app/FormResults.h"
 #include "gui/widgets/ButtonRow.h"
@@ -83,6 +87,13 @@ public:
     // The window's close box: the form ends as Cancel does.
     void reject() override;
 
+    // Shows where a model-check finding is mended, once the form is on the
+    // screen and holds the model's values. By default the field of the model
+    // field the finding names (place.field; a form names each field after
+    // its model field), focused with its text selected. A form that shows
+    // one seam, pillar or material at a time shows the finding's first.
+    virtual void showFinding(const FindingPlace& place);
+
 protected:
     // A left press in the field gives it the focus and selects its whole
     // text (caret at the end); the press is consumed.
@@ -98,7 +109,8 @@ protected:
     void checkOnLeave(QLineEdit* field, std::function<bool()> check);
 
     // Reports message through the prompt, then shows resetText in the field
-    // (a bound value follows). Returns false, so a check can end with it.
+    // (a bound value follows); a refusal without a message only resets.
+    // Returns false, so a check can end with it.
     bool refuse(QLineEdit* field, const std::string& message, const QString& resetText,
                 const std::string& caption = kDefaultCaption, PromptIcon icon = PromptIcon::None);
 

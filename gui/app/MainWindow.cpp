@@ -1,5 +1,6 @@
 #include "gui/app/MainWindow.h"
 
+#include "core/prompt/Prompt.h"
 #include "gui/app/Document.h"
 #include "gui/app/WelcomeView.h"
 #include "gui/app/CommandIds.h"
@@ -180,7 +181,10 @@ void MainWindow::updateRecentFiles()
     }
 }
 
-void MainWindow::updateCaption() { setWindowTitle(document_.title() + QStringLiteral(" - Quarvex4.0")); }
+void MainWindow::updateCaption()
+{
+    setWindowTitle(document_.title() + QStringLiteral(" - ") + QString::fromLatin1(kProgramName));
+}
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {

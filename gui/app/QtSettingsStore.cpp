@@ -1,5 +1,7 @@
 #include "gui/app/QtSettingsStore.h"
 
+#include "core/prompt/Prompt.h"
+
 namespace quarvex {
 namespace {
 
@@ -11,7 +13,8 @@ QString KeyOf(const std::string& section, const std::string& key)
 }  // namespace
 
 QtSettingsStore::QtSettingsStore()
-    : settings_(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kApplicationKey))
+    : settings_(QSettings::NativeFormat, QSettings::UserScope,
+                QString::fromLatin1(kProgramName) + QStringLiteral(" Application"))
 {
 }
 

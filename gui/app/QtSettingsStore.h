@@ -8,11 +8,9 @@
 
 namespace quarvex {
 
-inline constexpr const char* kApplicationKey = "Quarvex4.0 Application";
-
 class QtSettingsStore : public SettingsStore {
 public:
-    // The user's settings under kApplicationKey.
+    // The user's settings under the application key "<kProgramName> Application".
     QtSettingsStore();
     // Settings in the given file, in INI format (tests, portable use).
     explicit QtSettingsStore(const QString& iniFile);

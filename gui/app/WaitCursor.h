@@ -24,9 +24,4 @@ private:
     bool shown_;
 };
 
-// Sends what the program has asked of the display server (a changed cursor)
-// and returns once the server has handled it; nothing on platforms without
-// such a connection (offscreen).
-void FlushDisplayConnection();
-
 }  // namespace quarvex

@@ -30,7 +30,7 @@ WelcomeView::WelcomeView(const Document& document, QImage background, QWidget* p
 
 QString WelcomeView::welcomeText() const { return QString::fromStdString(document_.model().welcomeText); }
 
-void WelcomeView::Paint(QPainter& painter, const QRect& area, const QImage& background, const QString& welcome)
+void WelcomeView::paint(QPainter& painter, const QRect& area, const QImage& background, const QString& welcome)
 {
     painter.fillRect(area, Qt::white);
     if (!background.isNull()) {
@@ -46,7 +46,7 @@ void WelcomeView::Paint(QPainter& painter, const QRect& area, const QImage& back
 void WelcomeView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    Paint(painter, rect(), background_, welcomeText());
+    paint(painter, rect(), background_, welcomeText());
 }
 
 void WelcomeView::resizeEvent(QResizeEvent* event)
@@ -66,7 +66,7 @@ void WelcomeView::print(QPrinter& printer) const
     // height of the paper.
     const QSize page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
     const QSize area = QSize(600, 350).scaled(page, Qt::KeepAspectRatio);
-    Paint(painter, QRect(QPoint((page.width() - area.width()) / 2, 0), area), background_, welcomeText());
+    paint(painter, QRect(QPoint((page.width() - area.width()) / 2, 0), area), background_, welcomeText());
 }
 
 }  // namespace quarvex

@@ -22,7 +22,7 @@ public:
     // 500 x 300 pixels were the part from x = 50 of a 600 x 350 canvas,
     // then the text centred at half the width, its baseline at 5.5/6 of
     // the height.
-    static void Paint(QPainter& painter, const QRect& area, const QImage& background, const QString& welcome);
+    static void paint(QPainter& painter, const QRect& area, const QImage& background, const QString& welcome);
 
     // Prints the view on one page.
     void print(QPrinter& printer) const;

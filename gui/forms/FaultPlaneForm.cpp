@@ -159,36 +159,25 @@ void FaultPlaneForm::setIndex(int index, bool showNext)
 bool FaultPlaneForm::checkPosition(const Position& position)
 {
     const double number = ReadReal(position.field);
-    if (const auto refusal = CheckFaultPlaneField(position.name, number, values_))
-        return refusePosition(position, *refusal);
-    *position.value = static_cast<int>(number);
-    if (position.name == FaultPlaneField::GridIndex)
-        setIndex(values_.faultGridIndex, true);
-    position.bar->setValue(*position.value);
-    return true;
+    const bool accepted = acceptUnlessRefused(position.field, CheckFaultPlaneField(position.name, number, values_));
+    if (accepted)
+        *position.value = static_cast<int>(number);
+    showPositionValue(position);
+    return accepted;
 }
 
-// The box keeps the check's caption and icon (a range error shows one).
-bool FaultPlaneForm::refusePosition(const Position& position, const FieldRefusal<FaultPlaneField>& refusal)
+// The next index and the bar follow the position's value (the one kept when
+// a refusal has reset the field).
+void FaultPlaneForm::showPositionValue(const Position& position)
 {
-    prompt().inform(refusal.message, refusal.caption, refusal.icon);
-    position.field->setText(QString::fromStdString(refusal.resetText));
     if (position.name == FaultPlaneField::GridIndex)
         setIndex(values_.faultGridIndex, true);
     position.bar->setValue(*position.value);
-    return false;
 }
 
 int FaultPlaneForm::scrollPosition(const Position& position, SpinStep step, int thumb)
 {
-    int value = *position.value;
-    if (IsStepBack(step))
-        value = value > INT_MIN ? value - 1 : value;
-    else if (IsStepForward(step))
-        value = FaultNextIndex(value);
-    else
-        value = thumb;
-    value = std::clamp(value, 1, std::max(1, maximumOf(position)));
+    const int value = SteppedValue(*position.value, step, thumb, 1, std::max(1, maximumOf(position)));
     ShowInt(position.field, value);
     if (position.name == FaultPlaneField::GridIndex)
         setIndex(value, true);
@@ -211,8 +200,8 @@ bool FaultPlaneForm::transferFields()
     if (!refusal)
         return true;
     for (const Position& position : positions_)
-        if (position.name == refusal->field)
-            refusePosition(position, *refusal);
+        if (position.name == refusal->field && !acceptUnlessRefused(position.field, refusal))
+            showPositionValue(position);
     focusField(fieldOf(refusal->field));
     return false;
 }

@@ -47,7 +47,7 @@ private:
     void showValues();
 
     bool checkPosition(const Position& position);
-    bool refusePosition(const Position& position, const FieldRefusal<FaultPlaneField>& refusal);
+    void showPositionValue(const Position& position);
     QLineEdit* fieldOf(FaultPlaneField field) const;
     int scrollPosition(const Position& position, SpinStep step, int thumb);
     // Keeps the disabled companion field in step with the index.

@@ -21,17 +21,6 @@
 namespace quarvex {
 namespace {
 
-// One arrow or trough step from value (never past the ends of int), or the
-// dragged thumb's position.
-int SteppedNumber(int value, SpinStep step, int thumb)
-{
-    if (IsStepBack(step))
-        return value > INT_MIN ? value - 1 : value;
-    if (IsStepForward(step))
-        return value < INT_MAX ? value + 1 : value;
-    return thumb;
-}
-
 int CoordinateInField(const QLineEdit* field) { return PillarCoordinateOf(field->text().toStdString()); }
 
 }  // namespace
@@ -88,6 +77,14 @@ QWidget* LocalMineStiffnessForm::makePillarGroup()
             pillarBar_->showPosition(scrollPillar(step, thumb));
     });
     return group;
+}
+
+void LocalMineStiffnessForm::showFinding(const FindingPlace& place)
+{
+    // As a drag of the pillar bar's thumb.
+    if (place.number > 0)
+        pillarBar_->showPosition(scrollPillar(SpinStep::Drag, place.number));
+    FormDialog::showFinding(place);
 }
 
 QWidget* LocalMineStiffnessForm::makeCoordinateGroup()
@@ -177,32 +174,17 @@ int LocalMineStiffnessForm::pillarInField() const
 
 void LocalMineStiffnessForm::setPillarRange() { pillarBar_->setSpinRange(1, values_.lmsPillarCount, true); }
 
-void LocalMineStiffnessForm::report(const FieldRefusal<LocalMineStiffnessField>& refusal)
-{
-    if (!refusal.message.empty())
-        prompt().inform(refusal.message, refusal.caption, refusal.icon);
-}
-
 bool LocalMineStiffnessForm::checkPillarCount()
 {
-    if (const auto refusal = CheckPillarCount(values_))
-        return refusePillarCount(*refusal);
+    const bool accepted = acceptUnlessRefused(countField_, CheckPillarCount(values_));
     setPillarRange();
-    return true;
-}
-
-bool LocalMineStiffnessForm::refusePillarCount(const FieldRefusal<LocalMineStiffnessField>& refusal)
-{
-    report(refusal);
-    countField_->setText(QString::fromStdString(refusal.resetText));
-    setPillarRange();
-    return false;
+    return accepted;
 }
 
 bool LocalMineStiffnessForm::checkCurrentPillar()
 {
     if (const auto refusal = CheckCurrentPillar(currentPillar_, values_)) {
-        report(*refusal);
+        acceptUnlessRefused(pillarField_, refusal);
         showPillar(LeadingInt(refusal->resetText));
         return false;
     }
@@ -224,33 +206,23 @@ void LocalMineStiffnessForm::showPillar(int pillar)
 
 bool LocalMineStiffnessForm::checkCoordinate(const Coordinate& coordinate)
 {
-    if (const auto refusal = CheckPillarCoordinate(coordinate.axis, coordinate.field->text().toStdString(), values_))
-        return refuseCoordinate(coordinate, *refusal);
+    const bool accepted = acceptUnlessRefused(
+        coordinate.field, CheckPillarCoordinate(coordinate.axis, coordinate.field->text().toStdString(), values_));
     coordinate.bar->setValue(CoordinateInField(coordinate.field));
-    return true;
-}
-
-bool LocalMineStiffnessForm::refuseCoordinate(const Coordinate& coordinate,
-                                              const FieldRefusal<LocalMineStiffnessField>& refusal)
-{
-    report(refusal);
-    coordinate.field->setText(QString::fromStdString(refusal.resetText));
-    coordinate.bar->setValue(CoordinateInField(coordinate.field));
-    return false;
+    return accepted;
 }
 
 int LocalMineStiffnessForm::scrollPillar(SpinStep step, int thumb)
 {
-    int pillar = SteppedNumber(currentPillar_, step, thumb);
-    pillar = std::clamp(pillar, 1, std::clamp(values_.lmsPillarCount, 1, kMaxPillars));
+    const int pillar = SteppedValue(currentPillar_, step, thumb, 1, std::clamp(values_.lmsPillarCount, 1, kMaxPillars));
     showPillar(pillar);
     return pillar;
 }
 
 int LocalMineStiffnessForm::scrollCoordinate(const Coordinate& coordinate, SpinStep step, int thumb)
 {
-    int value = SteppedNumber(CoordinateInField(coordinate.field), step, thumb);
-    value = std::clamp(value, 1, std::max(1, *coordinate.maximum));
+    const int value =
+        SteppedValue(CoordinateInField(coordinate.field), step, thumb, 1, std::max(1, *coordinate.maximum));
     ShowInt(coordinate.field, value);
     return value;
 }
@@ -271,14 +243,16 @@ bool LocalMineStiffnessForm::transferFields()
     if (!refusal)
         return true;
     if (refusal->field == LocalMineStiffnessField::PillarCount) {
-        refusePillarCount(*refusal);
+        acceptUnlessRefused(countField_, refusal);
+        setPillarRange();
         focusField(countField_);
         return false;
     }
     // The pillar is shown and its coordinate refused as on leaving the field.
     showPillar(PillarOffTheGrid(values_));
     const Coordinate& coordinate = refusal->field == LocalMineStiffnessField::PillarX ? x_ : y_;
-    refuseCoordinate(coordinate, *refusal);
+    acceptUnlessRefused(coordinate.field, refusal);
+    coordinate.bar->setValue(CoordinateInField(coordinate.field));
     focusField(coordinate.field);
     return false;
 }

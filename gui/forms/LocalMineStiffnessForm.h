@@ -27,6 +27,9 @@ public:
     // The values as edited; after the form has ended.
     const LocalMineStiffnessValues& values() const { return values_; }
 
+    // The finding's pillar, then its field.
+    void showFinding(const FindingPlace& place) override;
+
 private:
     // The X or the Y coordinate of the current pillar.
     struct Coordinate {
@@ -48,15 +51,12 @@ private:
 
     // A refused value is reported (unless its message is empty, as for a
     // count of 0) and reset.
-    void report(const FieldRefusal<LocalMineStiffnessField>& refusal);
     bool checkPillarCount();
-    bool refusePillarCount(const FieldRefusal<LocalMineStiffnessField>& refusal);
     void setPillarRange();
     bool checkCurrentPillar();
     // Makes the pillar current and shows it and its pair.
     void showPillar(int pillar);
     bool checkCoordinate(const Coordinate& coordinate);
-    bool refuseCoordinate(const Coordinate& coordinate, const FieldRefusal<LocalMineStiffnessField>& refusal);
     // The pillar the field of pillar numbers names, 0 when it names none.
     int pillarInField() const;
 

@@ -211,15 +211,10 @@ bool OffSeamPlaneForm::checkCount(const Count& count)
 }
 
 // The count may hold any int the text reads as (far beyond any count it is
-// held at the int limits), so the step is taken in 64 bits before clamping.
+// held at the int limits).
 int OffSeamPlaneForm::scrollCount(const Count& count, SpinStep step, int thumb)
 {
-    std::int64_t stepped = thumb;
-    if (IsStepBack(step))
-        stepped = std::int64_t{*count.value} - kSpinnerStep;
-    else if (IsStepForward(step))
-        stepped = std::int64_t{*count.value} + kSpinnerStep;
-    const int value = static_cast<int>(std::clamp<std::int64_t>(stepped, kSpinnerMinimum, kMaxOffSeamPoints));
+    const int value = SteppedValue(*count.value, step, thumb, kSpinnerMinimum, kMaxOffSeamPoints, kSpinnerStep);
     ShowInt(count.field, value);
     showTotal();
     return value;

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +35,6 @@ ProgramControlsForm::ProgramControlsForm(Prompt& prompt, QWidget* parent)
     content->addWidget(makeControlOptions());
     content->addWidget(makeSolutionOptions());
     LayOutContentAndButtons(this, content, makeButtons());
-    showValues();
 }
 
 QWidget* ProgramControlsForm::makeControlOptions()
@@ -79,10 +79,11 @@ QLayout* ProgramControlsForm::makeButtons()
     return buttons.layout;
 }
 
-void ProgramControlsForm::setValues(const ProgramControlsValues& values)
+void ProgramControlsForm::showEvent(QShowEvent* event)
 {
-    values_ = values;
-    showValues();
+    if (!event->spontaneous())
+        showValues();
+    FormDialog::showEvent(event);
 }
 
 void ProgramControlsForm::showValues()

@@ -25,9 +25,13 @@ public:
     explicit ProgramControlsForm(Prompt& prompt, QWidget* parent = nullptr);
 
     // The values shown from now on; before the form opens.
-    void setValues(const ProgramControlsValues& values);
+    void setValues(const ProgramControlsValues& values) { values_ = values; }
     // The values as edited; after the form has ended.
     const ProgramControlsValues& values() const { return values_; }
+
+protected:
+    // The values are shown when the form opens.
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Option {

@@ -159,12 +159,7 @@ bool ProjectParametersForm::checkCount(Count& count)
 
 void ProjectParametersForm::countSpun(Count& count, SpinStep step, int thumbPosition)
 {
-    int position = thumbPosition;
-    if (IsStepBack(step))
-        position = count.tracked - 1;
-    else if (IsStepForward(step))
-        position = count.tracked + 1;
-    count.tracked = std::clamp(position, 1, CountMaximum(count.id));
+    count.tracked = SteppedValue(count.tracked, step, thumbPosition, 1, CountMaximum(count.id));
     count.field->setText(IntText(count.tracked));
 }
 

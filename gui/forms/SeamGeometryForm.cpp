@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 namespace quarvex {
@@ -250,22 +251,23 @@ void SeamGeometryForm::showTotal()
 
 void SeamGeometryForm::elementsSpun(ElementCount& count, SpinStep step, int thumbPosition)
 {
-    int position = thumbPosition;
-    if (IsStepBack(step))
-        position = count.spinner->value() - kElementStep;
-    else if (IsStepForward(step))
-        position = count.spinner->value() + kElementStep;
-    count.field->setText(IntText(std::clamp(position, kMinElements, kMaxElements)));
+    count.field->setText(
+        IntText(SteppedValue(count.spinner->value(), step, thumbPosition, kMinElements, kMaxElements, kElementStep)));
+}
+
+void SeamGeometryForm::showFinding(const FindingPlace& place)
+{
+    // As a drag of the seam bar's thumb: the seam is shown without questions.
+    if (place.number > 0)
+        seamSpun(SpinStep::Drag, place.number);
+    FormDialog::showFinding(place);
 }
 
 void SeamGeometryForm::seamSpun(SpinStep step, int thumbPosition)
 {
     storeSeamFields();
-    int seam = thumbPosition;
-    if (IsStepBack(step))
-        seam = currentSeam_ - 1;
-    else if (IsStepForward(step))
-        seam = currentSeam_ + 1;
+    // Not clamped: a step past either end shows no other seam.
+    const int seam = SteppedValue(currentSeam_, step, thumbPosition, INT_MIN, INT_MAX);
     if (seam >= 1 && seam <= SeamsInUse(values_))
         showSeam(seam);
     seamField_->setText(IntText(currentSeam_));

@@ -32,6 +32,9 @@ public:
     // The seam whose location is shown (1 at opening).
     int currentSeam() const { return currentSeam_; }
 
+    // The finding's seam, then its field.
+    void showFinding(const FindingPlace& place) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

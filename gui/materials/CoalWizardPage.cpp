@@ -1,5 +1,6 @@
 #include "gui/materials/CoalWizardPage.h"
 
+#include "core/materials/WizardTexts.h"
 #include "core/model/MaterialPalette.h"
 #include "core/model/ModelOperations.h"
 #include "gui/app/NumberFields.h"
@@ -234,7 +235,7 @@ void CoalWizardPage::onSetTextChanged()
         return;
     const CurrentSetChoice choice = ChooseCurrentSet(requested, page.sets.materialSetEnd);
     for (const std::string& message : choice.messages)
-        prompt().inform(message, "VLN Preprocessor Wizard", PromptIcon::Error);
+        prompt().inform(message, kWizardCaption, PromptIcon::Error);
     if (choice.setNumber != requested) {
         choosingSet_ = true;
         setField_->setText(IntText(choice.setNumber));
@@ -255,9 +256,7 @@ void CoalWizardPage::onSetTextChanged()
 
 bool CoalWizardPage::refuse(QLineEdit* field, const FieldRefusal<CoalPageField>& refusal)
 {
-    prompt().inform(refusal.message, refusal.caption, refusal.icon);
-    field->setText(QString::fromStdString(refusal.resetText));
-    return false;
+    return sheet_.acceptPageField(field, FieldCheck<CoalPageField>(refusal));
 }
 
 bool CoalWizardPage::leaveNumberOfSets()
@@ -322,13 +321,7 @@ bool CoalWizardPage::leaveCurrentSet()
 
 bool CoalWizardPage::acceptsSetNumber(int setNumber, int numberOfSets)
 {
-    const auto refusal = CheckCurrentSet(setNumber, std::min(numberOfSets, kMaxSets));
-    if (!refusal)
-        return true;
-    prompt().inform(refusal->message, refusal->caption, refusal->icon);
-    setField_->setFocus();
-    setField_->selectAll();
-    return false;
+    return sheet_.passesPageCheck(setField_, CheckCurrentSet(setNumber, std::min(numberOfSets, kMaxSets)));
 }
 
 QLineEdit* CoalWizardPage::fieldOf(CoalPageField field) const

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <climits>
 
 namespace quarvex {
 namespace {
@@ -39,7 +40,7 @@ MaterialEditorDialog::MaterialEditorDialog(Prompt& prompt, QWidget* parent) : Fo
 {
     buildControls();
     connectControls();
-    setMaterials(0, MaterialTable{});
+    setValues({});
 }
 
 void MaterialEditorDialog::connectControls()
@@ -68,21 +69,20 @@ void MaterialEditorDialog::connectControls()
     connectEndButton(helpButton_, kFormHelp);
 }
 
-void MaterialEditorDialog::setMaterials(int unitSystem, const MaterialTable& table)
+void MaterialEditorDialog::setValues(const MaterialEditorValues& values)
 {
-    table_ = table;
-    table_.materialCount = std::clamp(table_.materialCount, 1, kMaxMaterials);
-    unitSystem_ = unitSystem;
-    countLabel_->setText(IntText(table_.materialCount));
-    scrollBar_->setRange(1, table_.materialCount);
+    values_ = values;
+    values_.table.materialCount = std::clamp(values_.table.materialCount, 1, kMaxMaterials);
+    countLabel_->setText(IntText(values_.table.materialCount));
+    scrollBar_->setRange(1, values_.table.materialCount);
     showMaterial(1);
 }
 
 void MaterialEditorDialog::showMaterial(int number)
 {
     current_ = number;
-    const int type = OneBased(table_.materialType, number);
-    const MaterialSlots& stored = OneBased(table_.materialParam, number);
+    const int type = OneBased(values_.table.materialType, number);
+    const MaterialSlots& stored = OneBased(values_.table.materialParam, number);
 
     // A material without type shows its own stored values under the first
     // type's radio; it counts as that type once the user edits a field.
@@ -106,7 +106,7 @@ void MaterialEditorDialog::showMaterial(int number)
 void MaterialEditorDialog::selectType(int type)
 {
     currentType_ = type;
-    const auto labels = FieldLabels(type, unitSystem_);
+    const auto labels = FieldLabels(type, values_.unitSystem);
     for (int slot = 0; slot < kMaterialSlots; ++slot) {
         const bool shown = slot < FieldSlotCount(type);
         fieldLabel(slot)->setText(QString::fromStdString(labels[static_cast<std::size_t>(slot)]));
@@ -138,7 +138,7 @@ void MaterialEditorDialog::showInitialModulus(double value)
 
 void MaterialEditorDialog::refreshInitialModulus()
 {
-    const MaterialSlots& stored = OneBased(table_.materialParam, current_);
+    const MaterialSlots& stored = OneBased(values_.table.materialParam, current_);
     showInitialModulus(InitialModulus(stored[0], stored[1]));
 }
 
@@ -162,9 +162,9 @@ bool MaterialEditorDialog::checkCurrent()
 {
     if (!currentType_)
         return true;
-    MaterialSlots stored = OneBased(table_.materialParam, current_);
+    MaterialSlots stored = OneBased(values_.table.materialParam, current_);
     StoreFields(*currentType_, fieldTexts(), stored);
-    const MaterialCheck check = CheckMaterial(*currentType_, stored, unitSystem_);
+    const MaterialCheck check = CheckMaterial(*currentType_, stored, values_.unitSystem);
     for (const std::string& warning : check.warnings)
         prompt().inform(warning);
     if (check.passed())
@@ -186,8 +186,8 @@ void MaterialEditorDialog::storeCurrent()
     if (!currentType_)
         return;
     const auto index = static_cast<std::size_t>(current_ - 1);
-    table_.materialType[index] = *currentType_;
-    StoreFields(*currentType_, fieldTexts(), table_.materialParam[index]);
+    values_.table.materialType[index] = *currentType_;
+    StoreFields(*currentType_, fieldTexts(), values_.table.materialParam[index]);
 }
 
 bool MaterialEditorDialog::moveTo(int number)
@@ -195,8 +195,19 @@ bool MaterialEditorDialog::moveTo(int number)
     if (!checkCurrent())
         return false;
     storeCurrent();
-    showMaterial(std::clamp(number, 1, table_.materialCount));
+    showMaterial(std::clamp(number, 1, values_.table.materialCount));
     return true;
+}
+
+void MaterialEditorDialog::showFinding(const FindingPlace& place)
+{
+    // As a drag of the scroll bar's thumb.
+    if (place.number > 0)
+        onSpun(SpinStep::Drag, place.number);
+    if (place.slot >= 0 && place.slot < kMaterialSlots)
+        focusField(field(place.slot));
+    else
+        typeRadio(1)->setFocus(Qt::OtherFocusReason);
 }
 
 void MaterialEditorDialog::onSpun(SpinStep step, int thumbPosition)
@@ -206,8 +217,7 @@ void MaterialEditorDialog::onSpun(SpinStep step, int thumbPosition)
         scrollBar_->showPosition(current_);
         return;
     }
-    const int target = IsStepBack(step) ? current_ - 1 : IsStepForward(step) ? current_ + 1 : thumbPosition;
-    moveTo(target);
+    moveTo(SteppedValue(current_, step, thumbPosition, INT_MIN, INT_MAX));
     // Whatever the bar would have done, the thumb shows the material shown.
     scrollBar_->setValue(current_);
     numberBox_->setText(IntText(current_));
@@ -229,7 +239,7 @@ void MaterialEditorDialog::onNumberTextChanged(const QString& text)
 bool MaterialEditorDialog::onNumberBoxLeft()
 {
     const std::optional<int> typed = TypedNumber(numberBox_->text());
-    if (const auto refusal = MaterialNumberRefusal(typed, table_.materialCount))
+    if (const auto refusal = MaterialNumberRefusal(typed, values_.table.materialCount))
         return refuse(numberBox_, *refusal, IntText(current_));
     // A typed number is a move: the shown material is checked and stored
     // first. If it fails, its refused field has the focus and the box goes
@@ -253,7 +263,7 @@ void MaterialEditorDialog::onFirstFieldsLeft()
     const std::optional<double> fifth = FifthSlotOnLeavingFields(*currentType_, ReadReal(field(0)), ReadReal(field(1)));
     if (!fifth)
         return;
-    OneBased(table_.materialParam, current_)[4] = *fifth;
+    OneBased(values_.table.materialParam, current_)[4] = *fifth;
     showInitialModulus(*fifth);
 }
 
@@ -261,7 +271,7 @@ void MaterialEditorDialog::openSummary()
 {
     // The summary shows the working table as stored; the fields being typed
     // into are not stored first.
-    auto* summary = new MaterialSummaryWindow(table_, this);
+    auto* summary = new MaterialSummaryWindow(values_.table, this);
     summary->setAttribute(Qt::WA_DeleteOnClose);
     summary->open();
 }

@@ -6,7 +6,7 @@
 // The working copy goes back to the model only on OK (the document
 // command's binding does that).
 
-#include "core/materials/MaterialTable.h"
+#include "core/materials/MaterialEditorValues.h"
 #include "gui/app/FormDialog.h"
 
 #include <array>
@@ -29,9 +29,9 @@ public:
 
     // Takes the table to edit and the unit system of its labels and limits,
     // and shows material 1.
-    void setMaterials(int unitSystem, const MaterialTable& table);
-
-    const MaterialTable& materials() const { return table_; }
+    void setValues(const MaterialEditorValues& values);
+    // The edited table; after the form has ended.
+    const MaterialEditorValues& values() const { return values_; }
     int currentMaterial() const { return current_; }
     // 1..6; empty while an undefined material is shown untouched.
     std::optional<int> currentType() const { return currentType_; }
@@ -51,6 +51,10 @@ public:
     QPushButton* okButton() const { return okButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
     QPushButton* helpButton() const { return helpButton_; }
+
+    // The finding's material; then the parameter's field for a value out
+    // of range, the type for an undefined material (what it lacks).
+    void showFinding(const FindingPlace& place) override;
 
 private:
     // Layout (MaterialEditorDialogLayout.cpp).
@@ -81,8 +85,7 @@ private:
     void openSummary();
     void ok();
 
-    MaterialTable table_;
-    int unitSystem_ = 0;
+    MaterialEditorValues values_;
     int current_ = 1;
     std::optional<int> currentType_;
     double initialModulusShown_ = 0;

@@ -2,6 +2,8 @@
 
 #include "gui/widgets/ButtonRow.h"
 
+#include "core/materials/WizardPageOfSet.h"
+#include "gui/app/NumberFields.h"
 #include "gui/materials/ElasticPlasticCoalPage.h"
 #include "gui/materials/StrainSofteningCoalPage.h"
 #include "gui/materials/StrainHardeningGobPage.h"
@@ -88,6 +90,65 @@ void MaterialWizard::showEvent(QShowEvent* event)
     strainSoftening_->openPage();
     gob_->openPage();
     activatePage(tabs_->currentIndex());
+}
+
+namespace {
+
+void ShowOnCoalPage(const MaterialWizardValues& values, CoalWizardPage& page)
+{
+    page.page = values.coalPage;
+    page.seamCount = values.seamCount;
+    page.seamThickness = values.seamThickness;
+    page.wizardZonesPerSet = values.wizardZonesPerSet;
+}
+
+}  // namespace
+
+void MaterialWizard::setValues(const MaterialWizardValues& values)
+{
+    sheet = values.sheet;
+    ShowOnCoalPage(values, *elasticPlastic_);
+    elasticPlastic_->coalWizardPlasticModulus = values.coalWizardPlasticModulus;
+    elasticPlastic_->epSet = values.epSet;
+    ShowOnCoalPage(values, *strainSoftening_);
+    strainSoftening_->softeningWizardDefaults = values.softeningWizardDefaults;
+    strainSoftening_->ssSet = values.ssSet;
+    gob_->page = values.gobPage;
+}
+
+MaterialWizardValues MaterialWizard::values() const
+{
+    MaterialWizardValues values;
+    values.sheet = sheet;
+    values.coalPage = elasticPlastic_->page;
+    values.seamCount = elasticPlastic_->seamCount;
+    values.seamThickness = elasticPlastic_->seamThickness;
+    values.wizardZonesPerSet = elasticPlastic_->wizardZonesPerSet;
+    values.coalWizardPlasticModulus = elasticPlastic_->coalWizardPlasticModulus;
+    values.epSet = elasticPlastic_->epSet;
+    values.softeningWizardDefaults = strainSoftening_->softeningWizardDefaults;
+    values.ssSet = strainSoftening_->ssSet;
+    values.gobPage = gob_->page;
+    return values;
+}
+
+void MaterialWizard::showFinding(const FindingPlace& place)
+{
+    QLineEdit* numberField = nullptr;
+    if (place.field == "gobNumber") {
+        tabs_->setCurrentIndex(static_cast<int>(WizardPage::StrainHardeningGob));
+        numberField = gob_->controls().gob;
+    } else {
+        const WizardPage page = CoalPageOfSet(sheet, place.number);
+        tabs_->setCurrentIndex(static_cast<int>(page));
+        const CoalWizardPage& coal = page == WizardPage::StrainSofteningCoal
+                                         ? static_cast<const CoalWizardPage&>(*strainSoftening_)
+                                         : *elasticPlastic_;
+        numberField = coal.setField();
+    }
+    if (place.number > 0)
+        numberField->setText(IntText(place.number));
+    focusField(numberField);
 }
 
 }  // namespace quarvex

@@ -6,6 +6,7 @@
 // it back each time it publishes a set. The model sees the sheet's state
 // only through the document command, after OK or Next Form.
 
+#include "core/materials/MaterialWizardValues.h"
 #include "core/materials/WizardSheet.h"
 #include "core/prompt/Prompt.h"
 #include "gui/app/FormDialog.h"
@@ -28,12 +29,24 @@ class MaterialWizard : public FormDialog {
 public:
     explicit MaterialWizard(Prompt& prompt, QWidget* parent = nullptr);
 
+    // The values shown from now on (the sheet and what each page starts
+    // from); before the wizard opens.
+    void setValues(const MaterialWizardValues& values);
+    // The sheet and each page's records as they stand; after the wizard has
+    // ended.
+    MaterialWizardValues values() const;
+
+    // The working sheet the pages publish their sets into.
     WizardSheet sheet;
 
     ElasticPlasticCoalPage& elasticPlasticPage() const { return *elasticPlastic_; }
     StrainSofteningCoalPage& strainSofteningPage() const { return *strainSoftening_; }
     StrainHardeningGobPage& gobPage() const { return *gob_; }
     QTabWidget* tabs() const { return tabs_; }
+
+    // A set finding shows its set on the coal page that made it, a gob
+    // finding its record on the gob page, with the number's field focused.
+    void showFinding(const FindingPlace& place) override;
 
     QPushButton* summaryButton() const { return summaryButton_; }
     QPushButton* nextFormButton() const { return nextFormButton_; }
@@ -52,6 +65,19 @@ public:
     void connectPageButton(QAbstractButton* button, std::function<void()> handler)
     {
         connectButton(button, std::move(handler));
+    }
+    // A page's core checks, shown as every form shows them: a leave check's
+    // refusal resets the field (acceptUnlessRefused), an OK check's focuses
+    // it (passesCheck).
+    template <class Field>
+    bool acceptPageField(QLineEdit* field, const FieldCheck<Field>& check)
+    {
+        return acceptUnlessRefused(field, check);
+    }
+    template <class Field>
+    bool passesPageCheck(QLineEdit* field, const FieldCheck<Field>& check)
+    {
+        return passesCheck(check, [field](Field) { return field; });
     }
 
 protected:

@@ -352,32 +352,19 @@ void StrainHardeningGobPage::onGobCountTyped()
 
 bool StrainHardeningGobPage::leaveGobWidth()
 {
-    const auto refusal = CheckGobWidth(ReadReal(c_.gobWidth));
-    if (!refusal)
-        return true;
-    prompt().inform(refusal->message, refusal->caption);
-    c_.gobWidth->setText(QString::fromStdString(refusal->resetText));
-    return false;
+    return sheet_.acceptPageField(c_.gobWidth, CheckGobWidth(ReadReal(c_.gobWidth)));
 }
 
 bool StrainHardeningGobPage::leaveLoadOnGob()
 {
-    const auto refusal = CheckLoadOnGob(ReadReal(c_.loadOnGob));
-    if (!refusal)
-        return true;
-    prompt().inform(refusal->message, refusal->caption);
-    c_.loadOnGob->setText(QString::fromStdString(refusal->resetText));
-    return false;
+    return sheet_.acceptPageField(c_.loadOnGob, CheckLoadOnGob(ReadReal(c_.loadOnGob)));
 }
 
 bool StrainHardeningGobPage::leaveSeam()
 {
     const int seam = ReadInt(c_.seam);
-    const auto refusal = CheckGobSeamNumber(seam, page.seamCount);
-    if (!refusal)
+    if (sheet_.acceptPageField(c_.seam, CheckGobSeamNumber(seam, page.seamCount)))
         return true;
-    prompt().inform(refusal->message, refusal->caption, refusal->icon);
-    c_.seam->setText(IntText(1));
     if (seam != 0)
         showSeamGeometry(1, "%18.12lg", "%18.12lg");
     return false;
@@ -385,12 +372,7 @@ bool StrainHardeningGobPage::leaveSeam()
 
 bool StrainHardeningGobPage::leaveGob()
 {
-    const auto refusal = CheckGobNumber(ReadInt(c_.gob), page.largestGob);
-    if (!refusal)
-        return true;
-    prompt().inform(refusal->message, refusal->caption, refusal->icon);
-    c_.gob->setText(IntText(1));
-    return false;
+    return sheet_.acceptPageField(c_.gob, CheckGobNumber(ReadInt(c_.gob), page.largestGob));
 }
 
 void StrainHardeningGobPage::calculate()

@@ -4,6 +4,8 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <optional>
 
 namespace quarvex {
@@ -55,18 +57,20 @@ void StepSpinner::setSpinRange(int minimum, int maximum, bool disableWhenFixed)
         setEnabled(maximum > minimum);
 }
 
+int SteppedValue(int from, SpinStep step, int thumbPosition, int minimum, int maximum, int stepSize)
+{
+    std::int64_t next = thumbPosition;
+    if (IsStepBack(step))
+        next = std::int64_t{from} - stepSize;
+    else if (IsStepForward(step))
+        next = std::int64_t{from} + stepSize;
+    return static_cast<int>(std::clamp<std::int64_t>(next, minimum, maximum));
+}
+
 int StepSpinner::steppedValue(SpinStep step, int thumbPosition, int arrowStep, int pageStep) const
 {
-    int next = value();
-    switch (step) {
-    case SpinStep::ArrowBack: next -= arrowStep; break;
-    case SpinStep::ArrowForward: next += arrowStep; break;
-    case SpinStep::PageBack: next -= pageStep; break;
-    case SpinStep::PageForward: next += pageStep; break;
-    case SpinStep::Drag:
-    case SpinStep::ToEnd: next = thumbPosition; break;
-    }
-    return std::clamp(next, minimum(), maximum());
+    const bool page = step == SpinStep::PageBack || step == SpinStep::PageForward;
+    return SteppedValue(value(), step, thumbPosition, minimum(), maximum(), page ? pageStep : arrowStep);
 }
 
 void StepSpinner::onAction(int action)

@@ -34,6 +34,12 @@ enum class SpinStep {
 bool IsStepBack(SpinStep step);
 bool IsStepForward(SpinStep step);
 
+// The value an arrow or trough step of stepSize leads to from `from`, or the
+// thumb position of a drag or jump, clamped to minimum..maximum. The step is
+// taken in 64 bits: a value typed far out of range (up to the ends of int)
+// never overflows. For owners whose value is their own, not the spinner's.
+int SteppedValue(int from, SpinStep step, int thumbPosition, int minimum, int maximum, int stepSize = 1);
+
 class StepSpinner : public QScrollBar, private RepeatingAction {
     Q_OBJECT
 public:

@@ -37,7 +37,7 @@ TEST(Document, StepFilesLiveInAPrivateFolderThatGoesWithTheDocument)
             quarvex::testing::WriteWholeFile(SeamCodeFileName(doc.model(), step), "A\n");
         EXPECT_EQ(SeamCodeFileName(doc.model(), 1).rfind(stepFolder, 0), 0u);
 
-        doc.NewModel();
+        doc.newModel();
         EXPECT_EQ(doc.model().stepFolder, stepFolder);
         // A new model has no grids yet; the folder keeps only its owner's lock.
         const auto left =

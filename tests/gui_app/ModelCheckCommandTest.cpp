@@ -6,6 +6,7 @@
 
 #include "core/grid/GridEditorSession.h"
 #include "gui/app/CommandIds.h"
+#include "gui/app/FormResults.h"
 #include "gui/app/ModelCheckDialog.h"
 #include "gui/forms/SeamGeometryForm.h"
 #include "gui/grid/CodeGridView.h"
@@ -115,7 +116,7 @@ TEST_F(ModelCheckCommandTest, FindingsOpenTheirFormOnTheFieldAndTheGridEditorOnT
             EXPECT_EQ(editor->grid().selection(), (GridRect{1, 1, 3, 3})) << "model row 10 is the top grid row";
             editor->hide();
         },
-        GridEditorSession::kClosedResult);
+        kGridEditorClosed);
     EXPECT_EQ(windows.back(), "quarvex::GridEditorWindow");
     EXPECT_TRUE(driver.prompt.texts().empty());
 }

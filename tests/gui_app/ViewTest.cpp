@@ -28,7 +28,7 @@ QImage Render(const QSize& size, const QImage& background)
 {
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
-    WelcomeView::Paint(painter, image.rect(), background, QStringLiteral("Welcome to Quarvex 4.0"));
+    WelcomeView::paint(painter, image.rect(), background, QStringLiteral("Welcome to Quarvex 4.0"));
     return image;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 using namespace testing;
 
-constexpr const char* kWizardCaption = "VLN Preprocessor Wizard";
+constexpr const char* kExpectedPillarCaption = "VLN Preprocessor Wizard";
 
 struct OpenStiffnessForm {
     ScriptedPrompt prompt;
@@ -95,7 +95,7 @@ TEST(LocalMineStiffnessFormTest, ThePillarTypedMustBeInRangeAndFollowAPlacedPill
     };
     const Case cases[] = {
         {"2", "", "", {"2", "1", "1"}},
-        {"3", "Please define the element coordinates for Pillar # 2 ", kWizardCaption, {"2", "1", "1"}},
+        {"3", "Please define the element coordinates for Pillar # 2 ", kExpectedPillarCaption, {"2", "1", "1"}},
         {"4", "Number of Pillars must be between 1 to 3 ", "Local Mine Stiffness Dialog Error:", {"1", "5", "6"}},
         {"0", "The input for the Current Pillar Number must be an integer", "Quarvex4.0.1", {"1", "5", "6"}},
     };

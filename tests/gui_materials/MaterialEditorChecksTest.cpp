@@ -31,14 +31,14 @@ TEST_P(EditorCheckTest, OkChecksTheTypedMaterial)
     if (c.message.empty()) {
         EXPECT_TRUE(prompt.texts().empty()) << prompt.texts().front();
         EXPECT_EQ(form.result(), kFormOk);
-        EXPECT_EQ(form.materials().materialType[0], c.type);
-        EXPECT_EQ(form.materials().materialParam[0][0], c.fields[0].toDouble());
+        EXPECT_EQ(form.values().table.materialType[0], c.type);
+        EXPECT_EQ(form.values().table.materialParam[0][0], c.fields[0].toDouble());
     } else {
         EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.message});
         EXPECT_TRUE(form.isVisible());
         EXPECT_EQ(QApplication::focusWidget(), form.field(c.focusSlot));
-        EXPECT_EQ(form.materials().materialType[0], c.type);
-        EXPECT_EQ(form.materials().materialParam[0][0], 0) << "a refused material is not stored";
+        EXPECT_EQ(form.values().table.materialType[0], c.type);
+        EXPECT_EQ(form.values().table.materialParam[0][0], 0) << "a refused material is not stored";
     }
 }
 
@@ -103,7 +103,7 @@ TEST_F(MaterialEditorTest, AValueTheFileCannotHoldIsRefusedInItsField)
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Residual Stress (MPa) is too large for the input file"});
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), form.field(2));
-    EXPECT_EQ(form.materials().materialParam[0][2], 0) << "a refused material is not stored";
+    EXPECT_EQ(form.values().table.materialParam[0][2], 0) << "a refused material is not stored";
 }
 
 TEST_F(MaterialEditorTest, ModulusAboveTheUnitLimitWarnsAndIsStored)
@@ -122,13 +122,13 @@ TEST_F(MaterialEditorTest, ModulusAboveTheUnitLimitWarnsAndIsStored)
         MaterialTable table;
         table.materialType[0] = c.type;
         table.materialParam[0] = {1, 0.25, 3, 0, 0};
-        editor.setMaterials(c.unitSystem, table);
+        editor.setValues({c.unitSystem, table});
         OpenAndActivate(editor);
         Type(editor.field(0), c.modulus);
         Press(editor.okButton());
         EXPECT_EQ(localPrompt.texts(), std::vector<std::string>{c.warning});
         EXPECT_EQ(editor.result(), kFormOk);
-        EXPECT_EQ(editor.materials().materialParam[0][0], c.modulus.toDouble());
+        EXPECT_EQ(editor.values().table.materialParam[0][0], c.modulus.toDouble());
     }
 }
 

@@ -90,7 +90,7 @@ TEST_F(MaterialEditorTest, ScrollingChecksStoresAndShowsTheNextMaterial)
     openOn(FourMaterials());
     Type(form.field(0), "250000");
     scroll(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(form.materials().materialParam[0][0], 250000);
+    EXPECT_EQ(form.values().table.materialParam[0][0], 250000);
     EXPECT_EQ(form.currentMaterial(), 2);
     EXPECT_EQ(form.numberBox()->text(), "2");
     EXPECT_EQ(form.codeBox()->text(), "B");
@@ -123,7 +123,7 @@ TEST_F(MaterialEditorTest, RefusedMaterialIsNotLeft)
     EXPECT_EQ(form.numberBox()->text(), "1");
     EXPECT_EQ(form.field(1)->text(), "0.5");  // kept as typed
     EXPECT_EQ(QApplication::focusWidget(), form.field(1));
-    EXPECT_EQ(form.materials().materialParam[0][1], 0.25);
+    EXPECT_EQ(form.values().table.materialParam[0][1], 0.25);
 }
 
 TEST_F(MaterialEditorTest, RadioSwitchStoresTheFieldsUnderTheNewType)
@@ -133,8 +133,8 @@ TEST_F(MaterialEditorTest, RadioSwitchStoresTheFieldsUnderTheNewType)
     Press(form.typeRadio(2));
     Type(form.field(4), "0.2");
     scroll(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(form.materials().materialType[1], 2);
-    EXPECT_EQ(form.materials().materialParam[1], (MaterialSlots{900, 0.003, 1000, 0.3, 0.2}));
+    EXPECT_EQ(form.values().table.materialType[1], 2);
+    EXPECT_EQ(form.values().table.materialParam[1], (MaterialSlots{900, 0.003, 1000, 0.3, 0.2}));
 }
 
 TEST_F(MaterialEditorTest, UndefinedMaterialIsDefinedOnlyByEditingIt)
@@ -145,15 +145,15 @@ TEST_F(MaterialEditorTest, UndefinedMaterialIsDefinedOnlyByEditingIt)
     EXPECT_FALSE(form.currentType().has_value());
     EXPECT_EQ(form.field(0)->text(), "5");  // its own values, not the last material's
     scroll(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(form.materials().materialType[2], 0) << "passing by defines nothing";
+    EXPECT_EQ(form.values().table.materialType[2], 0) << "passing by defines nothing";
     EXPECT_TRUE(prompt.texts().empty());
 
     scroll(QAbstractSlider::SliderSingleStepSub);
     Type(form.field(1), "0.3");
     EXPECT_EQ(form.currentType(), 1);
     scroll(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(form.materials().materialType[2], 1);
-    EXPECT_EQ(form.materials().materialParam[2], (MaterialSlots{5, 0.3, 7, 8, 9}));
+    EXPECT_EQ(form.values().table.materialType[2], 1);
+    EXPECT_EQ(form.values().table.materialParam[2], (MaterialSlots{5, 0.3, 7, 8, 9}));
 }
 
 TEST_F(MaterialEditorTest, NumberBoxFollowsTypingAndMovesOnLeaving)

@@ -8,7 +8,7 @@
 namespace quarvex {
 namespace {
 
-constexpr const char* kWizardCaption = "VLN Preprocessor Wizard";
+constexpr const char* kExpectedPillarCaption = "VLN Preprocessor Wizard";
 
 // Three pillars on a grid of 100 columns and 50 rows: pillar 1 at (5, 6),
 // pillar 2 not yet placed, pillar 3 at (7, 8); pillar 4 holds an old pair.
@@ -41,7 +41,7 @@ TEST(LocalMineStiffnessChecks, ThePillarChosenMustBeInUseAndFollowAPlacedPillar)
     const std::pair<int, Expected> cases[] = {
         {1, {}},
         {2, {}},
-        {3, {"Please define the element coordinates for Pillar # 2 ", "2", kWizardCaption, PromptIcon::Error}},
+        {3, {"Please define the element coordinates for Pillar # 2 ", "2", kExpectedPillarCaption, PromptIcon::Error}},
         {4, {range, "1", rangeCaption, PromptIcon::Error}},
         {-1, {range, "1", rangeCaption, PromptIcon::Error}},
         {0, {"The input for the Current Pillar Number must be an integer", "1"}},
@@ -68,9 +68,9 @@ TEST(LocalMineStiffnessChecks, CoordinatesAreWholeNumbersOnTheGrid)
         Expected expected;
     };
     const auto xRange = Expected{"X Coordinate of The Element in Current Pillar Must be between 1 to 100 ", "1",
-                                 kWizardCaption, PromptIcon::Error};
+                                 kExpectedPillarCaption, PromptIcon::Error};
     const auto yRange = Expected{"Y Coordinate of The Element in Current Pillar Must be between 1 to 50 ", "1",
-                                 kWizardCaption, PromptIcon::Error};
+                                 kExpectedPillarCaption, PromptIcon::Error};
     const Case cases[] = {
         {LocalMineStiffnessField::PillarX, "100", {}},
         {LocalMineStiffnessField::PillarX, "12.7", {}},
@@ -112,7 +112,7 @@ TEST(LocalMineStiffnessChecks, OkChecksTheCountThenEveryPairInUse)
     values.gridColumns = 6;
     EXPECT_EQ(PillarOffTheGrid(values), 3);
     ExpectVerdict(CheckLocalMineStiffness(values), LocalMineStiffnessField::PillarX,
-                  {"X Coordinate of The Element in Current Pillar Must be between 1 to 6 ", "1", kWizardCaption,
+                  {"X Coordinate of The Element in Current Pillar Must be between 1 to 6 ", "1", kExpectedPillarCaption,
                    PromptIcon::Error});
 
     values.lmsPillarY[0] = 0;  // shown as "0", which is no whole number to the field's check

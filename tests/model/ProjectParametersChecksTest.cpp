@@ -60,38 +60,34 @@ TEST(ProjectParametersChecks, LeavingACountRefusesNoNumberAndCountsOutsideItsRan
     }
 }
 
-// OK checks the counts in the order of the form; a count copied in from a
-// faulty file is refused with the range it must lie in, and nothing is reset.
-TEST(ProjectParametersChecks, OkRefusesTheFirstCountOutsideItsRange)
+// OK checks each count once its text has read as a whole number; a count
+// copied in from a faulty file is refused with the range it must lie in, and
+// nothing is reset.
+TEST(ProjectParametersChecks, OkRefusesACountOutsideItsRangeWithoutReset)
 {
-    const ProjectParametersRefusal seams{ProjectParametersField::SeamCount, "Please enter an integer between 1 and 4.",
-                                         ""};
-    const ProjectParametersRefusal steps{ProjectParametersField::StepCount, "Please enter an integer between 1 and 20.",
-                                         ""};
+    using Field = ProjectParametersField;
+    const auto refusal = [](Field field, int maximum) {
+        return ProjectParametersRefusal{field, "Please enter an integer between 1 and " + std::to_string(maximum) + ".",
+                                        ""};
+    };
     struct Case {
-        int seams, materials, steps;
-        FieldCheck<ProjectParametersField> verdict;
+        Field field;
+        int count;
+        FieldCheck<Field> verdict;
     };
     const Case cases[] = {
-        {1, 1, 1, std::nullopt},
-        {4, 52, 20, std::nullopt},
-        {2, 30, 25, steps},
-        {6, 30, 25, seams},
-        {0, 1, 1, seams},
-        {2, 0, 25,
-         ProjectParametersRefusal{ProjectParametersField::MaterialCount, "Please enter an integer between 1 and 52.",
-                                  ""}},
+        {Field::SeamCount, 1, std::nullopt},
+        {Field::SeamCount, 4, std::nullopt},
+        {Field::SeamCount, 0, refusal(Field::SeamCount, 4)},
+        {Field::SeamCount, 6, refusal(Field::SeamCount, 4)},
+        {Field::MaterialCount, 52, std::nullopt},
+        {Field::MaterialCount, 0, refusal(Field::MaterialCount, 52)},
+        {Field::StepCount, 20, std::nullopt},
+        {Field::StepCount, 25, refusal(Field::StepCount, 20)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message()
-                     << c.seams << " seams, " << c.materials << " materials, " << c.steps << " steps");
-        ProjectParametersValues values;
-        values.seamCount = c.seams;
-        values.materialCount = c.materials;
-        values.stepCount = c.steps;
-        ExpectVerdict(CheckProjectParameters(values), c.verdict);
-        if (c.verdict)
-            ExpectVerdict(CheckProjectParametersCount(c.verdict->field, values), c.verdict);
+        SCOPED_TRACE(::testing::Message() << "count " << static_cast<int>(c.field) << " = " << c.count);
+        ExpectVerdict(CheckProjectParametersCount(c.field, WithOnly(c.field, c.count)), c.verdict);
     }
 }
 

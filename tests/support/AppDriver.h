@@ -112,7 +112,7 @@ struct AppDriver {
         if (adjust)
             adjust(services);
         app = std::make_unique<Application>(services);
-        started = app->InitInstance();
+        started = app->start();
     }
 
     Document& document() { return app->document(); }

@@ -28,7 +28,7 @@ class MaterialEditorTest : public ::testing::Test {
 protected:
     void openOn(const MaterialTable& table, int unitSystem = 0)
     {
-        form.setMaterials(unitSystem, table);
+        form.setValues({unitSystem, table});
         OpenAndActivate(form);
     }
 
