@@ -15,6 +15,8 @@ std::string_view EditActionName(EditAction action)
     case EditAction::Rectangle: return "Rectangle Fill";
     case EditAction::Line: return "Line";
     case EditAction::FloodFill: return "Fill";
+    case EditAction::CopySeam: return "Copy Seam";
+    case EditAction::CopyStep: return "Copy Step";
     }
     return {};
 }

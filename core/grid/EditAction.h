@@ -17,6 +17,8 @@ enum class EditAction {
     Rectangle,
     Line,
     FloodFill,
+    CopySeam,
+    CopyStep,
 };
 
 std::string_view EditActionName(EditAction action);

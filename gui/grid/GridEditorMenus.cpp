@@ -68,6 +68,11 @@ void GridEditorWindow::buildMenus(QMenuBar* menuBar)
     actions_.paste = AddItem(edit, "&Paste\tCtrl+V", "pasteAction");
     edit->addSeparator();
     actions_.selectAll = AddItem(edit, "&Select All\tCtrl+A", "selectAllAction");
+    edit->addSeparator();
+    // How far Undo reaches: the history keeps a fixed number of steps, and
+    // fewer when very large ones fill its memory.
+    actions_.undoSteps = AddItem(edit, "", "undoStepsAction");
+    actions_.undoSteps->setEnabled(false);
     buildToolMenu(menuBar);
     buildViewMenu(menuBar);
     // Cut of the menu bar is never offered, and Select All of the menus does
@@ -142,6 +147,14 @@ void GridEditorWindow::updateMenus()
     actions_.redo->setText(NamedItem("&Redo", redoing, "\tCtrl+Y"));
     actions_.contextUndo->setText(NamedItem("Undo", undoing, ""));
     actions_.contextRedo->setText(NamedItem("Redo", redoing, ""));
+    if (session_) {
+        const int seam = session_->currentSeam();
+        const int step = session_->currentStep();
+        QString steps = QStringLiteral("Steps to undo: %1").arg(session_->history().undoCount(seam, step));
+        if (session_->history().droppedForMemory(seam, step))
+            steps += QStringLiteral(" (older steps dropped: memory limit)");
+        actions_.undoSteps->setText(steps);
+    }
     actions_.undo->setEnabled(state.mainUndo);
     actions_.redo->setEnabled(state.mainRedo);
     actions_.copy->setEnabled(state.mainCopy);

@@ -82,9 +82,13 @@ TEST_F(GridEditing, CopyAndPasteGoThroughTheClipboardAndUndoRedoRestoreThem)
     EXPECT_EQ(FieldText("modifiedField"), "Yes");
     EXPECT_TRUE(Action("undoAction")->isEnabled());
     EXPECT_FALSE(Action("redoAction")->isEnabled());
+    EXPECT_EQ(Action("undoStepsAction")->text(), "Steps to undo: 1");
 
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Shown(), (Rows{"ABCD", "EABC", "DEAB"}));
+    EXPECT_EQ(Action("undoStepsAction")->text(), "Steps to undo: 0");
+    // Back to the codes of the step file: nothing left to save.
+    EXPECT_EQ(FieldText("modifiedField"), "No");
     EXPECT_FALSE(Action("undoAction")->isEnabled());
     EXPECT_TRUE(Action("redoAction")->isEnabled());
     EXPECT_TRUE(Action("contextRedoAction")->isEnabled());
@@ -93,6 +97,11 @@ TEST_F(GridEditing, CopyAndPasteGoThroughTheClipboardAndUndoRedoRestoreThem)
     Trigger("contextRedoAction");
     EXPECT_EQ(Shown(), (Rows{"ABCD", "BCDC", "ABCB"}));
     EXPECT_EQ(FieldText("modifiedField"), "Yes");
+    // An undo after Save Grid is a change the file does not hold yet.
+    Trigger("saveGridAction");
+    Trigger("undoAction");
+    EXPECT_EQ(FieldText("modifiedField"), "Yes");
+    Trigger("redoAction");
     EXPECT_TRUE(Action("undoAction")->isEnabled());
     EXPECT_FALSE(Action("redoAction")->isEnabled());
 }

@@ -24,13 +24,20 @@ TEST_F(NextAndPreviousStep, CopiedSeamStartsTheNextStepAndTheComparisonFollowsEd
     EXPECT_TRUE(Action("copySeamToNextAction")->isEnabled());
     Select(3, 3, 1, 4);
     Key(Qt::Key_D, Qt::ShiftModifier);
-    prompt.script({PromptAnswer::Yes});
+    prompt.script({PromptAnswer::Yes, PromptAnswer::Yes});
     Trigger("copySeamToNextAction");
-    EXPECT_EQ(prompt.texts(), (Texts{" Do you want to save the changes done to the Seam # 1 and Step # 1? "}));
+    EXPECT_EQ(prompt.texts(), (Texts{" Step # 2 holds other codes for Seam # 1. Replace them with those of Step # 1? ",
+                                     " Do you want to save the changes done to the Seam # 1 and Step # 1? "}));
     EXPECT_EQ(FieldText("stepField"), "2");
     EXPECT_EQ(Shown(), (Rows{"AABA", "ABBA", "DDDD"}));
-    // Seam 2 of step 2 stays as step 2 had it.
+    // The copy is an unsaved edit of step 2 until Save Grid, which keeps
+    // seam 2 of step 2 as step 2 had it.
+    EXPECT_EQ(FieldText("modifiedField"), "Yes");
+    EXPECT_EQ(Action("undoAction")->text(), "&Undo Copy Seam\tCtrl+Z");
+    EXPECT_EQ(StepText(2), "AAAA\nAAAA\nAAAA\nEEEE\nEEEE\nEEEE\n");
+    Trigger("saveGridAction");
     EXPECT_EQ(StepText(2), "AABA\nABBA\nDDDD\nEEEE\nEEEE\nEEEE\n");
+    EXPECT_EQ(FieldText("modifiedField"), "No");
 
     Trigger("compareAction");
     ASSERT_NE(Grid().comparePlane(), nullptr);
@@ -54,11 +61,19 @@ TEST_F(NextAndPreviousStep, CopiedSeamStartsTheNextStepAndTheComparisonFollowsEd
 TEST_F(NextAndPreviousStep, CopiedStepReplacesEverySeamOfTheNext)
 {
     Open(ModelWithStep1("AABA\nABBA\nAAAA\nCCCC\nCCCC\nCCCC\n"));
+    WriteWholeFile(StepFile(2), "AABA\nABBA\nAAAA\nAAAA\nAAAA\nAAAA\n");
+    prompt.script({PromptAnswer::Yes});
     Trigger("copyStepToNextAction");
-    EXPECT_TRUE(prompt.texts().empty());
-    EXPECT_EQ(StepText(2), "AABA\nABBA\nAAAA\nCCCC\nCCCC\nCCCC\n");
+    EXPECT_EQ(prompt.texts(),
+              (Texts{" Step # 2 holds other codes. Replace every seam of it with those of Step # 1? "}));
     EXPECT_EQ(FieldText("stepField"), "2");
     EXPECT_EQ(FieldText("seamField"), "1");
+    EXPECT_EQ(FieldText("modifiedField"), "Yes");
+    // Closing asks about the copy; Yes writes it.
+    prompt.script({PromptAnswer::Yes});
+    Trigger("exitAction");
+    EXPECT_EQ(prompt.texts().back(), " Do you want to save changes? ");
+    EXPECT_EQ(StepText(2), "AABA\nABBA\nAAAA\nCCCC\nCCCC\nCCCC\n");
 }
 
 }  // namespace
