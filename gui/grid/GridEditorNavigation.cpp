@@ -143,7 +143,7 @@ void GridEditorWindow::setEdited(const QString& text)
 bool GridEditorWindow::seamLeft()
 {
     if (!session_ || switching_ ||
-        CheckSeamFieldOnLeave(seamField_->text().toStdString(), session_->model().seamCount, prompt()))
+        CheckSeamFieldOnLeave(seamField_->text().toStdString(), session_->model().seamCount, editorPrompt_))
         return true;
     seamField_->setText(QStringLiteral("1"));
     seamSpinner_->showPosition(1);
@@ -153,7 +153,7 @@ bool GridEditorWindow::seamLeft()
 bool GridEditorWindow::stepLeft()
 {
     if (!session_ || switching_ ||
-        CheckStepFieldOnLeave(stepField_->text().toStdString(), session_->model().stepCount, prompt()))
+        CheckStepFieldOnLeave(stepField_->text().toStdString(), session_->model().stepCount, editorPrompt_))
         return true;
     stepField_->setText(QStringLiteral("1"));
     stepSpinner_->showPosition(1);
@@ -163,7 +163,7 @@ bool GridEditorWindow::stepLeft()
 bool GridEditorWindow::setLeft()
 {
     if (!session_ ||
-        CheckSetFieldOnLeave(setField_->text().toStdString(), session_->model().materialSetCount, prompt()))
+        CheckSetFieldOnLeave(setField_->text().toStdString(), session_->model().materialSetCount, editorPrompt_))
         return true;
     setField_->setText(QStringLiteral("1"));
     setSpinner_->showPosition(1);

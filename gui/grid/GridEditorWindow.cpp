@@ -51,7 +51,7 @@ const ModelRecord& GridEditorWindow::model() const { return session_->model(); }
 
 void GridEditorWindow::load(const ModelRecord& model)
 {
-    session_ = std::make_unique<GridEditorSession>(model, prompt(), services_.writeInputFile);
+    session_ = std::make_unique<GridEditorSession>(model, editorPrompt_, services_.writeInputFile);
     {
         WaitCursor wait;
         session_->open();

@@ -15,6 +15,7 @@
 #include "core/grid/GridViewPlace.h"
 #include "core/model/ModelRecord.h"
 #include "gui/app/FormDialog.h"
+#include "gui/app/WindowPrompt.h"
 #include "gui/grid/GridEditorOptions.h"
 
 #include <QFont>
@@ -207,6 +208,9 @@ private:
     int runDialog(QDialog& dialog);
 
     Services services_;
+    // Every message and question of the editor and its session shows over
+    // the editor, not over the main window behind it.
+    WindowPrompt editorPrompt_{prompt(), this};
     std::unique_ptr<GridEditorSession> session_;
     GridEditorOptions options_;
     bool showingState_ = false;  // fields being filled by the editor itself
@@ -267,6 +271,7 @@ private:
         QAction* copy = nullptr;
         QAction* paste = nullptr;
         QAction* selectAll = nullptr;
+        QAction* undoSteps = nullptr;
         QAction* cellSelection = nullptr;
         QAction* editing = nullptr;
         QAction* titleTips = nullptr;

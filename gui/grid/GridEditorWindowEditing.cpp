@@ -224,7 +224,7 @@ void GridEditorWindow::showMaterialSummary()
 
 void GridEditorWindow::codeFieldEdited(QLineEdit* field, const QString& text)
 {
-    const std::string kept = CheckCodeField(CodesOf(text), prompt());
+    const std::string kept = CheckCodeField(CodesOf(text), editorPrompt_);
     if (kept != CodesOf(text)) {
         field->setText(QString::fromStdString(kept));  // comes back here with a valid code
         return;

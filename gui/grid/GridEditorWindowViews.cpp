@@ -141,7 +141,7 @@ void GridEditorWindow::goToCell()
     const QPoint current = grid_->currentCell();
     const ModelCell start =
         current.x() >= 1 ? ModelCell{current.y(), ModelRowOf(rows, current.x())} : ModelCell{1, rows};
-    GoToCellDialog dialog(prompt(), start, session_->gridColumns(), rows, this);
+    GoToCellDialog dialog(editorPrompt_, start, session_->gridColumns(), rows, this);
     if (runDialog(dialog) != kFormOk)
         return;
     const ModelCell cell = dialog.cell();

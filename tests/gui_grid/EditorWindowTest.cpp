@@ -4,7 +4,11 @@
 
 #include "core/grid/GridDisplay.h"
 
+#include "gui/app/QtPrompt.h"
+
+#include <QMessageBox>
 #include <QProgressBar>
+#include <QTimer>
 
 namespace quarvex::testing {
 namespace {
@@ -219,6 +223,37 @@ TEST_F(GridEditor, ClosingAsksOnlyAfterAnEditAndAlwaysEndsWithFour)
         EXPECT_EQ(inputFileWrites, c.writes);
         EXPECT_EQ(StepText(1).substr(0, 1), c.writes ? "B" : "A");
     }
+}
+
+// The program's boxes normally show over the main window; the editor's
+// questions show over the editor, so that a window manager does not raise
+// the main window in front of it.
+TEST_F(GridEditor, QuestionsShowOverTheEditorNotTheMainWindow)
+{
+    QWidget mainWindow;
+    QtPrompt boxes(&mainWindow);
+    GridEditorWindow window(boxes, &mainWindow);
+    window.load(SmallModel());
+    OpenAndActivate(window);
+    QTest::mouseClick(window.grid().viewport(), Qt::LeftButton, {}, window.grid().cellRect(1, 1).center());
+    window.grid().setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(&window.grid(), Qt::Key_B, Qt::ShiftModifier);
+    ASSERT_TRUE(window.session().modified());
+
+    QWidget* askedOver = nullptr;
+    QString asked;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            askedOver = box->parentWidget();
+            asked = box->text();
+            box->done(QMessageBox::No);
+        }
+    });
+    Type(Child<QLineEdit>(window, "stepField"), "2");
+    EXPECT_EQ(asked, QString::fromLatin1(kStepQuestion));
+    EXPECT_EQ(askedOver, &window);
+    EXPECT_EQ(boxes.parent(), &mainWindow);
+    window.hide();
 }
 
 }  // namespace
