@@ -282,6 +282,7 @@ void CodeGridView::paintCodes(QPainter& painter, const VisibleCells& cells) cons
 void CodeGridView::setComparePlane(const CharMatrix* plane)
 {
     comparePlane_ = plane && plane_ && plane->size() == plane_->size() ? plane : nullptr;
+    reduced_.setComparePlane(comparePlane_);
     viewport()->update();
 }
 

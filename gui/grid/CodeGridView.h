@@ -103,7 +103,14 @@ public:
     // Another plane of the same size (the seam in the previous step) whose
     // differing cells are hatched over their colours; not owned, null for
     // none.
+    // The fitted view shades the blocks holding a differing cell.
     void setComparePlane(const CharMatrix* plane);
+    // The codes that win a block of the fitted view (ReducedPlane).
+    void setMinedCodes(const CodeSet& mined)
+    {
+        reduced_.setMinedCodes(mined);
+        viewport()->update();
+    }
     const CharMatrix* comparePlane() const { return comparePlane_; }
 
     // The left button paints (toolPressed, toolMoved, toolReleased) rather

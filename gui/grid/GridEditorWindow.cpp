@@ -73,6 +73,8 @@ void GridEditorWindow::load(const ModelRecord& model)
     setField_->setText(QStringLiteral("1"));
     applyStartOptions();
     legend_->setMaterials(MaterialTableOf(session_->model()));
+    grid_->setMinedCodes(MinedCodes(session_->model()));
+    overview_->setMinedCodes(MinedCodes(session_->model()));
     showSeam();
 }
 

@@ -10,6 +10,7 @@
 #include "core/grid/PaintTools.h"
 #include "gui/app/WaitCursor.h"
 #include "gui/grid/CodeGridView.h"
+#include "gui/grid/GridOverview.h"
 #include "gui/widgets/StepSpinner.h"
 
 #include <QAction>
@@ -91,6 +92,7 @@ void GridEditorWindow::buildToolMenu(QMenuBar* menuBar)
 void GridEditorWindow::refreshComparison()
 {
     grid_->setComparePlane(nullptr);
+    overview_->setComparePlane(nullptr);
     previousStep_.reset();
     if (session_) {
         const bool lastStep = session_->currentStep() >= session_->model().stepCount;
@@ -101,8 +103,10 @@ void GridEditorWindow::refreshComparison()
         return;
     WaitCursor wait;
     previousStep_ = session_->seamOfStep(session_->currentSeam(), session_->currentStep() - 1);
-    if (previousStep_)
+    if (previousStep_) {
         grid_->setComparePlane(&*previousStep_);
+        overview_->setComparePlane(&*previousStep_);
+    }
 }
 
 void GridEditorWindow::copyToNextStep(bool allSeams)

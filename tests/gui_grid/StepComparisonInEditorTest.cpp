@@ -3,6 +3,8 @@
 #include "support/GridEditorDriver.h"
 
 #include "core/grid/StepComparison.h"
+#include "gui/grid/CodeColours.h"
+#include "gui/grid/GridOverview.h"
 
 namespace quarvex::testing {
 namespace {
@@ -74,6 +76,46 @@ TEST_F(NextAndPreviousStep, CopiedStepReplacesEverySeamOfTheNext)
     Trigger("exitAction");
     EXPECT_EQ(prompt.texts().back(), " Do you want to save changes? ");
     EXPECT_EQ(StepText(2), "AABA\nABBA\nAAAA\nCCCC\nCCCC\nCCCC\n");
+}
+
+// Where the cells are smaller than a pixel, the blocks that hold a cell
+// differing from the previous step are shaded in the fitted view and in
+// the overview, and only while the comparison is on.
+TEST_F(NextAndPreviousStep, FittedViewAndOverviewShadeWhatDiffersFromThePreviousStep)
+{
+    ModelRecord model = SmallModel();
+    model.gridColumns = 600;
+    model.gridRows = 600;
+    Open(model);
+    editor->resize(900, 640);
+    Type(Field("stepField"), "2");
+    Grid().setSelection({100, 160, 100, 160});
+    Key(Qt::Key_C, Qt::ShiftModifier);
+    Trigger("fitGridAction");
+    ASSERT_LT(Grid().fitScale(), 1.0);
+    Grid().setSelection({1, 1, 1, 1});  // no veil of the selection over the patch
+    auto& overview = *Child<GridOverview>(*editor, "overview");
+    const QRgb c = CodeColourTable()['C'];
+    const QRgb a = CodeColourTable()['A'];
+    auto fitted = [this](int row, int column) {
+        return Grid().viewport()->grab().toImage().pixel(Grid().cellRect(row, column).center());
+    };
+    auto overviewPixel = [&overview](int row, int column) {
+        return overview.grab().toImage().pixel(overview.rectOf({row, row, column, column}).center());
+    };
+    EXPECT_EQ(fitted(130, 130), c);
+    EXPECT_EQ(overviewPixel(130, 130), c);
+
+    Trigger("compareAction");
+    for (const QRgb shown : {fitted(130, 130), overviewPixel(130, 130)}) {
+        EXPECT_NE(shown, c);
+        EXPECT_LT(qGray(shown), qGray(c));
+    }
+    EXPECT_EQ(fitted(400, 400), a);
+    EXPECT_EQ(overviewPixel(400, 400), a);
+    Trigger("compareAction");
+    EXPECT_EQ(fitted(130, 130), c);
+    EXPECT_EQ(overviewPixel(130, 130), c);
 }
 
 }  // namespace
