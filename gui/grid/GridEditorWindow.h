@@ -116,6 +116,7 @@ private:
     QWidget* buildSelectionGroup();
     QWidget* buildActionGroup();
     QWidget* buildSeamStepGroup();
+    QWidget* buildStatusLine();
     void buildMenus(QMenuBar* menuBar);
     void buildContextMenu();
     void updateMenus();
@@ -295,6 +296,7 @@ private:
         QAction* zoomOut = nullptr;
         QAction* fitGrid = nullptr;
         QAction* goToCell = nullptr;
+        QAction* bandDetails = nullptr;
     } actions_;
     QMenu* contextMenu_ = nullptr;
     // What the editor last put on the clipboard, while the clipboard holds

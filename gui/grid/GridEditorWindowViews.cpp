@@ -47,6 +47,12 @@ void GridEditorWindow::buildViewMenu(QMenuBar* menuBar)
     actions_.goToCell = view->addAction(QStringLiteral("&Go to Cell...\tCtrl+G"));
     actions_.goToCell->setObjectName("goToCellAction");
     connect(actions_.goToCell, &QAction::triggered, this, &GridEditorWindow::goToCell);
+    view->addSeparator();
+    // The groups of the band besides Seam / Step; on a low screen they
+    // start folded away, leaving the room to the grid.
+    actions_.bandDetails = view->addAction(QStringLiteral("Band &Details"));
+    actions_.bandDetails->setObjectName("bandDetailsAction");
+    actions_.bandDetails->setCheckable(true);
 }
 
 bool GridEditorWindow::runViewKey(const QKeyEvent* event)
@@ -150,8 +156,10 @@ void GridEditorWindow::goToCell()
 }
 
 namespace {
-// The screen height (logical pixels) below which the docks start closed.
+// The screen size (logical pixels) below which the docks start closed:
+// beside the grid they take about 300 pixels of its width.
 constexpr int kDocksShownScreenHeight = 700;
+constexpr int kDocksShownScreenWidth = 1200;
 
 // Puts widget (named name) in a closable, movable dock named name + "Dock"
 // on the right of the view area.
@@ -177,11 +185,12 @@ void GridEditorWindow::buildDocks(QMainWindow* viewArea)
     overview_ = new GridOverview;
     QDockWidget* overviewDock =
         AddRightDock(viewArea, QStringLiteral("Overview"), QStringLiteral("overview"), overview_);
-    // The docks ask for more height than a small or scaled screen leaves
-    // below the band: there the editor opens without them, and the View
-    // menu shows them.
+    // The docks ask for more room than a small or scaled screen leaves
+    // beside and below the band: there the editor opens without them, the
+    // grid keeping the room, and the View menu shows them.
     if (const QScreen* screen = QGuiApplication::primaryScreen();
-        screen && screen->availableGeometry().height() < kDocksShownScreenHeight) {
+        screen && (screen->availableGeometry().height() < kDocksShownScreenHeight ||
+                   screen->availableGeometry().width() < kDocksShownScreenWidth)) {
         legendDock->hide();
         overviewDock->hide();
     }

@@ -95,6 +95,8 @@ TEST_F(NextAndPreviousStep, FittedViewAndOverviewShadeWhatDiffersFromThePrevious
     ASSERT_LT(Grid().fitScale(), 1.0);
     Grid().setSelection({1, 1, 1, 1});  // no veil of the selection over the patch
     auto& overview = *Child<GridOverview>(*editor, "overview");
+    if (!overview.isVisible())
+        Trigger("overviewAction");
     const QRgb c = CodeColourTable()['C'];
     const QRgb a = CodeColourTable()['A'];
     auto fitted = [this](int row, int column) {
