@@ -14,8 +14,8 @@
 namespace quarvex {
 namespace {
 
-// Menu texts carry their key after a tab; the keys themselves are handled
-// by the editor whatever the state of the menu item.
+// Menu texts carry their key after a tab; the keys themselves are the
+// window's shortcuts (buildKeyActions), whatever the state of the item.
 QAction* AddItem(QMenu* menu, const char* text, const char* name)
 {
     QAction* action = menu->addAction(QString::fromLatin1(text));
@@ -44,22 +44,22 @@ QString NamedItem(const char* verb, std::optional<EditAction> action, const char
 
 void GridEditorWindow::buildMenus(QMenuBar* menuBar)
 {
-    QMenu* grid = menuBar->addMenu(QStringLiteral("Grid"));
-    actions_.loadFrom = AddItem(grid, "Load From", "loadFromAction");
-    actions_.loadTextFile = AddItem(grid, "Load Text File", "loadTextFileAction");
-    actions_.reload = AddItem(grid, "Re-Load", "reloadAction");
+    QMenu* grid = menuBar->addMenu(QStringLiteral("&Grid"));
+    actions_.loadFrom = AddItem(grid, "&Load From", "loadFromAction");
+    actions_.loadTextFile = AddItem(grid, "Load &Text File", "loadTextFileAction");
+    actions_.reload = AddItem(grid, "&Re-Load", "reloadAction");
     grid->addSeparator();
-    actions_.saveGrid = AddItem(grid, "Save Grid", "saveGridAction");
-    actions_.saveAs = AddItem(grid, "Save As", "saveAsAction");
+    actions_.saveGrid = AddItem(grid, "&Save Grid\tCtrl+S", "saveGridAction");
+    actions_.saveAs = AddItem(grid, "Save &As", "saveAsAction");
     grid->addSeparator();
-    actions_.exit = AddItem(grid, "Exit", "exitAction");
+    actions_.exit = AddItem(grid, "E&xit", "exitAction");
     connect(actions_.loadFrom, &QAction::triggered, this, &GridEditorWindow::loadFrom);
     connect(actions_.loadTextFile, &QAction::triggered, this, &GridEditorWindow::loadTextFile);
     connect(actions_.saveGrid, &QAction::triggered, this, &GridEditorWindow::saveGrid);
     connect(actions_.saveAs, &QAction::triggered, this, &GridEditorWindow::saveAs);
     connect(actions_.exit, &QAction::triggered, this, &GridEditorWindow::closeEditor);
 
-    QMenu* edit = menuBar->addMenu(QStringLiteral("Edit"));
+    QMenu* edit = menuBar->addMenu(QStringLiteral("&Edit"));
     actions_.undo = AddItem(edit, "&Undo\tCtrl+Z", "undoAction");
     actions_.redo = AddItem(edit, "&Redo\tCtrl+Y", "redoAction");
     edit->addSeparator();
@@ -83,7 +83,7 @@ void GridEditorWindow::buildMenus(QMenuBar* menuBar)
     connect(actions_.copy, &QAction::triggered, this, &GridEditorWindow::copySelection);
     connect(actions_.paste, &QAction::triggered, this, &GridEditorWindow::pasteClipboard);
 
-    QMenu* options = menuBar->addMenu(QStringLiteral("Options"));
+    QMenu* options = menuBar->addMenu(QStringLiteral("&Options"));
     actions_.cellSelection = AddSwitch(options, "Allow Cell selection", "cellSelectionAction");
     actions_.editing = AddSwitch(options, "Allow Editing", "editingAction");
     actions_.titleTips = AddSwitch(options, "Enable Title Tips", "titleTipsAction");
@@ -110,7 +110,7 @@ void GridEditorWindow::buildMenus(QMenuBar* menuBar)
     connect(actions_.horizontalLines, &QAction::triggered, this, [this] { toggleGridLines(true); });
     connect(actions_.verticalLines, &QAction::triggered, this, [this] { toggleGridLines(false); });
 
-    QMenu* help = menuBar->addMenu(QStringLiteral("Help"));
+    QMenu* help = menuBar->addMenu(QStringLiteral("&Help"));
     AddItem(help, "Contents", "helpContentsAction");
     AddItem(help, "Search for Help", "helpSearchAction");
     AddItem(help, "Help Index", "helpIndexAction");

@@ -157,7 +157,8 @@ private:
     void finishSwitch();
 
     // Editing (GridEditorEditing.cpp).
-    bool runControlKey(const QKeyEvent* event);
+    void buildKeyActions();
+    void runFieldControlKey(const QKeyEvent* event);
     void gridKeyTyped(QKeyEvent* event);
     void typeCode(char code);
     void copySelection();
@@ -194,7 +195,6 @@ private:
     // cells of the rectangle changed.
     void countCodes();
     void countCodes(const GridRect& changed);
-    bool runViewKey(const QKeyEvent* event);
     // Steps up or down the zoom positions keeping the cell under the
     // viewport point; below the smallest position the whole grid fits.
     void zoomBy(int steps, const QPoint& viewportPoint);

@@ -11,6 +11,7 @@
 #include "gui/grid/CodeGridView.h"
 #include "gui/materials/MaterialSummaryWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -43,61 +44,93 @@ char FirstCode(const QLineEdit* field)
 
 }  // namespace
 
+// The editor's keys are shortcuts of the window: they work whichever of its
+// controls has the focus, the menu bar included (after a menu is closed
+// with Escape it keeps the keyboard). They are actions of their own, always
+// enabled, as a key may do what its menu item does not offer (Ctrl+V before
+// any Copy, Ctrl+X, Ctrl+A) and the menu items keep their states.
+void GridEditorWindow::buildKeyActions()
+{
+    const auto add = [this](QList<QKeySequence> keys, auto run) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, run);
+        addAction(action);
+        return action;
+    };
+    add({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}, [this] { copySelection(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_V)}, [this] { pasteClipboard(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_X)}, [this] { cutSelection(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_A)}, [this] { grid_->selectAll(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { undo(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_Y)}, [this] { redo(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { saveGrid(); });
+    for (int i = 0; i < 5; ++i)
+        add({QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i))},
+            [this, i] { actions_.tools[i]->trigger(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_BracketRight)}, [this] { actions_.largerBrush->trigger(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)}, [this] { actions_.smallerBrush->trigger(); });
+    // Ctrl with '+' takes Shift on most keyboards, and '=' is the same key.
+    add({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus),
+         QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+        [this] { actions_.zoomIn->trigger(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { actions_.zoomOut->trigger(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { actions_.fitGrid->trigger(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_G)}, [this] { actions_.goToCell->trigger(); });
+}
+
 void GridEditorWindow::watchKeys()
 {
-    // The Ctrl keys work whichever control has the focus, so every control
-    // of the window is watched, as the window's own key handling would.
-    // Menus are left alone: their keys choose items.
+    buildKeyActions();
+    // An edit field keeps its own Ctrl keys (its copy, paste, undo); the
+    // grid's copy, paste, cut and select all run as well, so the fields
+    // are watched. So is every control for Ctrl with the keypad's plus,
+    // which sizes the columns rather than zooming in. Menus are left alone:
+    // their keys choose items.
     for (QWidget* child : findChildren<QWidget*>())
         if (!qobject_cast<QMenu*>(child) && !qobject_cast<QMenuBar*>(child))
             child->installEventFilter(this);
 }
 
+namespace {
+bool IsKeypadPlusWithCtrl(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Plus && (key->modifiers() & Qt::KeypadModifier) &&
+           (key->modifiers() & Qt::ControlModifier);
+}
+}  // namespace
+
 bool GridEditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ShortcutOverride && IsKeypadPlusWithCtrl(static_cast<QKeyEvent*>(event))) {
+        event->accept();  // the key press, not the zoom shortcut
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && session_) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool inField = qobject_cast<QLineEdit*>(watched) != nullptr;
-        // Undo and redo of a field stay the field's own.
-        const bool fieldUndo = inField && (key->key() == Qt::Key_Z || key->key() == Qt::Key_Y);
-        if (!fieldUndo && runControlKey(key))
-            return !inField;  // an edit field then handles the key as usual
+        if (IsKeypadPlusWithCtrl(key)) {
+            grid_->sizeColumnsToContents();
+            return true;
+        }
+        if (qobject_cast<QLineEdit*>(watched))
+            runFieldControlKey(key);  // the field then handles the key as usual
     }
     return FormDialog::eventFilter(watched, event);
 }
 
-bool GridEditorWindow::runControlKey(const QKeyEvent* event)
+void GridEditorWindow::runFieldControlKey(const QKeyEvent* event)
 {
-    if (runViewKey(event))
-        return true;
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (!(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::ShiftModifier)))
-        return false;
+        return;
     switch (event->key()) {
     case Qt::Key_C:
-    case Qt::Key_Insert: copySelection(); return true;
-    case Qt::Key_V: pasteClipboard(); return true;
-    case Qt::Key_X: cutSelection(); return true;
-    case Qt::Key_A: grid_->selectAll(); return true;
-    case Qt::Key_Z: undo(); return true;
-    case Qt::Key_Y: redo(); return true;
-    case Qt::Key_Plus:
-        if (!(modifiers & Qt::KeypadModifier))
-            return false;
-        grid_->sizeColumnsToContents();
-        return true;
-    case Qt::Key_1:
-    case Qt::Key_2:
-    case Qt::Key_3:
-    case Qt::Key_4:
-    case Qt::Key_5:
-        if (modifiers & Qt::KeypadModifier)
-            return false;
-        actions_.tools[event->key() - Qt::Key_1]->trigger();
-        return true;
-    case Qt::Key_BracketRight: actions_.largerBrush->trigger(); return true;
-    case Qt::Key_BracketLeft: actions_.smallerBrush->trigger(); return true;
-    default: return false;
+    case Qt::Key_Insert: copySelection(); return;
+    case Qt::Key_V: pasteClipboard(); return;
+    case Qt::Key_X: cutSelection(); return;
+    case Qt::Key_A: grid_->selectAll(); return;
+    default: return;
     }
 }
 

@@ -56,7 +56,7 @@ GridCell CellOf(const QPoint& point) { return {point.x(), point.y()}; }
 
 void GridEditorWindow::buildToolMenu(QMenuBar* menuBar)
 {
-    QMenu* tools = menuBar->addMenu(QStringLiteral("Tools"));
+    QMenu* tools = menuBar->addMenu(QStringLiteral("&Tools"));
     auto* group = new QActionGroup(this);
     for (std::size_t i = 0; i < std::size(kToolItems); ++i) {
         QAction* action = tools->addAction(QString::fromLatin1(kToolItems[i].text));

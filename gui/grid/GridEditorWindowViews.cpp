@@ -31,7 +31,7 @@ namespace quarvex {
 
 void GridEditorWindow::buildViewMenu(QMenuBar* menuBar)
 {
-    QMenu* view = menuBar->addMenu(QStringLiteral("View"));
+    QMenu* view = menuBar->addMenu(QStringLiteral("&View"));
     viewMenu_ = view;
     const auto middle = [this] { return grid_->viewport()->rect().center(); };
     actions_.zoomIn = view->addAction(QStringLiteral("Zoom &In\tCtrl++"));
@@ -53,38 +53,6 @@ void GridEditorWindow::buildViewMenu(QMenuBar* menuBar)
     actions_.bandDetails = view->addAction(QStringLiteral("Band &Details"));
     actions_.bandDetails->setObjectName("bandDetailsAction");
     actions_.bandDetails->setCheckable(true);
-}
-
-bool GridEditorWindow::runViewKey(const QKeyEvent* event)
-{
-    // Ctrl with '+' takes Shift on most keyboards; the keypad's plus keeps
-    // its own meaning (every column sized to its contents).
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (!(modifiers & Qt::ControlModifier) || (modifiers & Qt::AltModifier))
-        return false;
-    switch (event->key()) {
-    case Qt::Key_Plus:
-        if (modifiers & Qt::KeypadModifier)
-            return false;
-        [[fallthrough]];
-    case Qt::Key_Equal: actions_.zoomIn->trigger(); return true;
-    case Qt::Key_Minus:
-        if (modifiers & Qt::ShiftModifier)
-            return false;
-        actions_.zoomOut->trigger();
-        return true;
-    case Qt::Key_0:
-        if (modifiers & Qt::ShiftModifier)
-            return false;
-        actions_.fitGrid->trigger();
-        return true;
-    case Qt::Key_G:
-        if (modifiers & Qt::ShiftModifier)
-            return false;
-        actions_.goToCell->trigger();
-        return true;
-    default: return false;
-    }
 }
 
 void GridEditorWindow::zoomBy(int steps, const QPoint& viewportPoint)
