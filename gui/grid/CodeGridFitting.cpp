@@ -93,6 +93,7 @@ void CodeGridView::paintFitted(QPainter& painter, const QRect& exposed)
     painter.fillRect(QRectF(0, cells.bottom(), cells.right(), height).intersected(area), outside);
     reduced_.draw(painter, cells, gridRows(), gridColumns());
     paintSelection(painter);
+    paintOutlined(painter);
 }
 
 void CodeGridView::zoomAround(int pixels, const QPoint& point)

@@ -164,6 +164,7 @@ void CodeGridView::paintEvent(QPaintEvent* event)
         paintCodes(painter, cells);
         paintDifferences(painter, cells);
         paintSelection(painter);
+        paintOutlined(painter);
         painter.restore();
     }
     paintHeaderRow(painter, exposed);
@@ -303,6 +304,45 @@ void CodeGridView::paintDifferences(QPainter& painter, const VisibleCells& cells
         const QRect first = cellRect(span.row, span.firstColumn);
         const QRect last = cellRect(span.row, span.lastColumn);
         painter.drawRect(first.united(last));
+    }
+    painter.restore();
+}
+
+void CodeGridView::setOutlinedCells(const CellSpans& cells)
+{
+    if (cells == outlined_)
+        return;
+    // Only the cells outlined before and now are drawn again.
+    const auto repaint = [this](const CellSpans& spans) {
+        if (!spans.empty())
+            viewport()->update(viewportRectOf(BoundsOf(spans)).adjusted(-2, -2, 2, 2));
+    };
+    repaint(outlined_);
+    outlined_ = cells;
+    repaint(outlined_);
+}
+
+// A dark veil over the cells, the codes still readable beneath, and a
+// dashed edge around a square (the brush).
+void CodeGridView::paintOutlined(QPainter& painter) const
+{
+    if (outlined_.empty())
+        return;
+    painter.save();
+    const QColor veil(0, 0, 0, 80);
+    for (const CellSpan& span : outlined_)
+        painter.fillRect(viewportRectOf({span.row, span.row, span.firstColumn, span.lastColumn}), veil);
+    const GridRect bounds = BoundsOf(outlined_);
+    const bool square =
+        std::all_of(outlined_.begin(), outlined_.end(),
+                    [&bounds](const CellSpan& span) {
+                        return span.firstColumn == bounds.firstColumn && span.lastColumn == bounds.lastColumn;
+                    }) &&
+        static_cast<int>(outlined_.size()) == bounds.rows();
+    if (square) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(viewportRectOf(bounds).adjusted(0, 0, -1, -1));
     }
     painter.restore();
 }

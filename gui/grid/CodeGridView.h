@@ -29,6 +29,7 @@
 // itself.
 
 #include "core/grid/GridCoordinates.h"
+#include "core/grid/PaintTools.h"
 #include "gui/grid/ReducedPlaneImage.h"
 #include "gui/grid/GridGeometry.h"
 
@@ -101,9 +102,8 @@ public:
     void clearSelection();
 
     // Another plane of the same size (the seam in the previous step) whose
-    // differing cells are hatched over their colours; not owned, null for
-    // none.
-    // The fitted view shades the blocks holding a differing cell.
+    // differing cells are hatched over their colours (the fitted view
+    // shades the blocks holding one); not owned, null for none.
     void setComparePlane(const CharMatrix* plane);
     // The codes that win a block of the fitted view (ReducedPlane).
     void setMinedCodes(const CodeSet& mined)
@@ -112,6 +112,11 @@ public:
         viewport()->update();
     }
     const CharMatrix* comparePlane() const { return comparePlane_; }
+
+    // Cells outlined over the grid without changing them: what a line being
+    // dragged would paint, or the brush under the pointer. Empty for none.
+    void setOutlinedCells(const CellSpans& cells);
+    const CellSpans& outlinedCells() const { return outlined_; }
 
     // The left button paints (toolPressed, toolMoved, toolReleased) rather
     // than selecting.
@@ -201,6 +206,7 @@ private:
     void paintGridLines(QPainter& painter, const VisibleCells& cells) const;
     void paintCodes(QPainter& painter, const VisibleCells& cells) const;
     void paintSelection(QPainter& painter) const;
+    void paintOutlined(QPainter& painter) const;
     void paintDifferences(QPainter& painter, const VisibleCells& cells) const;
     void paintHeaderRow(QPainter& painter, const QRect& exposed) const;
     void paintHeaderColumn(QPainter& painter, const QRect& exposed) const;
@@ -241,6 +247,7 @@ private:
 
     const CharMatrix* plane_ = nullptr;
     const CharMatrix* comparePlane_ = nullptr;
+    CellSpans outlined_;
     GridGeometry geometry_;
 
     GridRect selection_;

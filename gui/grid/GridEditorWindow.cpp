@@ -26,6 +26,7 @@ GridEditorWindow::GridEditorWindow(Prompt& prompt, QWidget* parent) : FormDialog
 
     connect(grid_, &CodeGridView::selectionChanged, this, &GridEditorWindow::showSelection);
     connect(grid_, &CodeGridView::cellHovered, this, &GridEditorWindow::showCellField);
+    connect(grid_, &CodeGridView::cellHovered, this, &GridEditorWindow::outlineBrush);
     connect(grid_, &CodeGridView::currentCellMoved, this, &GridEditorWindow::showCellField);
     connect(grid_, &CodeGridView::contextMenuRequested, this, &GridEditorWindow::showContextMenu);
     connect(grid_, &CodeGridView::keyTyped, this, &GridEditorWindow::gridKeyTyped);

@@ -13,6 +13,7 @@
 #include "core/grid/CodeCounts.h"
 #include "core/grid/GridCoordinates.h"
 #include "core/grid/GridViewPlace.h"
+#include "core/grid/PaintTools.h"
 #include "core/model/ModelRecord.h"
 #include "gui/app/FormDialog.h"
 #include "gui/app/WindowPrompt.h"
@@ -184,6 +185,11 @@ private:
     void toolPressed(int row, int column);
     void toolMoved(int row, int column);
     void toolReleased(int row, int column);
+    void outlineBrush(int row, int column);
+    CellSpans lineCells(const QPoint& from, const QPoint& to, char code) const;
+    // Escape during a rectangle or line drag drops it; false when none is
+    // under way.
+    bool cancelToolDrag();
     // The seam in the previous step, hatched where it differs.
     void refreshComparison();
     void copyToNextStep(bool allSeams);
@@ -257,6 +263,7 @@ private:
     // a tool accepted the press.
     QPoint toolAnchor_{-1, -1};
     QPoint toolLast_{-1, -1};
+    QPoint hoveredCell_{-1, -1};
     std::optional<CharMatrix> previousStep_;
 
     struct Actions {

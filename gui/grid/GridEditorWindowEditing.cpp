@@ -109,6 +109,8 @@ bool GridEditorWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::KeyPress && session_) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && cancelToolDrag())
+            return true;
         if (IsKeypadPlusWithCtrl(key)) {
             grid_->sizeColumnsToContents();
             return true;

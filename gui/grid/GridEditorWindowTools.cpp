@@ -52,6 +52,10 @@ QString ButtonText(const char* menuText)
 
 GridCell CellOf(const QPoint& point) { return {point.x(), point.y()}; }
 
+// No cell holds code 0, so the painting tools give every cell they cover:
+// what an outline shows before anything is painted.
+constexpr char kEveryCell = '\0';
+
 }  // namespace
 
 void GridEditorWindow::buildToolMenu(QMenuBar* menuBar)
@@ -169,6 +173,40 @@ void GridEditorWindow::chooseTool(Tool tool)
             actions_.tools[i]->setChecked(true);
     toolAnchor_ = toolLast_ = {-1, -1};
     grid_->setPainting(tool != Tool::Select);
+    outlineBrush(hoveredCell_.x(), hoveredCell_.y());
+}
+
+// The brush's square under the pointer, so its size shows before a dab.
+void GridEditorWindow::outlineBrush(int row, int column)
+{
+    hoveredCell_ = {row, column};
+    if (!grid_)
+        return;  // the tool strip is built before the grid
+    if (tool_ != Tool::Brush || !session_ || row < 1 || column < 1) {
+        if (toolAnchor_.x() < 1 || tool_ != Tool::Line)
+            grid_->setOutlinedCells({});
+        return;
+    }
+    const GridCell at{row, column};
+    grid_->setOutlinedCells(BrushCells(session_->workingPlane(), at, at, brushSize_, kEveryCell));
+}
+
+// A line as wide as the brush.
+CellSpans GridEditorWindow::lineCells(const QPoint& from, const QPoint& to, char code) const
+{
+    const CharMatrix& plane = session_->workingPlane();
+    return brushSize_ > 1 ? BrushCells(plane, CellOf(from), CellOf(to), brushSize_, code)
+                          : LineCells(plane, CellOf(from), CellOf(to), code);
+}
+
+bool GridEditorWindow::cancelToolDrag()
+{
+    if (toolAnchor_.x() < 1 || (tool_ != Tool::Rectangle && tool_ != Tool::Line))
+        return false;
+    grid_->setOutlinedCells({});
+    grid_->setSelection(SpanningRect(toolAnchor_, toolAnchor_));
+    toolAnchor_ = toolLast_ = {-1, -1};
+    return true;
 }
 
 void GridEditorWindow::setBrushSize(int size)
@@ -176,6 +214,7 @@ void GridEditorWindow::setBrushSize(int size)
     brushSize_ = std::clamp(size, kMinBrushSize, kMaxBrushSize);
     brushSpinner_->showPosition(brushSize_);
     brushSizeLabel_->setText(QStringLiteral("Brush: %1").arg(brushSize_));
+    outlineBrush(hoveredCell_.x(), hoveredCell_.y());
 }
 
 char GridEditorWindow::paintCode() const
@@ -212,9 +251,12 @@ void GridEditorWindow::toolPressed(int row, int column)
         return;
     }
     case Tool::Rectangle:
-    case Tool::Line:
         toolAnchor_ = toolLast_ = cell;
         grid_->setSelection(SpanningRect(cell, cell));
+        return;
+    case Tool::Line:
+        toolAnchor_ = toolLast_ = cell;
+        grid_->setOutlinedCells(lineCells(cell, cell, kEveryCell));
         return;
     case Tool::Select: return;
     }
@@ -229,9 +271,10 @@ void GridEditorWindow::toolMoved(int row, int column)
         const char code = paintCode();
         repaintChanged(session_->strokeTo(
             BrushCells(session_->workingPlane(), CellOf(toolLast_), CellOf(cell), brushSize_, code)));
+    } else if (tool_ == Tool::Line) {
+        grid_->setOutlinedCells(lineCells(toolAnchor_, cell, kEveryCell));
     } else {
-        // The rectangle or the line's extent, shown as the selection.
-        grid_->setSelection(SpanningRect(toolAnchor_, cell));
+        grid_->setSelection(SpanningRect(toolAnchor_, cell));  // the rectangle's extent
     }
     toolLast_ = cell;
 }
@@ -255,8 +298,8 @@ void GridEditorWindow::toolReleased(int row, int column)
                                       RectangleCells(session_->workingPlane(), SpanningRect(anchor, cell), code), code);
             break;
         case Tool::Line:
-            changed = session_->paint(EditAction::Line,
-                                      LineCells(session_->workingPlane(), CellOf(anchor), CellOf(cell), code), code);
+            grid_->setOutlinedCells({});
+            changed = session_->paint(EditAction::Line, lineCells(anchor, cell, code), code);
             break;
         case Tool::Select:
         case Tool::Fill: break;

@@ -119,7 +119,9 @@ void GridEditorWindow::goToCell()
     if (runDialog(dialog) != kFormOk)
         return;
     const ModelCell cell = dialog.cell();
+    // The cell goes to the middle of the view, where the eye looks for it.
     grid_->setCurrentCell(ModelRowOf(rows, cell.row), cell.column);
+    grid_->centreOn(ModelRowOf(rows, cell.row), cell.column);
     grid_->setFocus(Qt::OtherFocusReason);
 }
 
