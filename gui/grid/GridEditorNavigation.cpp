@@ -44,7 +44,21 @@ void GridEditorWindow::connectNavigation()
             applyZoom();
     });
     connect(zoomSpinner_, &StepSpinner::stepped, this, [this](SpinStep step, int thumb) {
-        zoomSpinner_->showPosition(zoomSpinner_->steppedValue(step, thumb, 1, 2));
+        int position = zoomSpinner_->steppedValue(step, thumb, 1, 2);
+        if (grid_->fitted() && (step == SpinStep::ArrowBack || step == SpinStep::ArrowForward ||
+                                step == SpinStep::PageBack || step == SpinStep::PageForward)) {
+            // The arrows step from the fitted cells, not from the position
+            // the spinner kept from before.
+            const int steps = step == SpinStep::ArrowForward  ? 1
+                              : step == SpinStep::PageForward ? 2
+                              : step == SpinStep::ArrowBack   ? -1
+                                                              : -2;
+            const auto stepped = ZoomPositionFromCellSize(grid_->fitScale(), steps);
+            if (!stepped)
+                return;  // nothing farther out or in than the fitted cells
+            position = *stepped;
+        }
+        zoomSpinner_->showPosition(position);
         WaitCursor wait;
         grid_->setFitted(false);
         applyZoom();

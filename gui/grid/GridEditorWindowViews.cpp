@@ -64,13 +64,11 @@ void GridEditorWindow::zoomBy(int steps, const QPoint& viewportPoint)
     if (grid_->fitted()) {
         if (steps < 0)
             return;  // the whole grid is as far out as the view goes
-        // The first position whose cells are larger than the fitted ones.
-        position = kMinZoom;
-        while (position < kMaxZoom && CellSizeOfZoom(position) <= fitted)
-            ++position;
-        position = std::min(kMaxZoom, position + steps - 1);
-        if (CellSizeOfZoom(position) <= fitted)
+        // From the first position whose cells are larger than the fitted ones.
+        const std::optional<int> larger = ZoomPositionFromCellSize(fitted, 1);
+        if (!larger)
             return;  // a small grid: the fitted cells are the largest
+        position = std::min(kMaxZoom, *larger + steps - 1);
     } else {
         position = zoomSpinner_->value() + steps;
         if (position < kMinZoom && zoomSpinner_->value() > kMinZoom) {
