@@ -12,15 +12,33 @@
 #include "gui/grid/GridOverview.h"
 #include "gui/widgets/StepSpinner.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 namespace quarvex {
+namespace {
+// Should nothing be painted (the window covered), the wait cursor goes
+// after this long.
+constexpr int kLongestWaitForPaintMs = 2000;
+}  // namespace
 
+// Opening the largest plans takes a few hundred milliseconds on a busy
+// machine: the wait cursor shows from the first moment until the editor's
+// grid is on screen.
 GridEditorWindow::GridEditorWindow(Prompt& prompt, QWidget* parent) : FormDialog(prompt, parent)
 {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    FlushDisplayConnection();
+    holdingWaitCursor_ = true;
+    waitCursorTimeout_ = new QTimer(this);
+    waitCursorTimeout_->setSingleShot(true);
+    waitCursorTimeout_->setInterval(kLongestWaitForPaintMs);
+    connect(waitCursorTimeout_, &QTimer::timeout, this, &GridEditorWindow::releaseWaitCursor);
     buildWindow();
+    grid_->viewport()->installEventFilter(this);
     connectNavigation();
     watchKeys();
 
@@ -46,7 +64,34 @@ GridEditorWindow::GridEditorWindow(Prompt& prompt, QWidget* parent) : FormDialog
     updateMenus();
 }
 
-GridEditorWindow::~GridEditorWindow() = default;
+GridEditorWindow::~GridEditorWindow() { releaseWaitCursor(); }
+
+void GridEditorWindow::waitUntilPainted()
+{
+    if (!holdingWaitCursor_) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        FlushDisplayConnection();
+        holdingWaitCursor_ = true;
+    }
+    if (isVisible())
+        waitCursorTimeout_->start();
+}
+
+void GridEditorWindow::releaseWaitCursor()
+{
+    if (!holdingWaitCursor_)
+        return;
+    holdingWaitCursor_ = false;
+    waitCursorTimeout_->stop();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void GridEditorWindow::showEvent(QShowEvent* event)
+{
+    FormDialog::showEvent(event);
+    if (holdingWaitCursor_)
+        waitCursorTimeout_->start();
+}
 
 const ModelRecord& GridEditorWindow::model() const { return session_->model(); }
 
@@ -82,6 +127,7 @@ void GridEditorWindow::load(const ModelRecord& model)
 void GridEditorWindow::showSeam()
 {
     WaitCursor wait;
+    waitUntilPainted();
     grid_->setPlane(&session_->workingPlane());
     overview_->setPlane(&session_->workingPlane());
     overview_->setVisibleCells(grid_->visibleCellRect());
@@ -107,8 +153,11 @@ void GridEditorWindow::refreshState()
     updateMenus();
 }
 
-void GridEditorWindow::repaintChanged(const GridRect& rect)
+void GridEditorWindow::repaintChanged(const GridRect& rect, bool longWork)
 {
+    // Cells out of view are not painted: nothing to wait for.
+    if (longWork && !rect.empty() && (grid_->fitted() || !Intersect(rect, grid_->visibleCellRect()).empty()))
+        waitUntilPainted();
     grid_->updateCells(rect);
     overview_->updateCells(rect);
     if (!rect.empty())

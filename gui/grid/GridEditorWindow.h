@@ -38,6 +38,7 @@ class QMenu;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 
 namespace quarvex {
 
@@ -109,6 +110,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The window (GridEditorBand.cpp, GridEditorMenus.cpp).
@@ -171,7 +173,13 @@ private:
     void applyYieldZone();
     void showMaterialSummary();
     void codeFieldEdited(QLineEdit* field, const QString& text);
-    void repaintChanged(const GridRect& rect);
+    // longWork: the change ran under the wait cursor, which then stays
+    // until the changed cells are on screen.
+    void repaintChanged(const GridRect& rect, bool longWork = false);
+    // The wait cursor from now until the grid's next paint (or a while, if
+    // nothing is painted: the window hidden).
+    void waitUntilPainted();
+    void releaseWaitCursor();
     // Whether work over these cells may take long enough on a busy machine
     // to show the wait cursor; below it the cursor would only flicker.
     static bool isLongWork(const GridRect& cells);
@@ -223,6 +231,8 @@ private:
     bool showingState_ = false;  // fields being filled by the editor itself
     bool switching_ = false;     // a seam or step switch (and its question) under way
     bool changedWhileSwitching_ = false;
+    bool holdingWaitCursor_ = false;
+    QTimer* waitCursorTimeout_ = nullptr;
 
     CodeGridView* grid_ = nullptr;
     QLineEdit* modifiedField_ = nullptr;

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QTimer>
 
 namespace quarvex {
 namespace {
@@ -103,6 +104,10 @@ bool IsKeypadPlusWithCtrl(const QKeyEvent* key)
 
 bool GridEditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The paint that puts the changed grid on screen ends the wait; the
+    // cursor goes once it is done.
+    if (holdingWaitCursor_ && event->type() == QEvent::Paint && grid_ && watched == grid_->viewport())
+        QTimer::singleShot(0, this, &GridEditorWindow::releaseWaitCursor);
     if (event->type() == QEvent::ShortcutOverride && IsKeypadPlusWithCtrl(static_cast<QKeyEvent*>(event))) {
         event->accept();  // the key press, not the zoom shortcut
         return true;
@@ -166,12 +171,13 @@ bool GridEditorWindow::isLongWork(const GridRect& cells)
 
 void GridEditorWindow::typeCode(char code)
 {
+    const bool longWork = isLongWork(grid_->selection());
     GridRect changed;
     {
-        const WaitCursor wait(isLongWork(grid_->selection()));
+        const WaitCursor wait(longWork);
         changed = session_->typeCode(code, grid_->selection());
     }
-    repaintChanged(changed);
+    repaintChanged(changed, longWork);
 }
 
 void GridEditorWindow::copySelection()
@@ -198,15 +204,16 @@ void GridEditorWindow::pasteClipboard()
     const QClipboard* clipboard = QApplication::clipboard();
     const QMimeData* held = clipboard->mimeData();
     const QByteArray text = held && held == copiedCodes_ ? held->data(kPlainText) : clipboard->text().toUtf8();
+    // The pasted block's size is known only once the text is read: a long
+    // text is long work whatever the selection.
+    const bool longWork = isLongWork(grid_->selection()) || text.size() >= qsizetype(kLongWorkCells);
     GridRect pasted;
     {
-        // The pasted block's size is known only once the text is read: a
-        // long text is long work whatever the selection.
-        const WaitCursor wait(isLongWork(grid_->selection()) || text.size() >= qsizetype(kLongWorkCells));
+        const WaitCursor wait(longWork);
         pasted = session_->paste(grid_->selection(), std::string_view(text.constData(), std::size_t(text.size())),
                                  options_.editing);
     }
-    repaintChanged(pasted);
+    repaintChanged(pasted, longWork);
     if (!pasted.empty())
         grid_->setSelection(pasted);
 }
@@ -217,12 +224,13 @@ void GridEditorWindow::redo() { repaintChanged(session_->redo()); }
 
 void GridEditorWindow::findAndReplace()
 {
+    const bool longWork = isLongWork(grid_->selection());
     GridRect changed;
     {
-        const WaitCursor wait(isLongWork(grid_->selection()));
+        const WaitCursor wait(longWork);
         changed = session_->findAndReplace(grid_->selection(), FirstCode(findField_), FirstCode(replaceField_));
     }
-    repaintChanged(changed);
+    repaintChanged(changed, longWork);
 }
 
 void GridEditorWindow::applyYieldZone()
@@ -240,7 +248,7 @@ void GridEditorWindow::applyYieldZone()
         progressBar_->setValue(0);
         progressBar_->setEnabled(false);
     }
-    repaintChanged(changed);
+    repaintChanged(changed, true);
 }
 
 void GridEditorWindow::showMaterialSummary()

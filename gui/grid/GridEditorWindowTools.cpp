@@ -247,7 +247,7 @@ void GridEditorWindow::toolPressed(int row, int column)
             WaitCursor wait;
             changed = session_->paint(EditAction::FloodFill, FloodFillCells(session_->workingPlane(), at, code), code);
         }
-        repaintChanged(changed);
+        repaintChanged(changed, true);
         return;
     }
     case Tool::Rectangle:
@@ -288,9 +288,10 @@ void GridEditorWindow::toolReleased(int row, int column)
     const QPoint cell(row, column);
     const char code = paintCode();
     GridRect changed;
+    // A brush stroke and a line were drawn as the mouse moved.
+    const bool longWork = tool_ == Tool::Rectangle && isLongWork(SpanningRect(anchor, cell));
     {
-        // A brush stroke and a line were drawn as the mouse moved.
-        const WaitCursor wait(tool_ == Tool::Rectangle && isLongWork(SpanningRect(anchor, cell)));
+        const WaitCursor wait(longWork);
         switch (tool_) {
         case Tool::Brush: changed = session_->endStroke(); break;
         case Tool::Rectangle:
@@ -305,7 +306,7 @@ void GridEditorWindow::toolReleased(int row, int column)
         case Tool::Fill: break;
         }
     }
-    repaintChanged(changed);
+    repaintChanged(changed, longWork);
 }
 
 }  // namespace quarvex

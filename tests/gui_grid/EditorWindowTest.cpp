@@ -256,5 +256,37 @@ TEST_F(GridEditor, QuestionsShowOverTheEditorNotTheMainWindow)
     window.hide();
 }
 
+// The wait cursor shows from the first moment of opening until the grid is
+// on screen, and after long work until the changed cells are.
+TEST_F(GridEditor, WaitCursorLastsUntilTheGridIsOnScreen)
+{
+    const auto waiting = [] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor && cursor->shape() == Qt::WaitCursor;
+    };
+    ModelRecord model = SmallModel();
+    model.seamCount = 1;
+    model.stepCount = 1;
+    model.gridColumns = 600;
+    model.gridRows = 500;
+    {
+        GridEditorWindow window(prompt);
+        EXPECT_TRUE(waiting());
+        window.load(model);
+        EXPECT_TRUE(waiting());
+    }
+    EXPECT_FALSE(waiting());  // an editor closed unseen leaves no cursor behind
+
+    Open(model);
+    WaitForEvents();
+    EXPECT_FALSE(waiting());
+    Grid().selectAll();
+    Key(Qt::Key_C, Qt::ShiftModifier);
+    ASSERT_EQ(Shown()[0][0], 'C');
+    EXPECT_TRUE(waiting());  // the cells are changed, not yet painted
+    WaitForEvents(50);
+    EXPECT_FALSE(waiting());
+}
+
 }  // namespace
 }  // namespace quarvex::testing
