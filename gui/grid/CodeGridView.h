@@ -138,6 +138,10 @@ public:
     void setHeaderRowFont(const QFont& font, bool vertical);
     void setHeaderColumnFont(const QFont& font);
     const QFont& headerRowFont() const { return headerRowFont_; }
+    // Every how many columns and rows the headers number (1, or 10, 100,
+    // ... where a cell is too small for a readable number).
+    int columnNumberStep() const { return columnNumberStep_; }
+    int rowNumberStep() const { return rowNumberStep_; }
     bool headerRowVertical() const { return headerRowVertical_; }
     const QFont& headerColumnFont() const { return headerColumnFont_; }
 
@@ -206,6 +210,8 @@ private:
     void paintGridLines(QPainter& painter, const VisibleCells& cells) const;
     void paintCodes(QPainter& painter, const VisibleCells& cells) const;
     void paintSelection(QPainter& painter) const;
+    void paintHeaderText(QPainter& painter, const QRect& rect, const QString& text, const QFont& font,
+                         bool vertical) const;
     void paintOutlined(QPainter& painter) const;
     void paintDifferences(QPainter& painter, const VisibleCells& cells) const;
     void paintHeaderRow(QPainter& painter, const QRect& exposed) const;
@@ -280,6 +286,10 @@ private:
     QFont fittedHeaderColumnFont_;
     bool headerRowTextFits_ = true;
     bool headerColumnTextFits_ = true;
+    // 1 when every header cell has its number; 10, 100, ... when cells are
+    // too small for one and only every step-th is numbered.
+    int columnNumberStep_ = 1;
+    int rowNumberStep_ = 1;
     // One pre-drawn code per character value, in the colour that reads on
     // the code's own background.
     std::array<QImage, 256> glyphs_;

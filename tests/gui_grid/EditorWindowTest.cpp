@@ -169,7 +169,12 @@ TEST_F(GridEditor, ZoomSpinnerStepsByOneOrTwoAndDragsToAPosition)
         else
             Spin(zoom, c.action);
         EXPECT_EQ(Grid().cellSize(), c.cellSize);
-        EXPECT_EQ(Grid().columnWidth(0), c.cellSize);
+        // The header column is a cell wide, wider where the cells are too
+        // small for a readable row number.
+        if (c.cellSize >= 12)
+            EXPECT_EQ(Grid().columnWidth(0), c.cellSize);
+        else
+            EXPECT_GT(Grid().columnWidth(0), c.cellSize);
         EXPECT_EQ(FieldText("zoomField"), c.text);
     }
 }
