@@ -126,6 +126,12 @@ void GridEditorWindow::buildWindow()
     layout->addWidget(buildStatusLine());
     buildContextMenu();
 
+    // The Tab chain runs as the band did before the seam and step moved on
+    // top: the action buttons, then the step, seam and set, the codes to
+    // find and replace, and the grid.
+    setTabOrder(yieldZoneButton_, summaryButton_);
+    setTabOrder(summaryButton_, findReplaceButton_);
+    setTabOrder(findReplaceButton_, stepField_);
     setTabOrder(stepField_, seamField_);
     setTabOrder(seamField_, setField_);
     setTabOrder(setField_, findField_);

@@ -293,5 +293,26 @@ TEST_F(GridEditor, WaitCursorLastsUntilTheGridIsOnScreen)
     EXPECT_FALSE(waiting());
 }
 
+// Shift+Tab from the grid reaches the band's controls in a fixed order,
+// which keyboard users (and the latency benchmark) count on.
+TEST_F(GridEditor, ShiftTabFromTheGridWalksTheBandInItsOrder)
+{
+    Open();
+    if (!Action("bandDetailsAction")->isChecked())
+        Trigger("bandDetailsAction");
+    WaitForEvents();
+    QStringList names;
+    QWidget* at = &Grid();
+    while (names.size() < 8) {
+        at = at->previousInFocusChain();
+        if (at == &Grid())
+            break;
+        if ((at->focusPolicy() & Qt::TabFocus) && at->isVisible() && at->isEnabled())
+            names << at->objectName();
+    }
+    EXPECT_EQ(names, (QStringList{"replaceField", "findField", "setField", "seamField", "stepField",
+                                  "findReplaceButton", "summaryButton", "yieldZoneButton"}));
+}
+
 }  // namespace
 }  // namespace quarvex::testing
