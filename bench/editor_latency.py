@@ -411,9 +411,9 @@ class Editor:
         if self.overview:
             # The docks take the right of the window, beside the grid.
             w = self.overview[0] - x - 30
-        # The grid fills the window below the band and the tool strip (the
-        # band takes two rows on a small screen); these fractions stay in it.
-        return x + w * fx, y + h * (0.55 + 0.4 * fy)
+        # The grid fills the window below the band and the tool strip, above
+        # the status line; these fractions stay in it.
+        return x + w * fx, y + h * (0.55 + 0.36 * fy)
 
     def focus_grid(self):
         self.s.move(*self.grid_point(0.95, 0.98))

@@ -6,6 +6,7 @@
 
 #include "gui/app/QtPrompt.h"
 
+#include <QGroupBox>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QTimer>
@@ -312,6 +313,25 @@ TEST_F(GridEditor, ShiftTabFromTheGridWalksTheBandInItsOrder)
     }
     EXPECT_EQ(names, (QStringList{"replaceField", "findField", "setField", "seamField", "stepField",
                                   "findReplaceButton", "summaryButton", "yieldZoneButton"}));
+}
+
+// On a wide window the band's groups stand in one row, and the band is
+// no taller than that row: no second row is kept blank.
+TEST_F(GridEditor, AWideBandIsOneRowHigh)
+{
+    Open();
+    if (!Action("bandDetailsAction")->isChecked())
+        Trigger("bandDetailsAction");
+    editor->resize(1900, 1000);
+    for (int turn = 0; turn < 6; ++turn)
+        WaitForEvents();
+    auto* band = Child<QWidget>(*editor, "bandDetails");
+    int tallest = 0;
+    for (const QGroupBox* group : band->findChildren<QGroupBox*>()) {
+        EXPECT_EQ(group->y(), band->findChildren<QGroupBox*>().front()->y()) << group->title().toStdString();
+        tallest = std::max(tallest, group->height());
+    }
+    EXPECT_LE(band->height(), tallest + 12);
 }
 
 }  // namespace
