@@ -381,8 +381,13 @@ class Editor:
                 break
         if self.legend is None:
             return False
+        # The overview's lowest coloured row, above the editor's status line.
         row = bottom - 20
-        span = [px for px in range(right - 400, right) if pixel(px, row) in (RED, ORANGE, YELLOW)]
+        span = []
+        while row > y + h // 2 and not span:
+            span = [px for px in range(right - 400, right) if pixel(px, row) in (RED, ORANGE, YELLOW)]
+            if not span:
+                row -= 4
         if not span:
             self.legend = None
             return False
