@@ -381,8 +381,13 @@ class Editor:
                 break
         if self.legend is None:
             return False
+        # The overview's lowest coloured row, above the editor's status line.
         row = bottom - 20
-        span = [px for px in range(right - 400, right) if pixel(px, row) in (RED, ORANGE, YELLOW)]
+        span = []
+        while row > y + h // 2 and not span:
+            span = [px for px in range(right - 400, right) if pixel(px, row) in (RED, ORANGE, YELLOW)]
+            if not span:
+                row -= 4
         if not span:
             self.legend = None
             return False
@@ -411,9 +416,9 @@ class Editor:
         if self.overview:
             # The docks take the right of the window, beside the grid.
             w = self.overview[0] - x - 30
-        # The grid fills the window below the band and the tool strip (the
-        # band takes two rows on a small screen); these fractions stay in it.
-        return x + w * fx, y + h * (0.55 + 0.4 * fy)
+        # The grid fills the window below the band and the tool strip, above
+        # the status line; these fractions stay in it.
+        return x + w * fx, y + h * (0.55 + 0.36 * fy)
 
     def focus_grid(self):
         self.s.move(*self.grid_point(0.95, 0.98))

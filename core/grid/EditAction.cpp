@@ -16,6 +16,8 @@ std::string_view EditActionName(EditAction action)
     case EditAction::Line: return "Line";
     case EditAction::FloodFill: return "Fill";
     case EditAction::PlanImport: return "Mine Plan Import";
+    case EditAction::CopySeam: return "Copy Seam";
+    case EditAction::CopyStep: return "Copy Step";
     }
     return {};
 }

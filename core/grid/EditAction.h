@@ -18,6 +18,8 @@ enum class EditAction {
     Line,
     FloodFill,
     PlanImport,
+    CopySeam,
+    CopyStep,
 };
 
 std::string_view EditActionName(EditAction action);

@@ -37,6 +37,12 @@ void EditHistory::dropOldest(Line& line)
     --line.done;
 }
 
+void EditHistory::dropOldestForMemory(Line& line)
+{
+    dropOldest(line);
+    line.droppedForMemory = true;
+}
+
 void EditHistory::dropRedoOf(Line& line)
 {
     while (line.steps.size() > line.done) {
@@ -50,14 +56,14 @@ void EditHistory::trim(Line& recent)
     while (recent.steps.size() > kDepth)
         dropOldest(recent);
     while (bytes_ > budget_ && recent.steps.size() > 1)
-        dropOldest(recent);
+        dropOldestForMemory(recent);
     for (Line& other : lines_) {
         if (bytes_ <= budget_)
             return;
         if (&other == &recent)
             continue;
         while (bytes_ > budget_ && !other.steps.empty())
-            dropOldest(other);
+            dropOldestForMemory(other);
     }
 }
 

@@ -29,8 +29,22 @@ struct EditStep {
     // Undo of find and replace and of yield zones is offered in the main
     // Edit menu only until the step is first redone.
     bool inContextMenu = true;
+    // A step that changed several seams at once (a whole step copied from
+    // another) holds the changes of the seams besides the one whose line
+    // it is on; undo and redo take them all back or repeat them together.
+    struct SeamChange {
+        int seam = 0;
+        ChangeRuns runs;
+    };
+    std::vector<SeamChange> otherSeams;
 
-    std::size_t bytes() const { return sizeof(EditStep) + runs.capacity(); }
+    std::size_t bytes() const
+    {
+        std::size_t total = sizeof(EditStep) + runs.capacity();
+        for (const SeamChange& change : otherSeams)
+            total += sizeof(SeamChange) + change.runs.capacity();
+        return total;
+    }
 };
 
 class EditHistory {
@@ -64,15 +78,20 @@ public:
     std::size_t bytes() const { return bytes_; }
     std::size_t undoCount(int seam, int step) const;
     std::size_t redoCount(int seam, int step) const;
+    // Whether the line lost steps to the byte budget (not to its depth)
+    // since it was last cleared: the Edit menu then says how many are left.
+    bool droppedForMemory(int seam, int step) const { return line(seam, step).droppedForMemory; }
 
 private:
     struct Line {
         std::deque<EditStep> steps;
         std::size_t done = 0;  // steps[0..done) can be undone, the rest redone
+        bool droppedForMemory = false;
     };
     Line& line(int seam, int step);
     const Line& line(int seam, int step) const;
     void dropOldest(Line& line);
+    void dropOldestForMemory(Line& line);
     void dropRedoOf(Line& line);
     void trim(Line& recent);
 

@@ -25,7 +25,34 @@ int CellSizeOfZoom(int position)
 
 std::string ZoomText(int position) { return ZoomTextOfCellSize(CellSizeOfZoom(position)); }
 
-std::string ZoomTextOfCellSize(double pixels) { return MessageText("%.0f Percent", pixels / 0.35); }
+std::string ZoomTextOfCellSize(double pixels)
+{
+    const double percent = pixels / 0.35;
+    if (percent >= 9.95)
+        return MessageText("%.0f Percent", percent);
+    return MessageText(percent >= 0.995 ? "%.1f Percent" : "%.2f Percent", percent);
+}
+
+std::optional<int> ZoomPositionFromCellSize(double pixels, int steps)
+{
+    if (steps == 0)
+        return std::nullopt;
+    int position = 0;
+    if (steps > 0) {
+        position = kMinZoom;
+        while (position <= kMaxZoom && CellSizeOfZoom(position) <= pixels)
+            ++position;
+        position += steps - 1;
+    } else {
+        position = kMaxZoom;
+        while (position >= kMinZoom && CellSizeOfZoom(position) >= pixels)
+            --position;
+        position += steps + 1;
+    }
+    if (position < kMinZoom || position > kMaxZoom)
+        return std::nullopt;
+    return position;
+}
 
 SelectionStatus StatusOf(const GridRect& selection, int gridRows)
 {

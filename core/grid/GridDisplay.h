@@ -6,6 +6,7 @@
 #include "core/grid/GridCoordinates.h"
 #include "core/model/MaterialPalette.h"
 
+#include <optional>
 #include <string>
 
 namespace quarvex {
@@ -29,8 +30,14 @@ int CellSizeOfZoom(int position);
 // The "Zoom:" field: the cell size / 0.35 as "%.0f Percent".
 std::string ZoomText(int position);
 // The same for any cell size, fractions of a pixel included (the whole
-// grid fitted into the window).
+// grid fitted into the window): below 10 Percent with one decimal, below
+// 1 Percent with two, so a large fitted grid does not read "0 Percent".
 std::string ZoomTextOfCellSize(double pixels);
+// The zoom position steps (+ larger, - smaller cells) away from cells of
+// the given size that need not be a position's (the fitted grid): +1 is
+// the first position with larger cells, -1 the last with smaller ones.
+// Empty when there is no such position.
+std::optional<int> ZoomPositionFromCellSize(double pixels, int steps);
 
 // The "From:" and "To:" fields of a selection in model numbers: the top
 // of the selection is its highest model row.

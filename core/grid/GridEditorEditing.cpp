@@ -6,6 +6,8 @@
 #include "core/grid/CodeCharacters.h"
 #include "core/grid/CodeEditing.h"
 
+#include <cstring>
+
 namespace quarvex {
 
 void GridEditorSession::record(EditAction action, const GridSnapshot& before, bool inContextMenu)
@@ -123,28 +125,40 @@ GridRect GridEditorSession::paste(const GridRect& selection, std::string_view cl
     return pasted;
 }
 
-GridRect GridEditorSession::undo()
+// Undo and redo put back the codes of one step, in every seam it changed;
+// then the grid is modified exactly when it no longer holds what the step
+// file holds, also after a Save Grid.
+GridRect GridEditorSession::undo() { return takeBackOrRepeat(false); }
+
+GridRect GridEditorSession::redo() { return takeBackOrRepeat(true); }
+
+GridRect GridEditorSession::takeBackOrRepeat(bool repeat)
 {
     endStroke();
-    const EditStep* undone = history_.undo(seam_, step_, plane());
-    if (!undone)
+    const EditStep* step = repeat ? history_.redo(seam_, step_, plane()) : history_.undo(seam_, step_, plane());
+    if (!step)
         return {};
-    // A text import wrote the step file at once; taking it back must too.
-    if (undone->savedAtOnce)
+    // The other seams' own histories were recorded on codes this step now
+    // replaces.
+    for (const EditStep::SeamChange& change : step->otherSeams) {
+        ApplyChangeRuns(working_[change.seam], change.runs, repeat);
+        history_.clear(change.seam, step_);
+    }
+    // A text import wrote the step file at once; taking it back or
+    // repeating it must too.
+    if (step->savedAtOnce)
         saveGrid();
-    return undone->rect;
+    else
+        modified_ = workingDiffersFromStored();
+    return step->rect;
 }
 
-GridRect GridEditorSession::redo()
+bool GridEditorSession::workingDiffersFromStored() const
 {
-    endStroke();
-    const EditStep* redone = history_.redo(seam_, step_, plane());
-    if (!redone)
-        return {};
-    modified_ = true;
-    if (redone->savedAtOnce)
-        saveGrid();
-    return redone->rect;
+    for (int seam = 1; seam <= model_.seamCount; ++seam)
+        if (std::memcmp(working_[seam].data(), stored_[seam].data(), working_[seam].size()) != 0)
+            return true;
+    return false;
 }
 
 GridRect GridEditorSession::findAndReplace(const GridRect& selection, char find, char replace)

@@ -65,8 +65,7 @@ void GridEditorSession::loadSeam()
 }
 
 // Codes that differ from the stored ones are about to be dropped (edits
-// declined, or undone after a save, which leaves the modified flag clear):
-// the seam's history was recorded on them and no longer fits.
+// declined): the seam's history was recorded on them and no longer fits.
 void GridEditorSession::forgetUnsaved(int seam)
 {
     const CharMatrix& working = working_[seam];
@@ -79,8 +78,6 @@ void GridEditorSession::forgetUnsavedSeams()
     for (int seam = 1; seam <= model_.seamCount; ++seam)
         forgetUnsaved(seam);
 }
-
-void GridEditorSession::revertSeam(int seam) { CopyPlane(stored_[seam], working_[seam]); }
 
 void GridEditorSession::copyStoredToWorking()
 {
@@ -99,15 +96,15 @@ bool GridEditorSession::switchSeam(int seam)
     endStroke();
     if (seam < 1 || seam > model_.seamCount)
         return false;
-    const int shown = seam_;
     seam_ = seam;
     if (modified_) {
         if (AskToSave(prompt_, " Do you want to save the current Seam changes ? ")) {
             saveGrid();
         } else {
+            // A copied step changed every seam: all of them go back.
             modified_ = false;
-            forgetUnsaved(shown);
-            revertSeam(shown);
+            forgetUnsavedSeams();
+            copyStoredToWorking();
         }
     }
     forgetUnsaved(seam_);

@@ -99,6 +99,8 @@ public:
     // the pasted range, which the window then selects. A text holding a
     // character that cannot be a code is refused whole, with its message.
     GridRect paste(const GridRect& selection, std::string_view clipboardText, bool editingAllowed);
+    // An undo or redo leaves the grid modified when the working codes then
+    // differ from the step file's.
     GridRect undo();
     GridRect redo();
     GridRect findAndReplace(const GridRect& selection, char find, char replace);
@@ -132,11 +134,14 @@ public:
     // step again as the import did.
     bool loadTextFile(const std::string& path);
     // The next mining step starting from this one: the seam on show (or
-    // every seam of the step, as shown) replaces the same seam(s) in the
-    // file of another step, whose other seams stay; the editor then shows
-    // that step. When modified, Save As's question comes first, and the
-    // codes on show are copied whatever the answer. False for the current
-    // step or one outside the range, or when the target file fails.
+    // every seam of the step, as shown) replaces the same seam(s) of
+    // another step, whose other seams stay; the editor then shows that
+    // step, modified. The copy is one step of the history there (its Undo
+    // puts back every seam it replaced) and reaches the step file with
+    // Save Grid. A target whose codes differ is asked about first (No
+    // changes nothing and gives false); then, when modified, Save As's
+    // question, and the codes on show are copied whatever its answer.
+    // False for the current step or one outside the range.
     bool copyToStep(int step, bool allSeams);
     // One seam of a step as its file holds it, for comparing steps; empty
     // when the file cannot be read. Nothing is asked or shown.
@@ -161,9 +166,10 @@ private:
         return Intersect(selection, WholeGrid(gridRows(), gridColumns()));
     }
     void record(EditAction action, const GridSnapshot& before, bool inContextMenu = true);
+    GridRect takeBackOrRepeat(bool repeat);
+    bool workingDiffersFromStored() const;
     void readStep();
     void loadSeam();
-    void revertSeam(int seam);
     void forgetUnsaved(int seam);
     void forgetUnsavedSeams();
     // Before a step file is rewritten: asks whether to save the shown seam's

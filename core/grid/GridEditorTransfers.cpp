@@ -9,6 +9,8 @@
 #include "core/grid/MessageText.h"
 #include "core/io/SeamCodeStore.h"
 
+#include <cstring>
+
 namespace quarvex {
 
 bool GridEditorSession::loadFrom(int seam, int step)
@@ -75,32 +77,84 @@ bool GridEditorSession::saveAs(int seam, int step)
     return true;
 }
 
+namespace {
+
+bool SeamsDiffer(const CharCube& a, const CharCube& b, int firstSeam, int lastSeam)
+{
+    for (int seam = firstSeam; seam <= lastSeam; ++seam)
+        if (std::memcmp(a[seam].data(), b[seam].data(), a[seam].size()) != 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 bool GridEditorSession::copyToStep(int step, bool allSeams)
 {
     endStroke();
     if (step < 1 || step > model_.stepCount || step == step_)
         return false;
-    offerToSaveShownSeam();
-    auto target = TryCreateStepCube(model_);
-    if (!target)
-        return false;
     const int first = allSeams ? 1 : seam_;
     const int last = allSeams ? model_.seamCount : seam_;
-    // Every seam is replaced when all are copied: the target's own codes
-    // are not needed then.
-    if (!allSeams && !ReadStepFile(SeamCodeFileName(model_, step), model_, *target)) {
-        prompt_.inform("Failed to load the corresponding file. - GE3a\n");
-        return false;
+    // Codes the target would lose are asked about before anything changes.
+    // A target file that cannot be read holds nothing to lose: the step
+    // switch below reports it and starts it anew.
+    {
+        auto target = TryCreateStepCube(model_);
+        if (!target)
+            return false;
+        if (ReadStepFile(SeamCodeFileName(model_, step), model_, *target) &&
+            SeamsDiffer(*target, working_, first, last)) {
+            const std::string question =
+                allSeams
+                    ? MessageText(" Step # %i holds other codes. Replace every seam of it with those of Step # %i? ",
+                                  step, step_)
+                    : MessageText(" Step # %i holds other codes for Seam # %i. Replace them with those of Step # %i? ",
+                                  step, seam_, step_);
+            if (prompt_.ask(question, kPreprocessorCaption, PromptButtons::YesNo, PromptIcon::Question) !=
+                PromptAnswer::Yes)
+                return false;
+        }
     }
-    for (int seam = first; seam <= last; ++seam)
-        CopyPlane(working_[seam], (*target)[seam]);
-    const StepWriteMessages messages{"Could Not Open Temporary File for Seam Codes- GE2a",
-                                     "Error writing the fine mesh codes - GE2b\n"};
-    if (!WriteStepFileReporting(SeamCodeFileName(model_, step), model_, *target, prompt_, messages))
-        return false;
-    for (int seam = first; seam <= last; ++seam)
-        history_.clear(seam, step);
-    switchStep(step);
+    // The codes on show are copied, also when their changes are not saved.
+    std::vector<CharMatrix> copied;
+    for (int seam = first; seam <= last; ++seam) {
+        copied.push_back(MakeCharMatrix(1, gridColumns(), 1, gridRows()));
+        CopyPlane(working_[seam], copied.back());
+    }
+    offerToSaveShownSeam();
+    forgetUnsavedSeams();
+    step_ = step;
+    readStep();
+    loadSeam();
+    modified_ = false;
+
+    // The copy is an edit of the target step, kept in the history of the
+    // seam on show; it reaches the step file with the next Save Grid. The
+    // other seams' histories were recorded on the codes the copy replaced.
+    EditStep edit;
+    edit.action = allSeams ? EditAction::CopyStep : EditAction::CopySeam;
+    edit.rect = WholeGrid(gridRows(), gridColumns());
+    for (int seam = first; seam <= last; ++seam) {
+        CharMatrix& codes = working_[seam];
+        const CharMatrix& from = copied[static_cast<std::size_t>(seam - first)];
+        ChangeRunWriter writer;
+        writer.addCompared(0, codes.data(), from.data(), codes.size());
+        ChangeRuns runs = writer.finish();
+        if (runs.empty())
+            continue;
+        CopyPlane(from, codes);
+        if (seam == seam_) {
+            edit.runs = std::move(runs);
+        } else {
+            history_.clear(seam, step_);
+            edit.otherSeams.push_back({seam, std::move(runs)});
+        }
+    }
+    if (edit.runs.empty() && edit.otherSeams.empty())
+        return true;
+    history_.record(seam_, step_, std::move(edit));
+    modified_ = true;
     return true;
 }
 

@@ -1,9 +1,29 @@
 #include "core/grid/ReducedPlane.h"
 
+#include "core/model/ModelOperations.h"
+
 #include <algorithm>
 #include <array>
 
 namespace quarvex {
+
+CodeSet OpenCodeOnly()
+{
+    CodeSet open{};
+    open[static_cast<unsigned char>('1')] = true;
+    return open;
+}
+
+CodeSet MinedCodes(const ModelRecord& model)
+{
+    CodeSet mined = OpenCodeOnly();
+    for (int number = 1; number <= std::min(model.materialCount, kMaxMaterials); ++number) {
+        const int type = model.materialType[static_cast<std::size_t>(number - 1)];
+        if (type >= 4 && type <= 6)
+            mined[static_cast<unsigned char>(MaterialCodeOf(number))] = true;
+    }
+    return mined;
+}
 
 void ReducedPlane::reset(const CharMatrix& plane, int factor)
 {
@@ -53,18 +73,25 @@ void ReducedPlane::reduceBlocks(const CharMatrix& plane, const GridRect& blocks)
             const int lastColumn = std::min(planeColumns, firstColumn + factor_ - 1);
             unsigned char best = 0;
             int bestCount = 0;
+            unsigned char bestMined = 0;
+            int bestMinedCount = 0;
             for (int row = firstRow; row <= lastRow; ++row) {
                 const auto* codes = reinterpret_cast<const unsigned char*>(GridRowCodes(plane, row));
                 for (int column = firstColumn; column <= lastColumn; ++column) {
                     const unsigned char code = codes[column - 1];
-                    if (++counts[code] > bestCount) {
-                        bestCount = counts[code];
+                    const int count = ++counts[code];
+                    if (count > bestCount) {
+                        bestCount = count;
                         best = code;
+                    }
+                    if (mined_[code] && count > bestMinedCount) {
+                        bestMinedCount = count;
+                        bestMined = code;
                     }
                 }
             }
             codes_[static_cast<std::size_t>(blockRow) * static_cast<std::size_t>(columns_) +
-                   static_cast<std::size_t>(blockColumn)] = static_cast<char>(best);
+                   static_cast<std::size_t>(blockColumn)] = static_cast<char>(bestMinedCount > 0 ? bestMined : best);
             for (int row = firstRow; row <= lastRow; ++row) {
                 const auto* codes = reinterpret_cast<const unsigned char*>(GridRowCodes(plane, row));
                 for (int column = firstColumn; column <= lastColumn; ++column)

@@ -1,6 +1,7 @@
 #include "core/grid/StepComparison.h"
 
 #include <cassert>
+#include <cstring>
 
 namespace quarvex {
 
@@ -27,6 +28,18 @@ CellSpans DifferingCells(const CharMatrix& shown, const CharMatrix& previous, co
         }
     }
     return differing;
+}
+
+bool AnyCellDiffers(const CharMatrix& shown, const CharMatrix& previous, const GridRect& within)
+{
+    assert(shown.size() == previous.size());
+    const GridRect rect = Intersect(within, WholeGrid(PlaneRows(shown), PlaneColumns(shown)));
+    for (int row = rect.firstRow; !rect.empty() && row <= rect.lastRow; ++row)
+        if (std::memcmp(GridRowCodes(shown, row) + rect.firstColumn - 1,
+                        GridRowCodes(previous, row) + rect.firstColumn - 1,
+                        static_cast<std::size_t>(rect.columns())) != 0)
+            return true;
+    return false;
 }
 
 }  // namespace quarvex

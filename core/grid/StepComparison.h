@@ -12,4 +12,8 @@ namespace quarvex {
 // size) whose codes differ, as spans of one grid row.
 CellSpans DifferingCells(const CharMatrix& shown, const CharMatrix& previous, const GridRect& within);
 
+// Whether any cell inside the rectangle differs: a block of a view of the
+// whole seam is marked when one of its cells is.
+bool AnyCellDiffers(const CharMatrix& shown, const CharMatrix& previous, const GridRect& within);
+
 }  // namespace quarvex

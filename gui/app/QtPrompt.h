@@ -12,6 +12,7 @@ class QtPrompt : public Prompt {
 public:
     explicit QtPrompt(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
+    QWidget* parent() const { return parent_; }
 
     void inform(const std::string& text, const std::string& caption, PromptIcon icon) override;
     PromptAnswer ask(const std::string& text, const std::string& caption, PromptButtons buttons,

@@ -99,6 +99,7 @@ void CodeGridView::paintFitted(QPainter& painter, const QRect& exposed)
         painter.restore();
     }
     paintSelection(painter);
+    paintOutlined(painter);
 }
 
 void CodeGridView::zoomAround(int pixels, const QPoint& point)
@@ -126,11 +127,12 @@ void CodeGridView::zoomAround(int pixels, const QPoint& point)
     fitted_ = false;
     pendingTopLeft_ = {-1, -1};
     geometry_.reset(gridRows(), gridColumns(), pixels);
+    fitHeaderFonts();
     updateScrollBars();
     // Rounded down, the point stays inside the cell it was over.
-    horizontalScrollBar()->setValue(static_cast<int>(std::floor(column * pixels)) - (point.x() - pixels));
-    verticalScrollBar()->setValue(static_cast<int>(std::floor(row * pixels)) - (point.y() - pixels));
-    fitHeaderFonts();
+    horizontalScrollBar()->setValue(static_cast<int>(std::floor(column * pixels)) -
+                                    (point.x() - geometry_.headerWidth()));
+    verticalScrollBar()->setValue(static_cast<int>(std::floor(row * pixels)) - (point.y() - geometry_.headerHeight()));
     viewport()->update();
     emit viewChanged();
 }

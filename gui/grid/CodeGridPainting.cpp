@@ -45,6 +45,20 @@ std::optional<QFont> FittedFont(const QFont& font, const QString& text, int widt
 // The widest number of as many digits as the given one.
 QString WidestNumber(int number) { return QString(QString::number(number).size(), QLatin1Char('0')); }
 
+// Cells at least this large number every header cell in a font fitted to
+// it; smaller ones make the header row and column as large as a number in
+// the headers' own font, which numbers every 10th (100th, ...) cell.
+constexpr int kReadableHeaderCell = 12;
+
+// The smallest step (1, 10, 100, ...) whose cells give a label room.
+int LabelStep(int cellPixels, int labelPixels)
+{
+    int step = 1;
+    while (step < 100000 && step * std::max(1, cellPixels) < labelPixels)
+        step *= 10;
+    return step;
+}
+
 }  // namespace
 
 void CodeGridView::rebuildGlyphs()
@@ -90,6 +104,24 @@ bool CodeGridView::codesFitCells() const
 
 void CodeGridView::fitHeaderFonts()
 {
+    const QFontMetrics rowMetrics(headerRowFont_);
+    const QFontMetrics columnMetrics(headerColumnFont_);
+    const QString widestRow = WidestNumber(std::max(1, gridRows()));
+    const QString widestColumnNumber = WidestNumber(std::max(1, gridColumns()));
+    columnNumberStep_ = rowNumberStep_ = 1;
+    if (cellSize() < kReadableHeaderCell) {
+        const int across =
+            headerRowVertical_ ? rowMetrics.height() + 2 : rowMetrics.horizontalAdvance(widestColumnNumber) + 6;
+        geometry_.setHeaderSize(columnMetrics.horizontalAdvance(widestRow) + 6,
+                                headerRowVertical_ ? rowMetrics.horizontalAdvance(widestColumnNumber) + 6
+                                                   : rowMetrics.height() + 4);
+        if (geometry_.uniformColumns())
+            columnNumberStep_ = LabelStep(cellSize(), across);
+        rowNumberStep_ = LabelStep(cellSize(), columnMetrics.height() + 2);
+        headerRowTextFits_ = headerColumnTextFits_ = false;
+        return;
+    }
+    geometry_.setHeaderSize(0, 0);
     const int room = cellSize() - 2;
     constexpr int kUnlimited = 1 << 20;
     // Column numbers. Square cells give a number the same room across as
@@ -169,6 +201,7 @@ void CodeGridView::paintEvent(QPaintEvent* event)
         paintCodes(painter, cells);
         paintDifferences(painter, cells);
         paintSelection(painter);
+        paintOutlined(painter);
         painter.restore();
     }
     paintHeaderRow(painter, exposed);
@@ -287,6 +320,7 @@ void CodeGridView::paintCodes(QPainter& painter, const VisibleCells& cells) cons
 void CodeGridView::setComparePlane(const CharMatrix* plane)
 {
     comparePlane_ = plane && plane_ && plane->size() == plane_->size() ? plane : nullptr;
+    reduced_.setComparePlane(comparePlane_);
     viewport()->update();
 }
 
@@ -307,6 +341,45 @@ void CodeGridView::paintDifferences(QPainter& painter, const VisibleCells& cells
         const QRect first = cellRect(span.row, span.firstColumn);
         const QRect last = cellRect(span.row, span.lastColumn);
         painter.drawRect(first.united(last));
+    }
+    painter.restore();
+}
+
+void CodeGridView::setOutlinedCells(const CellSpans& cells)
+{
+    if (cells == outlined_)
+        return;
+    // Only the cells outlined before and now are drawn again.
+    const auto repaint = [this](const CellSpans& spans) {
+        if (!spans.empty())
+            viewport()->update(viewportRectOf(BoundsOf(spans)).adjusted(-2, -2, 2, 2));
+    };
+    repaint(outlined_);
+    outlined_ = cells;
+    repaint(outlined_);
+}
+
+// A dark veil over the cells, the codes still readable beneath, and a
+// dashed edge around a square (the brush).
+void CodeGridView::paintOutlined(QPainter& painter) const
+{
+    if (outlined_.empty())
+        return;
+    painter.save();
+    const QColor veil(0, 0, 0, 80);
+    for (const CellSpan& span : outlined_)
+        painter.fillRect(viewportRectOf({span.row, span.row, span.firstColumn, span.lastColumn}), veil);
+    const GridRect bounds = BoundsOf(outlined_);
+    const bool square =
+        std::all_of(outlined_.begin(), outlined_.end(),
+                    [&bounds](const CellSpan& span) {
+                        return span.firstColumn == bounds.firstColumn && span.lastColumn == bounds.lastColumn;
+                    }) &&
+        static_cast<int>(outlined_.size()) == bounds.rows();
+    if (square) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(viewportRectOf(bounds).adjusted(0, 0, -1, -1));
     }
     painter.restore();
 }
@@ -340,10 +413,16 @@ void CodeGridView::paintHeaderCell(QPainter& painter, const QRect& rect, const Q
     painter.setPen(QPen(colours.color(QPalette::Dark), 0));
     painter.drawLine(rect.topRight(), rect.bottomRight());
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    paintHeaderText(painter, rect, text, font, vertical);
+}
+
+void CodeGridView::paintHeaderText(QPainter& painter, const QRect& rect, const QString& text, const QFont& font,
+                                   bool vertical) const
+{
     if (text.isEmpty())
         return;
     painter.setFont(font);
-    painter.setPen(colours.color(QPalette::ButtonText));
+    painter.setPen(palette().color(QPalette::ButtonText));
     if (!vertical) {
         painter.drawText(rect, Qt::AlignCenter, text);
         return;
@@ -366,11 +445,24 @@ void CodeGridView::paintHeaderRow(QPainter& painter, const QRect& exposed) const
     const VisibleCells cells = visibleCells(QRect(strip.left(), bodyRect().top(), strip.width(), 1));
     painter.save();
     painter.setClipRect(strip);
+    const bool everyCell = columnNumberStep_ == 1;
     for (int column = cells.firstColumn; column <= cells.lastColumn && !cells.empty(); ++column) {
         const bool selected =
             !selection_.empty() && column >= selection_.firstColumn && column <= selection_.lastColumn;
-        paintHeaderCell(painter, cellRect(0, column), headerRowTextFits_ ? QString::number(column) : QString(),
-                        fittedHeaderRowFont_, headerRowVertical_, selected);
+        paintHeaderCell(painter, cellRect(0, column),
+                        everyCell && headerRowTextFits_ ? QString::number(column) : QString(), fittedHeaderRowFont_,
+                        headerRowVertical_, selected);
+    }
+    // Every step-th column numbered in the header's own font, centred on
+    // its column over the cells beside it (a number just outside the strip
+    // may reach into it).
+    const int step = columnNumberStep_;
+    for (int column = (std::max(1, cells.firstColumn - step) + step - 1) / step * step;
+         !everyCell && !cells.empty() && column <= std::min(gridColumns(), cells.lastColumn + step); column += step) {
+        const QRect cell = cellRect(0, column);
+        const int width = step * cellSize();
+        paintHeaderText(painter, QRect(cell.center().x() - width / 2, cell.top(), width, cell.height()),
+                        QString::number(column), headerRowFont_, headerRowVertical_);
     }
     painter.restore();
 }
@@ -384,11 +476,24 @@ void CodeGridView::paintHeaderColumn(QPainter& painter, const QRect& exposed) co
     const VisibleCells cells = visibleCells(QRect(bodyRect().left(), strip.top(), 1, strip.height()));
     painter.save();
     painter.setClipRect(strip);
+    const bool everyCell = rowNumberStep_ == 1;
     for (int row = cells.firstRow; row <= cells.lastRow && !cells.empty(); ++row) {
         const bool selected = !selection_.empty() && row >= selection_.firstRow && row <= selection_.lastRow;
         paintHeaderCell(painter, cellRect(row, 0),
-                        headerColumnTextFits_ ? QString::number(ModelRowOf(gridRows(), row)) : QString(),
+                        everyCell && headerColumnTextFits_ ? QString::number(ModelRowOf(gridRows(), row)) : QString(),
                         fittedHeaderColumnFont_, false, selected);
+    }
+    // The model rows that are multiples of the step, as on a map's edge.
+    const int step = rowNumberStep_;
+    for (int row = std::max(1, cells.firstRow - step);
+         !everyCell && !cells.empty() && row <= std::min(gridRows(), cells.lastRow + step); ++row) {
+        const int number = ModelRowOf(gridRows(), row);
+        if (number % step != 0)
+            continue;
+        const QRect cell = cellRect(row, 0);
+        const int height = step * cellSize();
+        paintHeaderText(painter, QRect(cell.left(), cell.center().y() - height / 2, cell.width(), height),
+                        QString::number(number), headerColumnFont_, false);
     }
     painter.restore();
 }

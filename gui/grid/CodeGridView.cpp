@@ -195,7 +195,8 @@ QRect CodeGridView::cellRect(int row, int column) const
 {
     if (fitted_)
         return row >= 1 && column >= 1 ? fittedRectOf({row, row, column, column}) : QRect();
-    return QRect(columnX(column), rowY(row), geometry_.columnWidth(column), geometry_.rowHeight());
+    return QRect(columnX(column), rowY(row), geometry_.columnWidth(column),
+                 row == 0 ? geometry_.headerHeight() : geometry_.rowHeight());
 }
 
 QRect CodeGridView::viewportRectOf(const GridRect& rect) const

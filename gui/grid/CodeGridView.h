@@ -29,6 +29,7 @@
 // itself.
 
 #include "core/grid/GridCoordinates.h"
+#include "core/grid/PaintTools.h"
 #include "gui/grid/ReducedPlaneImage.h"
 #include "gui/grid/GridGeometry.h"
 
@@ -110,10 +111,21 @@ public:
     void clearSelection();
 
     // Another plane of the same size (the seam in the previous step) whose
-    // differing cells are hatched over their colours; not owned, null for
-    // none.
+    // differing cells are hatched over their colours (the fitted view
+    // shades the blocks holding one); not owned, null for none.
     void setComparePlane(const CharMatrix* plane);
+    // The codes that win a block of the fitted view (ReducedPlane).
+    void setMinedCodes(const CodeSet& mined)
+    {
+        reduced_.setMinedCodes(mined);
+        viewport()->update();
+    }
     const CharMatrix* comparePlane() const { return comparePlane_; }
+
+    // Cells outlined over the grid without changing them: what a line being
+    // dragged would paint, or the brush under the pointer. Empty for none.
+    void setOutlinedCells(const CellSpans& cells);
+    const CellSpans& outlinedCells() const { return outlined_; }
 
     // The left button paints (toolPressed, toolMoved, toolReleased) rather
     // than selecting.
@@ -135,6 +147,10 @@ public:
     void setHeaderRowFont(const QFont& font, bool vertical);
     void setHeaderColumnFont(const QFont& font);
     const QFont& headerRowFont() const { return headerRowFont_; }
+    // Every how many columns and rows the headers number (1, or 10, 100,
+    // ... where a cell is too small for a readable number).
+    int columnNumberStep() const { return columnNumberStep_; }
+    int rowNumberStep() const { return rowNumberStep_; }
     bool headerRowVertical() const { return headerRowVertical_; }
     const QFont& headerColumnFont() const { return headerColumnFont_; }
 
@@ -204,6 +220,9 @@ private:
     void paintGridLines(QPainter& painter, const VisibleCells& cells) const;
     void paintCodes(QPainter& painter, const VisibleCells& cells) const;
     void paintSelection(QPainter& painter) const;
+    void paintHeaderText(QPainter& painter, const QRect& rect, const QString& text, const QFont& font,
+                         bool vertical) const;
+    void paintOutlined(QPainter& painter) const;
     void paintDifferences(QPainter& painter, const VisibleCells& cells) const;
     void paintHeaderRow(QPainter& painter, const QRect& exposed) const;
     void paintHeaderColumn(QPainter& painter, const QRect& exposed) const;
@@ -244,6 +263,7 @@ private:
 
     const CharMatrix* plane_ = nullptr;
     const CharMatrix* comparePlane_ = nullptr;
+    CellSpans outlined_;
     GridGeometry geometry_;
 
     GridRect selection_;
@@ -276,6 +296,10 @@ private:
     QFont fittedHeaderColumnFont_;
     bool headerRowTextFits_ = true;
     bool headerColumnTextFits_ = true;
+    // 1 when every header cell has its number; 10, 100, ... when cells are
+    // too small for one and only every step-th is numbered.
+    int columnNumberStep_ = 1;
+    int rowNumberStep_ = 1;
     // One pre-drawn code per character value, in the colour that reads on
     // the code's own background.
     std::array<QImage, 256> glyphs_;

@@ -4,6 +4,7 @@
 #include "gui/widgets/ButtonRow.h"
 
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -51,6 +52,17 @@ void GoToCellDialog::confirm()
     };
     if (passesCheck(CheckGoToCell(values(), gridColumns_, gridRows_), fieldOf))
         endWith(kFormOk);
+}
+
+// Escape cancels, as in any small dialog of this kind (the model forms keep
+// their values and ignore it).
+void GoToCellDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        endWith(kFormCancel);
+        return;
+    }
+    FormDialog::keyPressEvent(event);
 }
 
 }  // namespace quarvex

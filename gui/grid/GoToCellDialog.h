@@ -21,6 +21,9 @@ public:
     ModelCell cell() const { return GoToCellOf(values()); }
     GoToCellValues values() const;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void confirm();
 

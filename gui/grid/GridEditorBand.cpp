@@ -1,6 +1,10 @@
-// The grid editor's window: the top band of four groups above the grid.
-// The band's groups keep their size and wrap onto another row when the
-// window is narrow; only the grid grows and shrinks with the window.
+// The grid editor's window, laid out so that the grid is the largest thing
+// on it also on a laptop screen: a compact Seam / Step group on top (always
+// in view), the band of the other groups under it, which wraps onto
+// another row on a narrow window and folds away on a low screen ("Band
+// Details" of the View menu), the tool strip, the grid with its docks, and
+// a status line with the modified mark, the zoom and the cell under the
+// mouse. Only the grid grows and shrinks with the window.
 #include "gui/grid/GridEditorWindow.h"
 
 #include "core/grid/GridDisplay.h"
@@ -17,10 +21,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QAction>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace quarvex {
@@ -29,6 +35,10 @@ namespace {
 // The band wraps onto at most this many rows, so that on a small screen the
 // grid keeps most of the window.
 constexpr int kBandRows = 2;
+// Below this screen height (logical pixels) the band's details start
+// folded away: at 1024 x 768, at any scale, they would take about half of
+// the grid's height.
+constexpr int kBandDetailsScreenHeight = 1000;
 
 // A field wide enough for the given text.
 QLineEdit* NewField(QWidget* parent, const char* name, const QString& widest, bool readOnly)
@@ -75,16 +85,31 @@ void GridEditorWindow::buildWindow()
     layout->setMenuBar(menuBar);
     buildMenus(menuBar);
 
+    // The seam and step are always in view; the details fold away.
+    auto* top = new QHBoxLayout;
+    top->addWidget(buildSeamStepGroup());
+    auto* detailsButton = new QToolButton(this);
+    detailsButton->setObjectName("bandDetailsButton");
+    detailsButton->setDefaultAction(actions_.bandDetails);
+    top->addWidget(detailsButton, 0, Qt::AlignBottom);
+    top->addStretch(1);
+    layout->addLayout(top);
+
     // On a narrow window the groups wrap onto a second row rather than
     // pushing the window past the screen; narrower still, the band scrolls
     // sideways and the grid keeps the rest of the height.
     auto* band = new FlowLayout(kBandRows);
-    for (QWidget* group : {buildStatusGroup(), buildSelectionGroup(), buildActionGroup(), buildSeamStepGroup()})
+    for (QWidget* group : {buildStatusGroup(), buildSelectionGroup(), buildActionGroup()})
         band->addWidget(group);
     auto* bandArea = new ContentScrollArea(band, this);
+    bandArea->setObjectName("bandDetails");
     bandArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(bandArea);
     layout->addWidget(buildToolStrip());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    actions_.bandDetails->setChecked(!screen || screen->availableGeometry().height() >= kBandDetailsScreenHeight);
+    bandArea->setVisible(actions_.bandDetails->isChecked());
+    connect(actions_.bandDetails, &QAction::toggled, bandArea, &QWidget::setVisible);
 
     // The grid, with the docks of the views beside it.
     // A main window makes itself a window of its own whatever its flags;
@@ -98,15 +123,22 @@ void GridEditorWindow::buildWindow()
     buildDocks(viewArea);
     layout->addWidget(viewArea, 1);
     viewArea->show();
+    layout->addWidget(buildStatusLine());
     buildContextMenu();
 
+    // The Tab chain runs as the band did before the seam and step moved on
+    // top: the action buttons, then the step, seam and set, the codes to
+    // find and replace, and the grid.
+    setTabOrder(yieldZoneButton_, summaryButton_);
+    setTabOrder(summaryButton_, findReplaceButton_);
+    setTabOrder(findReplaceButton_, stepField_);
     setTabOrder(stepField_, seamField_);
     setTabOrder(seamField_, setField_);
     setTabOrder(setField_, findField_);
     setTabOrder(findField_, replaceField_);
     setTabOrder(replaceField_, grid_);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    if (screen)
         resize(screen->availableGeometry().size() * 0.8);
 }
 
@@ -114,18 +146,12 @@ QWidget* GridEditorWindow::buildStatusGroup()
 {
     QGroupBox* group = NewGroup(this, "Status");
     auto* fields = new QGridLayout(group);
-    modifiedField_ = NewField(group, "modifiedField", "Yes", true);
     rowsField_ = NewField(group, "rowsField", "0000", true);
     columnsField_ = NewField(group, "columnsField", "0000", true);
-    zoomField_ = NewField(group, "zoomField", "100 Percent", true);
-    fields->addWidget(NewLabel(group, "Modified:"), 0, 0);
-    fields->addWidget(modifiedField_, 0, 1);
-    fields->addWidget(NewLabel(group, "Rows:"), 1, 0);
-    fields->addWidget(rowsField_, 1, 1);
-    fields->addWidget(NewLabel(group, "Cols:"), 2, 0);
-    fields->addWidget(columnsField_, 2, 1);
-    fields->addWidget(NewLabel(group, "Zoom:"), 3, 0);
-    fields->addWidget(zoomField_, 3, 1);
+    fields->addWidget(NewLabel(group, "Rows:"), 0, 0);
+    fields->addWidget(rowsField_, 0, 1);
+    fields->addWidget(NewLabel(group, "Cols:"), 1, 0);
+    fields->addWidget(columnsField_, 1, 1);
     return group;
 }
 
@@ -138,8 +164,6 @@ QWidget* GridEditorWindow::buildSelectionGroup()
     fromRowField_ = NewField(group, "fromRowField", widest, true);
     toColumnField_ = NewField(group, "toColumnField", widest, true);
     toRowField_ = NewField(group, "toRowField", widest, true);
-    cellColumnField_ = NewField(group, "cellColumnField", widest, true);
-    cellRowField_ = NewField(group, "cellRowField", widest, true);
     zoomSpinner_ = NewSpinner(group, "zoomSpinner", kMinZoom, kMaxZoom);
     zoomSpinner_->setFixedWidth(2 * fromColumnField_->width());
     fields->addWidget(NewLabel(group, "From:"), 0, 0);
@@ -148,11 +172,8 @@ QWidget* GridEditorWindow::buildSelectionGroup()
     fields->addWidget(NewLabel(group, "To:"), 1, 0);
     fields->addWidget(toColumnField_, 1, 1);
     fields->addWidget(toRowField_, 1, 2);
-    fields->addWidget(NewLabel(group, "Cell:"), 2, 0);
-    fields->addWidget(cellColumnField_, 2, 1);
-    fields->addWidget(cellRowField_, 2, 2);
-    fields->addWidget(NewLabel(group, "Zoom"), 3, 0);
-    fields->addWidget(zoomSpinner_, 3, 1, 1, 2);
+    fields->addWidget(NewLabel(group, "Zoom"), 2, 0);
+    fields->addWidget(zoomSpinner_, 2, 1, 1, 2);
     return group;
 }
 
@@ -201,17 +222,45 @@ QWidget* GridEditorWindow::buildSeamStepGroup()
     progressBar_->setRange(0, 100);
     progressBar_->setValue(0);
     progressBar_->setTextVisible(false);
+    // Two rows: step and seam side by side, then the set and the progress.
+    fields->setVerticalSpacing(2);
     fields->addWidget(NewLabel(group, "Current Step Number:"), 0, 0);
     fields->addWidget(stepField_, 0, 1);
     fields->addWidget(stepSpinner_, 0, 2);
-    fields->addWidget(NewLabel(group, "Current Seam Number:"), 1, 0);
-    fields->addWidget(seamField_, 1, 1);
-    fields->addWidget(seamSpinner_, 1, 2);
-    fields->addWidget(NewLabel(group, "Current Set Number:"), 2, 0);
-    fields->addWidget(setField_, 2, 1);
-    fields->addWidget(setSpinner_, 2, 2);
-    fields->addWidget(progressBar_, 3, 0, 1, 3);
+    fields->addWidget(NewLabel(group, "Current Seam Number:"), 0, 4);
+    fields->addWidget(seamField_, 0, 5);
+    fields->addWidget(seamSpinner_, 0, 6);
+    fields->addWidget(NewLabel(group, "Current Set Number:"), 1, 0);
+    fields->addWidget(setField_, 1, 1);
+    fields->addWidget(setSpinner_, 1, 2);
+    fields->addWidget(progressBar_, 1, 4, 1, 3);
+    fields->setColumnMinimumWidth(3, 8);
     return group;
+}
+
+// The fields a user glances at while painting, under the grid.
+QWidget* GridEditorWindow::buildStatusLine()
+{
+    auto* line = new QWidget(this);
+    line->setObjectName("statusLine");
+    auto* fields = new QHBoxLayout(line);
+    fields->setContentsMargins(0, 0, 0, 0);
+    modifiedField_ = NewField(line, "modifiedField", "Yes", true);
+    zoomField_ = NewField(line, "zoomField", "100 Percent", true);
+    const QString widest = QStringLiteral("Col: 0000");
+    cellColumnField_ = NewField(line, "cellColumnField", widest, true);
+    cellRowField_ = NewField(line, "cellRowField", widest, true);
+    fields->addWidget(NewLabel(line, "Modified:"));
+    fields->addWidget(modifiedField_);
+    fields->addSpacing(8);
+    fields->addWidget(NewLabel(line, "Zoom:"));
+    fields->addWidget(zoomField_);
+    fields->addSpacing(8);
+    fields->addWidget(NewLabel(line, "Cell:"));
+    fields->addWidget(cellColumnField_);
+    fields->addWidget(cellRowField_);
+    fields->addStretch(1);
+    return line;
 }
 
 }  // namespace quarvex

@@ -14,8 +14,8 @@
 namespace quarvex {
 namespace {
 
-// Menu texts carry their key after a tab; the keys themselves are handled
-// by the editor whatever the state of the menu item.
+// Menu texts carry their key after a tab; the keys themselves are the
+// window's shortcuts (buildKeyActions), whatever the state of the item.
 QAction* AddItem(QMenu* menu, const char* text, const char* name)
 {
     QAction* action = menu->addAction(QString::fromLatin1(text));
@@ -44,24 +44,24 @@ QString NamedItem(const char* verb, std::optional<EditAction> action, const char
 
 void GridEditorWindow::buildMenus(QMenuBar* menuBar)
 {
-    QMenu* grid = menuBar->addMenu(QStringLiteral("Grid"));
-    actions_.loadFrom = AddItem(grid, "Load From", "loadFromAction");
-    actions_.loadTextFile = AddItem(grid, "Load Text File", "loadTextFileAction");
-    connect(AddItem(grid, "Import Mine Plan...", "importMinePlanAction"), &QAction::triggered, this,
+    QMenu* grid = menuBar->addMenu(QStringLiteral("&Grid"));
+    actions_.loadFrom = AddItem(grid, "&Load From", "loadFromAction");
+    actions_.loadTextFile = AddItem(grid, "Load &Text File", "loadTextFileAction");
+    connect(AddItem(grid, "Import &Mine Plan...", "importMinePlanAction"), &QAction::triggered, this,
             &GridEditorWindow::importMinePlan);
-    actions_.reload = AddItem(grid, "Re-Load", "reloadAction");
+    actions_.reload = AddItem(grid, "&Re-Load", "reloadAction");
     grid->addSeparator();
-    actions_.saveGrid = AddItem(grid, "Save Grid", "saveGridAction");
-    actions_.saveAs = AddItem(grid, "Save As", "saveAsAction");
+    actions_.saveGrid = AddItem(grid, "&Save Grid\tCtrl+S", "saveGridAction");
+    actions_.saveAs = AddItem(grid, "Save &As", "saveAsAction");
     grid->addSeparator();
-    actions_.exit = AddItem(grid, "Exit", "exitAction");
+    actions_.exit = AddItem(grid, "E&xit", "exitAction");
     connect(actions_.loadFrom, &QAction::triggered, this, &GridEditorWindow::loadFrom);
     connect(actions_.loadTextFile, &QAction::triggered, this, &GridEditorWindow::loadTextFile);
     connect(actions_.saveGrid, &QAction::triggered, this, &GridEditorWindow::saveGrid);
     connect(actions_.saveAs, &QAction::triggered, this, &GridEditorWindow::saveAs);
     connect(actions_.exit, &QAction::triggered, this, &GridEditorWindow::closeEditor);
 
-    QMenu* edit = menuBar->addMenu(QStringLiteral("Edit"));
+    QMenu* edit = menuBar->addMenu(QStringLiteral("&Edit"));
     actions_.undo = AddItem(edit, "&Undo\tCtrl+Z", "undoAction");
     actions_.redo = AddItem(edit, "&Redo\tCtrl+Y", "redoAction");
     edit->addSeparator();
@@ -70,6 +70,11 @@ void GridEditorWindow::buildMenus(QMenuBar* menuBar)
     actions_.paste = AddItem(edit, "&Paste\tCtrl+V", "pasteAction");
     edit->addSeparator();
     actions_.selectAll = AddItem(edit, "&Select All\tCtrl+A", "selectAllAction");
+    edit->addSeparator();
+    // How far Undo reaches: the history keeps a fixed number of steps, and
+    // fewer when very large ones fill its memory.
+    actions_.undoSteps = AddItem(edit, "", "undoStepsAction");
+    actions_.undoSteps->setEnabled(false);
     buildToolMenu(menuBar);
     buildViewMenu(menuBar);
     // Cut of the menu bar is never offered, and Select All of the menus does
@@ -80,7 +85,7 @@ void GridEditorWindow::buildMenus(QMenuBar* menuBar)
     connect(actions_.copy, &QAction::triggered, this, &GridEditorWindow::copySelection);
     connect(actions_.paste, &QAction::triggered, this, &GridEditorWindow::pasteClipboard);
 
-    QMenu* options = menuBar->addMenu(QStringLiteral("Options"));
+    QMenu* options = menuBar->addMenu(QStringLiteral("&Options"));
     actions_.cellSelection = AddSwitch(options, "Allow Cell selection", "cellSelectionAction");
     actions_.editing = AddSwitch(options, "Allow Editing", "editingAction");
     actions_.titleTips = AddSwitch(options, "Enable Title Tips", "titleTipsAction");
@@ -107,7 +112,7 @@ void GridEditorWindow::buildMenus(QMenuBar* menuBar)
     connect(actions_.horizontalLines, &QAction::triggered, this, [this] { toggleGridLines(true); });
     connect(actions_.verticalLines, &QAction::triggered, this, [this] { toggleGridLines(false); });
 
-    QMenu* help = menuBar->addMenu(QStringLiteral("Help"));
+    QMenu* help = menuBar->addMenu(QStringLiteral("&Help"));
     AddItem(help, "Contents", "helpContentsAction");
     AddItem(help, "Search for Help", "helpSearchAction");
     AddItem(help, "Help Index", "helpIndexAction");
@@ -144,6 +149,14 @@ void GridEditorWindow::updateMenus()
     actions_.redo->setText(NamedItem("&Redo", redoing, "\tCtrl+Y"));
     actions_.contextUndo->setText(NamedItem("Undo", undoing, ""));
     actions_.contextRedo->setText(NamedItem("Redo", redoing, ""));
+    if (session_) {
+        const int seam = session_->currentSeam();
+        const int step = session_->currentStep();
+        QString steps = QStringLiteral("Steps to undo: %1").arg(session_->history().undoCount(seam, step));
+        if (session_->history().droppedForMemory(seam, step))
+            steps += QStringLiteral(" (older steps dropped: memory limit)");
+        actions_.undoSteps->setText(steps);
+    }
     actions_.undo->setEnabled(state.mainUndo);
     actions_.redo->setEnabled(state.mainRedo);
     actions_.copy->setEnabled(state.mainCopy);

@@ -44,7 +44,21 @@ void GridEditorWindow::connectNavigation()
             applyZoom();
     });
     connect(zoomSpinner_, &StepSpinner::stepped, this, [this](SpinStep step, int thumb) {
-        zoomSpinner_->showPosition(zoomSpinner_->steppedValue(step, thumb, 1, 2));
+        int position = zoomSpinner_->steppedValue(step, thumb, 1, 2);
+        if (grid_->fitted() && (step == SpinStep::ArrowBack || step == SpinStep::ArrowForward ||
+                                step == SpinStep::PageBack || step == SpinStep::PageForward)) {
+            // The arrows step from the fitted cells, not from the position
+            // the spinner kept from before.
+            const int steps = step == SpinStep::ArrowForward  ? 1
+                              : step == SpinStep::PageForward ? 2
+                              : step == SpinStep::ArrowBack   ? -1
+                                                              : -2;
+            const auto stepped = ZoomPositionFromCellSize(grid_->fitScale(), steps);
+            if (!stepped)
+                return;  // nothing farther out or in than the fitted cells
+            position = *stepped;
+        }
+        zoomSpinner_->showPosition(position);
         WaitCursor wait;
         grid_->setFitted(false);
         applyZoom();
@@ -143,7 +157,7 @@ void GridEditorWindow::setEdited(const QString& text)
 bool GridEditorWindow::seamLeft()
 {
     if (!session_ || switching_ ||
-        CheckSeamFieldOnLeave(seamField_->text().toStdString(), session_->model().seamCount, prompt()))
+        CheckSeamFieldOnLeave(seamField_->text().toStdString(), session_->model().seamCount, editorPrompt_))
         return true;
     seamField_->setText(QStringLiteral("1"));
     seamSpinner_->showPosition(1);
@@ -153,7 +167,7 @@ bool GridEditorWindow::seamLeft()
 bool GridEditorWindow::stepLeft()
 {
     if (!session_ || switching_ ||
-        CheckStepFieldOnLeave(stepField_->text().toStdString(), session_->model().stepCount, prompt()))
+        CheckStepFieldOnLeave(stepField_->text().toStdString(), session_->model().stepCount, editorPrompt_))
         return true;
     stepField_->setText(QStringLiteral("1"));
     stepSpinner_->showPosition(1);
@@ -163,7 +177,7 @@ bool GridEditorWindow::stepLeft()
 bool GridEditorWindow::setLeft()
 {
     if (!session_ ||
-        CheckSetFieldOnLeave(setField_->text().toStdString(), session_->model().materialSetCount, prompt()))
+        CheckSetFieldOnLeave(setField_->text().toStdString(), session_->model().materialSetCount, editorPrompt_))
         return true;
     setField_->setText(QStringLiteral("1"));
     setSpinner_->showPosition(1);

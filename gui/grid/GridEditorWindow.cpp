@@ -12,20 +12,39 @@
 #include "gui/grid/GridOverview.h"
 #include "gui/widgets/StepSpinner.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 namespace quarvex {
+namespace {
+// Should nothing be painted (the window covered), the wait cursor goes
+// after this long.
+constexpr int kLongestWaitForPaintMs = 2000;
+}  // namespace
 
+// Opening the largest plans takes a few hundred milliseconds on a busy
+// machine: the wait cursor shows from the first moment until the editor's
+// grid is on screen.
 GridEditorWindow::GridEditorWindow(Prompt& prompt, QWidget* parent) : FormDialog(prompt, parent)
 {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    FlushDisplayConnection();
+    holdingWaitCursor_ = true;
+    waitCursorTimeout_ = new QTimer(this);
+    waitCursorTimeout_->setSingleShot(true);
+    waitCursorTimeout_->setInterval(kLongestWaitForPaintMs);
+    connect(waitCursorTimeout_, &QTimer::timeout, this, &GridEditorWindow::releaseWaitCursor);
     buildWindow();
+    grid_->viewport()->installEventFilter(this);
     connectNavigation();
     watchKeys();
 
     connect(grid_, &CodeGridView::selectionChanged, this, &GridEditorWindow::showSelection);
     connect(grid_, &CodeGridView::cellHovered, this, &GridEditorWindow::showCellField);
+    connect(grid_, &CodeGridView::cellHovered, this, &GridEditorWindow::outlineBrush);
     connect(grid_, &CodeGridView::currentCellMoved, this, &GridEditorWindow::showCellField);
     connect(grid_, &CodeGridView::contextMenuRequested, this, &GridEditorWindow::showContextMenu);
     connect(grid_, &CodeGridView::keyTyped, this, &GridEditorWindow::gridKeyTyped);
@@ -45,13 +64,40 @@ GridEditorWindow::GridEditorWindow(Prompt& prompt, QWidget* parent) : FormDialog
     updateMenus();
 }
 
-GridEditorWindow::~GridEditorWindow() = default;
+GridEditorWindow::~GridEditorWindow() { releaseWaitCursor(); }
+
+void GridEditorWindow::waitUntilPainted()
+{
+    if (!holdingWaitCursor_) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        FlushDisplayConnection();
+        holdingWaitCursor_ = true;
+    }
+    if (isVisible())
+        waitCursorTimeout_->start();
+}
+
+void GridEditorWindow::releaseWaitCursor()
+{
+    if (!holdingWaitCursor_)
+        return;
+    holdingWaitCursor_ = false;
+    waitCursorTimeout_->stop();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void GridEditorWindow::showEvent(QShowEvent* event)
+{
+    FormDialog::showEvent(event);
+    if (holdingWaitCursor_)
+        waitCursorTimeout_->start();
+}
 
 const ModelRecord& GridEditorWindow::model() const { return session_->model(); }
 
 void GridEditorWindow::load(const ModelRecord& model)
 {
-    session_ = std::make_unique<GridEditorSession>(model, prompt(), services_.writeInputFile);
+    session_ = std::make_unique<GridEditorSession>(model, editorPrompt_, services_.writeInputFile);
     {
         WaitCursor wait;
         session_->open();
@@ -73,12 +119,15 @@ void GridEditorWindow::load(const ModelRecord& model)
     setField_->setText(QStringLiteral("1"));
     applyStartOptions();
     legend_->setMaterials(MaterialTableOf(session_->model()));
+    grid_->setMinedCodes(MinedCodes(session_->model()));
+    overview_->setMinedCodes(MinedCodes(session_->model()));
     showSeam();
 }
 
 void GridEditorWindow::showSeam()
 {
     WaitCursor wait;
+    waitUntilPainted();
     grid_->setPlane(&session_->workingPlane());
     applyBackgroundMap();
     overview_->setPlane(&session_->workingPlane());
@@ -105,8 +154,11 @@ void GridEditorWindow::refreshState()
     updateMenus();
 }
 
-void GridEditorWindow::repaintChanged(const GridRect& rect)
+void GridEditorWindow::repaintChanged(const GridRect& rect, bool longWork)
 {
+    // Cells out of view are not painted: nothing to wait for.
+    if (longWork && !rect.empty() && (grid_->fitted() || !Intersect(rect, grid_->visibleCellRect()).empty()))
+        waitUntilPainted();
     grid_->updateCells(rect);
     overview_->updateCells(rect);
     if (!rect.empty())

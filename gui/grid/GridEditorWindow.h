@@ -13,9 +13,11 @@
 #include "core/grid/CodeCounts.h"
 #include "core/grid/GridCoordinates.h"
 #include "core/grid/GridViewPlace.h"
-#include "core/plan/BackgroundMap.h"
+#include "core/grid/PaintTools.h"
 #include "core/model/ModelRecord.h"
+#include "core/plan/BackgroundMap.h"
 #include "gui/app/FormDialog.h"
+#include "gui/app/WindowPrompt.h"
 #include "gui/grid/GridEditorOptions.h"
 
 #include <QFont>
@@ -38,6 +40,7 @@ class QMenu;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 
 namespace quarvex {
 
@@ -121,6 +124,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The window (GridEditorBand.cpp, GridEditorMenus.cpp).
@@ -129,6 +133,7 @@ private:
     QWidget* buildSelectionGroup();
     QWidget* buildActionGroup();
     QWidget* buildSeamStepGroup();
+    QWidget* buildStatusLine();
     void buildMenus(QMenuBar* menuBar);
     void buildContextMenu();
     void updateMenus();
@@ -169,7 +174,8 @@ private:
     void finishSwitch();
 
     // Editing (GridEditorEditing.cpp).
-    bool runControlKey(const QKeyEvent* event);
+    void buildKeyActions();
+    void runFieldControlKey(const QKeyEvent* event);
     void gridKeyTyped(QKeyEvent* event);
     void typeCode(char code);
     void copySelection();
@@ -181,7 +187,13 @@ private:
     void applyYieldZone();
     void showMaterialSummary();
     void codeFieldEdited(QLineEdit* field, const QString& text);
-    void repaintChanged(const GridRect& rect);
+    // longWork: the change ran under the wait cursor, which then stays
+    // until the changed cells are on screen.
+    void repaintChanged(const GridRect& rect, bool longWork = false);
+    // The wait cursor from now until the grid's next paint (or a while, if
+    // nothing is painted: the window hidden).
+    void waitUntilPainted();
+    void releaseWaitCursor();
     // Whether work over these cells may take long enough on a busy machine
     // to show the wait cursor; below it the cursor would only flicker.
     static bool isLongWork(const GridRect& cells);
@@ -195,6 +207,11 @@ private:
     void toolPressed(int row, int column);
     void toolMoved(int row, int column);
     void toolReleased(int row, int column);
+    void outlineBrush(int row, int column);
+    CellSpans lineCells(const QPoint& from, const QPoint& to, char code) const;
+    // Escape during a rectangle or line drag drops it; false when none is
+    // under way.
+    bool cancelToolDrag();
     // The seam in the previous step, hatched where it differs.
     void refreshComparison();
     void copyToNextStep(bool allSeams);
@@ -206,7 +223,6 @@ private:
     // cells of the rectangle changed.
     void countCodes();
     void countCodes(const GridRect& changed);
-    bool runViewKey(const QKeyEvent* event);
     // Steps up or down the zoom positions keeping the cell under the
     // viewport point; below the smallest position the whole grid fits.
     void zoomBy(int steps, const QPoint& viewportPoint);
@@ -228,11 +244,16 @@ private:
     BackgroundMapSettings backgroundMapSettings_;
     QImage backgroundMapImage_;
     std::optional<MapPlacement> backgroundMapPlacement_;
+    // Every message and question of the editor and its session shows over
+    // the editor, not over the main window behind it.
+    WindowPrompt editorPrompt_{prompt(), this};
     std::unique_ptr<GridEditorSession> session_;
     GridEditorOptions options_;
     bool showingState_ = false;  // fields being filled by the editor itself
     bool switching_ = false;     // a seam or step switch (and its question) under way
     bool changedWhileSwitching_ = false;
+    bool holdingWaitCursor_ = false;
+    QTimer* waitCursorTimeout_ = nullptr;
 
     CodeGridView* grid_ = nullptr;
     QLineEdit* modifiedField_ = nullptr;
@@ -273,6 +294,7 @@ private:
     // a tool accepted the press.
     QPoint toolAnchor_{-1, -1};
     QPoint toolLast_{-1, -1};
+    QPoint hoveredCell_{-1, -1};
     std::optional<CharMatrix> previousStep_;
 
     struct Actions {
@@ -288,6 +310,7 @@ private:
         QAction* copy = nullptr;
         QAction* paste = nullptr;
         QAction* selectAll = nullptr;
+        QAction* undoSteps = nullptr;
         QAction* cellSelection = nullptr;
         QAction* editing = nullptr;
         QAction* titleTips = nullptr;
@@ -311,6 +334,7 @@ private:
         QAction* zoomOut = nullptr;
         QAction* fitGrid = nullptr;
         QAction* goToCell = nullptr;
+        QAction* bandDetails = nullptr;
     } actions_;
     QMenu* contextMenu_ = nullptr;
     // What the editor last put on the clipboard, while the clipboard holds

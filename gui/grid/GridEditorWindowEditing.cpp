@@ -11,6 +11,7 @@
 #include "gui/grid/CodeGridView.h"
 #include "gui/materials/MaterialSummaryWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QTimer>
 
 namespace quarvex {
 namespace {
@@ -43,61 +45,99 @@ char FirstCode(const QLineEdit* field)
 
 }  // namespace
 
+// The editor's keys are shortcuts of the window: they work whichever of its
+// controls has the focus, the menu bar included (after a menu is closed
+// with Escape it keeps the keyboard). They are actions of their own, always
+// enabled, as a key may do what its menu item does not offer (Ctrl+V before
+// any Copy, Ctrl+X, Ctrl+A) and the menu items keep their states.
+void GridEditorWindow::buildKeyActions()
+{
+    const auto add = [this](QList<QKeySequence> keys, auto run) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, run);
+        addAction(action);
+        return action;
+    };
+    add({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}, [this] { copySelection(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_V)}, [this] { pasteClipboard(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_X)}, [this] { cutSelection(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_A)}, [this] { grid_->selectAll(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { undo(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_Y)}, [this] { redo(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { saveGrid(); });
+    for (int i = 0; i < 5; ++i)
+        add({QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i))},
+            [this, i] { actions_.tools[i]->trigger(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_BracketRight)}, [this] { actions_.largerBrush->trigger(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)}, [this] { actions_.smallerBrush->trigger(); });
+    // Ctrl with '+' takes Shift on most keyboards, and '=' is the same key.
+    add({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus),
+         QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+        [this] { actions_.zoomIn->trigger(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { actions_.zoomOut->trigger(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { actions_.fitGrid->trigger(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_G)}, [this] { actions_.goToCell->trigger(); });
+}
+
 void GridEditorWindow::watchKeys()
 {
-    // The Ctrl keys work whichever control has the focus, so every control
-    // of the window is watched, as the window's own key handling would.
-    // Menus are left alone: their keys choose items.
+    buildKeyActions();
+    // An edit field keeps its own Ctrl keys (its copy, paste, undo); the
+    // grid's copy, paste, cut and select all run as well, so the fields
+    // are watched. So is every control for Ctrl with the keypad's plus,
+    // which sizes the columns rather than zooming in. Menus are left alone:
+    // their keys choose items.
     for (QWidget* child : findChildren<QWidget*>())
         if (!qobject_cast<QMenu*>(child) && !qobject_cast<QMenuBar*>(child))
             child->installEventFilter(this);
 }
 
+namespace {
+bool IsKeypadPlusWithCtrl(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Plus && (key->modifiers() & Qt::KeypadModifier) &&
+           (key->modifiers() & Qt::ControlModifier);
+}
+}  // namespace
+
 bool GridEditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The paint that puts the changed grid on screen ends the wait; the
+    // cursor goes once it is done.
+    if (holdingWaitCursor_ && event->type() == QEvent::Paint && grid_ && watched == grid_->viewport())
+        QTimer::singleShot(0, this, &GridEditorWindow::releaseWaitCursor);
+    if (event->type() == QEvent::ShortcutOverride && IsKeypadPlusWithCtrl(static_cast<QKeyEvent*>(event))) {
+        event->accept();  // the key press, not the zoom shortcut
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && session_) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool inField = qobject_cast<QLineEdit*>(watched) != nullptr;
-        // Undo and redo of a field stay the field's own.
-        const bool fieldUndo = inField && (key->key() == Qt::Key_Z || key->key() == Qt::Key_Y);
-        if (!fieldUndo && runControlKey(key))
-            return !inField;  // an edit field then handles the key as usual
+        if (key->key() == Qt::Key_Escape && cancelToolDrag())
+            return true;
+        if (IsKeypadPlusWithCtrl(key)) {
+            grid_->sizeColumnsToContents();
+            return true;
+        }
+        if (qobject_cast<QLineEdit*>(watched))
+            runFieldControlKey(key);  // the field then handles the key as usual
     }
     return FormDialog::eventFilter(watched, event);
 }
 
-bool GridEditorWindow::runControlKey(const QKeyEvent* event)
+void GridEditorWindow::runFieldControlKey(const QKeyEvent* event)
 {
-    if (runViewKey(event))
-        return true;
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (!(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::ShiftModifier)))
-        return false;
+        return;
     switch (event->key()) {
     case Qt::Key_C:
-    case Qt::Key_Insert: copySelection(); return true;
-    case Qt::Key_V: pasteClipboard(); return true;
-    case Qt::Key_X: cutSelection(); return true;
-    case Qt::Key_A: grid_->selectAll(); return true;
-    case Qt::Key_Z: undo(); return true;
-    case Qt::Key_Y: redo(); return true;
-    case Qt::Key_Plus:
-        if (!(modifiers & Qt::KeypadModifier))
-            return false;
-        grid_->sizeColumnsToContents();
-        return true;
-    case Qt::Key_1:
-    case Qt::Key_2:
-    case Qt::Key_3:
-    case Qt::Key_4:
-    case Qt::Key_5:
-        if (modifiers & Qt::KeypadModifier)
-            return false;
-        actions_.tools[event->key() - Qt::Key_1]->trigger();
-        return true;
-    case Qt::Key_BracketRight: actions_.largerBrush->trigger(); return true;
-    case Qt::Key_BracketLeft: actions_.smallerBrush->trigger(); return true;
-    default: return false;
+    case Qt::Key_Insert: copySelection(); return;
+    case Qt::Key_V: pasteClipboard(); return;
+    case Qt::Key_X: cutSelection(); return;
+    case Qt::Key_A: grid_->selectAll(); return;
+    default: return;
     }
 }
 
@@ -131,12 +171,13 @@ bool GridEditorWindow::isLongWork(const GridRect& cells)
 
 void GridEditorWindow::typeCode(char code)
 {
+    const bool longWork = isLongWork(grid_->selection());
     GridRect changed;
     {
-        const WaitCursor wait(isLongWork(grid_->selection()));
+        const WaitCursor wait(longWork);
         changed = session_->typeCode(code, grid_->selection());
     }
-    repaintChanged(changed);
+    repaintChanged(changed, longWork);
 }
 
 void GridEditorWindow::copySelection()
@@ -163,15 +204,16 @@ void GridEditorWindow::pasteClipboard()
     const QClipboard* clipboard = QApplication::clipboard();
     const QMimeData* held = clipboard->mimeData();
     const QByteArray text = held && held == copiedCodes_ ? held->data(kPlainText) : clipboard->text().toUtf8();
+    // The pasted block's size is known only once the text is read: a long
+    // text is long work whatever the selection.
+    const bool longWork = isLongWork(grid_->selection()) || text.size() >= qsizetype(kLongWorkCells);
     GridRect pasted;
     {
-        // The pasted block's size is known only once the text is read: a
-        // long text is long work whatever the selection.
-        const WaitCursor wait(isLongWork(grid_->selection()) || text.size() >= qsizetype(kLongWorkCells));
+        const WaitCursor wait(longWork);
         pasted = session_->paste(grid_->selection(), std::string_view(text.constData(), std::size_t(text.size())),
                                  options_.editing);
     }
-    repaintChanged(pasted);
+    repaintChanged(pasted, longWork);
     if (!pasted.empty())
         grid_->setSelection(pasted);
 }
@@ -182,12 +224,13 @@ void GridEditorWindow::redo() { repaintChanged(session_->redo()); }
 
 void GridEditorWindow::findAndReplace()
 {
+    const bool longWork = isLongWork(grid_->selection());
     GridRect changed;
     {
-        const WaitCursor wait(isLongWork(grid_->selection()));
+        const WaitCursor wait(longWork);
         changed = session_->findAndReplace(grid_->selection(), FirstCode(findField_), FirstCode(replaceField_));
     }
-    repaintChanged(changed);
+    repaintChanged(changed, longWork);
 }
 
 void GridEditorWindow::applyYieldZone()
@@ -205,7 +248,7 @@ void GridEditorWindow::applyYieldZone()
         progressBar_->setValue(0);
         progressBar_->setEnabled(false);
     }
-    repaintChanged(changed);
+    repaintChanged(changed, true);
 }
 
 void GridEditorWindow::showMaterialSummary()
@@ -224,7 +267,7 @@ void GridEditorWindow::showMaterialSummary()
 
 void GridEditorWindow::codeFieldEdited(QLineEdit* field, const QString& text)
 {
-    const std::string kept = CheckCodeField(CodesOf(text), prompt());
+    const std::string kept = CheckCodeField(CodesOf(text), editorPrompt_);
     if (kept != CodesOf(text)) {
         field->setText(QString::fromStdString(kept));  // comes back here with a valid code
         return;

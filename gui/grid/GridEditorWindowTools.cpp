@@ -10,6 +10,7 @@
 #include "core/grid/PaintTools.h"
 #include "gui/app/WaitCursor.h"
 #include "gui/grid/CodeGridView.h"
+#include "gui/grid/GridOverview.h"
 #include "gui/widgets/StepSpinner.h"
 
 #include <QAction>
@@ -51,11 +52,15 @@ QString ButtonText(const char* menuText)
 
 GridCell CellOf(const QPoint& point) { return {point.x(), point.y()}; }
 
+// No cell holds code 0, so the painting tools give every cell they cover:
+// what an outline shows before anything is painted.
+constexpr char kEveryCell = '\0';
+
 }  // namespace
 
 void GridEditorWindow::buildToolMenu(QMenuBar* menuBar)
 {
-    QMenu* tools = menuBar->addMenu(QStringLiteral("Tools"));
+    QMenu* tools = menuBar->addMenu(QStringLiteral("&Tools"));
     auto* group = new QActionGroup(this);
     for (std::size_t i = 0; i < std::size(kToolItems); ++i) {
         QAction* action = tools->addAction(QString::fromLatin1(kToolItems[i].text));
@@ -91,6 +96,7 @@ void GridEditorWindow::buildToolMenu(QMenuBar* menuBar)
 void GridEditorWindow::refreshComparison()
 {
     grid_->setComparePlane(nullptr);
+    overview_->setComparePlane(nullptr);
     previousStep_.reset();
     if (session_) {
         const bool lastStep = session_->currentStep() >= session_->model().stepCount;
@@ -101,8 +107,10 @@ void GridEditorWindow::refreshComparison()
         return;
     WaitCursor wait;
     previousStep_ = session_->seamOfStep(session_->currentSeam(), session_->currentStep() - 1);
-    if (previousStep_)
+    if (previousStep_) {
         grid_->setComparePlane(&*previousStep_);
+        overview_->setComparePlane(&*previousStep_);
+    }
 }
 
 void GridEditorWindow::copyToNextStep(bool allSeams)
@@ -165,6 +173,40 @@ void GridEditorWindow::chooseTool(Tool tool)
             actions_.tools[i]->setChecked(true);
     toolAnchor_ = toolLast_ = {-1, -1};
     grid_->setPainting(tool != Tool::Select);
+    outlineBrush(hoveredCell_.x(), hoveredCell_.y());
+}
+
+// The brush's square under the pointer, so its size shows before a dab.
+void GridEditorWindow::outlineBrush(int row, int column)
+{
+    hoveredCell_ = {row, column};
+    if (!grid_)
+        return;  // the tool strip is built before the grid
+    if (tool_ != Tool::Brush || !session_ || row < 1 || column < 1) {
+        if (toolAnchor_.x() < 1 || tool_ != Tool::Line)
+            grid_->setOutlinedCells({});
+        return;
+    }
+    const GridCell at{row, column};
+    grid_->setOutlinedCells(BrushCells(session_->workingPlane(), at, at, brushSize_, kEveryCell));
+}
+
+// A line as wide as the brush.
+CellSpans GridEditorWindow::lineCells(const QPoint& from, const QPoint& to, char code) const
+{
+    const CharMatrix& plane = session_->workingPlane();
+    return brushSize_ > 1 ? BrushCells(plane, CellOf(from), CellOf(to), brushSize_, code)
+                          : LineCells(plane, CellOf(from), CellOf(to), code);
+}
+
+bool GridEditorWindow::cancelToolDrag()
+{
+    if (toolAnchor_.x() < 1 || (tool_ != Tool::Rectangle && tool_ != Tool::Line))
+        return false;
+    grid_->setOutlinedCells({});
+    grid_->setSelection(SpanningRect(toolAnchor_, toolAnchor_));
+    toolAnchor_ = toolLast_ = {-1, -1};
+    return true;
 }
 
 void GridEditorWindow::setBrushSize(int size)
@@ -172,6 +214,7 @@ void GridEditorWindow::setBrushSize(int size)
     brushSize_ = std::clamp(size, kMinBrushSize, kMaxBrushSize);
     brushSpinner_->showPosition(brushSize_);
     brushSizeLabel_->setText(QStringLiteral("Brush: %1").arg(brushSize_));
+    outlineBrush(hoveredCell_.x(), hoveredCell_.y());
 }
 
 char GridEditorWindow::paintCode() const
@@ -204,13 +247,16 @@ void GridEditorWindow::toolPressed(int row, int column)
             WaitCursor wait;
             changed = session_->paint(EditAction::FloodFill, FloodFillCells(session_->workingPlane(), at, code), code);
         }
-        repaintChanged(changed);
+        repaintChanged(changed, true);
         return;
     }
     case Tool::Rectangle:
-    case Tool::Line:
         toolAnchor_ = toolLast_ = cell;
         grid_->setSelection(SpanningRect(cell, cell));
+        return;
+    case Tool::Line:
+        toolAnchor_ = toolLast_ = cell;
+        grid_->setOutlinedCells(lineCells(cell, cell, kEveryCell));
         return;
     case Tool::Select: return;
     }
@@ -225,9 +271,10 @@ void GridEditorWindow::toolMoved(int row, int column)
         const char code = paintCode();
         repaintChanged(session_->strokeTo(
             BrushCells(session_->workingPlane(), CellOf(toolLast_), CellOf(cell), brushSize_, code)));
+    } else if (tool_ == Tool::Line) {
+        grid_->setOutlinedCells(lineCells(toolAnchor_, cell, kEveryCell));
     } else {
-        // The rectangle or the line's extent, shown as the selection.
-        grid_->setSelection(SpanningRect(toolAnchor_, cell));
+        grid_->setSelection(SpanningRect(toolAnchor_, cell));  // the rectangle's extent
     }
     toolLast_ = cell;
 }
@@ -241,9 +288,10 @@ void GridEditorWindow::toolReleased(int row, int column)
     const QPoint cell(row, column);
     const char code = paintCode();
     GridRect changed;
+    // A brush stroke and a line were drawn as the mouse moved.
+    const bool longWork = tool_ == Tool::Rectangle && isLongWork(SpanningRect(anchor, cell));
     {
-        // A brush stroke and a line were drawn as the mouse moved.
-        const WaitCursor wait(tool_ == Tool::Rectangle && isLongWork(SpanningRect(anchor, cell)));
+        const WaitCursor wait(longWork);
         switch (tool_) {
         case Tool::Brush: changed = session_->endStroke(); break;
         case Tool::Rectangle:
@@ -251,14 +299,14 @@ void GridEditorWindow::toolReleased(int row, int column)
                                       RectangleCells(session_->workingPlane(), SpanningRect(anchor, cell), code), code);
             break;
         case Tool::Line:
-            changed = session_->paint(EditAction::Line,
-                                      LineCells(session_->workingPlane(), CellOf(anchor), CellOf(cell), code), code);
+            grid_->setOutlinedCells({});
+            changed = session_->paint(EditAction::Line, lineCells(anchor, cell, code), code);
             break;
         case Tool::Select:
         case Tool::Fill: break;
         }
     }
-    repaintChanged(changed);
+    repaintChanged(changed, longWork);
 }
 
 }  // namespace quarvex

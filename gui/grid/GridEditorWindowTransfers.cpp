@@ -18,7 +18,7 @@ int GridEditorWindow::runDialog(QDialog& dialog)
 void GridEditorWindow::loadFrom()
 {
     const ModelRecord& model = session_->model();
-    GridLoadFromDialog dialog(prompt(), session_->currentSeam(), session_->currentStep(), model.seamCount,
+    GridLoadFromDialog dialog(editorPrompt_, session_->currentSeam(), session_->currentStep(), model.seamCount,
                               model.stepCount, this);
     if (runDialog(dialog) != kFormOk)
         return;
@@ -34,7 +34,7 @@ void GridEditorWindow::loadFrom()
 void GridEditorWindow::saveAs()
 {
     const ModelRecord& model = session_->model();
-    GridSaveAsDialog dialog(prompt(), session_->currentSeam(), session_->currentStep(), model.seamCount,
+    GridSaveAsDialog dialog(editorPrompt_, session_->currentSeam(), session_->currentStep(), model.seamCount,
                             model.stepCount, this);
     if (runDialog(dialog) != kFormOk)
         return;

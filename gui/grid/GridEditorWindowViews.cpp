@@ -31,7 +31,7 @@ namespace quarvex {
 
 void GridEditorWindow::buildViewMenu(QMenuBar* menuBar)
 {
-    QMenu* view = menuBar->addMenu(QStringLiteral("View"));
+    QMenu* view = menuBar->addMenu(QStringLiteral("&View"));
     viewMenu_ = view;
     const auto middle = [this] { return grid_->viewport()->rect().center(); };
     actions_.zoomIn = view->addAction(QStringLiteral("Zoom &In\tCtrl++"));
@@ -51,38 +51,11 @@ void GridEditorWindow::buildViewMenu(QMenuBar* menuBar)
     QAction* backgroundMap = view->addAction(QStringLiteral("Background Map..."));
     backgroundMap->setObjectName("backgroundMapAction");
     connect(backgroundMap, &QAction::triggered, this, &GridEditorWindow::chooseBackgroundMap);
-}
-
-bool GridEditorWindow::runViewKey(const QKeyEvent* event)
-{
-    // Ctrl with '+' takes Shift on most keyboards; the keypad's plus keeps
-    // its own meaning (every column sized to its contents).
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (!(modifiers & Qt::ControlModifier) || (modifiers & Qt::AltModifier))
-        return false;
-    switch (event->key()) {
-    case Qt::Key_Plus:
-        if (modifiers & Qt::KeypadModifier)
-            return false;
-        [[fallthrough]];
-    case Qt::Key_Equal: actions_.zoomIn->trigger(); return true;
-    case Qt::Key_Minus:
-        if (modifiers & Qt::ShiftModifier)
-            return false;
-        actions_.zoomOut->trigger();
-        return true;
-    case Qt::Key_0:
-        if (modifiers & Qt::ShiftModifier)
-            return false;
-        actions_.fitGrid->trigger();
-        return true;
-    case Qt::Key_G:
-        if (modifiers & Qt::ShiftModifier)
-            return false;
-        actions_.goToCell->trigger();
-        return true;
-    default: return false;
-    }
+    // The groups of the band besides Seam / Step; on a low screen they
+    // start folded away, leaving the room to the grid.
+    actions_.bandDetails = view->addAction(QStringLiteral("Band &Details"));
+    actions_.bandDetails->setObjectName("bandDetailsAction");
+    actions_.bandDetails->setCheckable(true);
 }
 
 void GridEditorWindow::zoomBy(int steps, const QPoint& viewportPoint)
@@ -94,13 +67,11 @@ void GridEditorWindow::zoomBy(int steps, const QPoint& viewportPoint)
     if (grid_->fitted()) {
         if (steps < 0)
             return;  // the whole grid is as far out as the view goes
-        // The first position whose cells are larger than the fitted ones.
-        position = kMinZoom;
-        while (position < kMaxZoom && CellSizeOfZoom(position) <= fitted)
-            ++position;
-        position = std::min(kMaxZoom, position + steps - 1);
-        if (CellSizeOfZoom(position) <= fitted)
+        // From the first position whose cells are larger than the fitted ones.
+        const std::optional<int> larger = ZoomPositionFromCellSize(fitted, 1);
+        if (!larger)
             return;  // a small grid: the fitted cells are the largest
+        position = std::min(kMaxZoom, *larger + steps - 1);
     } else {
         position = zoomSpinner_->value() + steps;
         if (position < kMinZoom && zoomSpinner_->value() > kMinZoom) {
@@ -145,17 +116,21 @@ void GridEditorWindow::goToCell()
     const QPoint current = grid_->currentCell();
     const ModelCell start =
         current.x() >= 1 ? ModelCell{current.y(), ModelRowOf(rows, current.x())} : ModelCell{1, rows};
-    GoToCellDialog dialog(prompt(), start, session_->gridColumns(), rows, this);
+    GoToCellDialog dialog(editorPrompt_, start, session_->gridColumns(), rows, this);
     if (runDialog(dialog) != kFormOk)
         return;
     const ModelCell cell = dialog.cell();
+    // The cell goes to the middle of the view, where the eye looks for it.
     grid_->setCurrentCell(ModelRowOf(rows, cell.row), cell.column);
+    grid_->centreOn(ModelRowOf(rows, cell.row), cell.column);
     grid_->setFocus(Qt::OtherFocusReason);
 }
 
 namespace {
-// The screen height (logical pixels) below which the docks start closed.
+// The screen size (logical pixels) below which the docks start closed:
+// beside the grid they take about 300 pixels of its width.
 constexpr int kDocksShownScreenHeight = 700;
+constexpr int kDocksShownScreenWidth = 1200;
 
 // Puts widget (named name) in a closable, movable dock named name + "Dock"
 // on the right of the view area.
@@ -181,11 +156,12 @@ void GridEditorWindow::buildDocks(QMainWindow* viewArea)
     overview_ = new GridOverview;
     QDockWidget* overviewDock =
         AddRightDock(viewArea, QStringLiteral("Overview"), QStringLiteral("overview"), overview_);
-    // The docks ask for more height than a small or scaled screen leaves
-    // below the band: there the editor opens without them, and the View
-    // menu shows them.
+    // The docks ask for more room than a small or scaled screen leaves
+    // beside and below the band: there the editor opens without them, the
+    // grid keeping the room, and the View menu shows them.
     if (const QScreen* screen = QGuiApplication::primaryScreen();
-        screen && screen->availableGeometry().height() < kDocksShownScreenHeight) {
+        screen && (screen->availableGeometry().height() < kDocksShownScreenHeight ||
+                   screen->availableGeometry().width() < kDocksShownScreenWidth)) {
         legendDock->hide();
         overviewDock->hide();
     }

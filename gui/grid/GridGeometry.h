@@ -4,7 +4,8 @@
 // 1..rows are the grid's cells (grid rows, 1 at the top). Every row has the
 // same height; columns share one width until they are sized to their
 // contents, so the column edges are kept as a running sum and a column is
-// found by binary search.
+// found by binary search. The header row and column are one cell in size,
+// or larger where the cells are too small for a readable number.
 
 #include <vector>
 
@@ -14,6 +15,9 @@ class GridGeometry {
 public:
     // Every column (header included) cellSize wide, every row cellSize high.
     void reset(int rows, int columns, int cellSize);
+    // The header column width wide and the header row height high (at
+    // least a cell); the cells keep their sizes.
+    void setHeaderSize(int width, int height);
     // widths[c] for c = 0..columns.
     void setColumnWidths(const std::vector<int>& widths);
 
@@ -24,11 +28,11 @@ public:
 
     int columnLeft(int column) const { return edges_[static_cast<std::size_t>(column)]; }
     int columnWidth(int column) const { return columnLeft(column + 1) - columnLeft(column); }
-    int rowTop(int row) const { return row * rowHeight_; }
+    int rowTop(int row) const { return row == 0 ? 0 : headerHeight_ + (row - 1) * rowHeight_; }
 
     // Size of the header column and header row.
     int headerWidth() const { return columnWidth(0); }
-    int headerHeight() const { return rowHeight_; }
+    int headerHeight() const { return headerHeight_; }
     // Size of the cells without the headers.
     int bodyWidth() const { return columnLeft(columns_ + 1) - columnLeft(1); }
     int bodyHeight() const { return rows_ * rowHeight_; }
@@ -42,7 +46,8 @@ private:
     int rows_ = 0;
     int columns_ = 0;
     int rowHeight_ = 20;
-    bool uniform_ = true;
+    int headerHeight_ = 20;
+    bool uniform_ = true;            // the cells' columns (not the header) share one width
     std::vector<int> edges_{0, 20};  // edges_[c] = left of column c; one past the last
 };
 

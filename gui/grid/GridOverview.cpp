@@ -21,6 +21,18 @@ void GridOverview::setPlane(const CharMatrix* plane)
     update();
 }
 
+void GridOverview::setComparePlane(const CharMatrix* previous)
+{
+    reduced_.setComparePlane(previous && plane_ && previous->size() == plane_->size() ? previous : nullptr);
+    update();
+}
+
+void GridOverview::setMinedCodes(const CodeSet& mined)
+{
+    reduced_.setMinedCodes(mined);
+    update();
+}
+
 double GridOverview::scale() const
 {
     if (rows() == 0 || columns() == 0)

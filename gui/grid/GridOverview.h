@@ -23,6 +23,11 @@ public:
     // updateCells.
     void setPlane(const CharMatrix* plane);
     void updateCells(const GridRect& rect);
+    // The same seam of the previous step (not owned), whose differing
+    // blocks are shaded; null for none.
+    void setComparePlane(const CharMatrix* previous);
+    // The codes that win a block (ReducedPlane).
+    void setMinedCodes(const CodeSet& mined);
     // The cells the grid shows, drawn as a rectangle.
     void setVisibleCells(const GridRect& rect);
     const GridRect& visibleCells() const { return visible_; }

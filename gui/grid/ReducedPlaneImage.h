@@ -1,9 +1,11 @@
 #pragma once
-// A seam reduced to one pixel per block of cells (each block's majority
-// code, see ReducedPlane) as an 8-bit image in the code colours: what the
-// fitted grid and the overview draw when the whole seam is smaller than its
-// cells. Both views keep it up to date from the rectangles the editor
-// reports as changed, so a paint never rescans the seam.
+// A seam reduced to one pixel per block of cells (each block's mined or
+// majority code, see ReducedPlane) as an 8-bit image in the code colours:
+// what the fitted grid and the overview draw when the whole seam is
+// smaller than its cells. Both views keep it up to date from the
+// rectangles the editor reports as changed, so a paint never rescans the
+// seam. With the previous step to compare with, the blocks holding a cell
+// that differs from it are shaded over their colour.
 
 #include "core/grid/GridCoordinates.h"
 #include "core/grid/ReducedPlane.h"
@@ -20,6 +22,18 @@ public:
     // The next refresh rebuilds the whole image (another plane was set, or
     // the plane changed as a whole).
     void invalidate() { stale_ = true; }
+    void setMinedCodes(const CodeSet& mined)
+    {
+        reduced_.setMinedCodes(mined);
+        stale_ = true;
+    }
+    // The same seam of the previous step (not owned, of the plane's size),
+    // or null for no comparison.
+    void setComparePlane(const CharMatrix* previous)
+    {
+        previous_ = previous;
+        stale_ = true;
+    }
     // Rebuilds the image when it is stale or the block size changed.
     void refresh(const CharMatrix& plane, int factor);
     // Reduces again the blocks that hold a changed cell and returns the
@@ -34,8 +48,12 @@ public:
     void draw(QPainter& painter, const QRectF& target, int rows, int columns) const;
 
 private:
+    void compareBlocks(const CharMatrix& plane, const GridRect& blocks);
+
     ReducedPlane reduced_;
     QImage image_;  // the pixel values are the block codes
+    const CharMatrix* previous_ = nullptr;
+    QImage differences_;  // shaded where a block differs from the previous step
     bool stale_ = true;
 };
 

@@ -55,6 +55,10 @@ int FlowLayout::narrowestWidth() const
     return best + marginWidth();
 }
 
+// The height is that of the rows at the width last given, not the most
+// rows the narrowest width would take: a wide window would otherwise keep
+// a second row blank under a band of one. Narrowed, the layout measures its
+// new rows and asks for the height again (setGeometry).
 QSize FlowLayout::minimumSize() const
 {
     // Once laid out, the rows at the width last given; before, the rows at
@@ -71,7 +75,7 @@ QSize FlowLayout::sizeHint() const
         if (!item->isEmpty())
             width += gap() + item->sizeHint().width();
     width = std::max(width, 0) + marginWidth();
-    return {width, std::max(height_, arrange({}, width, false).height)};
+    return {width, height_ >= 0 ? height_ : arrange({}, width, false).height};
 }
 
 void FlowLayout::setGeometry(const QRect& rect)

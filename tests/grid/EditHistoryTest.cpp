@@ -42,6 +42,7 @@ TEST(EditHistoryLimits, KeepsTheNewestStepsWithinDepthAndBudget)
     for (std::size_t i = 0; i < EditHistory::kDepth + 30; ++i)
         deep.record(1, 1, stepOf(4));
     EXPECT_EQ(deep.undoCount(1, 1), EditHistory::kDepth);
+    EXPECT_FALSE(deep.droppedForMemory(1, 1));
 
     // A 10 000-byte budget holds two 4000-byte steps; the oldest go first,
     // from the line recorded into and then from the others.
@@ -52,15 +53,43 @@ TEST(EditHistoryLimits, KeepsTheNewestStepsWithinDepthAndBudget)
         tight.record(1, 1, stepOf(4000));
     EXPECT_LE(tight.bytes(), budget);
     EXPECT_EQ(tight.undoCount(1, 1) + tight.undoCount(2, 2), 2u);
+    // The lines that lost steps to the budget say so, for the Edit menu.
+    EXPECT_TRUE(tight.droppedForMemory(1, 1));
+    EXPECT_FALSE(tight.droppedForMemory(1, 2));
     // A step larger than the whole budget is still kept, alone.
     tight.record(1, 2, stepOf(3 * budget));
     EXPECT_EQ(tight.undoCount(1, 2), 1u);
     EXPECT_EQ(tight.undoCount(1, 1) + tight.undoCount(2, 2), 0u);
+    EXPECT_TRUE(tight.droppedForMemory(2, 2));
     tight.clear(1, 2);
     EXPECT_EQ(tight.bytes(), 0u);
+    tight.clear(2, 2);
+    EXPECT_FALSE(tight.droppedForMemory(2, 2));
 }
 
 using HistoryTest = testing::SessionTest;
+
+// The screen and the step file must agree, or the editor must say they
+// differ: an undo or redo after Save Grid marks the grid modified, and an
+// undo back to the codes saved clears the mark again.
+TEST_F(HistoryTest, UndoOrRedoAfterSaveGridMarksTheGridModified)
+{
+    GridEditorSession& s = Open();
+    s.typeCode('B', Cell(1, 1));
+    s.typeCode('C', Cell(1, 2));
+    ASSERT_TRUE(s.saveGrid());
+    s.undo();
+    EXPECT_TRUE(s.modified());
+    s.redo();
+    EXPECT_FALSE(s.modified());
+    s.undo();
+    s.undo();
+    EXPECT_TRUE(s.modified());
+    prompt.script({PromptAnswer::Yes});
+    s.close();
+    EXPECT_EQ(prompt.texts(), (std::vector<std::string>{" Do you want to save changes? "}));
+    EXPECT_EQ(StepText(1), "AAAA\nAAAA\nAAAA\nAAAA\nAAAA\nAAAA\n");
+}
 
 TEST_F(HistoryTest, UndoAndRedoWalkEveryStepExactly)
 {
@@ -155,11 +184,14 @@ TEST_F(HistoryTest, EachSeamAndStepKeepsItsOwnHistory)
     s.switchSeam(2);
     EXPECT_EQ(s.nextUndo(), EditAction::Typing);
 
-    // Undo leaves the modified flag as it was, so an undo after a save is
-    // dropped by a switch without a question; the history then no longer
-    // fits the codes and goes too.
+    // An undo after a save is a change like any other: declined at the
+    // switch, it is dropped, and the history, which no longer fits the
+    // codes, goes too.
     s.undo();
+    prompt.clear();
+    prompt.script({PromptAnswer::No});
     s.switchStep(2);
+    EXPECT_EQ(prompt.texts(), (std::vector<std::string>{" Do you want to save the current Step changes ? "}));
     s.switchStep(1);
     s.switchSeam(2);
     EXPECT_EQ(Shown(), (Rows{"AAAA", "AAAA", "AAAD"}));

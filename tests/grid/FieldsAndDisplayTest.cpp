@@ -27,6 +27,34 @@ TEST(GridDisplay, ZoomPositionGivesCellSizeAndPercent)
     }
 }
 
+// The fitted grid's cells need not be a position's: its percentage keeps
+// its first digits, and the zoom steps from it to the positions around.
+TEST(GridDisplay, AnyCellSizeHasItsPercentAndItsNeighbouringPositions)
+{
+    EXPECT_EQ(ZoomTextOfCellSize(20), "57 Percent");
+    EXPECT_EQ(ZoomTextOfCellSize(1.4), "4.0 Percent");
+    EXPECT_EQ(ZoomTextOfCellSize(0.072), "0.21 Percent");  // 2000 cells in 144 pixels
+
+    struct Case {
+        double pixels;
+        int steps;
+        std::optional<int> position;
+    };
+    const Case cases[] = {
+        {0.072, 1, kMinZoom},
+        {0.072, 2, kMinZoom + 1},
+        {0.072, -1, std::nullopt},
+        {20, 1, 11},
+        {20, -1, 9},
+        {21, -1, 10},
+        {21, 1, 12},
+        {40, 1, std::nullopt},
+        {40, -2, kMaxZoom - 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZoomPositionFromCellSize(c.pixels, c.steps), c.position) << c.pixels << " " << c.steps;
+}
+
 TEST(GridDisplay, CodesTakeThePaletteColourOfTheirMaterial)
 {
     EXPECT_EQ(CodeColour('A'), (Rgb{255, 0, 0}));

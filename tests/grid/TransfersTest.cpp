@@ -12,6 +12,7 @@ namespace {
 
 using testing::Cell;
 using testing::Rect;
+using testing::RowsOf;
 using testing::WriteWholeFile;
 using Rows = std::vector<std::string>;
 using Texts = std::vector<std::string>;
@@ -95,33 +96,88 @@ TEST_F(Transfers, TextImportThatCannotBeSavedStaysModified)
     EXPECT_TRUE(s.modified());
 }
 
-TEST_F(Transfers, CopyToStepReplacesTheSeamShownOrEverySeamOfTheTarget)
+// A copy to another step is an edit of that step: asked for when it would
+// replace other codes, undoable, marked modified, and written only by Save
+// Grid (which also writes the input file), or asked about at closing.
+TEST_F(Transfers, CopiedSeamIsAnUndoableEditOfTheTargetStep)
 {
     GridEditorSession& s = Open();
-    WriteWholeFile(StepFile(2), "DDDD\nDDDD\nDDDD\nCCCC\nCCCC\nCCCC\n");
+    const std::string step2 = "DDDD\nDDDD\nDDDD\nCCCC\nCCCC\nCCCC\n";
+    WriteWholeFile(StepFile(2), step2);
     s.typeCode('B', Rect(1, 1, 1, 4));
-    prompt.script({PromptAnswer::Yes});
+    prompt.script({PromptAnswer::Yes, PromptAnswer::Yes});
     EXPECT_TRUE(s.copyToStep(2, false));
-    EXPECT_EQ(prompt.texts(), (Texts{" Do you want to save the changes done to the Seam # 1 and Step # 1? "}));
+    EXPECT_EQ(prompt.texts(), (Texts{" Step # 2 holds other codes for Seam # 1. Replace them with those of Step # 1? ",
+                                     " Do you want to save the changes done to the Seam # 1 and Step # 1? "}));
     EXPECT_EQ(StepText(1), "BBBB\nAAAA\nAAAA\nAAAA\nAAAA\nAAAA\n");
-    EXPECT_EQ(StepText(2), "BBBB\nAAAA\nAAAA\nCCCC\nCCCC\nCCCC\n");
+    EXPECT_EQ(StepText(2), step2);
     EXPECT_EQ(s.currentStep(), 2);
     EXPECT_EQ(Shown(), (Rows{"BBBB", "AAAA", "AAAA"}));
-    EXPECT_FALSE(s.modified());
+    EXPECT_TRUE(s.modified());
+    EXPECT_EQ(s.nextUndo(), EditAction::CopySeam);
 
-    // Declined: the codes on show still go, the step they came from keeps
-    // its file.
+    EXPECT_EQ(s.undo(), Rect(1, 3, 1, 4));
+    EXPECT_EQ(Shown(), (Rows{"DDDD", "DDDD", "DDDD"}));
+    EXPECT_FALSE(s.modified());
+    s.redo();
+    EXPECT_EQ(Shown(), (Rows{"BBBB", "AAAA", "AAAA"}));
+    EXPECT_TRUE(s.modified());
+    const int writesBefore = inputFileWrites;
+    EXPECT_TRUE(s.saveGrid());
+    EXPECT_EQ(StepText(2), "BBBB\nAAAA\nAAAA\nCCCC\nCCCC\nCCCC\n");
+    EXPECT_EQ(inputFileWrites, writesBefore + 1);
+}
+
+TEST_F(Transfers, CopiedStepReplacesEverySeamAndOneUndoTakesItAllBack)
+{
+    GridEditorSession& s = Open();
+    const std::string step3 = "DDDD\nDDDD\nDDDD\nCCCC\nCCCC\nCCCC\n";
+    WriteWholeFile(StepFile(3), step3);
     s.switchSeam(2);
     s.typeCode('E', Cell(3, 4));
+    // Declining the replacement changes nothing and asks nothing more.
     prompt.script({PromptAnswer::No});
+    EXPECT_FALSE(s.copyToStep(3, true));
+    EXPECT_EQ(prompt.texts(),
+              (Texts{" Step # 3 holds other codes. Replace every seam of it with those of Step # 1? "}));
+    EXPECT_EQ(s.currentStep(), 1);
+    EXPECT_TRUE(s.modified());
+    EXPECT_EQ(StepText(3), step3);
+
+    // Declining the save still copies the codes on show.
+    prompt.script({PromptAnswer::Yes, PromptAnswer::No});
     EXPECT_TRUE(s.copyToStep(3, true));
-    EXPECT_EQ(StepText(3), "BBBB\nAAAA\nAAAA\nCCCC\nCCCC\nCCCE\n");
-    EXPECT_EQ(StepText(2), "BBBB\nAAAA\nAAAA\nCCCC\nCCCC\nCCCC\n");
     EXPECT_EQ(s.currentStep(), 3);
     EXPECT_EQ(s.currentSeam(), 2);
+    EXPECT_EQ(Shown(), (Rows{"AAAA", "AAAA", "AAAE"}));
+    EXPECT_EQ(RowsOf(s.workingCodes()[1]), (Rows{"AAAA", "AAAA", "AAAA"}));
+    EXPECT_EQ(StepText(1), "AAAA\nAAAA\nAAAA\nAAAA\nAAAA\nAAAA\n");
+    EXPECT_EQ(StepText(3), step3);
+    EXPECT_TRUE(s.modified());
+    EXPECT_EQ(s.nextUndo(), EditAction::CopyStep);
+
+    s.undo();
+    EXPECT_EQ(RowsOf(s.workingCodes()[1]), (Rows{"DDDD", "DDDD", "DDDD"}));
+    EXPECT_EQ(Shown(), (Rows{"CCCC", "CCCC", "CCCC"}));
+    EXPECT_FALSE(s.modified());
+    s.redo();
+    prompt.clear();
+    prompt.script({PromptAnswer::Yes});
+    s.close();
+    EXPECT_EQ(prompt.texts(), (Texts{" Do you want to save changes? "}));
+    EXPECT_EQ(StepText(3), "AAAA\nAAAA\nAAAA\nAAAA\nAAAA\nAAAE\n");
 
     EXPECT_FALSE(s.copyToStep(3, true));
     EXPECT_FALSE(s.copyToStep(4, false));
+}
+
+TEST_F(Transfers, CopyOverEqualCodesAsksNothing)
+{
+    GridEditorSession& s = Open();
+    EXPECT_TRUE(s.copyToStep(2, true));
+    EXPECT_TRUE(prompt.texts().empty());
+    EXPECT_EQ(s.currentStep(), 2);
+    EXPECT_FALSE(s.modified());
 }
 
 TEST_F(Transfers, PreviousStepComparesCellByCell)

@@ -154,6 +154,37 @@ TEST_F(GridView, KeysMoveAndExtendTheSelection)
     EXPECT_EQ(typed.count(), 1);
 }
 
+// Cells too small for a readable number: the header row and column grow to
+// the headers' own font and number every 10th (100th, ...) column and
+// row, as a map's edge does; cells are still found where they are drawn.
+// Larger cells number every cell in a header one cell in size.
+TEST_F(GridView, SmallCellsNumberEveryTenthOrHundredthColumnAndRowReadably)
+{
+    Show(std::vector<std::string>(300, std::string(300, 'A')), 5, {600, 500});
+    EXPECT_GT(view.columnNumberStep(), 1);
+    EXPECT_GT(view.rowNumberStep(), 1);
+    EXPECT_GE(view.cellRect(0, 1).height(), QFontMetrics(view.headerRowFont()).height());
+    for (const QPoint cell : {QPoint(1, 1), QPoint(40, 70)})
+        EXPECT_EQ(view.cellAt(view.cellRect(cell.x(), cell.y()).center()), cell);
+    const int step = view.columnNumberStep();
+    const QImage image = view.viewport()->grab().toImage();
+    // Ink of a number over its column, none half a step away.
+    const auto inkAround = [&image](const QRect& cell) {
+        int ink = 0;
+        for (int x = cell.left() - 2; x <= cell.right() + 2; ++x)
+            for (int y = cell.top(); y < cell.bottom(); ++y)
+                ink += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+        return ink;
+    };
+    EXPECT_GT(inkAround(view.cellRect(0, 2 * step)), 0);
+    EXPECT_EQ(inkAround(view.cellRect(0, 2 * step + step / 2)), 0);
+
+    view.setCellSize(30);
+    EXPECT_EQ(view.columnNumberStep(), 1);
+    EXPECT_EQ(view.rowNumberStep(), 1);
+    EXPECT_EQ(view.cellRect(0, 1).height(), 30);
+}
+
 TEST_F(GridView, ColumnsSizedToTheirContentsFitTheirNumbersUntilTheNextZoom)
 {
     Show(std::vector<std::string>(1200, std::string(12, 'W')), 5);

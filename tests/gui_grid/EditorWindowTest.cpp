@@ -4,7 +4,12 @@
 
 #include "core/grid/GridDisplay.h"
 
+#include "gui/app/QtPrompt.h"
+
+#include <QGroupBox>
+#include <QMessageBox>
 #include <QProgressBar>
+#include <QTimer>
 
 namespace quarvex::testing {
 namespace {
@@ -165,7 +170,12 @@ TEST_F(GridEditor, ZoomSpinnerStepsByOneOrTwoAndDragsToAPosition)
         else
             Spin(zoom, c.action);
         EXPECT_EQ(Grid().cellSize(), c.cellSize);
-        EXPECT_EQ(Grid().columnWidth(0), c.cellSize);
+        // The header column is a cell wide, wider where the cells are too
+        // small for a readable row number.
+        if (c.cellSize >= 12)
+            EXPECT_EQ(Grid().columnWidth(0), c.cellSize);
+        else
+            EXPECT_GT(Grid().columnWidth(0), c.cellSize);
         EXPECT_EQ(FieldText("zoomField"), c.text);
     }
 }
@@ -219,6 +229,109 @@ TEST_F(GridEditor, ClosingAsksOnlyAfterAnEditAndAlwaysEndsWithFour)
         EXPECT_EQ(inputFileWrites, c.writes);
         EXPECT_EQ(StepText(1).substr(0, 1), c.writes ? "B" : "A");
     }
+}
+
+// The program's boxes normally show over the main window; the editor's
+// questions show over the editor, so that a window manager does not raise
+// the main window in front of it.
+TEST_F(GridEditor, QuestionsShowOverTheEditorNotTheMainWindow)
+{
+    QWidget mainWindow;
+    QtPrompt boxes(&mainWindow);
+    GridEditorWindow window(boxes, &mainWindow);
+    window.load(SmallModel());
+    OpenAndActivate(window);
+    QTest::mouseClick(window.grid().viewport(), Qt::LeftButton, {}, window.grid().cellRect(1, 1).center());
+    window.grid().setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(&window.grid(), Qt::Key_B, Qt::ShiftModifier);
+    ASSERT_TRUE(window.session().modified());
+
+    QWidget* askedOver = nullptr;
+    QString asked;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            askedOver = box->parentWidget();
+            asked = box->text();
+            box->done(QMessageBox::No);
+        }
+    });
+    Type(Child<QLineEdit>(window, "stepField"), "2");
+    EXPECT_EQ(asked, QString::fromLatin1(kStepQuestion));
+    EXPECT_EQ(askedOver, &window);
+    EXPECT_EQ(boxes.parent(), &mainWindow);
+    window.hide();
+}
+
+// The wait cursor shows from the first moment of opening until the grid is
+// on screen, and after long work until the changed cells are.
+TEST_F(GridEditor, WaitCursorLastsUntilTheGridIsOnScreen)
+{
+    const auto waiting = [] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor && cursor->shape() == Qt::WaitCursor;
+    };
+    ModelRecord model = SmallModel();
+    model.seamCount = 1;
+    model.stepCount = 1;
+    model.gridColumns = 600;
+    model.gridRows = 500;
+    {
+        GridEditorWindow window(prompt);
+        EXPECT_TRUE(waiting());
+        window.load(model);
+        EXPECT_TRUE(waiting());
+    }
+    EXPECT_FALSE(waiting());  // an editor closed unseen leaves no cursor behind
+
+    Open(model);
+    WaitForEvents();
+    EXPECT_FALSE(waiting());
+    Grid().selectAll();
+    Key(Qt::Key_C, Qt::ShiftModifier);
+    ASSERT_EQ(Shown()[0][0], 'C');
+    EXPECT_TRUE(waiting());  // the cells are changed, not yet painted
+    WaitForEvents(50);
+    EXPECT_FALSE(waiting());
+}
+
+// Shift+Tab from the grid reaches the band's controls in a fixed order,
+// which keyboard users (and the latency benchmark) count on.
+TEST_F(GridEditor, ShiftTabFromTheGridWalksTheBandInItsOrder)
+{
+    Open();
+    if (!Action("bandDetailsAction")->isChecked())
+        Trigger("bandDetailsAction");
+    WaitForEvents();
+    QStringList names;
+    QWidget* at = &Grid();
+    while (names.size() < 8) {
+        at = at->previousInFocusChain();
+        if (at == &Grid())
+            break;
+        if ((at->focusPolicy() & Qt::TabFocus) && at->isVisible() && at->isEnabled())
+            names << at->objectName();
+    }
+    EXPECT_EQ(names, (QStringList{"replaceField", "findField", "setField", "seamField", "stepField",
+                                  "findReplaceButton", "summaryButton", "yieldZoneButton"}));
+}
+
+// On a wide window the band's groups stand in one row, and the band is
+// no taller than that row: no second row is kept blank.
+TEST_F(GridEditor, AWideBandIsOneRowHigh)
+{
+    Open();
+    if (!Action("bandDetailsAction")->isChecked())
+        Trigger("bandDetailsAction");
+    editor->resize(1900, 1000);
+    for (int turn = 0; turn < 6; ++turn)
+        WaitForEvents();
+    auto* band = Child<QWidget>(*editor, "bandDetails");
+    int tallest = 0;
+    for (const QGroupBox* group : band->findChildren<QGroupBox*>()) {
+        EXPECT_EQ(group->y(), band->findChildren<QGroupBox*>().front()->y()) << group->title().toStdString();
+        tallest = std::max(tallest, group->height());
+    }
+    EXPECT_LE(band->height(), tallest + 12);
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ TEST_F(GoToCellInEditor, CtrlGMovesTheCurrentCellIntoViewAndRefusesCellsOutsideT
     EXPECT_EQ(Grid().currentCell(), QPoint(gridRow, 250));
     EXPECT_EQ(Grid().selection(), (GridRect{gridRow, gridRow, 250, 250}));
     EXPECT_TRUE(Grid().viewport()->rect().contains(Grid().cellRect(gridRow, 250)));
+    // In the middle of the view.
+    const GridRect shown = Grid().visibleCellRect();
+    EXPECT_NEAR((shown.firstRow + shown.lastRow) / 2.0, gridRow, 1.5);
+    EXPECT_NEAR((shown.firstColumn + shown.lastColumn) / 2.0, 250, 1.5);
     EXPECT_EQ(CellField(), std::make_pair(QString("Col: 250"), QString("Row: 20")));
     EXPECT_EQ(editor->focusWidget(), &Grid());
 
@@ -48,6 +52,16 @@ TEST_F(GoToCellInEditor, CtrlGMovesTheCurrentCellIntoViewAndRefusesCellsOutsideT
         EXPECT_EQ(Child<QLineEdit>(dialog, "columnField")->text(), "250");
         EXPECT_EQ(Child<QLineEdit>(dialog, "rowField")->text(), "20");
         Click(dialog, "Cancel");
+    };
+    Trigger("goToCellAction");
+    EXPECT_EQ(Grid().currentCell(), QPoint(gridRow, 250));
+
+    // Escape closes it, as Cancel does.
+    answerDialog = [](QDialog& dialog) {
+        Type(Child<QLineEdit>(dialog, "columnField"), "3");
+        QTest::keyClick(Child<QLineEdit>(dialog, "columnField"), Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), kFormCancel);
     };
     Trigger("goToCellAction");
     EXPECT_EQ(Grid().currentCell(), QPoint(gridRow, 250));

@@ -3,6 +3,9 @@
 // replace, and what the window repaints.
 #include "support/GridEditorDriver.h"
 
+#include <QMenu>
+#include <QMenuBar>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
@@ -82,9 +85,13 @@ TEST_F(GridEditing, CopyAndPasteGoThroughTheClipboardAndUndoRedoRestoreThem)
     EXPECT_EQ(FieldText("modifiedField"), "Yes");
     EXPECT_TRUE(Action("undoAction")->isEnabled());
     EXPECT_FALSE(Action("redoAction")->isEnabled());
+    EXPECT_EQ(Action("undoStepsAction")->text(), "Steps to undo: 1");
 
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Shown(), (Rows{"ABCD", "EABC", "DEAB"}));
+    EXPECT_EQ(Action("undoStepsAction")->text(), "Steps to undo: 0");
+    // Back to the codes of the step file: nothing left to save.
+    EXPECT_EQ(FieldText("modifiedField"), "No");
     EXPECT_FALSE(Action("undoAction")->isEnabled());
     EXPECT_TRUE(Action("redoAction")->isEnabled());
     EXPECT_TRUE(Action("contextRedoAction")->isEnabled());
@@ -93,6 +100,11 @@ TEST_F(GridEditing, CopyAndPasteGoThroughTheClipboardAndUndoRedoRestoreThem)
     Trigger("contextRedoAction");
     EXPECT_EQ(Shown(), (Rows{"ABCD", "BCDC", "ABCB"}));
     EXPECT_EQ(FieldText("modifiedField"), "Yes");
+    // An undo after Save Grid is a change the file does not hold yet.
+    Trigger("saveGridAction");
+    Trigger("undoAction");
+    EXPECT_EQ(FieldText("modifiedField"), "Yes");
+    Trigger("redoAction");
     EXPECT_TRUE(Action("undoAction")->isEnabled());
     EXPECT_FALSE(Action("redoAction")->isEnabled());
 }
@@ -190,6 +202,36 @@ TEST_F(GridEditing, CodeFieldsRefuseAnythingButALetterOrOne)
         EXPECT_EQ(FieldText("findField"), c.kept);
         EXPECT_EQ(prompt.texts(), c.messages);
     }
+}
+
+// After a menu is closed with Escape the menu bar keeps the keyboard; the
+// editor's keys still work at once, and Ctrl+S saves the grid.
+TEST_F(GridEditing, KeysWorkRightAfterAMenuIsClosedWithEscape)
+{
+    Open(ModelWithStep1("ABCD\nAAAA\nAAAA\n"
+                        "AAAA\nAAAA\nAAAA\n"));
+    Select(1, 1, 1, 2);
+    Key(Qt::Key_E, Qt::ShiftModifier);
+    ASSERT_EQ(Shown()[0], "EECD");
+    auto* menuBar = editor->findChild<QMenuBar*>();
+    ASSERT_NE(menuBar, nullptr);
+    EXPECT_EQ(menuBar->actions().front()->text(), "&Grid");
+    QMenu* edit = menuBar->actions().at(1)->menu();
+    ASSERT_NE(edit, nullptr);
+    menuBar->setActiveAction(edit->menuAction());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit, kWindowWaitMs));
+    QTest::keyClick(edit, Qt::Key_Escape);
+    WaitForEvents();
+    ASSERT_FALSE(edit->isVisible());
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_EQ(keys, menuBar);
+    QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Shown()[0], "ABCD");
+    QTest::keyClick(keys, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Shown()[0], "EECD");
+    QTest::keyClick(keys, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(StepText(1).substr(0, 5), "EECD\n");
+    EXPECT_EQ(FieldText("modifiedField"), "No");
 }
 
 }  // namespace

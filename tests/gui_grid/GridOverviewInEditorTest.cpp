@@ -21,6 +21,9 @@ TEST_F(GridOverviewInEditor, ClickAndDragCentreTheGridAndEditsShowInTheOverview)
     model.gridRows = 300;
     Open(model);
     auto& overview = *Child<GridOverview>(*editor, "overview");
+    // On a narrow screen the docks start closed, the grid keeping the room.
+    if (!overview.isVisible())
+        Trigger("overviewAction");
     ASSERT_TRUE(overview.isVisible());
     ASSERT_TRUE(Grid().isVisible());
     EXPECT_EQ(overview.visibleCells(), Grid().visibleCellRect());

@@ -44,6 +44,13 @@ TEST_F(PaintTools, EachToolChangesExactlyItsCellsAsOneUndoableStep)
          {"AABA", "A111", "A111"},
          "&Undo Rectangle Fill\tCtrl+Z"},
         {"diagonal line", Qt::Key_4, 0, "E", {{1, 1}, {2, 3}, {3, 3}}, {"EABA", "AEAB", "AAEA"}, "&Undo Line\tCtrl+Z"},
+        {"a line as wide as a size-2 brush",
+         Qt::Key_4,
+         1,
+         "E",
+         {{2, 2}, {2, 3}},
+         {"EEEA", "EEEB", "AABA"},
+         "&Undo Line\tCtrl+Z"},
         {"fill of the outer A's", Qt::Key_5, 0, "C", {{3, 1}}, {"CCBA", "CBAB", "CCBA"}, "&Undo Fill\tCtrl+Z"},
     };
     for (const Case& c : cases) {
@@ -67,6 +74,43 @@ TEST_F(PaintTools, EachToolChangesExactlyItsCellsAsOneUndoableStep)
         Trigger("redoAction");
         EXPECT_EQ(Shown(), c.expected);
     }
+}
+
+// What a tool will paint shows before it paints: the brush's square under
+// the pointer, the cells of a line being dragged (not its rectangle); and
+// Escape drops a line or rectangle drag, so its release paints nothing.
+TEST_F(PaintTools, OutlinesShowWhatWillBePaintedAndEscapeDropsADrag)
+{
+    Open(ModelWithStep1(kStep1));
+    QWidget* area = Grid().viewport();
+    const auto at = [this](int row, int column) { return Grid().cellRect(row, column).center(); };
+    Key(Qt::Key_2, Qt::ControlModifier);
+    Key(Qt::Key_BracketRight, Qt::ControlModifier);
+    QTest::mouseMove(area, at(2, 3));
+    EXPECT_EQ(Grid().outlinedCells(), (CellSpans{{1, 2, 3}, {2, 2, 3}}));
+    Key(Qt::Key_1, Qt::ControlModifier);
+    EXPECT_TRUE(Grid().outlinedCells().empty());
+
+    Key(Qt::Key_4, Qt::ControlModifier);
+    Key(Qt::Key_BracketLeft, Qt::ControlModifier);
+    Field("paintCodeField")->setText("E");
+    QTest::mousePress(area, Qt::LeftButton, {}, at(1, 1));
+    QTest::mouseMove(area, at(3, 3));
+    EXPECT_EQ(Grid().outlinedCells(), (CellSpans{{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}));
+    EXPECT_EQ(Shown(), kPlan);
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(Grid().outlinedCells().empty());
+    QTest::mouseRelease(area, Qt::LeftButton, {}, at(3, 3));
+    EXPECT_EQ(Shown(), kPlan);
+    EXPECT_TRUE(editor->isVisible());
+
+    Key(Qt::Key_3, Qt::ControlModifier);
+    QTest::mousePress(area, Qt::LeftButton, {}, at(1, 1));
+    QTest::mouseMove(area, at(3, 4));
+    Key(Qt::Key_Escape);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, at(3, 4));
+    EXPECT_EQ(Shown(), kPlan);
+    EXPECT_FALSE(Action("undoAction")->isEnabled());
 }
 
 TEST_F(PaintTools, UndoAndRedoWalkSeveralStepsAndTheMenusNameThem)

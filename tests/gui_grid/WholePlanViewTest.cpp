@@ -183,9 +183,14 @@ TEST_F(WholePlanView, KeysZoomInOutAndFitWhileKeypadPlusStillSizesColumns)
     EXPECT_TRUE(Grid().fitted());
     EXPECT_EQ(Shown()[0], std::string(300, 'A'));  // no key typed a code
 
-    // The zoom spinner leaves the fitted view; keypad plus sizes columns.
+    // The zoom spinner leaves the fitted view, from the fitted cells (not
+    // from the position before fitting); keypad plus sizes columns.
+    ASSERT_LT(Grid().fitScale(), CellSizeOfZoom(kMinZoom));
     Spin(Spinner("zoomSpinner"), QAbstractSlider::SliderSingleStepAdd);
     EXPECT_FALSE(Grid().fitted());
+    EXPECT_EQ(Spinner("zoomSpinner")->value(), kMinZoom);
+    for (int trough = 0; trough < 6; ++trough)  // two positions each
+        Spin(Spinner("zoomSpinner"), QAbstractSlider::SliderPageStepAdd);
     const int before = Grid().columnWidth(1);
     Key(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
     EXPECT_NE(Grid().columnWidth(1), before);

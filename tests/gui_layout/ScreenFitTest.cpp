@@ -276,5 +276,33 @@ TEST_F(ScreenFit, TheGridEditorAndItsDialogs)
     ExpectFits(saveAs, "save as dialog");
 }
 
+// On a laptop screen the grid is the largest thing in the editor: as it
+// opens, the grid's view takes at least half of the window, and the seam
+// and step fields with their arrows are on screen without scrolling.
+TEST_F(ScreenFit, TheGridTakesAtLeastHalfTheEditorAndSeamAndStepStayInView)
+{
+    TempFolder folder;
+    GridEditorWindow editor(prompt);
+    editor.load(ModelIn(1, folder.folder()));
+    editor.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor, kWindowWaitMs));
+    Settle();
+    const QWidget* grid = editor.findChild<QWidget*>("grid");
+    ASSERT_NE(grid, nullptr);
+    const double share = static_cast<double>(grid->width()) * grid->height() / (editor.width() * editor.height());
+    RecordProperty("grid_share_percent", static_cast<int>(share * 100));
+    EXPECT_GE(share, 0.5) << "the grid is " << grid->width() << " x " << grid->height() << " of " << editor.width()
+                          << " x " << editor.height();
+    for (const char* name : {"stepField", "stepSpinner", "seamField", "seamSpinner"}) {
+        const QWidget* widget = editor.findChild<QWidget*>(name);
+        ASSERT_NE(widget, nullptr) << name;
+        const QRect inEditor(widget->mapTo(&editor, QPoint(0, 0)), widget->size());
+        EXPECT_TRUE(widget->isVisible() && editor.rect().contains(inEditor) &&
+                    widget->visibleRegion().boundingRect().size() == widget->size())
+            << name << " is not wholly in view";
+    }
+    editor.hide();
+}
+
 }  // namespace
 }  // namespace quarvex::testing
