@@ -236,7 +236,10 @@ std::optional<ModelReport> BuildModelReport(const ModelRecord& model, const Repo
         }
         const int blocksWanted = std::max(options.gridBlocks, 1);
         const int factor = std::max(1, (std::max(model.gridColumns, model.gridRows) + blocksWanted - 1) / blocksWanted);
+        // The grid pictures are reduced as the editor's whole-seam views are:
+        // open and gob cells win their block, so thin entries stay visible.
         ReducedPlane reduced;
+        reduced.setMinedCodes(MinedCodes(model));
         for (int step = report.firstStep; step <= report.lastStep; ++step) {
             const bool readable = readStep(step);
             for (int seam = 1; seam <= seams; ++seam) {
