@@ -1,6 +1,8 @@
 #include "core/grid/ReducedPlane.h"
 
+#include "core/model/MaterialTypes.h"
 #include "core/model/ModelOperations.h"
+#include "core/model/OneBased.h"
 
 #include <algorithm>
 #include <array>
@@ -17,11 +19,9 @@ CodeSet OpenCodeOnly()
 CodeSet MinedCodes(const ModelRecord& model)
 {
     CodeSet mined = OpenCodeOnly();
-    for (int number = 1; number <= std::min(model.materialCount, kMaxMaterials); ++number) {
-        const int type = model.materialType[static_cast<std::size_t>(number - 1)];
-        if (type >= 4 && type <= 6)
+    for (int number = 1; number <= std::min(model.materialCount, kMaxMaterials); ++number)
+        if (IsGobType(OneBased(model.materialType, number)))
             mined[static_cast<unsigned char>(MaterialCodeOf(number))] = true;
-    }
     return mined;
 }
 

@@ -56,17 +56,6 @@ std::vector<std::string> FindingTexts(const ModelRecord& model)
     return texts;
 }
 
-// Which codes count as mined: the open code and the codes of gob materials.
-std::array<bool, 256> MinedCodes(const ModelRecord& model)
-{
-    std::array<bool, 256> mined{};
-    mined[static_cast<unsigned char>(kOpenCode)] = true;
-    for (int number = 1; number <= std::clamp(model.materialCount, 0, kMaxMaterials); ++number)
-        if (IsGobType(OneBased(model.materialType, number)))
-            mined[static_cast<unsigned char>(MaterialCodeOf(number))] = true;
-    return mined;
-}
-
 std::string CodeName(const ModelRecord& model, char code)
 {
     if (code == kOpenCode)
@@ -82,7 +71,7 @@ std::string CodeName(const ModelRecord& model, char code)
 // The counts, the mined extent and the ratio of one seam plane; mined marks
 // its mined cells for the next step's comparison, previous (when given)
 // those of the step before.
-void MeasurePlane(const ModelRecord& model, const CharMatrix& plane, const std::array<bool, 256>& minedCode,
+void MeasurePlane(const ModelRecord& model, const CharMatrix& plane, const CodeSet& minedCode,
                   const std::vector<bool>* previous, std::vector<bool>& mined, ReportGrid& grid)
 {
     std::array<std::int64_t, 256> counts{};
@@ -216,7 +205,7 @@ std::optional<ModelReport> BuildModelReport(const ModelRecord& model, const Repo
         return std::nullopt;
 
     if (steps > 0) {
-        const std::array<bool, 256> minedCode = MinedCodes(model);
+        const CodeSet minedCode = MinedCodes(model);
         auto cube = TryCreateStepCube(model);
         const std::size_t seamCount = static_cast<std::size_t>(seams) + 1;
         std::vector<std::vector<bool>> previous(seamCount), current(seamCount);
