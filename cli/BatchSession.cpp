@@ -92,7 +92,9 @@ int BatchSession::open(const std::string& path)
     }
     openedPath_ = AbsolutePath(path);
     SetInputFileNames(model, openedPath_);
-    return ReadChosenInputFile(model, prompt, nullptr);
+    const ReadResult result = ReadChosenInputFile(model, prompt, nullptr);
+    InformOpenResult(result, prompt);
+    return static_cast<int>(result);
 }
 
 bool BatchSession::saveAs(const std::string& savePath, SaveMethod method)

@@ -35,9 +35,9 @@ enum class AbutmentExtentField {
     TrialThickness,
     CalculatedYieldZone,
     YieldZoneWidth,
-    LaminationThickness,
+    LaminationThickness,  // the last: the count follows from it
 };
-inline constexpr int kAbutmentExtentFieldCount = 17;
+inline constexpr int kAbutmentExtentFieldCount = static_cast<int>(AbutmentExtentField::LaminationThickness) + 1;
 
 enum class AbutmentExtentBox { UseSuggestedExtent, UseSuggestedLoad, UseCalculatedYieldZone };
 

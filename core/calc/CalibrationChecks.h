@@ -24,9 +24,9 @@ enum class CalibrationField {
     OffsetPercent,
     VelnarOffset,
     MeasuredSubsidenceFactor,
-    MeasuredDrawAngle,
+    MeasuredDrawAngle,  // the last: the count follows from it
 };
-inline constexpr int kCalibrationFieldCount = 18;
+inline constexpr int kCalibrationFieldCount = static_cast<int>(CalibrationField::MeasuredDrawAngle) + 1;
 
 // The refusal of a value the field does not accept; empty when it is
 // accepted or the field has no check. The reset text is the number the

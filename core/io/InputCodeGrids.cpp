@@ -94,13 +94,13 @@ bool CopyGrid(InputSource& src, RowReader& reader, BlockWriter* out, std::vector
 
 }  // namespace
 
-int ReadCodeGrids(InputSource& src, const FileCounts& counts, const InputReadLimits& limits)
+ReadResult ReadCodeGrids(InputSource& src, const FileCounts& counts, const InputReadLimits& limits)
 {
     const ModelRecord& m = src.model;
     if (!StepGridCanBeHeld(m, limits.maxStepCells)) {
         src.prompt.inform(Format("The grid of %i by %i elements for %i seams can not be held - RI7e\n", m.gridColumns,
                                  m.gridRows, m.seamCount));
-        return 1;
+        return ReadResult::NotAnInputFile;
     }
     const int columns = m.gridColumns;
     const int rows = m.gridRows;
@@ -111,7 +111,7 @@ int ReadCodeGrids(InputSource& src, const FileCounts& counts, const InputReadLim
     // of step files and call that a model.
     if (stepHasCodes && counts.steps > 0 && src.in.atEnd()) {
         src.prompt.inform("The Input File ends before its fine mesh codes - RI11d\n");
-        return 1;
+        return ReadResult::NotAnInputFile;
     }
     std::vector<char> row(hasCells ? static_cast<std::size_t>(columns) : 0);
     RowReader reader(src);
@@ -129,12 +129,12 @@ int ReadCodeGrids(InputSource& src, const FileCounts& counts, const InputReadLim
             if (!kept && reader.exhausted())
                 break;
             if (!CopyGrid(src, reader, kept && out.isOpen() ? &out : nullptr, row, seam, rows))
-                return 2;
+                return ReadResult::StoppedByUser;
         }
         if (out.isOpen() && !out.close())
             src.prompt.inform("Error writing the fine mesh codes - RI11c\n");
     }
-    return 0;
+    return ReadResult::Read;
 }
 
 }  // namespace quarvex

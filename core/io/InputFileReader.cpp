@@ -10,26 +10,27 @@
 
 namespace quarvex {
 
-int ReadInputFile(ModelRecord& model, Prompt& prompt) { return ReadInputFile(model, prompt, InputReadLimits{}); }
+ReadResult ReadInputFile(ModelRecord& model, Prompt& prompt) { return ReadInputFile(model, prompt, InputReadLimits{}); }
 
 namespace {
 
-// Reads into model; on result 1 the caller throws model away.
-int ReadInto(ModelRecord& model, Prompt& prompt, const InputReadLimits& limits)
+// Reads into model; a file that is not an input file, the caller throws
+// model away.
+ReadResult ReadInto(ModelRecord& model, Prompt& prompt, const InputReadLimits& limits)
 {
     bool notRegular = false;
     FilePtr file = OpenForBufferedInput(model.inputFilePath, &notRegular);
     if (!file) {
         prompt.inform(notRegular ? "The Input File is not a regular file and can not be read - RI1b\n"
                                  : "Error in Opening Input File - RI1a\n");
-        return 1;
+        return ReadResult::NotAnInputFile;
     }
     BufferedInput in(file.get());
     InputSource source{in, model, prompt, {}};
     if (!source.nextLine()) {
         if (!source.broken)
             prompt.inform("Error in Reading Title - RI2a\n");
-        return 1;
+        return ReadResult::NotAnInputFile;
     }
     std::string title = source.line;
     std::erase_if(title, [](char c) { return c == '\r' || c == '\n'; });
@@ -37,24 +38,24 @@ int ReadInto(ModelRecord& model, Prompt& prompt, const InputReadLimits& limits)
 
     const FileCounts counts = ReadTextLines(source);
     if (source.broken)
-        return 1;
-    const int result = ReadCodeGrids(source, counts, limits);
-    if (result != 0)
+        return ReadResult::NotAnInputFile;
+    const ReadResult result = ReadCodeGrids(source, counts, limits);
+    if (result != ReadResult::Read)
         return result;
     FromFileUnits(model);
-    return 0;
+    return ReadResult::Read;
 }
 
 }  // namespace
 
 // A file that is no input file leaves the model as it was. A read the user
 // stops keeps what was read, as the step files of the steps done are kept.
-int ReadInputFile(ModelRecord& model, Prompt& prompt, const InputReadLimits& limits)
+ReadResult ReadInputFile(ModelRecord& model, Prompt& prompt, const InputReadLimits& limits)
 {
     const ScopedCNumericLocale cNumbers;
     ModelRecord read = model;
-    const int result = ReadInto(read, prompt, limits);
-    if (result != 1)
+    const ReadResult result = ReadInto(read, prompt, limits);
+    if (result != ReadResult::NotAnInputFile)
         model = std::move(read);
     return result;
 }

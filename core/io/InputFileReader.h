@@ -19,15 +19,24 @@ struct InputReadLimits {
     int64_t maxStepCells = kMaxStepCells;
 };
 
+// How a read of an input file ended. The numbers are those the batch tool
+// prints as its "result".
+enum class ReadResult {
+    // Read, possibly with reported problems.
+    Read = 0,
+    // Not an input file (it cannot be opened or is not a regular file, it
+    // has no title, host or counts line or no code grids, a line is longer
+    // than the format allows, or the grid is larger than it allows); the
+    // model is left as it was.
+    NotAnInputFile = 1,
+    // The user stopped the read at a missing code; what was read is kept.
+    StoppedByUser = 2,
+};
+
 // Reads model.inputFilePath; inputFileName and projectFolder are set by the
-// caller. Result: 0 read (possibly with reported problems); 1 the file is
-// not an input file (it cannot be opened or is not a regular file, it has no
-// title, host or counts line or no code grids, a line is longer than the
-// format allows, or the grid is larger than it allows), which leaves the
-// model as it was; 2 the user stopped the read at a missing code, which
-// keeps what was read.
-int ReadInputFile(ModelRecord& model, Prompt& prompt);
-int ReadInputFile(ModelRecord& model, Prompt& prompt, const InputReadLimits& limits);
+// caller.
+ReadResult ReadInputFile(ModelRecord& model, Prompt& prompt);
+ReadResult ReadInputFile(ModelRecord& model, Prompt& prompt, const InputReadLimits& limits);
 
 // Field n (from 0) of a line: the text between the n-th comma and the next
 // comma or the end of the line; a carriage return or line feed ends the line.

@@ -1,43 +1,19 @@
 #include "core/io/InputLineFormats.h"
 
+#include "core/io/InputLineTables.h"
 #include "core/io/RecordCapacity.h"
 #include "core/io/TextFormat.h"
 
 namespace quarvex {
+namespace {
 
-std::string TitleLine(const ModelRecord& m)
+// The counts a record holds, in place of those it was given.
+ModelRecord WithHeldCounts(const ModelRecord& m)
 {
-    // A line break inside the title would split the line and shift every
-    // line after it.
-    std::string title = m.projectTitle;
-    std::erase_if(title, [](char c) { return c == '\r' || c == '\n'; });
-    return title + "\n";
-}
-
-std::string HostLine(const ModelRecord& m)
-{
-    return Format("%12g, %12g, %12g, %3i, %3i, %3i\n", m.rockPoissonsRatio, m.rockModulus, m.laminationThickness,
-                  HeldSeams(m), m.unitSystem, m.fileFormatVersion);
-}
-
-std::string LaminationLine(const ModelRecord& m)
-{
-    return Format("%12lf, %12lf, %12lf, %12lf, %12lf, %12lf, %12lf, %12lf, %12lf, %12lf, %3i, %3i, %12lf,  %3i, "
-                  "%3i, %12lf, %12lf, %12lf, %12lf, %12lf, %12lf, %12lf, %12lf,%12lf, %12lf, %12lf, %12lf, %12lf, "
-                  "%12lf, %12lf\n",
-                  m.abutSeamThickness, m.abutSeamModulus, m.abutGobWidth, m.abutCoalStrength, m.abutSuggestedExtent,
-                  m.abutLoadExtent, m.abutLoadPortion, m.abutCalculatedYieldZone, m.abutYieldZoneWidth,
-                  m.abutLaminationThickness, m.abutUseSuggestedExtent, m.abutUseCalculatedYieldZone, m.abutSeamDepth,
-                  m.laminationWizardKind, m.calibrationMethod, m.calibOverburdenStress, m.calibPanelWidth,
-                  m.calibPanelLength, m.calibHardRockPercent, m.calibSubsidenceFactor, m.calibLaminationThickness,
-                  m.calibInitialGobModulus, m.calibGobStressLimit, m.calibGobHeightFactor, m.calibFinalGobModulus,
-                  m.calibSubsidexOffset, m.calibOffsetPercent, m.calibVelnarOffset, m.calibMeasuredSubsidenceFactor,
-                  m.calibMeasuredDrawAngle);
-}
-
-std::string CountsLine(const ModelRecord& m)
-{
-    return Format("%3i, %3i, %3i\n", HeldMaterials(m), HeldSets(m), HeldGobs(m));
+    ModelRecord held = m;
+    held.seamCount = HeldSeams(m);
+    held.stepCount = HeldSteps(m);
+    return held;
 }
 
 std::string MaterialLine(const ModelRecord& m, int n)
@@ -54,71 +30,10 @@ std::string SetLineA(const ModelRecord& m, int s)
 std::string SetLineB(const ModelRecord& m, int s)
 {
     switch (SetRecordKind(m, s)) {
-    case 3: {
-        const EpSet& r = m.epSet[s];
-        return Format("%12d, %12d, %12d, %12g, %12g, %12g, %12d\n", 3, r.epSeamNumber, r.epSetNumber, r.epCoalModulus,
-                      r.epPlasticModulus, r.epCoalStrength, r.epYieldZones);
-    }
-    case 2: {
-        const SsSet& r = m.ssSet[s];
-        // A and B of a calculated set are fitted to the strength drop; three
-        // digits would change the drop the set gives once read back. They and
-        // the drop keep every digit they need (three at least, as they were
-        // always written).
-        return Format("%12d, %12d, %12d, %12d, %12g, %12g, %12g, %12g, %12g, ", 2, r.ssMode, r.ssSeamNumber,
-                      r.ssSetNumber, r.ssPillarWidth, r.ssPillarLength, r.ssCoalModulus, r.ssCoalStrength,
-                      r.ssResidualStrainFactor) +
-               ExactReal(12, 3, r.ssParamA) + ", " + ExactReal(12, 3, r.ssParamB) + ", " +
-               ExactReal(12, 3, r.ssStrengthDropPercent) + "\n";
-    }
+    case 3: return TableLine(kElasticPlasticSetLine, m.epSet[s]);
+    case 2: return TableLine(kStrainSofteningSetLine, m.ssSet[s]);
     default: return "\n";
     }
-}
-
-std::string GobLine(const ModelRecord& m, int g)
-{
-    const GobRecord& r = m.gob[g];
-    return Format("%12d, %12d, %12d, %12g, %12g, %12g, %12g, %12.5g, %12g, %12g, %12g, %12g, %12g, %12g, %12g\n", 5,
-                  r.gobMaterialsToDefine, r.gobNumber, r.gobSeamThickness, r.gobSeamDepth, r.gobWidth,
-                  r.gobUseSuggestedLoad, r.gobLoad, r.gobInitialModulus, r.gobUpperLimitStress, r.gobHeightFactor,
-                  r.gobFinalModulus, r.gobCoalModulus, r.gobCoalPlasticModulus, r.gobCoalStrength);
-}
-
-std::string GeometryLine(const ModelRecord& m)
-{
-    return Format("%12g, %3i, %3i, %12g\n", m.elementWidth, m.gridColumns, m.gridRows, m.verticalStressGradient);
-}
-
-std::string SeamLine(const ModelRecord& m, int i)
-{
-    return Format("%18.12g, %18.12g, %18.12g, %18.12g\n", m.seamOriginX[i], m.seamOriginY[i], -m.seamDepth[i],
-                  m.seamThickness[i]);
-}
-
-std::string ControlLine(const ModelRecord& m)
-{
-    return Format("%12g, %12g, %7i, %3i, %3i, %3i, %3i, %3i, %3i, %3i, %3i, %3i, %3i, %3i\n", m.overRelaxationFactor,
-                  m.convergenceLevel, m.maxIterations, m.initialStepNumber, HeldSteps(m), m.freeSurfaceEffects,
-                  m.offSeamEnabled, m.topographyFile, m.safetyFactors, m.multipleSeamSubsidence, m.energyCalculations,
-                  m.faultEnabled, m.roofBeamBending, m.lmsEnabled);
-}
-
-std::string BoundaryLine(const ModelRecord& m)
-{
-    return Format("%3i, %3i, %3i, %3i\n", m.boundaryNorth, m.boundaryEast, m.boundarySouth, m.boundaryWest);
-}
-
-std::string OffSeamLine(const ModelRecord& m)
-{
-    return Format("%3i, %3i, %12lf, %12lf, %12lf, %12lf, %12lf, %4i, %4i, %4i, %12i\n", m.offSeamOutputDisplacement,
-                  m.offSeamOutputStress, m.offSeamOriginX, m.offSeamOriginY, -m.offSeamOriginDepth, m.offSeamBlockSize,
-                  m.offSeamZInterval, m.offSeamPointsX, m.offSeamPointsY, m.offSeamPointsZ, m.offSeamPointsTotal);
-}
-
-std::string FaultLine(const ModelRecord& m)
-{
-    return Format("%3i, %i, %i, %i, %i\n", m.faultStrike, m.faultGridIndex, m.faultGridIndexNext, m.faultStart,
-                  m.faultEnd);
 }
 
 std::string PillarLine(const ModelRecord& m)
@@ -129,17 +44,37 @@ std::string PillarLine(const ModelRecord& m)
     return line + "\n";
 }
 
+}  // namespace
+
+std::string TitleLine(const ModelRecord& m)
+{
+    // A line break inside the title would split the line and shift every
+    // line after it.
+    std::string title = m.projectTitle;
+    std::erase_if(title, [](char c) { return c == '\r' || c == '\n'; });
+    return title + "\n";
+}
+
+std::string HostLine(const ModelRecord& m) { return TableLine(kHostLine, WithHeldCounts(m)); }
+
+std::string LaminationLine(const ModelRecord& m) { return TableLine(kLaminationLine, m); }
+
+std::string CountsLine(const ModelRecord& m)
+{
+    return Format("%3i, %3i, %3i\n", HeldMaterials(m), HeldSets(m), HeldGobs(m));
+}
+
 std::string GeometryBlock(const ModelRecord& m)
 {
-    std::string text = GeometryLine(m);
+    std::string text = TableLine(kGeometryLine, m);
     for (int i = 1; i <= HeldSeams(m); ++i)
-        text += SeamLine(m, i);
-    text += ControlLine(m);
-    text += BoundaryLine(m);
+        text += TableLine(kSeamLine, m, i);
+    text += TableLine(kControlLine, WithHeldCounts(m));
+    text += TableLine(kBoundaryLine, m);
     if (m.offSeamEnabled == 1)
-        text += OffSeamLine(m);
+        text += TableLine(kOffSeamLine, m);
     if (m.faultEnabled == 1)
-        text += FaultLine(m);
+        text += TableLine(kFaultLine, m);
     if (m.lmsEnabled == 1)
         text += PillarLine(m);
     return text;
@@ -153,7 +88,7 @@ std::string MaterialBlock(const ModelRecord& m)
     for (int s = 0; s < HeldSets(m); ++s)
         text += SetLineA(m, s) + SetLineB(m, s);
     for (int g = 0; g < HeldGobs(m); ++g)
-        text += GobLine(m, g);
+        text += TableLine(kGobLine, m.gob[g]);
     return text;
 }
 

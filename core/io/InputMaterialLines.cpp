@@ -1,5 +1,6 @@
 // The material block of an input file: the counts line, the material
 // lines, and for the versions that carry them the set and gob lines.
+#include "core/io/InputLineTables.h"
 #include "core/io/InputReading.h"
 #include "core/io/LineFields.h"
 #include "core/io/RecordCapacity.h"
@@ -11,31 +12,6 @@
 
 namespace quarvex {
 namespace {
-
-void ParseElasticPlasticSet(const LineFields& f, EpSet& r)
-{
-    r.epSeamNumber = f.intViaReal(1);
-    r.epSetNumber = f.intViaReal(2);
-    r.epCoalModulus = f.real(3);
-    r.epPlasticModulus = f.real(4);
-    r.epCoalStrength = f.real(5);
-    r.epYieldZones = f.intViaReal(6);
-}
-
-void ParseStrainSofteningSet(const LineFields& f, SsSet& r)
-{
-    r.ssMode = f.intViaReal(1);
-    r.ssSeamNumber = f.intViaReal(2);
-    r.ssSetNumber = f.intViaReal(3);
-    r.ssPillarWidth = f.real(4);
-    r.ssPillarLength = f.real(5);
-    r.ssCoalModulus = f.real(6);
-    r.ssCoalStrength = f.real(7);
-    r.ssResidualStrainFactor = f.real(8);
-    r.ssParamA = f.real(9);
-    r.ssParamB = f.real(10);
-    r.ssStrengthDropPercent = f.real(11);
-}
 
 // A set is a core material and two materials per yield zone, from its first
 // to its last material; the strain-softening record does not carry the
@@ -123,9 +99,11 @@ void ReadSetLines(InputSource& src, const FileCounts& counts)
         if (!src.nextLine() || !held)
             continue;
         switch (SetRecordKind(m, s)) {
-        case 3: ParseElasticPlasticSet(src.numbers(7), m.epSet[s]); break;
+        case 3:
+            ReadTableFields(kElasticPlasticSetLine, src.numbers(kElasticPlasticSetLine.fieldCount()), m.epSet[s]);
+            break;
         case 2:
-            ParseStrainSofteningSet(src.numbers(12), m.ssSet[s]);
+            ReadTableFields(kStrainSofteningSetLine, src.numbers(kStrainSofteningSetLine.fieldCount()), m.ssSet[s]);
             m.ssSet[s].ssYieldZones = YieldZonesOfSet(m.materialSetFirst[s], m.materialSetLast[s]);
             break;
         default: break;
@@ -140,22 +118,7 @@ void ReadGobLines(InputSource& src, const FileCounts& counts)
             break;
         if (!src.nextLine() || g >= kMaxMaterials)
             continue;
-        const LineFields f = src.numbers(15);
-        GobRecord& r = src.model.gob[g];
-        r.gobMaterialsToDefine = f.intViaReal(1);
-        r.gobNumber = f.intViaReal(2);
-        r.gobSeamThickness = f.real(3);
-        r.gobSeamDepth = f.real(4);
-        r.gobWidth = f.real(5);
-        r.gobUseSuggestedLoad = f.real(6);
-        r.gobLoad = f.real(7);
-        r.gobInitialModulus = f.real(8);
-        r.gobUpperLimitStress = f.real(9);
-        r.gobHeightFactor = f.real(10);
-        r.gobFinalModulus = f.real(11);
-        r.gobCoalModulus = f.real(12);
-        r.gobCoalPlasticModulus = f.real(13);
-        r.gobCoalStrength = f.real(14);
+        ReadTableFields(kGobLine, src.numbers(kGobLine.fieldCount()), src.model.gob[g]);
     }
 }
 

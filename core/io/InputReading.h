@@ -49,7 +49,7 @@ void ReadMaterialLines(InputSource& source, const FileCounts& counts);
 void ReadSetLines(InputSource& source, const FileCounts& counts);
 void ReadGobLines(InputSource& source, const FileCounts& counts);
 
-// The code grids of every step into the step files. Result as ReadInputFile.
-int ReadCodeGrids(InputSource& source, const FileCounts& counts, const InputReadLimits& limits);
+// The code grids of every step into the step files.
+ReadResult ReadCodeGrids(InputSource& source, const FileCounts& counts, const InputReadLimits& limits);
 
 }  // namespace quarvex

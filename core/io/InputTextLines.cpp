@@ -3,6 +3,7 @@
 // 0. Out-of-range values are reported and kept, except counts beyond what
 // the record can hold, which are cut to its capacity once the surplus lines
 // have been read past.
+#include "core/io/InputLineTables.h"
 #include "core/io/InputReading.h"
 #include "core/io/LineFields.h"
 #include "core/io/RecordCapacity.h"
@@ -17,13 +18,7 @@ void ReadHostLine(InputSource& src, FileCounts& counts)
 {
     ModelRecord& m = src.model;
     if (src.nextLine()) {
-        const LineFields f = src.numbers(6);
-        m.rockPoissonsRatio = f.real(0);
-        m.rockModulus = f.real(1);
-        m.laminationThickness = f.real(2);
-        m.seamCount = f.integer(3);
-        m.unitSystem = f.integer(4);
-        m.fileFormatVersion = f.integer(5);
+        ReadTableFields(kHostLine, src.numbers(kHostLine.fieldCount()), m);
     } else {
         // Without its host line a file is not an input file at all.
         if (!src.broken)
@@ -46,48 +41,14 @@ void ReadLaminationLine(InputSource& src)
             src.prompt.inform("Error reading the Lamination Thickness Data - RI4a\n");
         return;
     }
-    const LineFields f = src.numbers(30);
-    m.abutSeamThickness = f.real(0);
-    m.abutSeamModulus = f.real(1);
-    m.abutGobWidth = f.real(2);
-    m.abutCoalStrength = f.real(3);
-    m.abutSuggestedExtent = f.real(4);
-    m.abutLoadExtent = f.real(5);
-    m.abutLoadPortion = f.real(6);
-    m.abutCalculatedYieldZone = f.real(7);
-    m.abutYieldZoneWidth = f.real(8);
-    m.abutLaminationThickness = f.real(9);
-    m.abutUseSuggestedExtent = f.integer(10);
-    m.abutUseCalculatedYieldZone = f.integer(11);
-    m.abutSeamDepth = f.real(12);
-    m.laminationWizardKind = f.integer(13);
-    m.calibrationMethod = f.integer(14);
-    m.calibOverburdenStress = f.real(15);
-    m.calibPanelWidth = f.real(16);
-    m.calibPanelLength = f.real(17);
-    m.calibHardRockPercent = f.real(18);
-    m.calibSubsidenceFactor = f.real(19);
-    m.calibLaminationThickness = f.real(20);
-    m.calibInitialGobModulus = f.real(21);
-    m.calibGobStressLimit = f.real(22);
-    m.calibGobHeightFactor = f.real(23);
-    m.calibFinalGobModulus = f.real(24);
-    m.calibSubsidexOffset = f.real(25);
-    m.calibOffsetPercent = f.real(26);
-    m.calibVelnarOffset = f.real(27);
-    m.calibMeasuredSubsidenceFactor = f.real(28);
-    m.calibMeasuredDrawAngle = f.real(29);
+    ReadTableFields(kLaminationLine, src.numbers(kLaminationLine.fieldCount()), m);
 }
 
 void ReadGeometryLine(InputSource& src)
 {
     ModelRecord& m = src.model;
     if (src.nextLine()) {
-        const LineFields f = src.numbers(4);
-        m.elementWidth = f.real(0);
-        m.gridColumns = f.integer(1);
-        m.gridRows = f.integer(2);
-        m.verticalStressGradient = f.real(3);
+        ReadTableFields(kGeometryLine, src.numbers(kGeometryLine.fieldCount()), m);
     }
     if (src.broken)
         return;
@@ -110,11 +71,7 @@ void ReadSeamLines(InputSource& src, const FileCounts& counts)
             break;
         if (!src.nextLine() || i > kMaxSeams)
             continue;
-        const LineFields f = src.numbers(4);
-        m.seamOriginX[i] = f.real(0);
-        m.seamOriginY[i] = f.real(1);
-        m.seamDepth[i] = -f.real(2);
-        m.seamThickness[i] = f.real(3);
+        ReadTableFields(kSeamLine, src.numbers(kSeamLine.fieldCount()), m, i);
     }
 }
 
@@ -123,7 +80,7 @@ void ReadSeamLines(InputSource& src, const FileCounts& counts)
 // without its grids, so the file is not read at all.
 void ReadControlLine(InputSource& src, FileCounts& counts)
 {
-    constexpr int kControlFields = 14;
+    constexpr int kControlFields = kControlLine.fieldCount();
     ModelRecord& m = src.model;
     if (!src.nextLine()) {
         if (!src.broken)
@@ -135,20 +92,7 @@ void ReadControlLine(InputSource& src, FileCounts& counts)
         src.fail(Format("The control line ends after %i of its %i fields - RI8b\n", f.filledCount(), kControlFields));
         return;
     }
-    m.overRelaxationFactor = f.real(0);
-    m.convergenceLevel = f.real(1);
-    m.maxIterations = f.integer(2);
-    m.initialStepNumber = f.integer(3);
-    m.stepCount = f.integer(4);
-    m.freeSurfaceEffects = f.integer(5);
-    m.offSeamEnabled = f.integer(6);
-    m.topographyFile = f.integer(7);
-    m.safetyFactors = f.integer(8);
-    m.multipleSeamSubsidence = f.integer(9);
-    m.energyCalculations = f.integer(10);
-    m.faultEnabled = f.integer(11);
-    m.roofBeamBending = f.integer(12);
-    m.lmsEnabled = f.integer(13);
+    ReadTableFields(kControlLine, f, m);
     if (m.stepCount > kMaxSteps) {
         src.fail(Format("The Number of Steps Must be Less Than %i - RI8a\n", kMaxSteps));
         return;
@@ -166,11 +110,7 @@ void ReadBoundaryLine(InputSource& src)
 {
     ModelRecord& m = src.model;
     if (src.nextLine()) {
-        const LineFields f = src.numbers(4);
-        m.boundaryNorth = f.integer(0);
-        m.boundaryEast = f.integer(1);
-        m.boundarySouth = f.integer(2);
-        m.boundaryWest = f.integer(3);
+        ReadTableFields(kBoundaryLine, src.numbers(kBoundaryLine.fieldCount()), m);
     }
     if (src.broken)
         return;
@@ -183,18 +123,7 @@ void ReadOffSeamLine(InputSource& src)
 {
     ModelRecord& m = src.model;
     if (src.nextLine()) {
-        const LineFields f = src.numbers(11);
-        m.offSeamOutputDisplacement = f.flag(0);
-        m.offSeamOutputStress = f.flag(1);
-        m.offSeamOriginX = f.real(2);
-        m.offSeamOriginY = f.real(3);
-        m.offSeamOriginDepth = -f.real(4);
-        m.offSeamBlockSize = f.real(5);
-        m.offSeamZInterval = f.real(6);
-        m.offSeamPointsX = f.integer(7);
-        m.offSeamPointsY = f.integer(8);
-        m.offSeamPointsZ = f.integer(9);
-        m.offSeamPointsTotal = f.integer(10);
+        ReadTableFields(kOffSeamLine, src.numbers(kOffSeamLine.fieldCount()), m);
     }
     if (src.broken)
         return;
@@ -239,12 +168,7 @@ void ReadFaultLine(InputSource& src)
 {
     ModelRecord& m = src.model;
     if (src.nextLine()) {
-        const LineFields f = src.numbers(5);
-        m.faultStrike = f.integer(0);
-        m.faultGridIndex = f.integer(1);
-        m.faultGridIndexNext = f.integer(2);
-        m.faultStart = f.integer(3);
-        m.faultEnd = f.integer(4);
+        ReadTableFields(kFaultLine, src.numbers(kFaultLine.fieldCount()), m);
     }
     if (src.broken)
         return;

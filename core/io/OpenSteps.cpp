@@ -6,31 +6,36 @@
 
 namespace quarvex {
 
-int ReadChosenInputFile(ModelRecord& model, Prompt& prompt, SettingsStore* recentFiles)
+ReadResult ReadChosenInputFile(ModelRecord& model, Prompt& prompt, SettingsStore* recentFiles)
 {
-    int result = ReadInputFile(model, prompt);
+    ReadResult result = ReadInputFile(model, prompt);
     // The reader reports a step file it could not write and reads on; a
     // model without its grids must not pass for read, or the next save would
     // put default codes in place of the file's.
-    if (result == 0 && !StepFilesComplete(model))
-        result = 1;
-    if (result != 0) {
-        prompt.inform("The Input File has not the Correct Format - OF1a");
+    if (result == ReadResult::Read && !StepFilesComplete(model))
+        result = ReadResult::NotAnInputFile;
+    if (result != ReadResult::Read)
         return result;
-    }
     if (recentFiles)
         UpdateRecentFiles(*recentFiles, model.inputFilePath);
     model.hasFile = 1;
     model.gridDefined = 1;
     model.projectParametersSet = 1;
-    prompt.inform("The Input File was Successfully Read");
-    return 0;
+    return ReadResult::Read;
 }
 
-int OpenInputFile(ModelRecord& model, const std::string& path, Prompt& prompt, SettingsStore* recentFiles)
+void InformOpenResult(ReadResult result, Prompt& prompt)
+{
+    prompt.inform(result == ReadResult::Read ? "The Input File was Successfully Read"
+                                             : "The Input File has not the Correct Format - OF1a");
+}
+
+ReadResult OpenInputFile(ModelRecord& model, const std::string& path, Prompt& prompt, SettingsStore* recentFiles)
 {
     SetInputFileNames(model, path);
-    return ReadChosenInputFile(model, prompt, recentFiles);
+    const ReadResult result = ReadChosenInputFile(model, prompt, recentFiles);
+    InformOpenResult(result, prompt);
+    return result;
 }
 
 }  // namespace quarvex

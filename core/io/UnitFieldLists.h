@@ -8,9 +8,12 @@
 // again), and the fields the file keeps as entered or not at all (the coal
 // sets' records, the wizards' defaults).
 
+#include "core/io/InputLineTables.h"
 #include "core/io/RecordCapacity.h"
 #include "core/model/FileUnitRange.h"
 #include "core/model/ModelRecord.h"
+
+#include <type_traits>
 
 namespace quarvex {
 
@@ -26,47 +29,53 @@ inline FieldScope FileFieldScope(int fileFormatVersion)
     return HasWizardLines(fileFormatVersion) ? FieldScope::FileWithWizardLines : FieldScope::FileWithoutWizardLines;
 }
 
+// Calls f(value) for each real field of the described lines that measures
+// quantity and that the file keeps as scaling says; the scope decides which
+// lines and how many entries of the counted ones.
+template <class F>
+void ForEachDescribedField(ModelRecord& m, FieldScope scope, Quantity quantity, FileScaling scaling, F&& f)
+{
+    const bool every = scope == FieldScope::EveryStoredEntry;
+    const bool withWizardLines = scope != FieldScope::FileWithoutWizardLines;
+    const auto visit = [&](const auto& table, auto& record, int seam = 0) {
+        ForEachTableField(
+            table, record,
+            [&]([[maybe_unused]] const auto& field, [[maybe_unused]] auto& value) {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, double>)
+                    if (field.quantity == quantity && field.scaling == scaling)
+                        f(value);
+            },
+            seam);
+    };
+    visit(kHostLine, m);
+    if (withWizardLines)
+        visit(kLaminationLine, m);
+    visit(kGeometryLine, m);
+    for (int i = 1; i <= (every ? kMaxSeams : HeldSeams(m)); ++i)
+        visit(kSeamLine, m, i);
+    visit(kControlLine, m);
+    visit(kBoundaryLine, m);
+    visit(kOffSeamLine, m);
+    visit(kFaultLine, m);
+    if (withWizardLines) {
+        // The set lines are the file's only in the sets the count puts in use;
+        // a conversion takes every stored one along.
+        for (int s = 0; s < (every ? kMaxSets : HeldSets(m)); ++s) {
+            visit(kElasticPlasticSetLine, m.epSet[s]);
+            visit(kStrainSofteningSetLine, m.ssSet[s]);
+        }
+        for (int g = 0; g < (every ? kMaxMaterials : HeldGobs(m)); ++g)
+            visit(kGobLine, m.gob[g]);
+    }
+}
+
 // Lengths the file scales (feet are written as inches). The wizard fields
-// (abutment, calibration and gob records) are left out for a file without
-// the wizard lines.
+// (lamination and gob lines) are left out for a file without the wizard
+// lines.
 template <class F>
 void ForEachLengthField(ModelRecord& m, FieldScope scope, F&& f)
 {
-    const bool every = scope == FieldScope::EveryStoredEntry;
-    const bool withWizardFields = scope != FieldScope::FileWithoutWizardLines;
-    f(m.elementWidth);
-    for (int i = 1; i <= (every ? kMaxSeams : HeldSeams(m)); ++i) {
-        f(m.seamOriginX[i]);
-        f(m.seamOriginY[i]);
-        f(m.seamDepth[i]);
-        f(m.seamThickness[i]);
-    }
-    f(m.laminationThickness);
-    if (withWizardFields) {
-        f(m.abutSeamThickness);
-        f(m.abutSeamDepth);
-        f(m.abutGobWidth);
-        f(m.abutSuggestedExtent);
-        f(m.abutLoadExtent);
-        f(m.abutCalculatedYieldZone);
-        f(m.abutYieldZoneWidth);
-        f(m.abutLaminationThickness);
-        f(m.calibPanelWidth);
-        f(m.calibPanelLength);
-        f(m.calibSubsidexOffset);
-        f(m.calibVelnarOffset);
-        f(m.calibLaminationThickness);
-        for (int g = 0; g < (every ? kMaxMaterials : HeldGobs(m)); ++g) {
-            f(m.gob[g].gobWidth);
-            f(m.gob[g].gobSeamThickness);
-            f(m.gob[g].gobSeamDepth);
-        }
-    }
-    f(m.offSeamBlockSize);
-    f(m.offSeamZInterval);
-    f(m.offSeamOriginX);
-    f(m.offSeamOriginY);
-    f(m.offSeamOriginDepth);
+    ForEachDescribedField(m, scope, Quantity::Length, FileScaling::Scaled, f);
 }
 
 // The stress and modulus slots of each material type (MaterialSlotQuantity).
@@ -81,29 +90,15 @@ void ForEachMaterialStressSlot(ModelRecord& m, FieldScope scope, F&& f)
 }
 
 // Stresses and moduli that the file holds in pascals for unit system 3 (the
-// stress gradient apart).
+// stress gradient apart), with the coal wizard's defaults, which follow the
+// file's units although the file does not hold them.
 template <class F>
 void ForEachStressField(ModelRecord& m, FieldScope scope, F&& f)
 {
-    const bool withWizardFields = scope != FieldScope::FileWithoutWizardLines;
-    f(m.rockModulus);
+    ForEachDescribedField(m, scope, Quantity::Stress, FileScaling::Scaled, f);
     f(m.coalWizardModulus);
     f(m.coalWizardPlasticModulus);
     f(m.coalWizardStrength);
-    if (withWizardFields) {
-        f(m.abutSeamModulus);
-        f(m.abutCoalStrength);
-        f(m.calibFinalGobModulus);
-        for (int g = 0; g < (scope == FieldScope::EveryStoredEntry ? kMaxMaterials : HeldGobs(m)); ++g) {
-            GobRecord& r = m.gob[g];
-            f(r.gobFinalModulus);
-            f(r.gobCoalModulus);
-            f(r.gobCoalPlasticModulus);
-            f(r.gobCoalStrength);
-            f(r.gobInitialModulus);
-            f(r.gobUpperLimitStress);
-        }
-    }
     ForEachMaterialStressSlot(m, scope, f);
 }
 
@@ -113,10 +108,7 @@ void ForEachStressField(ModelRecord& m, FieldScope scope, F&& f)
 template <class F>
 void ForEachUnscaledLengthField(ModelRecord& m, F&& f)
 {
-    for (SsSet& r : m.ssSet) {
-        f(r.ssPillarWidth);
-        f(r.ssPillarLength);
-    }
+    ForEachDescribedField(m, FieldScope::EveryStoredEntry, Quantity::Length, FileScaling::AsEntered, f);
     f(m.softeningWizardDefaults[1]);  // pillar width
     f(m.softeningWizardDefaults[2]);  // pillar length
     f(m.gobWizardGobWidth);
@@ -127,18 +119,7 @@ void ForEachUnscaledLengthField(ModelRecord& m, F&& f)
 template <class F>
 void ForEachUnscaledStressField(ModelRecord& m, F&& f)
 {
-    f(m.calibInitialGobModulus);
-    f(m.calibOverburdenStress);
-    f(m.calibGobStressLimit);
-    for (EpSet& r : m.epSet) {
-        f(r.epCoalModulus);
-        f(r.epPlasticModulus);
-        f(r.epCoalStrength);
-    }
-    for (SsSet& r : m.ssSet) {
-        f(r.ssCoalModulus);
-        f(r.ssCoalStrength);
-    }
+    ForEachDescribedField(m, FieldScope::EveryStoredEntry, Quantity::Stress, FileScaling::AsEntered, f);
 }
 
 }  // namespace quarvex

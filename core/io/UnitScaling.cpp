@@ -2,6 +2,7 @@
 
 #include "core/io/RecordCapacity.h"
 #include "core/io/UnitFieldLists.h"
+#include "core/model/MaterialTypes.h"
 
 #include <cmath>
 #include <cstdio>
@@ -25,8 +26,6 @@ void ScaleRecord(ModelRecord& m, Way way)
     ForEachStressField(m, scope, scaler(Quantity::Stress));
     scaler(Quantity::StressGradient)(m.verticalStressGradient);
 }
-
-bool IsLinearElastic(int type) { return type == 1 || type == 6; }
 
 // Rounds to two decimals exactly as printing with "%.2f" and reading back.
 double RoundToTwoDecimals(double value)
@@ -70,17 +69,17 @@ void FromFileUnits(ModelRecord& model) { ScaleRecord(model, Way::FromFile); }
 void PoissonToShear(ModelRecord& model)
 {
     for (int n = 0; n < HeldMaterials(model); ++n) {
-        if (!IsLinearElastic(model.materialType[n]))
+        if (!IsLinearElasticType(model.materialType[n]))
             continue;
         auto& k = model.materialParam[n];
-        k[1] = k[0] / ((1 + k[1]) * 2);
+        k[1] = ShearModulusOf(k[0], k[1]);
     }
 }
 
 void ShearToPoisson(ModelRecord& model, Prompt& prompt)
 {
     for (int n = 0; n < HeldMaterials(model); ++n) {
-        if (!IsLinearElastic(model.materialType[n]))
+        if (!IsLinearElasticType(model.materialType[n]))
             continue;
         auto& k = model.materialParam[n];
         if (k[1] == 0) {

@@ -1,6 +1,7 @@
 #include "core/materials/SetDefinition.h"
 
 #include "core/materials/WizardTexts.h"
+#include "core/model/MaterialTypes.h"
 #include "core/model/ModelOperations.h"
 
 namespace quarvex {
@@ -23,10 +24,9 @@ bool IsPlaceable(Prompt& prompt, const SetLayout& sets, int setNumber, int zones
 void PoissonToShear(MaterialTable& table)
 {
     for (std::size_t i = 0; i < table.materialType.size(); ++i) {
-        const int type = table.materialType[i];
-        if (type == 1 || type == 6) {
+        if (IsLinearElasticType(table.materialType[i])) {
             MaterialSlots& k = table.materialParam[i];
-            k[1] = k[0] / (2 * (1 + k[1]));
+            k[1] = ShearModulusOf(k[0], k[1]);
         }
     }
 }

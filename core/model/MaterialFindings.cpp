@@ -41,7 +41,7 @@ void CheckMaterialParameters(const ModelRecord& model, std::vector<ModelFinding>
 {
     for (int number = 1; number <= HeldMaterials(model); ++number) {
         const int type = OneBased(model.materialType, number);
-        if (type < 1 || type > 6 || (model.elasticSecondIsPoisson == 0 && (type == 1 || type == 6)))
+        if (type < 1 || type > 6 || (model.elasticSecondIsPoisson == 0 && IsLinearElasticType(type)))
             continue;
         const MaterialCheck check = CheckMaterial(type, OneBased(model.materialParam, number), model.unitSystem);
         for (const std::string& warning : check.warnings)

@@ -2,6 +2,7 @@
 
 #include "core/grid/MessageText.h"
 #include "core/io/InputFileReader.h"
+#include "core/io/OpenSteps.h"
 #include "core/io/SaveSteps.h"
 #include "core/io/SeamCodeStore.h"
 #include "core/io/UnitConversion.h"
@@ -104,27 +105,18 @@ void DocumentCommands::readChosenFile(bool addToRecentFiles)
         services_.prompt.inform(failure);
         return;
     }
-    int result = 0;
+    ReadResult result = ReadResult::Read;
     {
         WaitCursor wait;
         document_.clearStepFiles();
-        result = ReadInputFile(model, services_.prompt);
+        // The batch tool's reading of a chosen file too.
+        result = ReadChosenInputFile(model, services_.prompt, addToRecentFiles ? &services_.settings : nullptr);
     }
-    // Grids the step files could not take would be saved as default codes.
-    if (result == 0 && !StepFilesComplete(model))
-        result = 1;
-    if (result != 0) {
-        services_.prompt.inform("The Input File has not the Correct Format - OF1a");
-        return;
+    if (result == ReadResult::Read) {
+        document_.setTitle(QString::fromStdString(model.inputFilePath));
+        document_.setModified(false);
     }
-    if (addToRecentFiles)
-        UpdateRecentFiles(services_.settings, model.inputFilePath);
-    model.hasFile = 1;
-    model.gridDefined = 1;
-    model.projectParametersSet = 1;
-    document_.setTitle(QString::fromStdString(model.inputFilePath));
-    document_.setModified(false);
-    services_.prompt.inform("The Input File was Successfully Read");
+    InformOpenResult(result, services_.prompt);
 }
 
 std::string DocumentCommands::proposedSaveName() const

@@ -94,7 +94,8 @@ private:
     // A file with counted but undefined materials is refused by the solver;
     // true when there are none or the user wants it written anyway.
     bool mayWriteUndefinedMaterials();
-    // Reads the file the model now names; the marks and messages of Open.
+    // Reads the file the model now names as Open and the batch tool do
+    // (ReadChosenInputFile), under the wait cursor, and titles the window.
     void readChosenFile(bool addToRecentFiles);
     void saved();
     // After a save: marks the document saved, or runs Save As when the user

@@ -63,7 +63,7 @@ protected:
         SetInputFileNames(model, input);
         model.stepFolder = steps.folder();
         ScriptedPrompt prompt(PromptAnswer::Yes);
-        EXPECT_EQ(ReadInputFile(model, prompt), 0);
+        EXPECT_EQ(ReadInputFile(model, prompt), ReadResult::Read);
         return model;
     }
 

@@ -61,8 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     quarvex::ScriptedPrompt prompt(data[size - 1] & 1 ? quarvex::PromptAnswer::Yes : quarvex::PromptAnswer::No);
     quarvex::InputReadLimits limits;
     limits.maxStepCells = 4096;
-    const int result = quarvex::ReadInputFile(model, prompt, limits);
-    if (result == 0 && static_cast<int64_t>(model.gridColumns) * model.gridRows * model.seamCount <= 4096) {
+    const quarvex::ReadResult result = quarvex::ReadInputFile(model, prompt, limits);
+    if (result == quarvex::ReadResult::Read &&
+        static_cast<int64_t>(model.gridColumns) * model.gridRows * model.seamCount <= 4096) {
         model.inputFilePath = work.path() + "out.inp";
         quarvex::WriteInputFile(model, prompt);
     }

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 class CapacityTest : public ::testing::Test {
 protected:
-    int read(const std::string& text, const InputReadLimits& limits = {})
+    ReadResult read(const std::string& text, const InputReadLimits& limits = {})
     {
         WriteWholeFile(folder.file("in.inp"), text);
         model = ModelAt(folder.file("in.inp"), folder);
@@ -59,7 +59,7 @@ TEST_F(CapacityTest, SurplusEntriesAreReadPastNotStored)
         for (int seam = 1; seam <= 5; ++seam)
             text.grids += Grids(1, 10, 10, GridCode(step, seam));
 
-    ASSERT_EQ(read(text.text()), 0);
+    ASSERT_EQ(read(text.text()), ReadResult::Read);
     EXPECT_EQ(prompt.texts(),
               (std::vector<std::string>{
                   "Can Only Specify up to 4 Different Seams - RI3b\n",
@@ -102,7 +102,7 @@ TEST_F(CapacityTest, NegativeCountsHoldNothing)
     text.boundary = "1, 1, 1, 1";
     text.options = {"-2, 1, 1,"};
     text.grids = "ZZZ";
-    ASSERT_EQ(read(text.text()), 0);
+    ASSERT_EQ(read(text.text()), ReadResult::Read);
     EXPECT_EQ(prompt.texts(),
               (std::vector<std::string>{"The Number of In Seam Materials Must Be Between 1 and 52 - RI5b\n"}));
     EXPECT_EQ(model.seamCount, 0);
@@ -125,7 +125,7 @@ TEST_F(CapacityTest, HugeCountsInAShortFileEndWithIt)
     text.sets.clear();
     std::string file = text.text();
     file = file.substr(0, file.find("2000000000, 2000000000, 2000000000") + 40);
-    ASSERT_EQ(read(file), 1);
+    ASSERT_EQ(read(file), ReadResult::NotAnInputFile);
     EXPECT_EQ(prompt.texts().back(), "The Input File ends before its control line - RI8b\n");
 
     // A step count beyond what the format holds ends the read at once,
@@ -139,7 +139,7 @@ TEST_F(CapacityTest, HugeCountsInAShortFileEndWithIt)
             steps.seams.clear();
         }
         prompt.clear();
-        ASSERT_EQ(read(steps.text()), 1);
+        ASSERT_EQ(read(steps.text()), ReadResult::NotAnInputFile);
         EXPECT_EQ(prompt.texts(), std::vector<std::string>{"The Number of Steps Must be Less Than 20 - RI8a\n"});
         EXPECT_FALSE(fs::exists(SeamCodeFileName(model, 1)));
     }
@@ -164,7 +164,7 @@ TEST_F(CapacityTest, GridThatCannotBeHeldEndsTheReadBeforeAnyStepFile)
         InputText text;
         text.geometry = c.geometry;
         prompt.clear();
-        EXPECT_EQ(read(text.text()), 1) << c.geometry;
+        EXPECT_EQ(read(text.text()), ReadResult::NotAnInputFile) << c.geometry;
         ASSERT_FALSE(prompt.texts().empty());
         EXPECT_EQ(prompt.texts().back(), c.message);
         EXPECT_FALSE(fs::exists(SeamCodeFileName(model, 1))) << c.geometry;
@@ -176,8 +176,8 @@ TEST_F(CapacityTest, GridThatCannotBeHeldEndsTheReadBeforeAnyStepFile)
     twoSeams.seams = {"0, 0, -1, 1", "0, 0, -2, 1"};
     twoSeams.grids = Grids(2, 10, 10);
     prompt.clear();
-    EXPECT_EQ(read(twoSeams.text(), InputReadLimits{200}), 0);
-    EXPECT_EQ(read(twoSeams.text(), InputReadLimits{199}), 1);
+    EXPECT_EQ(read(twoSeams.text(), InputReadLimits{200}), ReadResult::Read);
+    EXPECT_EQ(read(twoSeams.text(), InputReadLimits{199}), ReadResult::NotAnInputFile);
 }
 
 TEST_F(CapacityTest, GridWithoutCellsMakesEmptyStepFiles)
@@ -186,7 +186,7 @@ TEST_F(CapacityTest, GridWithoutCellsMakesEmptyStepFiles)
     text.geometry = "10, 0, 2000, 1";
     text.control = InputText::Control(3, 0, 0, 0);
     text.grids.clear();
-    ASSERT_EQ(read(text.text()), 0);
+    ASSERT_EQ(read(text.text()), ReadResult::Read);
     EXPECT_EQ(prompt.texts(), (std::vector<std::string>{"The number of X elements must be non-zero - RI7c\n"}));
     for (int step = 1; step <= 3; ++step)
         EXPECT_EQ(ReadWholeFile(SeamCodeFileName(model, step)), "") << step;

@@ -26,7 +26,7 @@ std::string Question(int seam, int row, int column)
 class ReaderTest : public ::testing::Test {
 protected:
     // Writes text as the input file and reads it into model.
-    int read(const std::string& text)
+    ReadResult read(const std::string& text)
     {
         WriteWholeFile(folder.file("in.inp"), text);
         model = ModelAt(folder.file("in.inp"), folder);
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(ReaderTest, ReadsEveryLineOfAFullFile)
 {
-    ASSERT_EQ(read(FixtureText("full_v4.inp")), 0);
+    ASSERT_EQ(read(FixtureText("full_v4.inp")), ReadResult::Read);
     EXPECT_TRUE(prompt.records().empty()) << prompt.texts().front();
 
     const ModelRecord& m = model;
@@ -208,7 +208,7 @@ TEST_F(ReaderTest, ReportsEachOutOfRangeValueAndKeepsIt)
         InputText text;
         c.edit(text);
         prompt.clear();
-        EXPECT_EQ(read(text.text()), 0) << c.name;
+        EXPECT_EQ(read(text.text()), ReadResult::Read) << c.name;
         EXPECT_EQ(prompt.texts(), c.messages) << c.name;
     }
 }
@@ -220,7 +220,7 @@ TEST_F(ReaderTest, KeepsTheValuesThatItReports)
     text.grids = Grids(1, 95, 100);
     text.boundary = "0, 2, 0, 0";
     text.materials = {"6, 100, 0, 1, 0, 0"};
-    ASSERT_EQ(read(text.text()), 0);
+    ASSERT_EQ(read(text.text()), ReadResult::Read);
     EXPECT_EQ(model.gridColumns, 95);
     EXPECT_EQ(model.boundaryEast, 2);
     EXPECT_EQ(model.materialParam[0][1], 0.25);
@@ -260,7 +260,7 @@ TEST_F(ReaderTest, FilesCutShortAreNotReadAndLeaveTheModel)
     };
     for (const Case& c : cases) {
         prompt.clear();
-        EXPECT_EQ(read(c.text), 1) << c.text;
+        EXPECT_EQ(read(c.text), ReadResult::NotAnInputFile) << c.text;
         EXPECT_EQ(prompt.texts(), c.messages) << c.text;
         ExpectSameModel(ModelAt(folder.file("in.inp"), folder), model);
         EXPECT_FALSE(fs::exists(SeamCodeFileName(model, 1))) << c.text;
@@ -297,7 +297,7 @@ TEST_F(ReaderTest, ControlLineCutShortOrStepCountOutOfRangeIsNotRead)
     };
     for (const Case& c : cases) {
         prompt.clear();
-        EXPECT_EQ(read(c.text), 1) << c.text;
+        EXPECT_EQ(read(c.text), ReadResult::NotAnInputFile) << c.text;
         EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.message}) << c.text;
         EXPECT_FALSE(fs::exists(SeamCodeFileName(model, 1))) << c.text;
     }
@@ -312,7 +312,7 @@ TEST_F(ReaderTest, OnlyARegularFileIsRead)
     for (const std::string& path : {fifo, folder.folder(), std::string("/dev/zero")}) {
         model = ModelAt(path, folder);
         prompt.clear();
-        EXPECT_EQ(ReadInputFile(model, prompt), 1) << path;
+        EXPECT_EQ(ReadInputFile(model, prompt), ReadResult::NotAnInputFile) << path;
         EXPECT_EQ(prompt.texts(),
                   (std::vector<std::string>{"The Input File is not a regular file and can not be read - RI1b\n"}))
             << path;
@@ -327,7 +327,7 @@ TEST_F(ReaderTest, LineLongerThanTheFormatAllowsIsNotRead)
     InputText longest;
     longest.title = std::string(1999, 'T');
     longest.host = "0.25, 3e+06, 600, 1, 0, 4" + std::string(1999 - 25, ' ') + "\r";
-    ASSERT_EQ(read(longest.text()), 0);
+    ASSERT_EQ(read(longest.text()), ReadResult::Read);
     EXPECT_EQ(model.projectTitle, longest.title);
 
     const std::string tooLong = "Line %i of the Input File is longer than 1999 characters - RI12b\n";
@@ -345,7 +345,7 @@ TEST_F(ReaderTest, LineLongerThanTheFormatAllowsIsNotRead)
         InputText text;
         c.lengthen(text);
         prompt.clear();
-        EXPECT_EQ(read(text.text()), 1) << c.line;
+        EXPECT_EQ(read(text.text()), ReadResult::NotAnInputFile) << c.line;
         std::string message = tooLong;
         message.replace(message.find("%i"), 2, std::to_string(c.line));
         EXPECT_EQ(prompt.texts(), std::vector<std::string>{message}) << c.line;
@@ -367,7 +367,7 @@ TEST_F(ReaderTest, NumbersThatCannotBeHeldAreReportedAndReadAsZero)
     text.geometry = "10, 10, 10, nan";
     text.seams = {"0, 0, north, 6"};
     text.boundary = "0, 0, 0,";  // a missing or blank field reads as 0 without a word
-    ASSERT_EQ(read(text.text()), 0);
+    ASSERT_EQ(read(text.text()), ReadResult::Read);
     EXPECT_EQ(prompt.texts(),
               (std::vector<std::string>{message("inf", 2, 2), message("1e400", 5, 2), "Warning: Shear Modulus = 0",
                                         message("nan", 8, 4), message("north", 9, 3)}));
@@ -382,7 +382,7 @@ TEST_F(ReaderTest, NumbersThatCannotBeHeldAreReportedAndReadAsZero)
     InputText trailing;
     trailing.host = "0.25, 3e+06ft, 600x, 1, 0, 4";
     prompt.clear();
-    ASSERT_EQ(read(trailing.text()), 0);
+    ASSERT_EQ(read(trailing.text()), ReadResult::Read);
     EXPECT_TRUE(prompt.records().empty()) << prompt.texts().front();
     EXPECT_EQ(model.rockModulus, 3e6);
 }
@@ -390,8 +390,8 @@ TEST_F(ReaderTest, NumbersThatCannotBeHeldAreReportedAndReadAsZero)
 TEST_F(ReaderTest, FileOrTitleThatCannotBeReadEndsTheRead)
 {
     model = ModelAt(folder.file("missing.inp"), folder);
-    EXPECT_EQ(ReadInputFile(model, prompt), 1);
-    EXPECT_EQ(read(""), 1);
+    EXPECT_EQ(ReadInputFile(model, prompt), ReadResult::NotAnInputFile);
+    EXPECT_EQ(read(""), ReadResult::NotAnInputFile);
     EXPECT_EQ(prompt.texts(),
               (std::vector<std::string>{"Error in Opening Input File - RI1a\n", "Error in Reading Title - RI2a\n"}));
     EXPECT_EQ(model.projectTitle, "UNTITLED");
@@ -404,7 +404,7 @@ TEST_F(ReaderTest, ShortLinesReadTheirMissingFieldsAsZero)
     text.lamination.reset();
     text.sets.clear();
     text.seams = {"5"};
-    ASSERT_EQ(read(text.text()), 0);
+    ASSERT_EQ(read(text.text()), ReadResult::Read);
     EXPECT_EQ(model.rockPoissonsRatio, 0.3);
     EXPECT_EQ(model.laminationThickness, 0);
     EXPECT_EQ(model.seamCount, 1);
@@ -418,7 +418,7 @@ TEST_F(ReaderTest, MissingCodesAnsweredYesKeepA)
     InputText text;
     text.control = InputText::Control(2, 0, 0, 0);
     text.grids = Grids(1, 10, 9, 'B') + "BBBBB";  // five codes short of one grid, none for step 2
-    ASSERT_EQ(read(text.text()), 0);
+    ASSERT_EQ(read(text.text()), ReadResult::Read);
     EXPECT_EQ(prompt.texts(), (std::vector<std::string>{Question(1, 1, 6), Question(1, 1, 7)}));
     EXPECT_EQ(prompt.records()[0].caption, "Quarvex4.0 Preprocessor");
     EXPECT_EQ(stepFile(1), Grids(1, 10, 9, 'B') + "BBBBBAAAAA\n");
@@ -431,7 +431,7 @@ TEST_F(ReaderTest, MissingCodeAnsweredNoStopsTheRead)
     text.control = InputText::Control(2, 0, 0, 0);
     text.grids = Grids(1, 10, 10, 'B');
     prompt.script({PromptAnswer::Yes, PromptAnswer::No});
-    EXPECT_EQ(read(text.text()), 2);
+    EXPECT_EQ(read(text.text()), ReadResult::StoppedByUser);
     EXPECT_EQ(prompt.texts(), (std::vector<std::string>{Question(1, 10, 1), Question(1, 10, 2)}));
     EXPECT_EQ(stepFile(1), Grids(1, 10, 10, 'B'));
 }
@@ -443,7 +443,7 @@ TEST_F(ReaderTest, WhiteSpaceIsNeverACodeAndOtherCharactersAreKept)
     // A blank line and blanks before the first code, codes split over lines,
     // tabs between codes, and characters that name no material.
     text.grids = "\n  \t ABCDE\r\nFG H\tIJ\n#~1%z\x7f.?!,\n";
-    ASSERT_EQ(read(text.text()), 0);
+    ASSERT_EQ(read(text.text()), ReadResult::Read);
     EXPECT_EQ(prompt.texts(), (std::vector<std::string>{"Fine mesh size must be divisible by 10 - RI7a\n"}));
     EXPECT_EQ(stepFile(1), "ABCDEFGHIJ\n#~1%z\x7f.?!,\n");
 }
@@ -465,7 +465,7 @@ TEST_F(ReaderTest, IrregularRowsAmongManyPlainOnesAreStoredPlain)
     text.seams = {"0, 0, -500, 6", "0, 0, -600, 6"};
     text.geometry = "10, 50, 2000, 0.09375";
     text.grids = loose;
-    ASSERT_EQ(read(text.text()), 0);
+    ASSERT_EQ(read(text.text()), ReadResult::Read);
     EXPECT_TRUE(prompt.records().empty());
     std::string expected = plain;
     expected[RowStart(kColumns, 100) + 7] = '\x01';
@@ -480,10 +480,10 @@ TEST_F(ReaderTest, CarriageReturnsAreIgnored)
             crlf += '\r';
         crlf += c;
     }
-    ASSERT_EQ(read(FixtureText("full_v4.inp")), 0);
+    ASSERT_EQ(read(FixtureText("full_v4.inp")), ReadResult::Read);
     const ModelRecord lf = model;
     const std::string lfStep = stepFile(2);
-    ASSERT_EQ(read(crlf), 0);
+    ASSERT_EQ(read(crlf), ReadResult::Read);
     ExpectSameModel(lf, model);
     EXPECT_EQ(stepFile(2), lfStep);
 }
@@ -496,7 +496,7 @@ TEST_F(ReaderTest, StepFilesThatCannotBeWrittenAreReported)
     WriteWholeFile(folder.file("in.inp"), text.text());
     model = ModelAt(folder.file("in.inp"), folder);
     model.stepFolder = folder.folder() + "no such folder/";
-    EXPECT_EQ(ReadInputFile(model, prompt), 0);
+    EXPECT_EQ(ReadInputFile(model, prompt), ReadResult::Read);
     const std::string ri11a = "Could Not Open Temporary File for Seam Codes- RI11a";
     EXPECT_EQ(prompt.texts(), (std::vector<std::string>{ri11a, ri11a}));
 
@@ -504,7 +504,7 @@ TEST_F(ReaderTest, StepFilesThatCannotBeWrittenAreReported)
     prompt.clear();
     model = ModelAt(folder.file("in.inp"), folder);
     fs::create_symlink("/dev/full", SeamCodeFileName(model, 2));
-    EXPECT_EQ(ReadInputFile(model, prompt), 0);
+    EXPECT_EQ(ReadInputFile(model, prompt), ReadResult::Read);
     EXPECT_EQ(prompt.texts(), (std::vector<std::string>{"Error writing the fine mesh codes - RI11c\n"}));
     EXPECT_EQ(stepFile(1), Grids(1, 10, 10));
 }
@@ -516,7 +516,7 @@ TEST_F(ReaderTest, SetRecordFollowsTheTypeOfTheSetsFirstZoneMaterial)
     text.materials = {"1, 3e6, 1.2e6, 0, 0, 0", "2, 900, 0.003, 400, 0.01, 0.33", "2, 800, 0.003, 400, 0.01, 0.33"};
     // Written as an elastic-plastic line, but material 2 (index 1) is strain softening.
     text.sets = {"1, 3", "3, 7, 8, 9, 10, 11, 12"};
-    ASSERT_EQ(read(text.text()), 0);
+    ASSERT_EQ(read(text.text()), ReadResult::Read);
     EXPECT_EQ(model.ssSet[0].ssMode, 7);
     EXPECT_EQ(model.ssSet[0].ssSeamNumber, 8);
     EXPECT_EQ(model.ssSet[0].ssPillarLength, 11);
@@ -530,7 +530,7 @@ TEST_F(ReaderTest, VersionZeroWithoutSetsHasOneSet)
     text.lamination.reset();
     text.counts = "1, 0, 0";
     text.sets.clear();
-    ASSERT_EQ(read(text.text()), 0);
+    ASSERT_EQ(read(text.text()), ReadResult::Read);
     EXPECT_EQ(model.materialSetCount, 1);
     EXPECT_EQ(model.seamDepth[1], 500);
 }

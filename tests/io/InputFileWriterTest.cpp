@@ -122,7 +122,7 @@ protected:
         ModelRecord m;
         m.stepFolder = stepFolders.emplace_back().folder();
         ScriptedPrompt quiet;
-        EXPECT_EQ(OpenInputFile(m, path, quiet, nullptr), 0);
+        EXPECT_EQ(OpenInputFile(m, path, quiet, nullptr), ReadResult::Read);
         return m;
     }
     // The names of the files in the folder.

@@ -86,7 +86,7 @@ protected:
         ModelRecord m;
         m.stepFolder = steps.folder();
         ScriptedPrompt quiet;
-        EXPECT_EQ(OpenInputFile(m, a.file("in.inp"), quiet, &settings), 0);
+        EXPECT_EQ(OpenInputFile(m, a.file("in.inp"), quiet, &settings), ReadResult::Read);
         return m;
     }
 
@@ -101,7 +101,7 @@ TEST_F(SaveStepsTest, OpenSetsNamesFlagsAndTheRecentList)
     ModelRecord m;
     m.stepFolder = steps.folder();
     WriteWholeFile(a.file("in.inp"), FixtureText("full_v4.inp"));
-    ASSERT_EQ(OpenInputFile(m, a.file("in.inp"), openPrompt, &settings), 0);
+    ASSERT_EQ(OpenInputFile(m, a.file("in.inp"), openPrompt, &settings), ReadResult::Read);
     EXPECT_EQ(m.inputFileName, "in.inp");
     EXPECT_EQ(m.projectFolder, a.folder());
     EXPECT_EQ(m.hasFile, 1);
@@ -112,7 +112,7 @@ TEST_F(SaveStepsTest, OpenSetsNamesFlagsAndTheRecentList)
 
     ModelRecord failed;
     openPrompt.clear();
-    EXPECT_EQ(OpenInputFile(failed, a.file("none.inp"), openPrompt, &settings), 1);
+    EXPECT_EQ(OpenInputFile(failed, a.file("none.inp"), openPrompt, &settings), ReadResult::NotAnInputFile);
     EXPECT_EQ(openPrompt.texts().back(), "The Input File has not the Correct Format - OF1a");
     EXPECT_EQ(failed.hasFile, 0);
     EXPECT_EQ(RecentList(settings)[0], a.file("in.inp"));

@@ -67,7 +67,7 @@ TEST(UnitConversion, PascalsToMegapascalsLeavesLengths)
     ModelRecord m = ModelAt(folder.file("in.inp"), folder);
     WriteWholeFile(m.inputFilePath, FixtureText("full_v4.inp"));
     ScriptedPrompt prompt;
-    ASSERT_EQ(ReadInputFile(m, prompt), 0);
+    ASSERT_EQ(ReadInputFile(m, prompt), ReadResult::Read);
     m.unitSystem = 2;
     const ModelRecord pascals = m;
     ConvertModelUnits(m, 3);
@@ -88,7 +88,7 @@ TEST(UnitConversion, ThereAndBackRestoresEveryField)
     ModelRecord base = ModelAt(folder.file("in.inp"), folder);
     WriteWholeFile(base.inputFilePath, FixtureText("full_v4.inp"));
     ScriptedPrompt prompt;
-    ASSERT_EQ(ReadInputFile(base, prompt), 0);
+    ASSERT_EQ(ReadInputFile(base, prompt), ReadResult::Read);
     base.fileFormatVersion = 2;  // converted all the same
     for (int from = 0; from <= 3; ++from) {
         for (int to = 0; to <= 3; ++to) {

@@ -16,7 +16,7 @@ using namespace quarvex::testing;
 
 class FileUnitsTest : public ::testing::Test {
 protected:
-    int read(const std::string& text)
+    ReadResult read(const std::string& text)
     {
         WriteWholeFile(folder.file("in.inp"), text);
         model = ModelAt(folder.file("in.inp"), folder);
@@ -40,7 +40,7 @@ TEST_F(FileUnitsTest, UnitOneFileHoldsInches)
     text.geometry = "120, 10, 10, 0.09375";
     text.control = InputText::Control(1, 1, 0, 0);
     text.options = {"1, 1, 12, 24, -1200, 120, 60, 1, 1, 1, 1"};
-    ASSERT_EQ(read(text.text()), 0);
+    ASSERT_EQ(read(text.text()), ReadResult::Read);
     EXPECT_EQ(model.elementWidth, 10);
     EXPECT_EQ(model.verticalStressGradient, 1.125);
     EXPECT_EQ(model.laminationThickness, 50);
@@ -73,7 +73,7 @@ TEST_F(FileUnitsTest, UnitThreeFileHoldsPascals)
     text.gobs = {"5, 1, 4, 2, 150, 60, 1, 0.2, 7e5, 2.8e7, 1.2, 8.5e6, 2e9, 1e9, 6e6"};
     text.geometry = "3, 10, 10, 25448";
     model.coalWizardModulus = 0;
-    ASSERT_EQ(read(text.text()), 0);
+    ASSERT_EQ(read(text.text()), ReadResult::Read);
     EXPECT_EQ(model.rockModulus, 20700);
     EXPECT_EQ(model.verticalStressGradient, 0.025448);
     EXPECT_EQ(model.laminationThickness, 15.24) << "lengths stay metres";
@@ -104,7 +104,7 @@ TEST_F(FileUnitsTest, VersionWithoutWizardLinesScalesNoWizardField)
     text.lamination.reset();
     text.sets.clear();
     text.geometry = "120, 10, 10, 0.09375";
-    ASSERT_EQ(read(text.text()), 0);
+    ASSERT_EQ(read(text.text()), ReadResult::Read);
     EXPECT_EQ(model.elementWidth, 10);
     EXPECT_EQ(model.abutSeamThickness, ModelRecord().abutSeamThickness);
     EXPECT_EQ(model.calibPanelWidth, ModelRecord().calibPanelWidth);
@@ -118,7 +118,7 @@ TEST(FileUnits, ThereAndBackIsTheSameRecord)
     ModelRecord base = ModelAt(folder.file("in.inp"), folder);
     ScriptedPrompt prompt;
     WriteWholeFile(base.inputFilePath, FixtureText("full_v4.inp"));
-    ASSERT_EQ(ReadInputFile(base, prompt), 0);
+    ASSERT_EQ(ReadInputFile(base, prompt), ReadResult::Read);
     for (int unit = 0; unit <= 3; ++unit) {
         for (int version : {2, 4}) {
             ModelRecord m = base;

@@ -31,7 +31,7 @@ protected:
         model = ModelRecord{};
         SetInputFileNames(model, path);
         model.stepFolder = steps.folder();
-        ASSERT_EQ(ReadInputFile(model, prompt), 0);
+        ASSERT_EQ(ReadInputFile(model, prompt), ReadResult::Read);
     }
 
     const ReportGrid& gridOf(const ModelReport& report, int step, int seam)
