@@ -5,6 +5,7 @@
 #include "core/grid/GridDisplay.h"
 #include "core/grid/GridEditorSession.h"
 #include "core/materials/MaterialTable.h"
+#include "gui/app/DisplayFlush.h"
 #include "gui/app/WaitCursor.h"
 #include "gui/grid/CodeColours.h"
 #include "gui/grid/CodeGridView.h"
