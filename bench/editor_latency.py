@@ -674,7 +674,7 @@ ACTIONS = [
     ("find/replace A->C", None, find_replace, setup(("focus_grid",), "ctrl+z")),
     ("yield zones", None, yield_zone, setup(("focus_grid",), "ctrl+z")),
     # Writing the files shows nothing until "Modified:" turns to "No".
-    ("Save Grid", None, menu_item(0, 3, quiet=2000), None),
+    ("Save Grid", None, menu_item(0, 4, quiet=2000), None),
     ("seam switch", None, type_in("seam", "2"), None),
     ("step switch", None, type_in("step", "2"), None),
 ]
@@ -749,7 +749,7 @@ def open_editor(s, main):
 
 
 def close_editor(s, editor):
-    editor.menu(0, 5)  # Grid > Exit
+    editor.menu(0, 6)  # Grid > Exit
     s.key("Return")
     try:
         s.gone(lambda t: t == EDITOR_TITLE, timeout=10)

@@ -61,7 +61,12 @@ void GridEditorSession::loadSeam()
 {
     CharMatrix& shown = plane();
     CopyPlane(stored_[seam_], shown);
-    std::replace(shown.data(), shown.data() + shown.size(), '?', 'A');
+    // Unreadable codes are rare: memchr skips the clean stretches of a
+    // 2000 x 2000 seam far faster than a test of every cell.
+    char* const end = shown.data() + shown.size();
+    for (char* cell = static_cast<char*>(std::memchr(shown.data(), '?', shown.size())); cell;
+         cell = static_cast<char*>(std::memchr(cell + 1, '?', static_cast<std::size_t>(end - cell - 1))))
+        *cell = 'A';
 }
 
 // Codes that differ from the stored ones are about to be dropped (edits

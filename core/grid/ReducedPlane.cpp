@@ -63,8 +63,11 @@ void ReducedPlane::reduceBlocks(const CharMatrix& plane, const GridRect& blocks)
         return;
     }
     // One count per character value; only the counts a block touched are
-    // cleared after it, so a block costs its own cells and no more.
+    // cleared after it, so a block costs its own cells and no more. The
+    // codes it touched are listed as they first appear: clearing them costs
+    // a few entries rather than a second pass over the block's cells.
     std::array<int, 256> counts{};
+    std::array<unsigned char, 256> touched{};
     for (int blockRow = blocks.firstRow; blockRow <= blocks.lastRow; ++blockRow) {
         const int firstRow = blockRow * factor_ + 1;
         const int lastRow = std::min(planeRows, firstRow + factor_ - 1);
@@ -75,11 +78,14 @@ void ReducedPlane::reduceBlocks(const CharMatrix& plane, const GridRect& blocks)
             int bestCount = 0;
             unsigned char bestMined = 0;
             int bestMinedCount = 0;
+            std::size_t touchedCount = 0;
             for (int row = firstRow; row <= lastRow; ++row) {
                 const auto* codes = reinterpret_cast<const unsigned char*>(GridRowCodes(plane, row));
                 for (int column = firstColumn; column <= lastColumn; ++column) {
                     const unsigned char code = codes[column - 1];
                     const int count = ++counts[code];
+                    if (count == 1)
+                        touched[touchedCount++] = code;
                     if (count > bestCount) {
                         bestCount = count;
                         best = code;
@@ -92,11 +98,8 @@ void ReducedPlane::reduceBlocks(const CharMatrix& plane, const GridRect& blocks)
             }
             codes_[static_cast<std::size_t>(blockRow) * static_cast<std::size_t>(columns_) +
                    static_cast<std::size_t>(blockColumn)] = static_cast<char>(bestMinedCount > 0 ? bestMined : best);
-            for (int row = firstRow; row <= lastRow; ++row) {
-                const auto* codes = reinterpret_cast<const unsigned char*>(GridRowCodes(plane, row));
-                for (int column = firstColumn; column <= lastColumn; ++column)
-                    counts[codes[column - 1]] = 0;
-            }
+            for (std::size_t index = 0; index < touchedCount; ++index)
+                counts[touched[index]] = 0;
         }
     }
 }

@@ -32,11 +32,14 @@ TEST_F(EditorSession, StepFileLinesAreGridRowsTopFirstAndUnknownCodesShowAsA)
 {
     ModelRecord model = SmallModel();
     model.gridDefined = 1;
-    WriteWholeFile(StepFile(1), "ABCD\nE?GH\nIJKL\nMNOP\nQRST\nUVWX\n");
+    // Unknown codes in the corners (the first and last cells in memory) and
+    // within the seam.
+    WriteWholeFile(StepFile(1), "?BC?\nE?GH\n?JK?\nMNOP\nQRST\nUVWX\n");
     Open(model);
-    EXPECT_EQ(Shown(), (Rows{"ABCD", "EAGH", "IJKL"}));
+    EXPECT_EQ(Shown(), (Rows{"ABCA", "EAGH", "AJKA"}));
     EXPECT_EQ(session->storedCodes()[1](2, ModelRowOf(3, 2)), '?');
-    EXPECT_EQ(session->storedCodes()[1](1, 3), 'A');  // model row 3 is the top line
+    EXPECT_EQ(session->storedCodes()[1](1, 3), '?');  // model row 3 is the top line
+    EXPECT_EQ(session->storedCodes()[1](2, 3), 'B');
     session->switchSeam(2);
     EXPECT_EQ(Shown(), (Rows{"MNOP", "QRST", "UVWX"}));
 }
