@@ -1,13 +1,13 @@
 #pragma once
-// printf-style message texts of the grid editor, and the caption its
-// questions and warnings carry (plain messages use the prompt's default).
+// printf-style message texts of the grid editor; its questions and warnings
+// carry kPreprocessorCaption (plain messages use the prompt's default).
+
+#include "core/prompt/Prompt.h"
 
 #include <cstdio>
 #include <string>
 
 namespace quarvex {
-
-inline constexpr const char* kPreprocessorCaption = "Quarvex4.0 Preprocessor";
 
 // The messages hold short fixed texts and a few numbers or characters, so a
 // fixed buffer is ample; snprintf truncates rather than overruns.

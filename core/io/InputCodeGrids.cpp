@@ -52,7 +52,7 @@ private:
             Format("Error reading the fine mesh codes for Seam # %i,Row # %i, and Col # %i? Do you want to continue?",
                    seam, row, column);
         const PromptAnswer answer =
-            src_.prompt.ask(question, "Quarvex4.0 Preprocessor", PromptButtons::YesNo, PromptIcon::Question);
+            src_.prompt.ask(question, kPreprocessorCaption, PromptButtons::YesNo, PromptIcon::Question);
         if (answer != PromptAnswer::Yes)
             return false;
         ++accepted_;

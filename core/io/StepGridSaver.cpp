@@ -305,7 +305,7 @@ bool StepGridSaver::askToGoOn(int seam, int row, int column, bool resized)
                                    "want to continue?"
                                  : "L3-Error reading the fine mesh codes for Seam # %i,Row # %i, and Col # %i? Do "
                                    "you want to continue?";
-    const PromptAnswer answer = prompt_.ask(Format(format, seam, row, column), "Quarvex4.0 Preprocessor",
+    const PromptAnswer answer = prompt_.ask(Format(format, seam, row, column), kPreprocessorCaption,
                                             PromptButtons::YesNo, PromptIcon::Question);
     if (answer != PromptAnswer::Yes)
         return false;

@@ -12,6 +12,10 @@ namespace quarvex {
 // (the product, not the build's version).
 inline constexpr const char* kProgramName = "Quarvex4.0";
 
+// The caption of the questions and warnings about grids and step files,
+// from the grid editor and from reading and saving the input file alike.
+inline constexpr const char* kPreprocessorCaption = "Quarvex4.0 Preprocessor";
+
 // The caption of the plain message boxes (kApplicationTitle). Defined in
 // Prompt.cpp, so that the many files that talk to the user do not see the
 // version and are not rebuilt when it changes.

@@ -243,7 +243,6 @@ private:
     QRect bodyRect() const;
     QRect viewportRectOf(const GridRect& rect) const;
     void updateScrollBars();
-    void updateHeadersOf(const GridRect& rect);
 
     // Selection by mouse and keys (CodeGridSelection.cpp).
     void selectFromAnchorTo(int row, int column);

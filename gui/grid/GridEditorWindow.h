@@ -117,7 +117,6 @@ public:
     CodeGridView& grid() const { return *grid_; }
     const GridEditorOptions& options() const { return options_; }
     Tool tool() const { return tool_; }
-    int brushSize() const { return brushSize_; }
 
     // The close box and Exit: ask to save, then end.
     void reject() override;
