@@ -70,9 +70,13 @@ bool GridEditorSession::applyPlanImport(const PlanImportOutcome& outcome)
                                          "Error writing the fine mesh codes - GE2b\n"};
         if (!WriteStepFileReporting(path, model_, *cube, prompt_, messages))
             return false;
+        // The step files now differ from the input file: closing the editor
+        // asks, and its Save Grid writes them into the input file.
         for (; i < end; ++i)
-            if (outcome.changes[i].cellsChanged > 0)
+            if (outcome.changes[i].cellsChanged > 0) {
                 recordChange(outcome.changes[i], true);
+                modified_ = true;
+            }
     }
     return true;
 }

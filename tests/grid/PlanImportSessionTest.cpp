@@ -81,6 +81,23 @@ TEST_F(PlanImportSession, EachSeamAndStepIsOneUndoableStep)
     EXPECT_EQ(seamOfStep(2, 2), (Rows{"AAAA", "ABBA", "ABBA"}));
 }
 
+TEST_F(PlanImportSession, AnImportOfOtherStepsOnlyMarksTheEditorModified)
+{
+    // Closing the editor must ask, so that Save Grid carries the steps the
+    // import wrote into the input file.
+    ModelRecord model = SmallModel();
+    model.unitSystem = 0;
+    GridEditorSession& s = Open(model);
+    rules.rules.resize(1);
+    rules.rules[0].steps = *ParseRuleSteps("2-");
+    const PlanImportOutcome outcome = compute();
+    ASSERT_EQ(outcome.status, PlanImportStatus::Done);
+    ASSERT_TRUE(s.applyPlanImport(outcome));
+    EXPECT_EQ(Shown(), kPlanUntouched);
+    EXPECT_EQ(seamOfStep(1, 2), (Rows{"AAAA", "A11A", "A11A"}));
+    EXPECT_TRUE(s.modified());
+}
+
 TEST_F(PlanImportSession, ACancelledImportChangesNothing)
 {
     ModelRecord model = SmallModel();
